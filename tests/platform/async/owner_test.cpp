@@ -1,0 +1,116 @@
+#include "platform/async/owner.h"
+
+#include "platform/async/wait.h"
+#include "support/loop_test.h"
+
+namespace zelmora::test {
+namespace {
+
+using testing::ElementsAre;
+using Owners = LoopTest;
+
+class Worker : public Owner {
+ public:
+  explicit Worker(bool* freed = nullptr) : _freed(freed) {}
+  ~Worker() override {
+    if (_freed) *_freed = true;
+  }
+
+  Task<int> CountAfter(Duration delay) {
+    co_await Delay(delay);
+    co_return ++Count;
+  }
+
+  Task<> WaitForCount() {
+    co_await WhenAny(WaitUntil([this] { return Count > 0; }), Delay(1h));
+  }
+
+  void Announce() {
+    Announced.Dispatch(Count);
+    ++Count;
+  }
+
+  void Note(int value) { Count = value; }
+
+  Event<int> Announced;
+  int Count = 0;
+
+ private:
+  bool* _freed;
+};
+
+TEST_F(Owners, AReleasedObjectStaysUntilItsLastFlowHasEnded) {
+  bool freed = false;
+  auto worker = MakeOwned<Worker>(&freed);
+  const Ref<Worker> weak = worker.get();
+  const auto token = worker->Token();
+  const auto flow = worker->CountAfter(1s);
+
+  worker.reset();
+  EXPECT_FALSE(weak);
+  EXPECT_TRUE(token.IsCancellationRequested());
+  Advance(900ms);
+  EXPECT_FALSE(freed);
+
+  EXPECT_EQ(Await(flow), 1);
+  Advance(20ms);
+  EXPECT_TRUE(freed);
+}
+
+TEST_F(Owners, AnObjectMayBeReleasedInsideItsOwnEvent) {
+  bool freed = false;
+  auto worker = MakeOwned<Worker>(&freed);
+  const auto subscription = worker->Announced.Listen([&](int) { worker.reset(); });
+  worker->Announce();
+  EXPECT_FALSE(freed);
+  Advance(20ms);
+  EXPECT_TRUE(freed);
+}
+
+TEST_F(Owners, DeletingAnOwnerDropsItsFlowsAndWhatTheyPoll) {
+  auto worker = std::make_unique<Worker>();
+  const auto counting = worker->CountAfter(1s);
+  const auto polling = worker->WaitForCount();
+  worker.reset();
+  EXPECT_TRUE(counting.IsCanceled());
+  EXPECT_TRUE(polling.IsCanceled());
+  Advance(2s);
+  EXPECT_EQ(Time.NextDue(), std::nullopt);
+}
+
+TEST_F(Owners, ADispatchSkipsTheDeadAndTheNewAndSurvivesAFailure) {
+  const ExpectedWarnings warnings(u"broken"_s);
+  Event<int> event;
+  Worker first;
+  auto doomed = std::make_unique<Worker>();
+  std::vector<int> calls;
+  event.Subscribe(&first, [&](int) {
+    doomed.reset();
+    event.Subscribe(&first, [&](int) { calls.push_back(-1); });
+    throw std::runtime_error("broken");
+  });
+  event.Subscribe(doomed.get(), &Worker::Note);
+  event.Subscribe(&first, [&](int value) { calls.push_back(value); });
+
+  event.Dispatch(3);
+  event.Unsubscribe(&first);
+  event.Dispatch(4);
+  EXPECT_THAT(calls, ElementsAre(3));
+  EXPECT_EQ(warnings.Count(), 1);
+}
+
+TEST_F(Owners, ATimerMayReplaceItselfAndABadPeriodDoesNotSpin) {
+  int ticks = 0;
+  Timer timer;
+  timer = Time.Every(-5ms, [&] {
+    if (++ticks == 3) timer = Time.After(1s, [&] { ticks = 100; });
+  });
+  Time.Advance(1s);
+  EXPECT_EQ(ticks, 3);
+  Time.Advance(3ms);
+  EXPECT_EQ(ticks, 100);
+  EXPECT_FALSE(timer.IsActive());
+}
+
+}  // namespace
+}  // namespace zelmora::test

@@ -1,0 +1,16 @@
+#include "support/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace zelmora::test {
+
+QString SourcePath(const QString& relative) {
+  return QDir(QString::fromUtf8(KESHARO_SOURCE_DIR)).filePath(relative);
+}
+
+QString ProgramPath(const QString& name) {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+}  // namespace zelmora::test
