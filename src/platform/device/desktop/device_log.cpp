@@ -1,0 +1,45 @@
+#include "platform/device/desktop/device_log.h"
+
+#include <array>
+
+namespace zelmora::platform {
+namespace {
+
+constexpr std::size_t RememberedCalls = 2000;
+constexpr std::array ServiceNames{"urls",      "sharing", "display",     "notifications",
+                                  "analytics", "cloud",   "attribution", "recorder"};
+
+}  // namespace
+
+DeviceLog::DeviceLog(const QString& path) : _file(path) {
+  _file.open(QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool DeviceLog::Record(DeviceService service, const QString& call) {
+  if (IsFailing(service)) return false;
+  _latest.emplace_back(service, call);
+  if (_latest.size() > RememberedCalls) _latest.pop_front();
+  if (_file.isOpen()) {
+    _file.write(QByteArray(ServiceNames.at(static_cast<std::size_t>(service))) + ": " + call.simplified().toUtf8() +
+                '\n');
+  }
+  return true;
+}
+
+QStringList DeviceLog::Calls(DeviceService service) const {
+  QStringList calls;
+  for (const auto& [caller, call] : _latest) {
+    if (caller == service) calls.append(call);
+  }
+  return calls;
+}
+
+void DeviceLog::SetFailing(DeviceService service, bool failing) {
+  if (failing) {
+    _failing.insert(service);
+  } else {
+    _failing.erase(service);
+  }
+}
+
+}  // namespace zelmora::platform
