@@ -1,0 +1,101 @@
+#include "platform/net/http_client.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "platform/net/transit.h"
+#include "support/loop_test.h"
+
+namespace zelmora::platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// A server that gives every request the same bytes and hangs up, or says nothing at all.
+class HttpClient : public test::LoopTest {
+ protected:
+  HttpClient() {
+    _server.listen(QHostAddress::LocalHost);
+    QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+      QTcpSocket* line = _server.nextPendingConnection();
+      QObject::connect(line, &QTcpSocket::readyRead, [this, line] { Read(*line); });
+    });
+  }
+
+  HttpRequest Post() const {
+    return {.Method = "POST",
+            .Url = QUrl(u"http://127.0.0.1:%1/claim"_s.arg(_server.serverPort())),
+            .Headers = {{"lang", "persian"}},
+            .Body = R"({"id":7})",
+            .Timeout = 10s};
+  }
+
+  bool IsInTransit() override { return InTransit::Count() > (Answer ? 0 : std::ssize(Requests)); }
+
+  std::optional<QByteArray> Answer;
+  std::vector<std::string> Requests;
+
+ private:
+  void Read(QTcpSocket& line) {
+    if (!line.peek(line.bytesAvailable()).endsWith('}')) return;
+    Requests.push_back(line.readAll().toStdString());
+    if (!Answer) return;
+    line.write(*Answer);
+    line.disconnectFromHost();
+  }
+
+  QTcpServer _server;
+};
+
+TEST_F(HttpClient, SendsHeadersAndBodyButNeverACookie) {
+  Answer = "HTTP/1.1 200 OK\r\nSet-Cookie: id=1\r\nContent-Length: 2\r\n\r\n[]";
+  EXPECT_EQ(Await(SendHttp(Post())).Body, "[]");
+  EXPECT_TRUE(Await(SendHttp(Post())).IsSuccess());
+
+  ASSERT_EQ(Requests.size(), 2);
+  EXPECT_THAT(Requests[1], testing::AllOf(HasSubstr("POST /claim HTTP/1.1"), HasSubstr("lang: persian"),
+                                          HasSubstr("application/json; charset=utf-8"), HasSubstr("Content-Length: 8"),
+                                          Not(HasSubstr("Cookie"))));
+}
+
+TEST_F(HttpClient, AnErrorStatusIsAnAnswer) {
+  for (const int status : {400, 401, 404, 500}) {
+    Answer = "HTTP/1.1 " + QByteArray::number(status) + " No\r\nContent-Length: 3\r\n\r\nwhy";
+    const HttpResponse response = Await(SendHttp(Post()));
+    EXPECT_EQ(response.Status, status);
+    EXPECT_EQ(response.Body, "why") << status;
+  }
+}
+
+TEST_F(HttpClient, ACutLineFailsAndThePostIsNotRepeated) {
+  for (const char* answer : {"", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"}) {
+    Requests.clear();
+    Answer = answer;
+    EXPECT_THROW(Await(SendHttp(Post())), HttpError);
+    EXPECT_EQ(Requests.size(), 1);
+  }
+}
+
+TEST_F(HttpClient, SilenceEndsByTimeOutOrCancellation) {
+  EXPECT_THROW(Await(SendHttp(Post())), TimeoutError);
+  EXPECT_EQ(Time.Elapsed(), 10s);
+
+  Requests.clear();
+  const CancellationSource source;
+  const auto call = SendHttp(Post(), source.Token());
+  Settle();
+  source.Cancel();
+  EXPECT_TRUE(call.IsCanceled());
+  EXPECT_EQ(InTransit::Count(), 0);
+}
+
+TEST_F(HttpClient, RefusesLocalFilesAndSmuggledHeaders) {
+  EXPECT_THROW(Await(SendHttp({.Url = QUrl(u"file:///etc/passwd"_s)})), HttpError);
+  HttpRequest smuggling = Post();
+  smuggling.Headers.emplace_back("Authorization", "Bearer x\r\nHost: elsewhere");
+  EXPECT_THROW(Await(SendHttp(smuggling)), HttpError);
+}
+
+}  // namespace
+}  // namespace zelmora::platform
