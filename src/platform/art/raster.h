@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace zelmora::platform {
+
+/// What every item that paints itself into an image shares: the pixel density to paint at, one cache of finished
+/// images, and the scene-graph node that shows one. All of it works on the software renderer.
+namespace raster {
+
+/// The pixels to paint for `size` canvas units in the item's window. It follows the window and not the item's own
+/// scale, so a tween never causes a repaint. Small images are painted at twice the density to stay sharp when they
+/// lie between pixels or are turned.
+[[nodiscard]] QSize PixelSize(const QQuickItem& item, QSizeF size);
+
+/// The image stored under `key`, painted on first use. The least recently used images are dropped.
+[[nodiscard]] QImage Cached(const QString& key, const std::function<QImage()>& paint);
+
+/// A transparent image to paint on.
+[[nodiscard]] QImage Blank(QSize pixels);
+
+/// For `updatePaintNode`: shows `image` over `area`, reusing `node`. A null image shows nothing.
+[[nodiscard]] QSGNode* Show(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area);
+
+/// Repaints `item` when a property that `type` itself declares changes, when it is resized or shown, and when its
+/// window is resized.
+void RepaintOnChange(QQuickItem& item, const QMetaObject& type);
+
+/// Calls the slot `slot` (as "Name()") of `object` when a property that `type` itself declares changes.
+void ConnectOwnProperties(QObject& object, const QMetaObject& type, const char* slot);
+
+/// Multiplies every pixel by `color`.
+void Multiply(QImage& image, QColor color);
+
+/// Takes the colour out of every pixel.
+void Desaturate(QImage& image);
+
+}  // namespace raster
+}  // namespace zelmora::platform
