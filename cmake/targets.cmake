@@ -11,6 +11,17 @@ endfunction()
 
 zelmora_precompile(zelmora_pch)
 
+# Runs moc over a target's headers. CMake by itself does not notice a header that the glob has newly found.
+function(zelmora_automoc target)
+  set(headers ${ARGN})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  if(NOT "${headers}" STREQUAL "${${target}_known_headers}")
+    set(${target}_known_headers "${headers}" CACHE INTERNAL "")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # A static library of everything below DIRECTORY. Each sub-folder is compiled as one unit.
 function(zelmora_library target directory)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
@@ -25,7 +36,8 @@ function(zelmora_library target directory)
     string(MAKE_C_IDENTIFIER ${folder} group)
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
   endforeach()
-  set_target_properties(${target} PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  zelmora_automoc(${target} ${sources})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   target_precompile_headers(${target} REUSE_FROM zelmora_pch)
   target_link_libraries(${target} PRIVATE Qt6::Quick)
 endfunction()

@@ -18,6 +18,8 @@ add_compile_definitions(QT_NO_KEYWORDS)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # libstdc++ 12 sets this warning off by itself, inside std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
   add_link_options(-fuse-ld=lld)
 endif()
 

@@ -1,0 +1,3 @@
+import Kesharo.Probes
+
+Probe {}
