@@ -51,7 +51,8 @@ def frame(rank, colour, stone):
     leaves = mirrored("".join(place(place(path(petal(46, 17), shine, edge, 1.5), 0, -134, turn=-62), turn=turn)
                               for turn in range(166, 166 - 13 * rank, -13))) if rank >= 3 else ""
     ring = path(disc(0, 0, 139) + disc(0, 0, 121), shine, edge, 2.5) + circle(0, 0, 130, None, WHITE, 1.5, 0.5)
-    studs = around(jewel(0, 0, 7, stone), 8 if rank >= 2 else 4, 131) if rank else around(circle(0, 0, 3.5, edge), 8, 130)
+    studs = around(jewel(0, 0, 7, stone), 8 if rank >= 2
+                   else 4, 131) if rank else around(circle(0, 0, 3.5, edge), 8, 130)
     return points + leaves + ring + studs + (place(gem(48, stone), 0, 134) if rank >= 4 else "")
 
 

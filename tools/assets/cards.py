@@ -28,7 +28,8 @@ class Pack:
         return self.red if suit_colour(suit_name) == SCARLET else self.black
 
 
-CLASSIC = Pack("cardpack_0", PAPER, "#B9A678", DEEP_GOLD, SCARLET, INK, (RUBY, TURQUOISE, NIGHT), ("plumed", "tiara", "crown"), 0.68)
+CLASSIC = Pack("cardpack_0", PAPER, "#B9A678", DEEP_GOLD, SCARLET, INK, (RUBY, TURQUOISE, NIGHT),
+               ("plumed", "tiara", "crown"), 0.68)
 TILED = Pack("cardpack_1", linear(WHITE, "#DDF6F2"), "#17A39F", "#17A39F", "#D42A55", "#14286E", (TEAL, GOLD, LAPIS),
              ("felt", "coins", "turban"), 0.45, True)
 ROYAL = Pack("cardpack_2", linear("#2A2F66", "#12142E"), GOLD, GOLD, "#FF7080", PALE_GOLD, ("#1A1840", GOLD, PLUM),
@@ -74,18 +75,21 @@ def pips(count, suit_name, ink):
 def ace(pack, suit_name):
     ink = pack.ink(suit_name)
     wreath = (line(scallop(98, 16, 1.14), pack.ornament, 2.5) + around(path(petal(13, 6), pack.ornament), 16, 76))
-    return place(wreath + suit(suit_name, 118, shaded(ink, 0.18)) + place(rosette(19, pack.ornament if pack is ROYAL else GOLD, RUBY), 0, -2), 6, 26)
+    return (place(wreath + suit(suit_name, 118, shaded(ink, 0.18))
+                  + place(rosette(19, pack.ornament if pack is ROYAL else GOLD, RUBY), 0, -2), 6, 26))
 
 
 def regalia(rank):
     """What a court figure holds, with the hand at the origin."""
     if rank == "jack":
         return (path("M-6 -14C-8 -50 -2 -84 14 -108C10 -76 8 -46 6 -14Z", shaded("#C9D3E8", 0.4, True), "#4A5578", 1.5)
-                + rect(-17, -18, 34, 7, GILT, BRONZE, 1.2, radius=3) + rect(-4, -12, 8, 34, GILT, BRONZE, 1.2, radius=4))
+                + rect(-17, -18, 34, 7, GILT, BRONZE, 1.2, radius=3)
+                + rect(-4, -12, 8, 34, GILT, BRONZE, 1.2, radius=4))
     if rank == "queen":
         return (line("M0 20Q-2 -20 4 -50", "#17603C", 3.5) + place(path(petal(28, 13), "#4CC27F"), 0, -18, turn=40)
                 + place(palmette(46, ROSE, SCARLET, IVORY), 4, -66))
-    return rect(-3.5, -70, 7, 104, GILT_ACROSS, BRONZE, 1.2, radius=3) + place(path(star(18), GILT, BRONZE, 1.5), 0, -76) + jewel(0, -76, 8)
+    return (rect(-3.5, -70, 7, 104, GILT_ACROSS, BRONZE, 1.2, radius=3)
+            + place(path(star(18), GILT, BRONZE, 1.5), 0, -76) + jewel(0, -76, 8))
 
 
 def courtier(pack, rank, suit_name):
@@ -117,7 +121,8 @@ def court(pack, rank, suit_name):
 def seascape(rank):
     waves = "".join(path(f"M-122 {y}" + "q15.25 -14 30.5 0t30.5 0" * 4 + "V152Q122 172 102 172H-102Q-122 172 -122 152Z",
                          colour, opacity=0.55) for y, colour in ((104, "#A5DFF7"), (126, "#62C0EE"), (148, "#2E97DB")))
-    bubbles = "".join(circle(x, y, r, "#D5F1FF", "#62C0EE", 2) for x, y, r in ((62, -92, 10), (86, -122, 7), (58, -142, 5)))
+    bubbles = "".join(circle(x, y, r, "#D5F1FF", "#62C0EE", 2)
+                      for x, y, r in ((62, -92, 10), (86, -122, 7), (58, -142, 5)))
     return waves + bubbles + place(CREATURES[rank], 14, 34, 1.7)
 
 
@@ -131,7 +136,8 @@ def face(pack, rank, suit_name):
         card += seascape(rank)
     else:
         if pack.tiled:
-            card += place(line(scallop(112, 16, 1.12), pack.ornament, 2) + path(star(92), pack.ornament), 6, 0, opacity=0.16)
+            card += (place(line(scallop(112, 16, 1.12), pack.ornament, 2)
+                           + path(star(92), pack.ornament), 6, 0, opacity=0.16))
         card += line("M-40 -162H100Q112 -162 112 -150V70M60 162H-100Q-112 162 -112 150V-24", pack.ornament, 2, 0.7)
         card += ace(pack, suit_name) if rank == "ace" else pips(int(rank), suit_name, ink)
         card += place(corner, 94, 126, 0.56, 180)
@@ -142,12 +148,14 @@ def back(pack):
     ground, first, second = pack.back
     lattice = row(row(line(star(17), first, 1.2) + circle(0, 0, 3, GOLD), 5, (-68, 0), (68, 0)), 8, (0, -119), (0, 119))
     stud = path(star(5), GOLD)
-    border = mirrored(row(stud, 15, (101, -151), (101, 151))) + "".join(row(stud, 8, (-78, y), (78, y)) for y in (-151, 151))
+    border = (mirrored(row(stud, 15, (101, -151), (101, 151)))
+              + "".join(row(stud, 8, (-78, y), (78, y)) for y in (-151, 151)))
     pendant = place(palmette(44, second, GOLD), 0, -106)
     centre = (path(scallop(84, 12, 1.14), NIGHT, GOLD, 3) + fish(120) if pack is SEA
               else pendant + place(pendant, turn=180) + medallion(84, second, first, ground))
     return (blank(IVORY, "#B9A678") + rect(-113, -163, 226, 326, darker(ground, 0.4), radius=12) + border
-            + rect(-90, -140, 180, 280, radial(lighter(ground, 0.12), darker(ground, 0.15), radius=0.7), GOLD, 2.5, radius=5)
+            + rect(-90, -140, 180, 280, radial(lighter(ground, 0.12), darker(ground, 0.15), radius=0.7), GOLD, 2.5,
+                   radius=5)
             + place(lattice, opacity=0.45) + centre)
 
 

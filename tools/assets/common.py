@@ -36,12 +36,14 @@ def emblem():
 
     fan = "".join(place(ace(name), 0, 240, turn=turn)
                   for name, turn in (("clubs", -27), ("diamonds", -9), ("spades", 9), ("hearts", 27)))
-    return medallion(250, NIGHT, TURQUOISE, RUBY) + fan + place(crown(190), 0, -138)
+    sunburst = (path(scallop(250, 16, 1.2), shaded(TEAL), GOLD, 7) + around(palmette(36, GOLD, RUBY, TEAL), 16, 212)
+                + circle(0, 0, 186, radial(LAPIS, MIDNIGHT), GOLD, 5) + rays(184, 16, PALE_GOLD, 0.9))
+    return sunburst + fan + place(crown(160), 0, -122)
 
 
 def logo(name):
     plaque = symmetric("M0 -108L300 -108Q345 -108 350 -60Q385 -40 410 0Q385 40 350 60Q345 108 300 108L0 108")
-    banner = (place(path(plaque, BLACK, opacity=0.3), 0, 12) + path(plaque, shaded(RUBY, 0.3), GOLD, 9)
+    banner = (place(path(plaque, BLACK, opacity=0.3), 0, 12) + path(plaque, linear(SCARLET, RUBY, WINE), GOLD, 9)
               + place(line(plaque, PALE_GOLD, 2, 0.6), scale=(0.96, 0.87)) + place(name, scale=0.95))
     return place(emblem(), 0, -70) + place(banner, 0, 190)
 
@@ -54,7 +56,8 @@ def backdrop():
 
 def arch_frame():
     body = (path(arch(580, 780, 260), radial("#17A39F", TEAL, "#08474F", radius=0.7), GOLD, 10)
-            + place(line(arch(540, 734, 240), PALE_GOLD, 2.5, 0.6), 0, -20) + place(medallion(220), 0, -380, opacity=0.07))
+            + place(line(arch(540, 734, 240), PALE_GOLD, 2.5, 0.6), 0, -20)
+            + place(medallion(220), 0, -380, opacity=0.07))
     return place(body, 300, 792)
 
 
@@ -75,7 +78,8 @@ def build():
     save("common/glow", 512, 512, glow(256), centred=True)
     save("common/rays", 1024, 1024, rays(510) + glow(300), centred=True)
     save("common/arch", 600, 800, arch_frame())
-    save("common/divider", 600, 80, mirrored(place(scroll(150), 26, 0) + line("M176 0H280", GOLD, 3) + circle(288, 0, 5, GOLD))
+    save("common/divider", 600, 80,
+         mirrored(place(scroll(150), 26, 0) + line("M176 0H280", GOLD, 3) + circle(288, 0, 5, GOLD))
          + star_badge(28), centred=True)
     tendril = place(scroll(120), 34, 24)
     save("common/corner", 160, 160, tendril + place(tendril, scale=(1, -1), turn=90)

@@ -52,7 +52,8 @@ GLYPHS = {
     "shop": solid("M-30 -34H30L40 -8Q30 6 20 -8Q10 6 0 -8Q-10 6 -20 -8Q-30 6 -40 -8Z")
     + solid("M-31 7H31V36H21V14H4V36H-31ZM-22 14V27H-6V14Z"),
     "home": solid("M0 -38L41 0H30V36H11V16Q11 8 0 2Q-11 8 -11 16V36H-30V0H-41Z"),
-    "share": pen("M23 -26L-24 0L23 26", 7) + "".join(circle(x, y, 13, WHITE) for x, y in ((23, -26), (-24, 0), (23, 26))),
+    "share": pen("M23 -26L-24 0L23 26", 7)
+        + "".join(circle(x, y, 13, WHITE) for x, y in ((23, -26), (-24, 0), (23, 26))),
     "copy": rect(-14, -18, 48, 57, WHITE, radius=8) + pen("M-29 18V-25Q-29 -34 -20 -34H14", 8),
     "edit": solid("M-35 35L-30 14L8 -24L24 -8L-14 30ZM15 -31L22 -38L38 -22L31 -15Z"),
     "search": circle(-8, -8, 25, None, WHITE, 9) + pen("M12 12L34 34", 12),
@@ -67,20 +68,25 @@ GLYPHS = {
     "globe": GLOBE,
     "language": place(letters("A", 38, WHITE, 19), -21, -17) + pen("M32 -8C10 -18 4 12 30 9C0 14 4 46 38 35", 7),
     "exit": pen("M2 -34H-25Q-33 -34 -33 -26V26Q-33 34 -25 34H2M-8 0H36M20 -17L37 0L20 17"),
-    "video": path("M-29 -30H29Q41 -30 41 -18V18Q41 30 29 30H-29Q-41 30 -41 18V-18Q-41 -30 -29 -30ZM-11 -16V16L17 0Z", WHITE),
+    "video": path("M-29 -30H29Q41 -30 41 -18V18Q41 30 29 30H-29Q-41 30 -41 18V-18Q-41 -30 -29 -30ZM-11 -16V16L17 0Z",
+                  WHITE),
     "play": path("M-20 -30L31 0L-20 30Z", WHITE, WHITE, 10),
     "gift": solid("M-36 -16H-5V-1H-36ZM5 -16H36V-1H5ZM-30 7H-5V37H-30ZM5 7H30V37H5Z")
     + mirrored(pen("M0 -19C6 -46 36 -34 14 -20", 6)),
-    "trash": pen("M-31 -24H31M-10 -26V-35H10V-26", 7) + path("M-27 -14H27L22 39H-22ZM-12 -4V29H-6V-4ZM6 -4V29H12V-4Z", WHITE),
+    "trash": pen("M-31 -24H31M-10 -26V-35H10V-26", 7)
+        + path("M-27 -14H27L22 39H-22ZM-12 -4V29H-6V-4ZM6 -4V29H12V-4Z", WHITE),
     "book": mirrored(solid("M5 -22Q20 -34 39 -29V26Q20 22 5 33Z")),
-    "warning": path("M-5 -36Q0 -43 5 -36L43 29Q46 36 38 36H-38Q-46 36 -43 29ZM-5 -16L-3 11H3L5 -16Z" + disc(0, 22, 5), WHITE),
-    "wifi_off": line("M-39 -12Q0 -46 39 -12M-25 4Q0 -18 25 4M-12 18Q0 8 12 18", WHITE, 8, 0.55) + circle(0, 31, 6, WHITE) + SLASH,
+    "warning": path("M-5 -36Q0 -43 5 -36L43 29Q46 36 38 36H-38Q-46 36 -43 29ZM-5 -16L-3 11H3L5 -16Z"
+                    + disc(0, 22, 5), WHITE),
+    "wifi_off": line("M-39 -12Q0 -46 39 -12M-25 4Q0 -18 25 4M-12 18Q0 8 12 18", WHITE, 8, 0.55)
+        + circle(0, 31, 6, WHITE) + SLASH,
     "refresh": pen("M30 12A32 32 0 1 1 24 -21") + solid("M37 -35V-7H9Z"),
     "send": solid("M-34 -32L39 0L-34 32L-26 6L8 0L-26 -6Z"),
     "lock": pen("M-17 -6V-19C-17 -42 17 -42 17 -19V-6") + solid("M-29 -6H29V37H-29Z" + disc(0, 15, 9)),
     "star": solid(star(40)),
     "crown": solid(symmetric("M0 -32L17 -3L39 -20L31 19L0 19")) + pen("M-28 31H28", 8),
-    "trophy": solid(symmetric("M0 -36L23 -36C24 -6 16 6 4 12L4 27L19 31L19 37L0 37")) + mirrored(pen("M24 -27C46 -30 40 -2 17 0", 6)),
+    "trophy": solid(symmetric("M0 -36L23 -36C24 -6 16 6 4 12L4 27L19 31L19 37L0 37"))
+        + mirrored(pen("M24 -27C46 -30 40 -2 17 0", 6)),
     "leaderboard": solid("M-39 -4H-18V34H-39ZM-10 -32H10V34H-10ZM18 10H39V34H18Z"),
     "emoji": RING + mirrored(circle(13, -9, 5.5, WHITE)) + pen("M-17 10Q0 28 17 10", 6),
     "cards": place(path("M-23 -33H23V33H-23ZM0 -16L12 0L0 16L-12 0Z", WHITE, WHITE, 5), 12, 0, turn=12)

@@ -45,7 +45,8 @@ def bell(hertz, seconds=0.7):
 
 
 def knock(hertz, seconds=0.09):
-    return partials(seconds, [(hertz, 1, 5 / seconds), (hertz * 2.4, 0.4, 9 / seconds), (hertz * 4.1, 0.15, 14 / seconds)])
+    return partials(seconds,
+                    [(hertz, 1, 5 / seconds), (hertz * 2.4, 0.4, 9 / seconds), (hertz * 4.1, 0.15, 14 / seconds)])
 
 
 def rustle(seconds, first_hz, last_hz, peak=0.3):
@@ -64,7 +65,8 @@ def rustle(seconds, first_hz, last_hz, peak=0.3):
 
 def mixdown(events, loop_seconds=None):
     """Adds (start, samples, level) events. In a loop, what rings past the end sounds at the beginning."""
-    count = int(loop_seconds * RATE) if loop_seconds else max(int(start * RATE) + len(part) for start, part, _ in events)
+    count = (int(loop_seconds * RATE) if loop_seconds
+             else max(int(start * RATE) + len(part) for start, part, _ in events))
     samples = [0.0] * count
     for start, part, level in events:
         for at, sample in enumerate(part, int(start * RATE)):
@@ -133,7 +135,8 @@ def effects():
                                   + beats("D...D", 0.44)), 0.55),
         "intro_sound": (in_hall([(0, rustle(0.7, 400, 3000, 0.85), 0.8)] + run(range(11), 0.05, mode=SHUR, level=0.6)
                                 + run((0, 4, 7, 14), 0.02, 0.62, SHUR) + beats("D", 0, 0.62, 1.5)), 0.7),
-        "race_sound": ([(0, rustle(0.5, 300, 2600, 0.7), 1.2)] + beats("ttDttD", 0.07) + chimes((11, 14), 0.08, 0.36), 0.55),
+        "race_sound": ([(0, rustle(0.5, 300, 2600, 0.7), 1.2)] + beats("ttDttD", 0.07)
+                       + chimes((11, 14), 0.08, 0.36), 0.55),
     }
 
 
@@ -154,7 +157,8 @@ def music():
                 events += run((held,) * 3, EIGHTH_SECONDS / 3, at, SHUR, 0.36)
             elif note != ".":
                 held = int(note)
-                events += run((held,), 0, at, SHUR, 0.75 if beat % 3 else 1) + run((held + 7,), 0, at + 0.012, SHUR, 0.2)
+                events += (run((held,), 0, at, SHUR, 0.75 if beat % 3 else 1)
+                           + run((held + 7,), 0, at + 0.012, SHUR, 0.2))
         events += run((bass - 7, -3), 3 * EIGHTH_SECONDS, start, SHUR, 0.5)
         events += beats("D...t.D.t.tt" if bar % 4 == 3 else "D...t.t.D.t.", EIGHTH_SECONDS / 2, start, 0.55)
     return mixdown(in_hall(events), len(BASS) * 6 * EIGHTH_SECONDS)

@@ -39,8 +39,10 @@ def four_ways(body):
 
 def carpet(name, field, border, accent):
     """The border is rich and the field quiet, so that the cards stand out."""
-    flower = fish(52) if name == "gofish" else boteh(50, accent) if name in ("1", "3", "7") else palmette(52, accent, GOLD)
-    vine = place(line("M0 8C10 26 26 22 34 0M34 0C42 -22 56 -24 62 -14", GOLD, 2) + place(rosette(9, IVORY, GOLD, 6), 38, 0), 2, 0)
+    flower = fish(52) if name == "gofish" else boteh(50, accent) if name in ("1", "3", "7") else palmette(52, accent,
+                                                                                                          GOLD)
+    vine = (place(line("M0 8C10 26 26 22 34 0M34 0C42 -22 56 -24 62 -14", GOLD, 2)
+                  + place(rosette(9, IVORY, GOLD, 6), 38, 0), 2, 0))
     fringe = row(line("M0 0V16M5 0L6 15M-5 0L-6 15", "#EADCB8", 2.5), 52, (-424, 520), (424, 520))
     bands = (box(446, 522, darker(border, 0.55), radius=14) + box(440, 516, None, GOLD, 3, 10)
              + along_edges(path(star(5.5, 4, 0.6), IVORY), 430, 506, 42, 50)
@@ -48,15 +50,19 @@ def carpet(name, field, border, accent):
              + along_edges(flower + vine, 386, 462, 9, 11) + four_ways(place(star_badge(31, accent), 386, 462))
              + box(352, 428, darker(border, 0.55), GOLD, 2.5) + along_edges(circle(0, 0, 3.2, accent), 344, 420, 36, 44)
              + box(336, 412, radial(lighter(field, 0.1), field, darker(field, 0.35), radius=0.72), GOLD, 3, 2))
-    spandrel = (path("M0 0H-150Q-150 -40 -108 -44Q-104 -84 -70 -70Q-84 -104 -44 -108Q-40 -150 0 -150Z", darker(border, 0.15), GOLD, 2.5)
-                + place(palmette(52, accent, GOLD), -42, -42, turn=-45) + place(rosette(13), -108, -20) + place(rosette(13), -20, -108))
+    spandrel = (path("M0 0H-150Q-150 -40 -108 -44Q-104 -84 -70 -70Q-84 -104 -44 -108Q-40 -150 0 -150Z",
+                     darker(border, 0.15), GOLD, 2.5)
+                + place(palmette(52, accent, GOLD), -42, -42, turn=-45) + place(rosette(13), -108, -20)
+                + place(rosette(13), -20, -108))
     thread = lighter(field, 0.6)
     sprigs = row(row(rosette(9, thread, thread, 4), 8, (-294, 0), (294, 0)), 10, (0, -372), (0, 372))
-    sunburst = (line(scallop(236, 16, 1.14), GOLD, 3) + around(path(petal(44, 16), GOLD), 16, 160) + line(star(150), GOLD, 3)
+    sunburst = (line(scallop(236, 16, 1.14), GOLD, 3) + around(path(petal(44, 16), GOLD), 16, 160)
+                + line(star(150), GOLD, 3)
                 + around(boteh(46, None, GOLD, GOLD), 8, 96) + rosette(52, GOLD, field)
                 + around(palmette(70, None, GOLD, GOLD), 2, 282))
     return (fringe + place(fringe, turn=180) + bands + place(sprigs, opacity=0.1)
-            + path(scallop(236, 16, 1.14), darker(field, 0.16)) + place(sunburst, opacity=0.26) + four_ways(place(spandrel, 335, 411)))
+            + path(scallop(236, 16, 1.14), darker(field, 0.16)) + place(sunburst, opacity=0.26)
+            + four_ways(place(spandrel, 335, 411)))
 
 
 def wall(colour, ornaments):
@@ -67,15 +73,18 @@ def wall(colour, ornaments):
 def hall(colour, accent):
     outline = arch(1040, 1900, 420)
     alcove = path("M-540 0V-1920H540V0Z" + outline, darker(colour, 0.5), opacity=0.6) + line(outline, GOLD, 5, 0.35)
-    lamps = mirrored(line("M470 -1920V-1750", DEEP_GOLD, 3) + place(lantern(110, mix(accent, SAFFRON, 0.7)), 470, -1752))
-    return wall(colour, tilework(1080, 1920, 180, lighter(colour, 0.7), 0.1) + place(alcove + lamps, 540, 1920))
+    lamps = (mirrored(line("M470 -1920V-1750", DEEP_GOLD, 3)
+                      + place(lantern(110, mix(accent, SAFFRON, 0.7)), 470, -1752)))
+    tiles = tilework(1080, 1920, 180, lighter(colour, 0.7), 0.1)
+    return wall(colour, tiles + place(alcove, 540, 1920)) + place(lamps, 540, 1920)
 
 
 def sea(colour):
     swell = row(line("M0 0" + "q45 -26 90 0t90 0" * 6, WHITE, 3, 0.08), 22, (0, 40), (0, 1900))
     weed = "".join(line(f"M{x} 1920q-34 -{step} 0 -{2 * step}t0 -{2 * step}", EMERALD, 16, 0.5)
                    for x, step in ((40, 90), (96, 60), (150, 40), (930, 44), (990, 84), (1044, 64)))
-    swimmers = "".join(place(CREATURES[rank], x, y, 1.2, opacity=0.3) for rank, x, y in (("ace", 130, 230), ("5", 960, 250), ("3", 240, 1850)))
+    swimmers = "".join(place(CREATURES[rank], x, y, 1.2, opacity=0.3)
+                       for rank, x, y in (("ace", 130, 230), ("5", 960, 250), ("3", 240, 1850)))
     return wall(colour, swell + weed + swimmers)
 
 
@@ -89,7 +98,8 @@ def no_trump(colour, top_card, upwards):
 def build():
     for name, (field, border, accent, wall_colour) in LOOKS.items():
         save(f"tables/table_{name}", 900, 1080, carpet(name, field, border, accent), centred=True)
-        save(f"tables/background_{name}", 1080, 1920, sea(wall_colour) if name == "gofish" else hall(wall_colour, accent))
+        save(f"tables/background_{name}", 1080, 1920, sea(wall_colour) if name == "gofish"
+             else hall(wall_colour, accent))
     save("tables/background_default", 1080, 1920, hall("#23398F", GOLD))
 
     trumps = [star_badge(124, IVORY) + suit(name, 116, shaded(suit_colour(name), 0.15)) for name in SUITS]

@@ -40,7 +40,8 @@ def crown(size):
             + mirrored(circle(26, -26, 4, IVORY, BRONZE, 1.2) + circle(45, -16, 4, IVORY, BRONZE, 1.2)
                        + jewel(23, 11, 4, TURQUOISE))
             + circle(0, -36, 5, IVORY, BRONZE, 1.2) + jewel(0, 6, 7.5)
-            + rect(-40, 23, 80, 14, GILT_ACROSS, BRONZE, radius=6) + row(circle(0, 0, 2.4, RUBY), 7, (-30, 30), (30, 30)))
+            + rect(-40, 23, 80, 14, GILT_ACROSS, BRONZE, radius=6)
+            + row(circle(0, 0, 2.4, RUBY), 7, (-30, 30), (30, 30)))
     return place(body, scale=size / 100)
 
 
@@ -55,8 +56,10 @@ def trophy(size):
 
 def padlock(size):
     shackle = "M-21 -4V-21A21 21 0 0 1 21 -21V-4"
-    body = (line(shackle, "#4A5578", 14) + line(shackle, "#D5DDF0", 9) + rect(-37, -10, 74, 57, GILT, BRONZE, 2.5, radius=12)
-            + rect(-30, -3, 60, 43, None, DEEP_GOLD, 1.5, radius=7) + circle(0, 13, 8, INK) + path("M-3 15H3L6 33H-6Z", INK))
+    body = (line(shackle, "#4A5578", 14) + line(shackle, "#D5DDF0", 9)
+            + rect(-37, -10, 74, 57, GILT, BRONZE, 2.5, radius=12)
+            + rect(-30, -3, 60, 43, None, DEEP_GOLD, 1.5, radius=7) + circle(0, 13, 8, INK)
+            + path("M-3 15H3L6 33H-6Z", INK))
     return place(body, scale=size / 100)
 
 

@@ -43,7 +43,8 @@ _HAIR = {
     "bob": (symmetric("M0 -64C52 -66 62 -10 58 34Q54 54 30 52L0 50"),
             "M-45 8C-56 -78 56 -78 45 8L36 -22Q-4 -18 -22 -32Q-36 -18 -45 8Z"),
     "bun": (disc(0, -70, 23), _PARTING),
-    "braids": ("".join(disc(side * (47 + at * 2), 22 + at * 19, 11.5 - at) for side in (-1, 1) for at in range(4)), _PARTING),
+    "braids": ("".join(disc(side * (47 + at * 2), 22 + at * 19, 11.5 - at) for side in (-1, 1) for at in range(4)),
+               _PARTING),
 }
 
 _MOUSTACHE = symmetric("M0 23C10 16 20 25 29 22Q35 20 35 14C42 32 14 38 0 29")
@@ -73,7 +74,8 @@ def _turban(colour):
 
 def _tall_crown(colour):
     points = symmetric("M0 -88L14 -62L29 -82L37 -58L54 -72L46 -32L0 -40")
-    return (path("M-42 -46C-52 -108 52 -108 42 -46Z", shaded(colour), BRONZE, 1.5) + circle(0, -96, 6, GILT, BRONZE, 1.2)
+    return (path("M-42 -46C-52 -108 52 -108 42 -46Z", shaded(colour), BRONZE, 1.5)
+            + circle(0, -96, 6, GILT, BRONZE, 1.2)
             + path(points, GILT, BRONZE, 1.5) + _band(GILT, -31) + jewel(0, -62, 7, colour)
             + mirrored(jewel(28, -59, 4.5, TURQUOISE) + circle(14, -38, 3, colour) + circle(33, -35, 3, colour)))
 
@@ -111,7 +113,8 @@ def _felt(colour):
 
 def _sailor(colour):
     return (path(symmetric("M0 -80Q44 -80 60 -60L44 -36L0 -40"), shaded(IVORY, 0.12), "#7C86A8", 1.5) + _band(colour)
-            + path(symmetric("M0 -36Q28 -36 47 -27Q26 -19 0 -20"), INK) + place(path(star(11), GILT, BRONZE, 1), 0, -60))
+            + path(symmetric("M0 -36Q28 -36 47 -27Q26 -19 0 -20"), INK)
+            + place(path(star(11), GILT, BRONZE, 1), 0, -60))
 
 
 _HATS = {
@@ -126,7 +129,8 @@ _HATS = {
                            + place(suit("spades", 20, IVORY), 0, -56)),
     "coins": lambda colour: _band(colour, -36) + mirrored("".join(
         circle(x, -31 + x * x / 210, 4.6, GILT, BRONZE, 0.8) for x in (5, 16, 27, 38))),
-    "flower": lambda colour: place(path(petal(28, 12), EMERALD), 36, -40, turn=130) + place(rosette(20, colour, GOLD, 6), 36, -42),
+    "flower": lambda colour: place(path(petal(28, 12), EMERALD), 36, -40, turn=130)
+        + place(rosette(20, colour, GOLD, 6), 36, -42),
 }
 
 _EXTRAS = {
@@ -134,7 +138,8 @@ _EXTRAS = {
     "shades": mirrored(path("M3 -11H36Q37 12 20 12Q5 12 3 -11Z", linear("#454C80", INK), GOLD, 1.8)
                        + line("M0 -8H4M36 -9L43 -8", GOLD, 2.5)) + line("M12 4L22 -6M-27 4L-17 -6", WHITE, 2.5, 0.45),
     "earrings": mirrored(line("M44 14V24", GOLD, 2) + jewel(44, 29, 5.5, TURQUOISE)),
-    "headphones": line("M-50 -4C-62 -88 62 -88 50 -4", IVORY, 7) + mirrored(rect(41, -16, 17, 38, shaded(SCARLET), WINE, 1.5, radius=8)),
+    "headphones": line("M-50 -4C-62 -88 62 -88 50 -4", IVORY, 7)
+        + mirrored(rect(41, -16, 17, 38, shaded(SCARLET), WINE, 1.5, radius=8)),
 }
 
 
@@ -149,9 +154,11 @@ def _face(person):
             else path("M6 -12Q4 -19 10 -19Q26 -24 34 -12Q22 -17 6 -12Z", brow_colour))
     return (mirrored(ellipse(42, 5, 7, 11, skin, crease, 1.2))
             + path(symmetric("M0 -54C28 -54 42 -34 41 0" + jaw),
-                   radial(lighter(skin, 0.2), (0.7, skin), mix(skin, crease, 0.3), centre=(0.45, 0.45), radius=0.62), crease, 1.2)
+                   radial(lighter(skin, 0.2), (0.7, skin), mix(skin, crease, 0.3), centre=(0.45, 0.45), radius=0.62),
+                   crease, 1.2)
             + mirrored(eye + brow + place(glow(14, "#F0566A", 0.55 if person.woman else 0.3), 25, 19))
-            + circle(-16, -3, 1.6, WHITE) + circle(20, -3, 1.6, WHITE) + line("M-3 5Q-9 18 -4 19Q1 22 6 18", crease, 1.8))
+            + circle(-16, -3, 1.6, WHITE) + circle(20, -3, 1.6, WHITE)
+            + line("M-3 5Q-9 18 -4 19Q1 22 6 18", crease, 1.8))
 
 
 def _mouth(person):

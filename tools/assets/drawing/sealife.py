@@ -29,7 +29,8 @@ def _starfish():
 
 def _jellyfish():
     return (row(_limb("M0 0q-8 12 0 22t0 24", ROSE, 3), 4, (-21, 0), (21, 0))
-            + _body("M-38 2C-42 -58 42 -58 38 2q-9.5 10 -19 0q-9.5 10 -19 0q-9.5 10 -19 0q-9.5 10 -19 0Z", ROSE) + _smile(-18))
+            + _body("M-38 2C-42 -58 42 -58 38 2q-9.5 10 -19 0q-9.5 10 -19 0q-9.5 10 -19 0q-9.5 10 -19 0Z", ROSE)
+            + _smile(-18))
 
 
 def _turtle():
@@ -45,7 +46,8 @@ def _octopus():
 
 
 def _shell():
-    ribs = "".join(place(_body("M0 0L-13 -56Q0 -74 13 -56Z", "#F7A98F"), 0, 30, turn=turn) for turn in (-46, 46, -23, 23, 0))
+    ribs = "".join(place(_body("M0 0L-13 -56Q0 -74 13 -56Z", "#F7A98F"), 0, 30, turn=turn)
+                   for turn in (-46, 46, -23, 23, 0))
     return ribs + _body("M-40 20Q0 8 40 20Q30 44 0 44Q-30 44 -40 20Z", "#E8806A") + jewel(0, 12, 13, "#E9E4F7")
 
 
