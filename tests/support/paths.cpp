@@ -6,7 +6,7 @@
 namespace zelmora::test {
 
 QString SourcePath(const QString& relative) {
-  return QDir(QString::fromUtf8(KESHARO_SOURCE_DIR)).filePath(relative);
+  return QDir::cleanPath(ProgramPath(u"../../../"_s + relative));
 }
 
 QString ProgramPath(const QString& name) {

@@ -217,7 +217,7 @@ QImage StageTest::Screenshot(const QString& name) {
     EXPECT_FALSE(item->property("overflows").toBool())
         << name.toStdString() << " has no room for " << text.toStdString();
   }
-  const QFileInfo file(ProgramPath(u"../../screens/%1/%2.png"_s.arg(ScreenshotLanguage(), name)));
+  const QFileInfo file(SourcePath(u"build/screens/%1/%2.png"_s.arg(ScreenshotLanguage(), name)));
   EXPECT_TRUE(QDir().mkpath(file.absolutePath()) && picture.save(file.absoluteFilePath()));
   return picture;
 }
