@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <QString>
+
+namespace zelmora::backend {
+
+class ApiException;
+
+/// A failed operation as a plain value.
+struct ApiError {
+  int code = 0;
+  QString name;
+  QString message;
+
+  [[nodiscard]] ApiException GetException() const;
+  [[nodiscard]] QString ToDetailedString() const;
+};
+
+/// How the backend client and the account client tell the screens that an operation failed.
+class ApiException : public std::runtime_error {
+ public:
+  static constexpr int DefaultStatusCode = 400;
+
+  ApiException(QString name, const QString& message) : ApiException(DefaultStatusCode, std::move(name), message) {}
+  ApiException(int statusCode, QString name, const QString& message);
+
+  [[nodiscard]] static ApiException UnknownError();
+  [[nodiscard]] static ApiException NoResponse();
+  [[nodiscard]] static ApiException Unauthorized();
+  [[nodiscard]] static ApiException CreateLocalError(const QString& message);
+  /// Stands in for any failure of a call, of which it keeps only the message.
+  [[nodiscard]] static ApiException Wrapping(const std::exception& failure);
+
+  [[nodiscard]] QString Message() const { return QString::fromUtf8(what()); }
+  [[nodiscard]] ApiError GetApiError() const { return {StatusCode, Name, Message()}; }
+
+  /// An HTTP status, or one of the local codes.
+  int StatusCode;
+  QString Name;
+};
+
+}  // namespace zelmora::backend

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "backend/http/exchange.h"
+#include "backend/login/user_info.h"
+#include "platform/async/event.h"
+#include "platform/async/task.h"
+
+namespace zelmora::backend {
+
+/// The backend answered 401. The message names the path, which may hold what the player typed: do not log it.
+class UnauthorizedAccessError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Carries every request to the game backend, with the session's bearer token.
+///
+/// A call is never repeated. It fails with `UnauthorizedAccessError`, with `HttpError` for any other refusal or a
+/// failed exchange, with `TimeoutError`, or with `JsonError`.
+class NetworkHttpBroker : public Owner {
+ public:
+  explicit NetworkHttpBroker(QString apiBasicUri) : APIBasicUri(std::move(apiBasicUri)) {}
+
+  /// `url` is relative to the base address and already percent-encoded.
+  template <class Answer>
+  Task<Answer> Get(QString url) {
+    co_return ReadAnswer<Answer>(co_await Send(std::move(url), std::nullopt));
+  }
+
+  template <class Answer, class Content>
+  Task<Answer> Post(QString url, Content contentValue) {
+    co_return ReadAnswer<Answer>(co_await Send(std::move(url), ToJson(contentValue)));
+  }
+
+  /// A POST when there is a body, else a GET. Gives the answer's body.
+  Task<QByteArray> Send(QString url, std::optional<QByteArray> jsonBody);
+
+  /// Throws `std::invalid_argument` for none.
+  void SetUserInfoExternally(std::shared_ptr<backend::UserInfo> userInfo);
+
+  /// Empty before the first login.
+  [[nodiscard]] QString UserId() const { return UserInfo ? UserInfo->userId : QString(); }
+  /// The value of the "Authorization" header; a bare "Bearer" before the first login.
+  [[nodiscard]] QByteArray Authorization() const;
+
+  const QString APIBasicUri;
+  /// None before the first login.
+  std::shared_ptr<backend::UserInfo> UserInfo;
+  /// Raised on a 401 answer, before the call fails.
+  Event<> OnUnauthorizedCall;
+};
+
+}  // namespace zelmora::backend
