@@ -1,0 +1,184 @@
+#include "platform/particles/particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QSGImageNode>
+#include <QtMath>
+
+#include "platform/async/frame_loop.h"
+#include "platform/particles/particle_shapes.h"
+#include "platform/time/clock.h"
+
+namespace zelmora::platform {
+namespace {
+
+constexpr std::size_t MostParticles = 400;
+constexpr double LeastShare = 0.6;
+
+double ParticleSeconds() {
+  return ToSeconds(Clock::Current().Elapsed());
+}
+
+/// A quick fade in, and a fade out over the last part of the life.
+double OpacityAt(double shareOfLife) {
+  constexpr double FadeIn = 0.08;
+  constexpr double FadeOut = 0.45;
+  return std::clamp(std::min(shareOfLife / FadeIn, (1 - shareOfLife) / FadeOut), 0.0, 1.0);
+}
+
+/// One particle, of the node kinds that every renderer knows.
+class SpriteNode final : public QSGTransformNode {
+ public:
+  explicit SpriteNode(QQuickWindow& window) : _image(window.createImageNode()) {
+    _image->setFiltering(QSGTexture::Linear);
+    _fade->appendChildNode(_image);
+    appendChildNode(_fade);
+  }
+
+  void Show(QSGTexture* texture, double size, const QTransform& placement, double opacity) {
+    if (_image->texture() != texture) _image->setTexture(texture);
+    _image->setSourceRect(QRectF({}, texture->textureSize()));
+    _image->setRect(-size / 2, -size / 2, size, size);
+    _fade->setOpacity(opacity);
+    setMatrix(placement);
+  }
+
+ private:
+  QSGOpacityNode* _fade = new QSGOpacityNode;
+  QSGImageNode* _image;
+};
+
+/// The sprites of one effect, with the textures that they share.
+struct SwarmNode final : QSGNode {
+  std::vector<std::unique_ptr<QSGTexture>> Looks;
+};
+
+}  // namespace
+
+Particles::Particles(QQuickItem* parent) : QQuickItem(parent), _random(QRandomGenerator::global()->generate()) {
+  setFlag(ItemHasContents);
+}
+
+void Particles::Play() {
+  if (!std::exchange(_playing, true)) _lastBirth = ParticleSeconds();
+  Emit(_burst);
+}
+
+void Particles::Stop() {
+  _playing = false;
+  FollowFrames();
+}
+
+void Particles::Emit(int count) {
+  _now = ParticleSeconds();
+  for (int i = 0; i < count && isVisible(); ++i) Spawn(_now);
+  FollowFrames();
+}
+
+void Particles::Clear() {
+  _particles.clear();
+  update();
+  FollowFrames();
+}
+
+void Particles::SetRate(double perSecond) {
+  _rate = perSecond;
+  if (!_playing) return;
+  _lastBirth = ParticleSeconds();
+  FollowFrames();
+}
+
+void Particles::componentComplete() {
+  QQuickItem::componentComplete();
+  if (_autoPlay && isVisible()) Play();
+}
+
+void Particles::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change != ItemVisibleHasChanged || !isComponentComplete()) return;
+  if (!data.boolValue) return Clear();
+  _lastBirth = ParticleSeconds();
+  if (_autoPlay) Play();
+  FollowFrames();
+}
+
+void Particles::FollowFrames() {
+  const bool busy = isVisible() && (!_particles.empty() || (_playing && _rate > 0));
+  if (!busy) _frames.Reset();
+  if (busy && !_frames.IsActive()) _frames = FrameLoop::Current().EachFrame([this] { Step(); });
+}
+
+void Particles::Step() {
+  _now = ParticleSeconds();
+  std::erase_if(_particles, [this](const Particle& particle) { return _now >= particle.BornAt + particle.Life; });
+  if (_playing && _rate > 0) {
+    // Whatever was due more than a life ago would be gone again by now.
+    _lastBirth = std::max(_lastBirth, _now - _life - 1 / _rate);
+    while (_lastBirth + 1 / _rate <= _now) Spawn(_lastBirth += 1 / _rate);
+  }
+  update();
+  FollowFrames();
+}
+
+double Particles::Between(double least, double most) {
+  return std::lerp(least, most, std::uniform_real_distribution()(_random));
+}
+
+void Particles::Spawn(double bornAt) {
+  if (_particles.size() >= MostParticles) return;
+  const double radians = qDegreesToRadians(_direction + Between(-_spread, _spread) / 2);
+  const QPointF heading(std::cos(radians), -std::sin(radians));
+  const QPointF place = _fromRim ? (heading + QPointF(1, 1)) / 2 : QPointF(Between(0, 1), Between(0, 1));
+  _particles.push_back({.BornAt = bornAt,
+                        .Life = _life * Between(LeastShare, 1),
+                        .Size = _size * Between(LeastShare, 1),
+                        .Origin = {place.x() * width(), place.y() * height()},
+                        .Velocity = heading * _speed * Between(LeastShare, 1),
+                        .Angle = _spin == 0 ? 0 : Between(0, 360),
+                        .Spin = Between(-_spin, _spin),
+                        .Look = _random()});
+}
+
+QTransform Particles::PlacementOf(const Particle& particle) const {
+  const double age = _now - particle.BornAt;
+  const double glide = _drag > 0 ? (1 - std::exp(-_drag * age)) / _drag : age;
+  const double fall = _gravity * (_drag > 0 ? (age - glide) / _drag : age * age / 2);
+  const QPointF position = particle.Origin + particle.Velocity * glide + QPointF(0, fall);
+  const double angle = particle.Angle + particle.Spin * age;
+  const double scale = std::lerp(1, _endScale, age / particle.Life);
+  // Paper also tumbles about its own axis.
+  const double tumble = _shape == Confetti ? std::cos(qDegreesToRadians(3 * angle)) : 1;
+  return QTransform::fromTranslate(position.x(), position.y()).rotate(angle).scale(scale, scale * tumble);
+}
+
+QSGNode* Particles::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+  std::unique_ptr<SwarmNode> swarm(static_cast<SwarmNode*>(oldNode));
+  if (_particles.empty() || _colors.empty()) return nullptr;
+
+  if (!swarm) {
+    swarm = std::make_unique<SwarmNode>();
+    const int side = std::clamp(qCeil(_size * std::max(_endScale, 1.0)), 16, 256);
+    const auto add = [&](const QImage& image) { swarm->Looks.emplace_back(window()->createTextureFromImage(image)); };
+    if (_picture.isEmpty()) {
+      for (const QColor& color : _colors) add(DrawParticle(_shape, color, side));
+    } else {
+      add(DrawParticle(_picture, side));
+    }
+  }
+
+  QSGNode* next = swarm->firstChild();
+  for (const Particle& particle : _particles) {
+    auto* sprite = next ? static_cast<SpriteNode*>(next) : new SpriteNode(*window());
+    sprite->Show(swarm->Looks[particle.Look % swarm->Looks.size()].get(), particle.Size, PlacementOf(particle),
+                 OpacityAt((_now - particle.BornAt) / particle.Life));
+    if (!next) swarm->appendChildNode(sprite);
+    next = sprite->nextSibling();
+  }
+  while (next) delete std::exchange(next, next->nextSibling());
+  return swarm.release();
+}
+
+}  // namespace zelmora::platform
