@@ -1,0 +1,87 @@
+#include <QFile>
+#include <QRegularExpression>
+
+#include "standin/server/server_fixture.h"
+#include "support/paths.h"
+
+namespace zelmora::standin {
+
+using StandinContent = ServerFixture;
+
+TEST_F(StandinContent, TablesAndCatalogueAreLeftOutWhenTheClientHasThem) {
+  const auto user = SignIn();
+  const auto first = InitData(user);
+  const auto second = InitData(user, 1);
+  for (const auto* member : {"Catalog", "TrophyLeagues", "XpLevels"}) {
+    EXPECT_FALSE(first.at(member).is_null()) << member;
+    EXPECT_TRUE(second.at(member).is_null()) << member;
+  }
+  EXPECT_EQ(first.at("User").at("isNewUser"), true);
+  EXPECT_EQ(second.at("User").at("isNewUser"), false);
+  EXPECT_EQ(ParseStrictly(AsText(first.at("Rooms").at(0).at("other_settings"))).at("TricksPerRound"), 7);
+}
+
+TEST_F(StandinContent, LevelTablesHaveNoGaps) {
+  for (const auto ladder : {Ladder::Xp, Ladder::Trophy}) {
+    int next = 0;
+    for (const auto& level : Standin->Content().Levels(ladder)) {
+      EXPECT_EQ(level.at("from_amount"), next);
+      next = AsInt(level.at("to_amount")) + 1;
+    }
+  }
+}
+
+TEST_F(StandinContent, EveryTextAndPictureThatIsNamedExists) {
+  const auto content = QString::fromStdString(serialize(Standin->Content().Data));
+  const auto named = [&content](const QString& pattern) {
+    QStringList names;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(content)) names << match.captured(1);
+    EXPECT_FALSE(names.empty()) << pattern.toStdString();
+    return names;
+  };
+
+  QFile pack(test::SourcePath(u"assets/languages/server.json"_s));
+  ASSERT_TRUE(pack.open(QIODevice::ReadOnly));
+  const auto texts = boost::json::parse(pack.readAll().toStdString()).as_object();
+  for (const auto& key : named(uR"re("(Server/[^"]+)")re"_s)) {
+    EXPECT_TRUE(texts.contains(key.toStdString()) || texts.contains(key.toStdString() + "/Title")) << key.toStdString();
+  }
+
+  for (const auto& [pattern, path] : {std::pair{uR"((avatar_\d+))"_s, u"avatars/%1"_s},
+                                      {uR"((cardpack_\w+))"_s, u"cards/%1/back"_s},
+                                      {uR"((league_\d+))"_s, u"leagues/%1"_s},
+                                      {uR"(((table|background|trump)_\w+))"_s, u"tables/%1"_s},
+                                      {uR"("SubCategoryId":"(\w+))"_s, u"rooms/%1"_s},
+                                      {uR"("IconId":(\d+))"_s, u"shop/coins_%1"_s}}) {
+    for (const auto& name : named(pattern)) {
+      EXPECT_TRUE(QFile::exists(test::SourcePath(u"assets/art/%1.svg"_s.arg(path.arg(name))))) << name.toStdString();
+    }
+  }
+}
+
+TEST_F(StandinContent, PurchasesAndRewardsMoveTheBalanceOnce) {
+  const auto user = SignIn();
+  auto& account = Standin->Player();
+  const auto expectPaidOnce = [&account](int amount, const std::function<void()>& claim) {
+    const int before = account.Coins;
+    claim();
+    claim();
+    EXPECT_EQ(account.Coins - before, amount);
+  };
+  const auto init = InitData(user);
+  const auto& wheel = init.at("User").at("wof");
+  const auto& daily = init.at("UserDailyReward");
+
+  expectPaidOnce(AsInt(wheel.at("Items").at(AsInt(wheel.at("Prize"))).at("Prize")), [&] { Get("Meta/ConsumeWof/v2", user); });
+  expectPaidOnce(AsInt(daily.at("DailySuitRewards").at(AsInt(daily.at("UserReward")) - 1).at("Prize")),
+                 [&] { Get("Meta/ConsumeDayliReward", user); });
+  expectPaidOnce(100, [&] { Get("user/ConsumeFreeCoin/6", user); });
+  expectPaidOnce(-600, [&] { Post("Purchas/ConsumeFreePackage", R"({"packageId":2})", user); });
+  expectPaidOnce(2000, [&] {
+    Post("Purchas/Verify", R"({"UserId":"u","PackageId":202,"IAPGatewayType":1,"Receipt":{"market":"m","userId":"u",
+         "appPackage":"a","sku":"coins_1200","token":"t","metaData":null,"toman":0,"cents":0}})",
+         user);
+  });
+}
+
+}  // namespace zelmora::standin
