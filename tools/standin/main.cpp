@@ -1,11 +1,12 @@
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QFile>
-#include <QRandomGenerator>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
 
 #include "platform/time/clock.h"
 #include "standin/server/server.h"

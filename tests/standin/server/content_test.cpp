@@ -72,7 +72,8 @@ TEST_F(StandinContent, PurchasesAndRewardsMoveTheBalanceOnce) {
   const auto& wheel = init.at("User").at("wof");
   const auto& daily = init.at("UserDailyReward");
 
-  expectPaidOnce(AsInt(wheel.at("Items").at(AsInt(wheel.at("Prize"))).at("Prize")), [&] { Get("Meta/ConsumeWof/v2", user); });
+  expectPaidOnce(AsInt(wheel.at("Items").at(AsInt(wheel.at("Prize"))).at("Prize")),
+                 [&] { Get("Meta/ConsumeWof/v2", user); });
   expectPaidOnce(AsInt(daily.at("DailySuitRewards").at(AsInt(daily.at("UserReward")) - 1).at("Prize")),
                  [&] { Get("Meta/ConsumeDayliReward", user); });
   expectPaidOnce(100, [&] { Get("user/ConsumeFreeCoin/6", user); });

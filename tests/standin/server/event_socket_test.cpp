@@ -64,8 +64,8 @@ TEST_F(StandinEvents, RecordsPacketsThatNoClientShouldSend) {
   const auto user = SignIn();
   const auto socket = Connect(user);
   const auto call = "I" + user.Id + ";";
-  for (const auto& packet : std::vector<std::string>{"", "X", R"(Iother;{"ServiceType":2,"Method":4,"Data":""})", call + "{",
-                                                     call + R"({"Method":4,"ServiceType":2,"Data":""})",
+  for (const auto& packet : std::vector<std::string>{"", "X", R"(Iother;{"ServiceType":2,"Method":4,"Data":""})",
+                                                     call + "{", call + R"({"Method":4,"ServiceType":2,"Data":""})",
                                                      call + R"({"ServiceType":3,"Method":4,"Data":""})",
                                                      call + R"({"ServiceType":3,"Method":6,"Data":"7"})"}) {
     socket->Send(packet);

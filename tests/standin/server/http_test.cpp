@@ -50,7 +50,8 @@ TEST_F(StandinHttp, ADepartureFromTheProtocolIsRefusedAndRecorded) {
   expectViolation(Get("matchmaking/request/1", user), "no such operation");
   expectViolation(Get("user/checkSession/1x", user), "no such operation");
   expectViolation(Send("GET /PWF/friendsList HTTP/1.1\r\n\r\n"), "Authorization");
-  expectViolation(Send("GET /core/ws/event HTTP/1.1\r\nUpgrade: websocket\r\nAuthorization: Bearer\r\n\r\n"), "Compressed");
+  expectViolation(Send("GET /core/ws/event HTTP/1.1\r\nUpgrade: websocket\r\nAuthorization: Bearer\r\n\r\n"),
+                  "Compressed");
   expectViolation(Send("POST /auth/login HTTP/1.1\r\nContent-Length: -1\r\n\r\n"), "Content-Length");
   expectViolation(Send("hello\r\n\r\n"), "request line");
 }
@@ -114,7 +115,8 @@ TEST_F(StandinHttp, ARecoveryCodeWorksOnceAndRebindsTheDevice) {
   auto& owner = Standin->Accounts().AddPerson("Sara");
   owner.Email = "sara@example.com";
   const auto verify = [&](const std::string& code) {
-    const JsonObject body{{"method", "Email"}, {"address", owner.Email}, {"tempPass", code}, {"uuid", "new"}, {"appid", 4}};
+    const JsonObject body{
+        {"method", "Email"}, {"address", owner.Email}, {"tempPass", code}, {"uuid", "new"}, {"appid", 4}};
     return Post("v2/auth/recovery/verify", serialize(body)).Status();
   };
   Post("v2/auth/recovery", R"({"method":"Email","address":"sara@example.com","appid":4})");
@@ -158,7 +160,8 @@ TEST_F(StandinHttp, FollowsAScenarioAndRefusesOneItCannotRead) {
   EXPECT_EQ(socket->Pushes(PushKind::LiveOpsRefund).size(), 1);
   EXPECT_EQ(socket->CloseReason, "MOVE");
 
-  for (const auto* scenario : {"", "[]", R"({"fault": []})", R"({"faults": [{"on": "x"}]})", R"({"events": [{"cut": 1}]})"}) {
+  for (const auto* scenario :
+       {"", "[]", R"({"fault": []})", R"({"faults": [{"on": "x"}]})", R"({"events": [{"cut": 1}]})"}) {
     EXPECT_THROW(Standin->LoadScenario(scenario), std::invalid_argument) << scenario;
   }
 }

@@ -37,7 +37,8 @@ TEST_F(StandinMatchmaking, PeopleShareATableThatBotsFill) {
   EXPECT_EQ(AsText(tracker.at("id")), id);
   EXPECT_EQ(tracker.at("matched"), true);
   std::vector<std::string> seated;
-  for (const auto& participant : tracker.at("participants").as_array()) seated.push_back(AsText(participant.at("userId")));
+  for (const auto& participant : tracker.at("participants").as_array())
+    seated.push_back(AsText(participant.at("userId")));
   EXPECT_THAT(seated, testing::ElementsAre(Ali.Id, Sara.Id, testing::StartsWith("bot-"), testing::StartsWith("bot-")));
   EXPECT_EQ(CoinsOf(Ali), 950);
   EXPECT_EQ(CoinsOf(Sara), 950);

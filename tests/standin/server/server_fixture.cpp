@@ -38,7 +38,8 @@ std::vector<JsonValue> RawSocket::Pushes(PushKind kind) const {
   for (const auto& packet : Packets) {
     if (!packet.starts_with('A')) continue;
     const auto envelope = boost::json::parse(packet.substr(packet.find(';') + 1));
-    if (envelope.at("Type") == static_cast<int>(kind)) payloads.push_back(ParseStrictly(AsText(envelope.at("Message"))));
+    if (envelope.at("Type") == static_cast<int>(kind))
+      payloads.push_back(ParseStrictly(AsText(envelope.at("Message"))));
   }
   return payloads;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QTcpSocket>
-#include <QWebSocket>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QTcpSocket>
+#include <QWebSocket>
 
 #include "standin/server/server.h"
 #include "support/loop_test.h"

@@ -14,8 +14,8 @@ std::int64_t Account::AwardPrize(int levelType, const JsonValue& levelId, const 
 }
 
 JsonObject PublicProfile(const Account& account) {
-  return {{"user_id", account.Id},     {"name", account.Name},
-          {"exp", account.Xp},         {"avatar_id", account.Equipped.Avatar},
+  return {{"user_id", account.Id},    {"name", account.Name},
+          {"exp", account.Xp},        {"avatar_id", account.Equipped.Avatar},
           {"trophy", account.Trophy}, {"friends", ArrayOf(account.Friends)}};
 }
 

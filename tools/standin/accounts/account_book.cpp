@@ -1,11 +1,12 @@
 #include "standin/accounts/account_book.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QList>
 #include <QtEndian>
-#include <algorithm>
-#include <stdexcept>
 
 #include "standin/server/router.h"
 

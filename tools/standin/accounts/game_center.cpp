@@ -46,16 +46,11 @@ JsonValue GameCenter::LoginDevice(const Request& request) {
 
 JsonValue GameCenter::LoginBackend(const Request& request) {
   const auto& account = OwnerOfLoginToken(request);
-  return JsonObject{{"userId", account.Id},
-                    {"lang", account.Language},
-                    {"clientVersion", nullptr},
-                    {"token", AccountBook::TokenOf(TokenKind::Session, account)},
-                    {"gameCenterToken", nullptr},
-                    {"validUntil", DateText(_world.Now() + SessionLifetime)},
-                    {"name", account.Name},
-                    {"avatar", account.Equipped.Avatar},
-                    {"email", account.Email},
-                    {"tutorial_step", account.TutorialStep},
+  return JsonObject{{"userId", account.Id},       {"lang", account.Language},
+                    {"clientVersion", nullptr},   {"token", AccountBook::TokenOf(TokenKind::Session, account)},
+                    {"gameCenterToken", nullptr}, {"validUntil", DateText(_world.Now() + SessionLifetime)},
+                    {"name", account.Name},       {"avatar", account.Equipped.Avatar},
+                    {"email", account.Email},     {"tutorial_step", account.TutorialStep},
                     {"userTokenExpiry", nullptr}};
 }
 

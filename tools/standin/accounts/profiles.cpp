@@ -1,8 +1,9 @@
 #include "standin/accounts/profiles.h"
 
-#include <QString>
 #include <algorithm>
 #include <utility>
+
+#include <QString>
 
 namespace zelmora::standin {
 
@@ -64,13 +65,15 @@ JsonValue Profiles::ChangeName(const Request& request) {
   JsonValue refusal;
   if (wanted.size() < ShortestName || wanted.size() > LongestName) {
     refusal = "Server/Error/NameLength";
-  } else if (!_world.Accounts.Where([&](const Account& other) { return &other != &user && other.Name == name; }).empty()) {
+  } else if (!_world.Accounts.Where([&](const Account& other) { return &other != &user && other.Name == name; })
+                  .empty()) {
     refusal = "Server/Error/NameTaken";
   } else {
     user.Name = name;
     ++user.NameChanges;
   }
-  return JsonObject{{"IsSuccess", refusal.is_null()}, {"Message", refusal}, {"OldName", oldName}, {"NewName", user.Name}};
+  return JsonObject{
+      {"IsSuccess", refusal.is_null()}, {"Message", refusal}, {"OldName", oldName}, {"NewName", user.Name}};
 }
 
 JsonValue Profiles::ClaimPrize(const Request& request) {

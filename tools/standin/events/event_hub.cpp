@@ -58,7 +58,8 @@ void EventHub::Join(Account& user, std::unique_ptr<Connection> connection) {
   line.Socket->OnClosed = [&line] { line.Socket.reset(); };
 
   SendPacket(user.Id, "Stimeout=" + std::to_string(PingTimeout.count()));
-  std::erase_if(line.Unacknowledged, [this](const auto& push) { return _world.Elapsed() - push.second.At > PushLifetime; });
+  std::erase_if(line.Unacknowledged,
+                [this](const auto& push) { return _world.Elapsed() - push.second.At > PushLifetime; });
   for (const auto& [id, push] : line.Unacknowledged) SendPacket(user.Id, push.Packet);
   if (!isFirst) return;
   for (const auto& notify : OnFirstConnection) notify(user);

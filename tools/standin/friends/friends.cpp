@@ -14,7 +14,8 @@ Friends::Friends(World& world, EventHub& events, Matchmaker& matchmaker)
   routes.Post("matchmaking/pwf/create", R"({"Rounds": "int", "InvitedUsers": ["text"]})", &Friends::Create);
   routes.Get("matchmaking/pwf/join/{text}", &Friends::Join);
   routes.Get("matchmaking/pwf/cancel/{text}", &Friends::Cancel);
-  routes.Get("matchmaking/pwf/Invitations", [this](const Request& request) { return InvitationsOf(request.User().Id); });
+  routes.Get("matchmaking/pwf/Invitations",
+             [this](const Request& request) { return InvitationsOf(request.User().Id); });
   routes.Get("matchmaking/pwf/invitationCancel/{text}",
              [this](const Request& request) { return Uninvite(request.Values[0], request.User().Id); });
 }

@@ -11,9 +11,9 @@ namespace {
 constexpr auto BoardNames = std::to_array<std::string_view>({"weekly", "seasonal", "default", "localLedearBoard"});
 
 JsonObject BoardRow(const Account& account, std::size_t rank) {
-  return {{"UserId", account.Id},    {"Name", account.Name},
-          {"XpAmoumt", account.Xp},  {"AvatarId", account.Equipped.Avatar},
-          {"Value", account.Trophy}, {"Rank", rank},
+  return {{"UserId", account.Id},     {"Name", account.Name},
+          {"XpAmoumt", account.Xp},   {"AvatarId", account.Equipped.Avatar},
+          {"Value", account.Trophy},  {"Rank", rank},
           {"Trophy", account.Trophy}, {"Wins", account.Wins}};
 }
 
@@ -30,7 +30,8 @@ LiveOps::LiveOps(World& world) : _world(world) {
   routes.Get("gameEvent/GetRoomEvent/{int}",
              [](const Request&) { return JsonObject{{"GameEvent", nullptr}, {"EventMeta", nullptr}}; });
   routes.Call("GetUserLLBRanking", R"("")", &LiveOps::BucketBoard);
-  routes.Call("ClaimLLBReward", R"("")", [](const Request&) { return JsonObject{{"message", ""}, {"IsConsume", false}}; });
+  routes.Call("ClaimLLBReward", R"("")",
+              [](const Request&) { return JsonObject{{"message", ""}, {"IsConsume", false}}; });
   routes.Call("GetActiveLiveOps", R"("text")", [](const Request&) { return JsonArray(); });
   routes.Call("GetLiveOpsData", R"("int")", RefuseUnknownRace);
   routes.Call("JoinLiveOps", R"("int")", [](const Request&) { return JsonObject{{"Joined", false}}; });
@@ -58,7 +59,8 @@ JsonValue LiveOps::TopPlayers(const Request& request) {
 }
 
 JsonObject LiveOps::Board(const Account& user, int mostTrophies) {
-  auto players = _world.Accounts.Where([&](const Account& other) { return &other == &user || other.Trophy <= mostTrophies; });
+  auto players =
+      _world.Accounts.Where([&](const Account& other) { return &other == &user || other.Trophy <= mostTrophies; });
   std::ranges::stable_sort(players, std::greater(), &Account::Trophy);
   JsonArray rows;
   JsonValue ownRow;

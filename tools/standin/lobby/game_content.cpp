@@ -1,9 +1,10 @@
 #include "standin/lobby/game_content.h"
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <utility>
+
+#include <QDir>
+#include <QFile>
 
 #include "standin/server/router.h"
 
@@ -63,8 +64,8 @@ const JsonArray& GameContent::Levels(Ladder ladder) const {
 
 const JsonValue& GameContent::LevelOf(Ladder ladder, int amount) const {
   const auto& levels = Levels(ladder);
-  const auto level =
-      std::ranges::find_if(levels, [amount](const auto& candidate) { return amount <= AsInt(candidate.at("to_amount")); });
+  const auto level = std::ranges::find_if(
+      levels, [amount](const auto& candidate) { return amount <= AsInt(candidate.at("to_amount")); });
   return level == levels.end() ? levels.back() : *level;
 }
 

@@ -150,8 +150,8 @@ void Matchmaker::ScheduleBot(Tracker& tracker, std::chrono::milliseconds delay) 
 }
 
 void Matchmaker::AddBot(Tracker& tracker) {
-  const auto idle =
-      _world.Accounts.Where([&tracker](const Account& account) { return account.IsBot() && !tracker.Seats(account.Id); });
+  const auto idle = _world.Accounts.Where(
+      [&tracker](const Account& account) { return account.IsBot() && !tracker.Seats(account.Id); });
   tracker.UserIds.push_back(idle.at(_world.Pick(idle.size()))->Id);
 }
 
@@ -207,9 +207,14 @@ JsonObject Matchmaker::TrackerRecord(const Tracker& tracker) {
                            {"minCount", SeatsAtATable},
                            {"maxCount", SeatsAtATable},
                            {"timeout", "00:00:30"}};
-  return {{"id", tracker.Id},       {"version", tracker.Version},         {"mmr", 0},
-          {"options", options},     {"expiry", DateText(tracker.Expiry)}, {"ended", tracker.Ended},
-          {"matched", tracker.Matched}, {"participants", std::move(participants)}};
+  return {{"id", tracker.Id},
+          {"version", tracker.Version},
+          {"mmr", 0},
+          {"options", options},
+          {"expiry", DateText(tracker.Expiry)},
+          {"ended", tracker.Ended},
+          {"matched", tracker.Matched},
+          {"participants", std::move(participants)}};
 }
 
 JsonObject Matchmaker::SinglePlayerRecord(const RoomSetup& room) {

@@ -1,7 +1,8 @@
 #include "standin/server/router.h"
 
-#include <QByteArray>
 #include <charconv>
+
+#include <QByteArray>
 
 namespace zelmora::standin {
 

@@ -5,7 +5,8 @@ namespace zelmora::standin {
 namespace {
 
 JsonObject OfferResult(int coinsBefore, const Account& user, const JsonValue& refusal = nullptr) {
-  return {{"IsSuccess", refusal.is_null()}, {"Message", refusal}, {"CoinBefor", coinsBefore}, {"CoinAfter", user.Coins}};
+  return {
+      {"IsSuccess", refusal.is_null()}, {"Message", refusal}, {"CoinBefor", coinsBefore}, {"CoinAfter", user.Coins}};
 }
 
 }  // namespace

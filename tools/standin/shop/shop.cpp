@@ -44,7 +44,8 @@ JsonValue ClaimCelebration(const Request& request) {
   });
   const bool found = celebration != user.Celebrations.end();
   if (found) {
-    for (const auto& prize : celebration->at("celebrateMetas").as_array()) GrantCelebrationPrize(user, prize.as_object());
+    for (const auto& prize : celebration->at("celebrateMetas").as_array())
+      GrantCelebrationPrize(user, prize.as_object());
     user.Celebrations.erase(celebration);
   }
   return JsonObject{{"ResultType", found ? 0 : 1}, {"Message", ""}, {"PrizeId", nullptr}};

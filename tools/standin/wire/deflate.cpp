@@ -1,9 +1,9 @@
 #include "standin/wire/deflate.h"
 
-#include <zlib.h>
-
 #include <array>
 #include <new>
+
+#include <zlib.h>
 
 namespace zelmora::standin {
 

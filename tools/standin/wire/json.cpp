@@ -1,7 +1,8 @@
 #include "standin/wire/json.h"
 
-#include <QDateTime>
 #include <utility>
+
+#include <QDateTime>
 
 #include "standin/wire/violations.h"
 

@@ -1,9 +1,10 @@
 #include "standin/wire/listener.h"
 
-#include <QNetworkProxy>
-#include <QWebSocket>
 #include <stdexcept>
 #include <utility>
+
+#include <QNetworkProxy>
+#include <QWebSocket>
 
 #include "standin/wire/compressed_connection.h"
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QWebSocketServer>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocketServer>
 
 #include "standin/wire/connection.h"
 #include "standin/wire/http_message.h"
