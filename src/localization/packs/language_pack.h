@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QHash>
+#include <QStringList>
+
+#include "platform/vocabulary.h"
+
+namespace zelmora::localization {
+
+/// The texts of one language. A copy is independent of its source, and cheap until either changes.
+struct LocalizationSyncData {
+  QString LanguageCode;
+  int Version = 0;
+  QHash<QString, QString> Localizations;
+
+  bool operator==(const LocalizationSyncData&) const = default;
+};
+
+/// Packs by their language code, which is case-sensitive.
+using LanguagePacks = std::map<QString, LocalizationSyncData>;
+
+/// A pack as it is built into the game.
+struct LocalizationInspectorData {
+  struct Data {
+    QString Key;
+    QString Value;
+  };
+
+  QString LanguageCode;
+  int Version = 0;
+  std::vector<Data> localizations;
+};
+
+/// In ordinal order.
+[[nodiscard]] QStringList LanguagesOf(const LanguagePacks& packs);
+
+/// Skips blank codes and empty keys. Of two packs for one language the higher version wins, or else the later.
+[[nodiscard]] LanguagePacks ConvertEditorCacheToRuntime(const std::vector<LocalizationInspectorData>& baked);
+/// Ordered by language and by key.
+[[nodiscard]] std::vector<LocalizationInspectorData> ConvertRuntimeToEditorCache(const LanguagePacks& packs);
+
+/// Every language of either source. A baked pack replaces a cached one only when its version is higher.
+[[nodiscard]] LanguagePacks ResolveLocalCache(LanguagePacks binaryCache, const LanguagePacks& bakedCache);
+
+}  // namespace zelmora::localization
