@@ -41,8 +41,6 @@ void CompressedConnection::Close(const std::string& reason) {
 void CompressedConnection::Cut() {
   if (auto* socket = Release()) {
     socket->flush();
-    // QWebSocket::abort alone would still be polite enough to send a close frame.
-    if (auto* stream = socket->findChild<QAbstractSocket*>()) stream->abort();
     socket->abort();
   }
 }

@@ -44,6 +44,7 @@ Listener::~Listener() {
 void Listener::Upgrade(const Exchange& exchange, UpgradeHandler onUpgraded) {
   if (!exchange.IsOpen()) return;
   _upgradesByPeerPort[exchange._socket->peerPort()] = std::move(onUpgraded);
+  exchange._socket->disconnect(&_tcp);
   _webSockets.handleConnection(exchange._socket);
 }
 
@@ -69,7 +70,6 @@ void Listener::Read(QTcpSocket& socket) {
 
 void Listener::FinishUpgrade(QWebSocket& socket) {
   socket.setParent(&_webSockets);
-  for (const auto* stream : socket.findChildren<QTcpSocket*>()) stream->disconnect(&_tcp);
   auto connection = std::make_unique<CompressedConnection>(socket, _violations);
   if (const auto upgrade = _upgradesByPeerPort.extract(socket.peerPort())) upgrade.mapped()(std::move(connection));
 }
