@@ -129,6 +129,11 @@ TEST_F(StandinHttp, ARecoveryCodeWorksOnceAndRebindsTheDevice) {
   EXPECT_EQ(SignIn("new").Id, owner.Id);
 }
 
+TEST_F(StandinHttp, ASharedLinkForwardsToTheGameAndTakesNoMarkup) {
+  EXPECT_THAT(Get("Pages/joinRoom.html?code=4821").Text(), HasSubstr("url=kesharo://joinroom?4821"));
+  EXPECT_EQ(Get("Pages/joinRoom.html?code=%22%3E").Status(), 404);
+}
+
 TEST_F(StandinHttp, ServesChangeSetsAndWholeLanguagePacks) {
   const auto packsFor = [this](int held) {
     const JsonObject body{{"VersionedLanguageCodes", JsonObject{{"En", 1}, {"Fa", held}}}, {"UserId", nullptr}};

@@ -1,8 +1,24 @@
 #include "standin/friends/friends.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace zelmora::standin {
+namespace {
+
+// Where a shared link leads. The code comes from outside and goes into markup, hence letters and digits only.
+JsonValue JoinPage(const Request& request) {
+  const auto& code = request.Values[0];
+  if (!std::ranges::all_of(code, [](unsigned char letter) { return std::isalnum(letter); })) {
+    throw Refusal(404, "no such room");
+  }
+  const auto link = "kesharo://joinroom?" + code;
+  return JsonValue(R"(<!doctype html><meta http-equiv="refresh" content="0; url=)" + link + R"("><a href=")" + link +
+                   R"(">Join the table in Kesharo</a>)");
+}
+
+}  // namespace
 
 Friends::Friends(World& world, EventHub& events, Matchmaker& matchmaker)
     : _world(world), _events(events), _matchmaker(matchmaker) {
@@ -18,6 +34,7 @@ Friends::Friends(World& world, EventHub& events, Matchmaker& matchmaker)
              [this](const Request& request) { return InvitationsOf(request.User().Id); });
   routes.Get("matchmaking/pwf/invitationCancel/{text}",
              [this](const Request& request) { return Uninvite(request.Values[0], request.User().Id); });
+  RouteTable(world.Routes, this, Access::Browser).Get("Pages/joinRoom.html?code={text}", JoinPage);
 }
 
 std::string Friends::CreateRoom(const Account& host, int rounds, const std::set<std::string>& invitedUserIds) {
