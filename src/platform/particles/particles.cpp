@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QQuickWindow>
-#include <QRandomGenerator>
 #include <QSGImageNode>
 #include <QtMath>
 
@@ -20,6 +19,12 @@ constexpr double LeastShare = 0.6;
 
 double ParticleSeconds() {
   return ToSeconds(Clock::Current().Elapsed());
+}
+
+/// No two effects look alike, yet a run can be repeated picture for picture.
+std::minstd_rand::result_type NextEffectSeed() {
+  static std::mt19937 seeds;
+  return seeds();
 }
 
 /// A quick fade in, and a fade out over the last part of the life.
@@ -51,14 +56,15 @@ class SpriteNode final : public QSGTransformNode {
   QSGImageNode* _image;
 };
 
-/// The sprites of one effect, with the textures that they share.
-struct SwarmNode final : QSGNode {
+/// The sprites of one effect, with the textures that they share. It is a transform node because the software
+/// renderer loses the item's placement for a child that moves under a plain one.
+struct SwarmNode final : QSGTransformNode {
   std::vector<std::unique_ptr<QSGTexture>> Looks;
 };
 
 }  // namespace
 
-Particles::Particles(QQuickItem* parent) : QQuickItem(parent), _random(QRandomGenerator::global()->generate()) {
+Particles::Particles(QQuickItem* parent) : QQuickItem(parent), _random(NextEffectSeed()) {
   setFlag(ItemHasContents);
 }
 

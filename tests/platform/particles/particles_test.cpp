@@ -30,7 +30,9 @@ TEST_F(ParticlesTest, ABurstIsDrawnWhereItFliesAndLeavesNothingBehind) {
   EXPECT_FALSE(AsksForFrames());
 
   Window.Find<Particles>("jet")->Play();
-  Advance(250ms);
+  Advance(50ms);
+  EXPECT_NE(Window.grabWindow(), empty);
+  Advance(200ms);
   const QImage flying = Window.grabWindow();
   EXPECT_GT(flying.pixelColor(100, 100).red(), 200);
   EXPECT_EQ(flying.pixelColor(100, 180), QColor(Qt::black));
