@@ -142,7 +142,7 @@ TEST_F(RoomsTest, AHeldTableStandsStillAndIgnoredCommandsGoUnanswered) {
 
 TEST_F(RoomsTest, FollowsAScenario) {
   const auto apply = [this](const char* step) { rooms.Apply(boost::json::parse(step).as_object()); };
-  apply(R"({"firstSeat": 3, "deal": {"3": "AS 10H"}, "autoplay": true, "wrongHashes": 1})");
+  apply(R"({"firstSeat": 3, "deal": {"3": "AS 10H", "pile": "2C"}, "autoplay": true, "wrongHashes": 1})");
   apply(R"({"before": "RoundResultCmd", "occurrence": 2, "close": "MOVE"})");
   for (const char* mistake : {R"({"firstSeat": 4})", R"({"deal": {"0": "AS", "1": "AS"}})", R"({"deal": {"0": "1X"}})",
                               R"({"kick": 0})", R"({"after": 3})", R"({"cutt": true})"}) {

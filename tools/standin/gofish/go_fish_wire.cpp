@@ -1,8 +1,5 @@
 #include "standin/gofish/go_fish_wire.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "standin/room/command_text.h"
 #include "standin/wire/violations.h"
 
@@ -24,15 +21,7 @@ constexpr std::array<std::string_view, 15> CommandNames{"StartGameCmd",      "Ch
                                                         "LeaveRequestCmd",   "KickCmd",
                                                         "InactiveUserCmd"};
 
-std::string ClassOf(std::string_view name) {
-  return std::string("Zelmora.Common.GoFish.Commands.").append(name);
-}
-
-std::int64_t CodeOf(std::string_view name) {
-  const auto found = std::ranges::find(CommandNames, name);
-  if (found == CommandNames.end()) throw std::invalid_argument("no such Go Fish command: " + std::string(name));
-  return found - CommandNames.begin();
-}
+constexpr CommandSet Commands{"Zelmora.Common.GoFish.Commands.", CommandNames, "SenderIndex"};
 
 boost::json::value LevelId(const object& booked, std::string_view level) {
   boost::json::error_code missing;
@@ -44,7 +33,7 @@ boost::json::value LevelId(const object& booked, std::string_view level) {
 }  // namespace
 
 std::string Command(std::string_view name, const object& members, int sender) {
-  return CommandText(ClassOf(name), members, {{"Type", CodeOf(name)}, {"SenderIndex", sender}});
+  return serialize(Commands.Frame(name, members, sender));
 }
 
 object CardOf(Card card) {
@@ -115,24 +104,16 @@ std::string End(const std::string& userId, int seat, bool won, int score, const 
 }
 
 Request Read(std::string_view text, int seat) {
-  const auto value = ParseCommand(text);
   const std::string name = CommandNameOf(text);
-  const auto read = [&](std::initializer_list<std::string_view> members) {
-    const CommandReader command(value, ClassOf(name), members);
-    command.Expect("Type", CodeOf(name));
-    command.Expect("SenderIndex", seat);
-    return command;
-  };
-
   if (name == "RequestCardCmd") {
-    const auto command = read({"TargetIndex", "RequestedCardRank", "Type", "SenderIndex"});
-    return GoFishState::Ask{command.Number("TargetIndex", 0, SeatCount - 1),
-                            command.Number("RequestedCardRank", Card::Two, Card::Ace)};
+    const auto command = Commands.Read(text, {{"TargetIndex", "int"}, {"RequestedCardRank", "int"}}, seat);
+    return GoFishState::Ask{BoundedMember(command, "TargetIndex", 0, SeatCount - 1),
+                            BoundedMember(command, "RequestedCardRank", Card::Two, Card::Ace)};
   }
   if (name != "RequestSyncCmd" && name != "LeaveRequestCmd") {
     throw ProtocolViolation("not a command that a Go Fish client sends");
   }
-  read({"Type", "SenderIndex"});
+  Commands.Read(text, {}, seat);
   return name == "RequestSyncCmd" ? Request(AskForSync{}) : Request(Leave{});
 }
 

@@ -1,10 +1,5 @@
 #include "standin/hokm/hokm_wire.h"
 
-#include <algorithm>
-#include <stdexcept>
-
-#include <QDateTime>
-
 #include "standin/room/command_text.h"
 #include "standin/wire/violations.h"
 
@@ -15,6 +10,7 @@ using boost::json::array;
 using boost::json::object;
 
 constexpr std::string_view CardClass = "Zelmora.Common.Hokm.Entities.HokmCardData";
+constexpr std::string_view PhraseClass = "Zelmora.Common.Hokm.Commands.SenarioTagMessage";
 
 /// By code; no command has code 4.
 constexpr std::array<std::string_view, 20> CommandNames{
@@ -23,15 +19,7 @@ constexpr std::array<std::string_view, 20> CommandNames{
     "SyncCmd",        "ChatCmd",         "KickCmd",         "SenarioOptionsCmd", "SenarioActionCmd",
     "RequestSyncCmd", "RequestLeaveCmd", "LeaveRespondCmd", "UserDisconnectCmd", "ServerMessageCmd"};
 
-std::string ClassOf(std::string_view name) {
-  return std::string("Zelmora.Common.Hokm.Commands.").append(name);
-}
-
-std::int64_t CodeOf(std::string_view name) {
-  const auto found = std::ranges::find(CommandNames, name);
-  if (found == CommandNames.end()) throw std::invalid_argument("no such Hokm command: " + std::string(name));
-  return found - CommandNames.begin();
-}
+constexpr CommandSet Commands{"Zelmora.Common.Hokm.Commands.", CommandNames, "Sender"};
 
 /// Players go without type names and deals with them, so that a client meets both forms.
 object PlayerOf(int seat, const HokmState& state, const UserIds& users) {
@@ -44,12 +32,6 @@ object PlayerOf(int seat, const HokmState& state, const UserIds& users) {
           {"DeckCount", state.Hands.at(seat).size()}};
 }
 
-std::string DueText(std::optional<platform::UtcTime> due) {
-  if (!due) return "0001-01-01T00:00:00";
-  const auto sinceEpoch = std::chrono::floor<std::chrono::milliseconds>(due->time_since_epoch());
-  return QDateTime::fromMSecsSinceEpoch(sinceEpoch.count(), Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
-}
-
 }  // namespace
 
 std::string Address(int seat) {
@@ -57,7 +39,7 @@ std::string Address(int seat) {
 }
 
 std::string Command(std::string_view name, const object& members, std::string_view sender) {
-  return CommandText(ClassOf(name), members, {{"Type", CodeOf(name)}, {"Sender", sender}});
+  return serialize(Commands.Frame(name, members, JsonValue(sender)));
 }
 
 object CardOf(Card card) {
@@ -92,54 +74,49 @@ object PlayOf(HokmState::Play play, const HokmState& state, const UserIds& users
 object SyncOf(const HokmState& state, const UserIds& users, std::optional<platform::UtcTime> due) {
   array played;
   for (const auto& play : state.Trick) played.push_back(PlayOf(play, state, users));
-  return {{"Teams", TeamsOf(state, users)},      {"TurnIndex", state.Turn},
-          {"TrumpCaller", Address(state.Hakem)}, {"CurrentTrump", state.Trump},
-          {"CurrentTimerDueDate", DueText(due)}, {"GameState", static_cast<int>(state.Now)},
+  return {{"Teams", TeamsOf(state, users)},
+          {"TurnIndex", state.Turn},
+          {"TrumpCaller", Address(state.Hakem)},
+          {"CurrentTrump", state.Trump},
+          {"CurrentTimerDueDate", due ? DateText(*due) : "0001-01-01T00:00:00"},
+          {"GameState", static_cast<int>(state.Now)},
           {"PlayedCard", std::move(played)}};
 }
 
 object PhraseOf(int tag, std::string_view key) {
-  return {{"$type", TypeText(ClassOf("SenarioTagMessage"))}, {"Tag", tag}, {"MessageKey", key}};
+  return {{"$type", TypeText(PhraseClass)}, {"Tag", tag}, {"MessageKey", key}};
 }
 
 Request Read(std::string_view text, int seat) {
-  const auto value = ParseCommand(text);
   const std::string name = CommandNameOf(text);
-  const auto read = [&](std::initializer_list<std::string_view> members) {
-    const CommandReader command(value, ClassOf(name), members);
-    command.Expect("Type", CodeOf(name));
-    // A client names the server as the sender of its trump call.
-    command.Expect("Sender",
-                   boost::json::string(name == "TrumpSelectCmd" ? std::string(ServerAddress) : Address(seat)));
-    return command;
-  };
+  const auto read = [&](const object& shapes) { return Commands.Read(text, shapes, JsonValue(Address(seat))); };
 
   if (name == "TrumpSelectCmd") {
-    return CallTrump{read({"Trump", "Type", "Sender"}).Number("Trump", Card::Hearts, HokmState::TakNaras)};
+    // A client names the server as the sender of its trump call.
+    const auto command = Commands.Read(text, {{"Trump", "int"}}, JsonValue(ServerAddress));
+    return CallTrump{BoundedMember(command, "Trump", Card::Hearts, HokmState::TakNaras)};
   }
   if (name == "PlayCardCmd") {
-    const auto command = read({"HokmCardData", "PlayCardType", "Type", "Sender"});
-    command.Expect("PlayCardType", 0);
-    const CommandReader card(command.Member("HokmCardData"), CardClass, {"Rank", "Suit"});
-    return PlayCard{{card.Number("Suit", Card::Hearts, Card::Spades), card.Number("Rank", 1, 13) + 1}};
+    const object shape{{"$type", TypeText(CardClass)}, {"Rank", "int"}, {"Suit", "int"}};
+    const auto card = read({{"HokmCardData", shape}, {"PlayCardType", 0}}).at("HokmCardData");
+    return PlayCard{{BoundedMember(card, "Suit", Card::Hearts, Card::Spades), BoundedMember(card, "Rank", 1, 13) + 1}};
   }
   if (name == "ChatCmd") {
-    const auto command = read({"HokmMessageType", "Message", "Type", "Sender"});
-    command.Number("HokmMessageType", 0, 1);
-    command.Text("Message");
+    BoundedMember(read({{"HokmMessageType", "int"}, {"Message", "text"}}), "HokmMessageType", 0, 1);
     return Say{};
   }
   if (name == "SenarioActionCmd") {
-    const auto command = read({"SenarioType", "Message", "Type", "Sender"});
-    command.Expect("SenarioType", 0);
-    const CommandReader phrase(command.Member("Message"), ClassOf("SenarioTagMessage"), {"Tag", "MessageKey"});
-    phrase.Number("Tag", 0, 4);
-    phrase.Text("MessageKey");
+    const object shape{{"$type", TypeText(PhraseClass)}, {"Tag", "int"}, {"MessageKey", "text"}};
+    BoundedMember(read({{"SenarioType", 0}, {"Message", shape}}).at("Message"), "Tag", 0, 4);
     return Say{};
   }
-  if (name == "RequestSyncCmd") return AskForSync{read({"IsRoomRecovery", "Type", "Sender"}).Flag("IsRoomRecovery")};
+  if (name == "RequestSyncCmd") {
+    const auto recovery = read({{"IsRoomRecovery", "any"}}).at("IsRoomRecovery");
+    if (!recovery.is_bool()) throw ProtocolViolation("IsRoomRecovery is neither true nor false");
+    return AskForSync{recovery.get_bool()};
+  }
   if (name == "RequestLeaveCmd") {
-    read({"Type", "Sender"});
+    read({});
     return Leave{};
   }
   throw ProtocolViolation("not a command that a Hokm client sends");

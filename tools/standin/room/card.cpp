@@ -8,6 +8,7 @@ namespace zelmora::standin {
 namespace {
 
 constexpr std::array<std::string_view, 13> RankNames{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr int PackSize = 52;
 constexpr std::string_view SuitLetters = "HDCS";
 
 Cards WholePack() {
@@ -44,18 +45,18 @@ Cards WholeSuit(int suit) {
 
 Deal CompleteDeal(Deal chosen, int handSize, Dice& dice) {
   Cards rest = WholePack();
-  const auto setAside = [&rest](const Cards& named) {
+  const auto setAside = [&rest](Cards& named, int room) {
+    if (std::ssize(named) > room) named.resize(room);
     for (const Card card : named) {
       if (std::erase(rest, card) == 0) throw std::invalid_argument("the deal names " + NameOf(card) + " twice");
     }
   };
-  std::ranges::for_each(chosen.Hands, setAside);
-  setAside(chosen.Pile);
+  for (Cards& hand : chosen.Hands) setAside(hand, handSize);
+  setAside(chosen.Pile, PackSize - SeatCount * handSize);
   std::ranges::shuffle(rest, dice);
 
   for (Cards& hand : chosen.Hands) {
     const auto missing = handSize - std::ssize(hand);
-    if (missing < 0 || missing > std::ssize(rest)) throw std::invalid_argument("the deal names too many cards");
     hand.insert(hand.end(), rest.end() - missing, rest.end());
     rest.erase(rest.end() - missing, rest.end());
   }

@@ -42,7 +42,7 @@ struct Deal {
 };
 
 /// Fills the hands up to `handSize` with the shuffled cards that `chosen` does not name; the rest go under its pile.
-/// Throws `std::invalid_argument` when a card is named twice or too many are named.
+/// Named cards that the game has no room for are left to chance. Throws `std::invalid_argument` for one named twice.
 Deal CompleteDeal(Deal chosen, int handSize, Dice& dice);
 
 /// A number from 0 to `count` - 1.

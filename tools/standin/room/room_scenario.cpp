@@ -32,7 +32,7 @@ Deal ReadDeal(const RoomArgument& value) {
     }
   }
   Dice trial;
-  CompleteDeal(deal, deal.Pile.empty() ? 13 : 5, trial);
+  for (const int handSize : {5, 13}) CompleteDeal(deal, handSize, trial);
   return deal;
 }
 
