@@ -37,6 +37,11 @@ struct Settings : ServerConfig {
   QString packageName = u"com.zelmora.kesharo"_s;
   QString defaultLanguage = u"Persian"_s;
 
+  /// The family of the Persian digits, where a font stack holds it.
+  QString numeralsFontFamily = u"BHoma Persian Numerals"_s;
+  /// A family that is heavy enough never to be made bold.
+  QString boldExemptFontFamily;
+
   QString storeKey = u"sandbox"_s;
   /// The market's review page; {0} is the package name.
   QString reviewUrl = u"myket://comment?id={0}"_s;
@@ -54,9 +59,9 @@ struct Settings : ServerConfig {
   int recordingFrameRate = 2;
 };
 ZELMORA_DERIVED_RECORD(Settings, ServerConfig, marketType, buildType, environments, gameName, packageName,
-                       defaultLanguage, storeKey, reviewUrl, localizationApiKey, localizationDevApiKey, attributionId,
-                       tutorialCompleteToken, casualMatchToken, otherMatchToken, purchaseToken, recordingProjectKey,
-                       recordingFrameRate);
+                       defaultLanguage, numeralsFontFamily, boldExemptFontFamily, storeKey, reviewUrl,
+                       localizationApiKey, localizationDevApiKey, attributionId, tutorialCompleteToken,
+                       casualMatchToken, otherMatchToken, purchaseToken, recordingProjectKey, recordingFrameRate);
 
 /// Puts settings in force for as long as it lives.
 class ActiveSettings : public Ambient<ActiveSettings> {

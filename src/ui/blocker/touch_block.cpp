@@ -1,0 +1,71 @@
+#include "ui/blocker/touch_block.h"
+
+#include "platform/scene/stage.h"
+#include "ui/layout/fill_parent.h"
+
+namespace zelmora::ui {
+
+TouchBlock::TouchBlock(QQuickItem* parent) : CommonBehaviour(parent) {
+  setAcceptedMouseButtons(Qt::AllButtons);
+}
+
+void TouchBlock::componentComplete() {
+  CommonBehaviour::componentComplete();
+  _cancelButton->OnButtonClicked.Subscribe(this, &TouchBlock::OnCancelClicked);
+}
+
+TouchBlockSession TouchBlock::StartSession(const QString& content, std::chrono::seconds cancelButtonShowTime,
+                                           Cleanup cleanup) {
+  const CancellationSource source(Token());
+  const int ticket = ++_activeTicket;
+  const auto replaced = std::exchange(_session, Session{source, cleanup});
+  _cancelButton->SetActive(false);
+  ManualShow(content);
+  OfferCancel(cancelButtonShowTime, _cancelOffer.Renew(source.Token()));
+  // Last, because the replaced work ends inside this call and must find the layer already taken over.
+  if (replaced) replaced->Source.Cancel();
+  return {source, [block = Ref(this), ticket] {
+            if (block) block->CleanupSession(ticket);
+          }};
+}
+
+Task<> TouchBlock::OfferCancel(std::chrono::seconds delay, CancellationToken cancel) {
+  co_await Delay(delay, cancel);
+  _cancelButton->SetActive(true);
+}
+
+void TouchBlock::OnCancelClicked() {
+  if (!_session) return;
+  const Session session = *_session;
+  if (session.When == Cleanup::OnCancel) CleanupSession(_activeTicket);
+  session.Source.Cancel();
+}
+
+// The session is let go before the layer hides, so work that it started and left running is not cancelled.
+void TouchBlock::CleanupSession(int ticket) {
+  if (ticket != _activeTicket || !_session) return;
+  _session.reset();
+  _cancelOffer.Cancel();
+  _cancelButton->SetActive(false);
+  SetActive(false);
+}
+
+void TouchBlock::ManualShow(const QString& content) {
+  // It belongs to its scene, but has to lie over the dialogs too.
+  if (QQuickItem* layer = Stage::Current().Layer(DrawOrder::TouchBlock); parentItem() != layer) {
+    setParentItem(layer);
+    FillParent(*this);
+  }
+  _label->SetText(content);
+  SetActive(true);
+}
+
+void TouchBlock::ManualHide() {
+  SetActive(false);
+}
+
+void TouchBlock::CancelActive() {
+  if (_session) CancellationSource(_session->Source).Cancel();
+}
+
+}  // namespace zelmora::ui

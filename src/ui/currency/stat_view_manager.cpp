@@ -1,0 +1,48 @@
+#include "ui/currency/stat_view_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/tween/animate.h"
+
+namespace zelmora::ui {
+
+namespace {
+
+constexpr double PulseScale = 1.2;
+constexpr auto PulseTime = 200ms;
+constexpr QPointF DecreaseDrop{0, -70};
+constexpr auto DecreaseTime = 1200ms;
+
+}  // namespace
+
+void StatViewManagerManager::UpdateValue(int newValue, int maxValue) {
+  _oldValue = newValue;
+  _amountText->SetTextWithValue(_doesHaveCap ? u"{0} / {1}"_s : u"{0}"_s, FormatArgs{newValue, maxValue});
+}
+
+void StatViewManagerManager::AddValue(int value, int maxValue, bool withAnimation) {
+  UpdateValue(static_cast<int>(std::clamp<qint64>(qint64{_oldValue} + value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max())),
+              maxValue);
+  if (!withAnimation) return;
+  Animate(this).Complete();
+  Animate(this).ScaleTo(PulseScale, PulseTime).SetLoops(2, Loop::Yoyo);
+}
+
+void StatViewManagerManager::Decrease(int amount) {
+  const Animate text(_decreaseAmountText);
+  text.Kill();
+  _decreaseAmountText->SetText(-qint64{amount});
+  _decreaseAmountText->SetActive(true);
+  text.OffsetTo(DecreaseDrop, DecreaseTime).From(QPointF());
+  text.FadeTo(0, DecreaseTime).From(1).SetEase(Ease::InQuint).OnComplete([this] {
+    _decreaseAmountText->SetActive(false);
+  });
+}
+
+QPointF StatViewManagerManager::GetPosition() const {
+  return Transform(_iconImage).WorldPosition();
+}
+
+}  // namespace zelmora::ui

@@ -1,0 +1,45 @@
+import QtQuick
+
+MessageBoxDialog {
+    id: dialog
+
+    titleText: frame.ribbon.label
+    contentText: message
+    actionButton: action
+    closeButton: close
+
+    DialogBlackShade {}
+    DialogFrame {
+        id: frame
+
+        ScrollList {
+            objectName: "MessageArea"
+            width: parent.width
+            height: dialog.messageAreaHeight(message.implicitHeight, dialog.height)
+            padding: Math.max(0, (height - Math.ceil(message.implicitHeight)) / 2)
+
+            BodyText { id: message; objectName: "Message"; size: 46 }
+        }
+        Divider { anchors.horizontalCenter: parent.horizontalCenter; visible: action.visible || close.visible }
+        ButtonRow {
+            ButtonBehaviourView {
+                id: action
+
+                objectName: "ActionButton"
+                width: close.visible ? 386 : 480
+                height: Theme.buttonHeight
+
+                ButtonFace { tone: Theme.golden }
+            }
+            ButtonBehaviourView {
+                id: close
+
+                objectName: "CloseButton"
+                width: action.visible ? 386 : 480
+                height: Theme.buttonHeight
+
+                ButtonFace { tone: action.visible ? Theme.blue : Theme.teal }
+            }
+        }
+    }
+}

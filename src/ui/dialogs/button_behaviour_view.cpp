@@ -1,0 +1,44 @@
+#include "ui/dialogs/button_behaviour_view.h"
+
+#include "platform/device/device.h"
+#include "ui/navigation/navigation_signals.h"
+
+namespace zelmora::ui {
+
+void ButtonBehaviourView::Setup(const std::optional<records::Button>& buttonData) {
+  if (!buttonData) return SetActive(false);
+  _buttonData = *buttonData;
+  SetText(_buttonData.title);
+}
+
+void ButtonBehaviourView::OnClicked() {
+  RunGuarded([this] { RunBehaviour(); });
+  CustomButton::OnClicked();
+}
+
+void ButtonBehaviourView::RunBehaviour() {
+  using enum records::ButtonBehaviour;
+  const auto& page = _buttonData.openTabBasePageData;
+  switch (_buttonData.behaviour) {
+    case ForceUpdate:
+    case MinorUpdate:
+    case OpenUrl:
+      OnBeforeDataMustCall.Dispatch(_buttonData.behaviour != ForceUpdate);
+      if (_buttonData.data.IsText()) Device::Current().Urls().Open(_buttonData.data.AsText());
+      break;
+    case OpenPage:
+      OnBeforeDataMustCall.Dispatch(true);
+      core::SignalManager::Get<OnOpenPageSignal>().Dispatch(static_cast<PageType>(page.PageType), true, page.TabIndex,
+                                                            {});
+      break;
+    case OpenOverlayPage:
+      OnBeforeDataMustCall.Dispatch(true);
+      core::SignalManager::Get<OnOpenOverlayPageSignal>().Dispatch(static_cast<OverlayPageType>(page.PageType),
+                                                                   page.TabIndex, {}, std::nullopt, true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zelmora::ui

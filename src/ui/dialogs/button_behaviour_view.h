@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "records/notice.h"
+#include "ui/widgets/custom_button.h"
+
+namespace zelmora::ui {
+
+/// A button that the server describes: a tap opens an address, a page or an overlay page.
+class ButtonBehaviourView : public CustomButton {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  using CustomButton::CustomButton;
+
+  /// Raised before the navigation, with whether whatever holds the button may close afterwards.
+  Event<bool> OnBeforeDataMustCall;
+
+  /// Without a button it hides itself.
+  void Setup(const std::optional<records::Button>& buttonData);
+
+ protected:
+  void OnClicked() override;
+
+ private:
+  void RunBehaviour();
+
+  records::Button _buttonData;
+};
+
+}  // namespace zelmora::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/dialogs/dialog_factory.h"
+
+namespace zelmora::ui {
+
+/// Shows dialogs and keeps them in a stack. There is one for the whole run.
+class IDialogManager {
+ public:
+  virtual ~IDialogManager() = default;
+
+  /// Ends when the dialog is on the screen, not when it closes.
+  virtual Task<> ShowDialog(ShowDialogRequest request) = 0;
+  Task<> ShowDialog(DialogType type) { return ShowDialog(ShowDialogRequest{.Type = type}); }
+  /// Destroys every dialog without running any of their callbacks.
+  virtual void ClearDialogs() = 0;
+  /// Closes the topmost stacked dialog of that kind.
+  virtual void CloseDialog(DialogType type) = 0;
+  /// Whether the current dialog is of that kind; those beneath it do not count.
+  [[nodiscard]] virtual bool IsDialogShowing(DialogType type) const = 0;
+};
+
+class DialogManager final : public IDialogManager, public Owner {
+ public:
+  explicit DialogManager(std::unique_ptr<IDialogFactory> factory = std::make_unique<DialogFactory>());
+
+  using IDialogManager::ShowDialog;
+  Task<> ShowDialog(ShowDialogRequest request) override;
+  void ClearDialogs() override;
+  void CloseDialog(DialogType type) override;
+  [[nodiscard]] bool IsDialogShowing(DialogType type) const override;
+
+ private:
+  void Place(Dialog* dialog, DialogShow mode);
+  void MakeCurrent(Dialog* dialog);
+  void OnClosed(Dialog* dialog);
+
+  std::unique_ptr<IDialogFactory> _dialogFactory;
+  Ref<Dialog> _current;
+  /// The top is the last.
+  std::vector<Ref<Dialog>> _dialogs;
+  /// The dialog for which the current one is being closed.
+  Ref<Dialog> _dialogWantToShowNow;
+};
+
+}  // namespace zelmora::ui

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Holds a layout that is written left to right, and mirrors its anchors and rows for Persian.
+LanguageBaseRect {
+    isBaseArrangementRTL: false
+    symmetryChildren: true
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+DecreaseTextViewModel {
+    width: 300
+    height: 80
+    size: Theme.textTitle
+    color: Theme.rubyLight
+    outlineColor: Theme.rubyDeep
+}

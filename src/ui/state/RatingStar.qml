@@ -1,0 +1,23 @@
+import QtQuick
+import Kesharo.Platform
+
+StarInRateUs {
+    id: star
+
+    implicitWidth: 140
+    implicitHeight: width + 50
+    starFill: fill
+    starIndexText: number
+
+    Plate {
+        width: star.width
+        height: width
+        shape: Plate.Star
+        color: "#E6D3A3"
+        bottomColor: "#F6EACB"
+        borderWidth: 5
+        borderColor: Theme.sandLine
+    }
+    StarBadge { id: fill; width: star.width; visible: false; icon: "icons/star" }
+    CustomText { id: number; y: star.width; width: star.width; height: 50; size: Theme.textSmall; color: Theme.inkSoft }
+}

@@ -1,0 +1,204 @@
+#include "ui/text/custom_text.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "core/config/settings.h"
+#include "localization/game_localization.h"
+#include "platform/art/raster.h"
+#include "ui/text/localized_digit_modifier.h"
+
+namespace zelmora::ui {
+
+namespace {
+
+using localization::GameLocalization;
+
+constexpr qreal LeastShrunkShare = 0.45;
+constexpr qreal LeastShareBeforeCut = 0.8;
+// Room around the block for outlines, shadows and glyphs that reach past their line.
+constexpr qreal PaintMarginEms = 0.3;
+constexpr qreal EmsPerSpacingUnit = 0.01;
+
+bool IsRightToLeftLetter(QChar letter) {
+  return (letter >= u'\u0590' && letter <= u'\u08FF') || (letter >= u'\uFB1D' && letter <= u'\uFEFC');
+}
+
+QStringList FontStack(const QString& style) {
+  const auto stack = style.isEmpty() ? QStringList() : GameLocalization::ResolveFont(style);
+  return stack.isEmpty() ? QStringList{u"Noto Sans"_s, u"Noto Sans Arabic UI"_s, u"Noto Color Emoji"_s} : stack;
+}
+
+}  // namespace
+
+CustomText::CustomText(QQuickItem* parent) : CommonUIBehaviour(parent) {
+  raster::RepaintOnChange(*this, staticMetaObject);
+  raster::ConnectOwnProperties(*this, staticMetaObject, "Measure()");
+  for (const auto inkOnly : {&CustomText::colorChanged, &CustomText::bottomColorChanged}) {
+    disconnect(this, QMetaMethod::fromSignal(inkOnly), this,
+               staticMetaObject.method(staticMetaObject.indexOfSlot("Measure()")));
+  }
+  GameLocalization::LanguageChanged().Subscribe(this, [this](auto) { OnLanguageChanged(); });
+}
+
+bool CustomText::IsRtlText(QStringView text) {
+  const qsizetype lastTagEnd = text.lastIndexOf(u'>');
+  for (qsizetype index = 0; index < text.size(); ++index) {
+    if (text[index] == u'<' && index < lastTagEnd) {
+      index = text.indexOf(u'>', index);
+    } else if (text[index].isLetter()) {
+      return IsRightToLeftLetter(text[index]);
+    }
+  }
+  return GameLocalization::IsRtl();
+}
+
+QString CustomText::DisplayText() const {
+  return LocalizedDigitModifier::Apply(_text, GameLocalization::CurrentLanguage() == localization::LanguageCode::Fa);
+}
+
+void CustomText::SetText(const FormatArg& value) {
+  SetTextByKey({});
+  Show(value.ToString());
+}
+
+void CustomText::SetTextByKey(const QString& key) {
+  const bool changed = key != Key();
+  _keySetter.SetKey(key);
+  if (changed) Q_EMIT keyChanged();
+}
+
+void CustomText::SetTextWithValue(const QString& format, const FormatArgs& values) {
+  SetText(TryFormatWith(format, values).value_or(format));
+}
+
+void CustomText::SetTextWithValueByKey(const QString& key, const FormatArgs& values) {
+  SetTextWithValue(GameLocalization::Translate(key), values);
+}
+
+void CustomText::Show(const QString& text) {
+  if (text == _text) return;
+  _text = text;
+  Q_EMIT textChanged();
+}
+
+void CustomText::OnLanguageChanged() {
+  _keySetter.Refresh();
+  Measure();
+  update();
+}
+
+Qt::Alignment CustomText::EffectiveAlignment() const {
+  const auto side = [](bool right) { return right ? Qt::AlignRight : Qt::AlignLeft; };
+  switch (_align) {
+    case Left:
+    case Right:
+      return side(_autoReverseAlignment ? IsRtlText(_text) : _align == Right);
+    case Begin:
+      return side(IsRightToLeft());
+    case End:
+      return side(IsRightToLeft() == _autoReverseAlignment);
+    case Leading:
+      return side(GameLocalization::IsRtl());
+    case Trailing:
+      return side(!GameLocalization::IsRtl());
+    case Center:
+      break;
+  }
+  return Qt::AlignHCenter;
+}
+
+bool CustomText::Overflows() const {
+  return _overflowMode == Shrink && !_text.isEmpty() && Fitted().IsCut();
+}
+
+QFont CustomText::Font() const {
+  QFont font;
+  font.setFamilies(FontStack(_localizationFontStyle));
+  font.setPixelSize(std::max(1, _size));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setBold(IsBold() && font.families().value(0) != core::Settings::Current().boldExemptFontFamily);
+  font.setItalic((_fontStyleFlags & Italic) != 0);
+  font.setUnderline((_fontStyleFlags & Underline) != 0);
+  font.setStrikeOut((_fontStyleFlags & StrikeThrough) != 0);
+  if (_fontStyleFlags & LowerCase) font.setCapitalization(QFont::AllLowercase);
+  if (_fontStyleFlags & UpperCase) font.setCapitalization(QFont::AllUppercase);
+  if (_fontStyleFlags & SmallCaps) font.setCapitalization(QFont::SmallCaps);
+  return font;
+}
+
+TextShape CustomText::Shape() const {
+  const QFont font = Font();
+  const QString& numerals = core::Settings::Current().numeralsFontFamily;
+  return {.Text = DisplayText(),
+          .Font = font,
+          .NumeralsFamily = font.families().contains(numerals) ? numerals : QString(),
+          .RightToLeft = IsRightToLeft(),
+          .Wrap = _wrap,
+          .Alignment = EffectiveAlignment(),
+          .LetterSpacing = _characterSpacing * EmsPerSpacingUnit,
+          .WordSpacing = _wordSpacing * EmsPerSpacingUnit,
+          .LineSpacing = _lineSpacing * EmsPerSpacingUnit,
+          .ParagraphSpacing = _paragraphSpacing * EmsPerSpacingUnit};
+}
+
+TextInk CustomText::Ink() const {
+  if (_useLeaderboardMaterialEffect) return {_color, _bottomColor, QColor(84, 50, 27), QColor(36, 16, 3, 100)};
+  return {_color, _bottomColor, _outlineColor, _shadowColor};
+}
+
+const TextBlock& CustomText::Fitted() const {
+  if (!_fitted) {
+    _fitted = TextBlock::Fitted(Shape(), size(), _overflowMode == Shrink ? LeastShrunkShare : LeastShareBeforeCut,
+                                _overflowMode == Truncate ? QString() : u"…"_s);
+  }
+  return *_fitted;
+}
+
+void CustomText::Measure() {
+  _fitted.reset();
+  if (!isComponentComplete()) return;
+  if (_text.isEmpty()) return setImplicitSize(0, 0);
+  const TextShape shape = Shape();
+  const QSizeF natural = TextBlock(shape, 0).Size();
+  setImplicitWidth(std::ceil(natural.width()));
+  const bool wraps = _wrap && width() < natural.width();
+  setImplicitHeight(std::ceil(wraps ? TextBlock(shape, width()).Size().height() : natural.height()));
+}
+
+void CustomText::componentComplete() {
+  CommonUIBehaviour::componentComplete();
+  Measure();
+}
+
+void CustomText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  CommonUIBehaviour::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) _fitted.reset();
+  if (_wrap && newGeometry.width() != oldGeometry.width()) Measure();
+}
+
+QSGNode* CustomText::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
+  if (!isVisible() || _text.isEmpty() || size().isEmpty()) return raster::Show(*this, node, {}, {});
+  const TextBlock& block = Fitted();
+  const QSizeF spare = size() - block.Size();
+  const Qt::Alignment side = EffectiveAlignment();
+  const QPointF corner(side == Qt::AlignLeft    ? 0
+                       : side == Qt::AlignRight ? spare.width()
+                                                : spare.width() / 2,
+                       _centerVerticallyByGlyphs ? height() / 2 - block.InkBounds().center().y() : spare.height() / 2);
+  const qreal margin = PaintMarginEms * block.FontSize();
+  const QRectF area = QRectF(corner, block.Size()).adjusted(-margin, -margin, margin, margin);
+
+  QImage image = raster::Blank(raster::PixelSize(*this, area.size()));
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.scale(image.width() / area.width(), image.height() / area.height());
+  painter.translate(margin, margin);
+  block.Paint(painter, Ink());
+  painter.end();
+  if (_grayscale) raster::Desaturate(image);
+  return raster::Show(*this, node, image, area);
+}
+
+}  // namespace zelmora::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace zelmora::ui {
+
+/// Chooses the digits that a text is shown with.
+struct LocalizedDigitModifier {
+  /// `text` as it is displayed. A text without letters takes the language's digits, and so does a Persian-script text
+  /// in Persian. Any other text, such as a Latin name or a code, keeps the digits it has.
+  [[nodiscard]] static QString Apply(QString text, bool usePersianDigits);
+};
+
+}  // namespace zelmora::ui

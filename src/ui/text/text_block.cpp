@@ -1,0 +1,148 @@
+#include "ui/text/text_block.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include <QGlyphRun>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+
+namespace zelmora::ui {
+
+namespace {
+
+constexpr qreal UnlimitedWidth = 1'000'000;
+constexpr qreal ShrinkStep = 0.94;
+// A line's box is taller than its letters, so this much of it may stick out of the item.
+constexpr qreal SpareLeadingEms = 0.3;
+constexpr qreal OutlineEms = 0.06;
+constexpr qreal ShadowDropEms = 0.1;
+
+QList<QTextLayout::FormatRange> NumeralsFormats(const TextShape& shape) {
+  QList<QTextLayout::FormatRange> ranges;
+  if (shape.NumeralsFamily.isEmpty()) return ranges;
+  QTextCharFormat format;
+  format.setFontFamilies(QStringList(shape.NumeralsFamily) + shape.Font.families());
+  for (int index = 0; index < shape.Text.size(); ++index) {
+    if (shape.Text[index] >= u'\u06F0' && shape.Text[index] <= u'\u06F9') ranges.append({index, 1, format});
+  }
+  return ranges;
+}
+
+std::unique_ptr<QTextLayout> PreparedLayout(const TextShape& shape, bool wrap) {
+  QFont font = shape.Font;
+  // Any letter spacing, even none, switches the ligatures off.
+  if (shape.LetterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, shape.LetterSpacing * font.pixelSize());
+  font.setWordSpacing(shape.WordSpacing * font.pixelSize());
+  auto layout = std::make_unique<QTextLayout>(QString(shape.Text).replace(u'\n', QChar::LineSeparator), font);
+  QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+  option.setTextDirection(shape.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+  option.setUseDesignMetrics(true);
+  layout->setTextOption(option);
+  layout->setFormats(NumeralsFormats(shape));
+  layout->setCacheEnabled(true);
+  return layout;
+}
+
+QString Shortened(const QString& text, qsizetype length, const QString& ending) {
+  if (length > 0 && text[length - 1].isHighSurrogate()) --length;
+  return text.left(length).trimmed() + ending;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const TextShape& shape, qreal width) : _layout(PreparedLayout(shape, shape.Wrap && width > 0)) {
+  const int em = shape.Font.pixelSize();
+  qreal top = 0;
+  _size = {0, 0};
+  _layout->beginLayout();
+  for (auto line = _layout->createLine(); line.isValid(); line = _layout->createLine()) {
+    line.setLineWidth(shape.Wrap && width > 0 ? width : UnlimitedWidth);
+    line.setPosition({0, top});
+    _size = {std::max(_size.width(), line.naturalTextWidth()), top + line.height()};
+    const bool endsParagraph = line.textLength() > 0 && shape.Text[line.textStart() + line.textLength() - 1] == u'\n';
+    top += line.height() + em * (shape.LineSpacing + (endsParagraph ? shape.ParagraphSpacing : 0));
+  }
+  _layout->endLayout();
+
+  const qreal share = shape.Alignment == Qt::AlignLeft ? 0 : shape.Alignment == Qt::AlignRight ? 1 : 0.5;
+  for (int index = 0; index < _layout->lineCount(); ++index) {
+    auto line = _layout->lineAt(index);
+    line.setPosition({(_size.width() - line.naturalTextWidth()) * share, line.y()});
+  }
+}
+
+TextBlock TextBlock::Fitted(TextShape shape, QSizeF box, qreal leastShare, const QString& ending) {
+  const int leastSize = std::max(1, static_cast<int>(std::ceil(shape.Font.pixelSize() * leastShare)));
+  TextBlock block(shape, box.width());
+  while (!block.Fits(box) && block.FontSize() > leastSize) {
+    shape.Font.setPixelSize(std::max(leastSize, static_cast<int>(block.FontSize() * ShrinkStep)));
+    block = TextBlock(shape, box.width());
+  }
+  if (block.Fits(box)) return block;
+
+  const auto cutTo = [&, whole = shape.Text](qsizetype length) {
+    shape.Text = Shortened(whole, length, ending);
+    return TextBlock(shape, box.width());
+  };
+  const auto lengths = std::views::iota(1, static_cast<int>(shape.Text.size()));
+  const auto tooLong = std::ranges::partition_point(lengths, [&](int length) { return cutTo(length).Fits(box); });
+  block = cutTo(tooLong - lengths.begin());
+  block._isCut = true;
+  return block;
+}
+
+bool TextBlock::Fits(QSizeF box) const {
+  return _size.width() <= box.width() + 1 && _size.height() - SpareLeadingEms * FontSize() <= box.height();
+}
+
+QRectF TextBlock::InkBounds() const {
+  const QRectF bounds = GlyphOutlines().boundingRect();
+  return bounds.isEmpty() ? QRectF({}, _size) : bounds;
+}
+
+QPainterPath TextBlock::GlyphOutlines() const {
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  for (const QGlyphRun& run : _layout->glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const auto glyphs = run.glyphIndexes();
+    const auto positions = run.positions();
+    for (qsizetype index = 0; index < glyphs.size(); ++index) {
+      path.addPath(font.pathForGlyph(glyphs[index]).translated(positions[index]));
+    }
+  }
+  return path;
+}
+
+void TextBlock::Paint(QPainter& painter, const TextInk& ink) const {
+  const bool outlined = ink.OutlineColor.alpha() > 0;
+  const bool shadowed = ink.ShadowColor.alpha() > 0;
+  const QPainterPath glyphs = outlined || shadowed || ink.BottomColor.isValid() ? GlyphOutlines() : QPainterPath();
+  const auto edge = [&](QColor color) {
+    return QPen(color, 2 * OutlineEms * FontSize(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  };
+  if (shadowed) {
+    const QPainterPath dropped = glyphs.translated(0, ShadowDropEms * FontSize());
+    if (outlined) {
+      painter.strokePath(dropped, edge(ink.ShadowColor));
+    } else {
+      painter.fillPath(dropped, ink.ShadowColor);
+    }
+  }
+  if (outlined) painter.strokePath(glyphs, edge(ink.OutlineColor));
+  // Colour emoji have no outlines, so the layout is drawn even under a gradient.
+  painter.setPen(ink.Color);
+  _layout->draw(&painter, {});
+  if (ink.BottomColor.isValid()) {
+    QLinearGradient shading(glyphs.boundingRect().topLeft(), glyphs.boundingRect().bottomLeft());
+    shading.setStops({{0, ink.Color}, {1, ink.BottomColor}});
+    painter.fillPath(glyphs, shading);
+  }
+}
+
+}  // namespace zelmora::ui

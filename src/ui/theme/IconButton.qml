@@ -1,0 +1,15 @@
+import QtQuick
+
+// A round button that shows one icon.
+CustomButton {
+    id: button
+
+    property alias tone: face.tone
+    property alias icon: face.icon
+    readonly property alias face: face
+
+    implicitWidth: 112
+    implicitHeight: width * 1.06
+
+    ButtonFace { id: face; tone: Theme.blue; radius: button.width / 2 }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Kesharo.Platform
+
+// The thumb beside a scroll view that shows how much there is. Put it next to the view, in the same parent.
+Plate {
+    required property Flickable view
+
+    visible: view.contentHeight > view.height
+    x: Theme.rtl ? view.x - width - 8 : view.x + view.width + 8
+    y: view.y + (view.height - height) * Math.max(0, Math.min(1, view.contentY / Math.max(1, view.contentHeight - view.height)))
+    width: 10
+    height: Math.max(60, view.height * view.height / Math.max(1, view.contentHeight))
+    radius: 5
+    color: Qt.alpha(Theme.goldDeep, 0.8)
+}
