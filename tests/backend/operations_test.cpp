@@ -194,6 +194,13 @@ TEST_F(Operations, ASilentServerFailsTheCallAfterThirtySeconds) {
   EXPECT_THROW(Await(call, 2s), TimeoutError);
 }
 
+TEST_F(Operations, ARequestWhoseAnswerIsLostIsNotSentAgain) {
+  Server.Inject("", Fault::LostAnswer().Times(2));
+  EXPECT_THROW(Await(Api().ClaimVideoReward()), ApiException);
+  EXPECT_THROW(Await(Api().ConvertCoinToChip({50, 10})), ApiException);
+  EXPECT_THAT(Server.Log().Names(), testing::ElementsAre("user/claimDailyAd", "chip/convert-coin-to-chip"));
+}
+
 TEST_F(Operations, TheSessionTakesOnlyWhatTheServerAccepted) {
   const auto before = Session();
   Server.Inject("user/updateDisplayName", Fault::Body(R"({"IsSuccess":false,"NewName":"refused"})"));

@@ -29,6 +29,13 @@ class OneShotBody final : public QIODevice {
   QByteArray _bytes;
 };
 
+/// The backend spends spins and videos on plain GETs, so a request that names a player counts as much as one with a
+/// body.
+bool MaySpend(const HttpRequest& request) {
+  return !request.Body.isEmpty() ||
+         std::ranges::any_of(request.Headers, [](const auto& header) { return header.first == "Authorization"; });
+}
+
 QNetworkRequest Prepare(const HttpRequest& request) {
   QNetworkRequest prepared = MakeNetworkRequest(request.Url, request.Headers);
   if (!request.Body.isEmpty() && !prepared.hasRawHeader("Content-Type")) {
@@ -37,10 +44,9 @@ QNetworkRequest Prepare(const HttpRequest& request) {
   prepared.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
   prepared.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
   // Qt hands every header on to a redirect's target, the bearer token included.
-  prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        prepared.hasRawHeader("Authorization") || !request.Body.isEmpty()
-                            ? QNetworkRequest::SameOriginRedirectPolicy
-                            : QNetworkRequest::NoLessSafeRedirectPolicy);
+  prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, MaySpend(request)
+                                                                      ? QNetworkRequest::SameOriginRedirectPolicy
+                                                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
   return prepared;
 }
 
@@ -68,7 +74,7 @@ Task<HttpResponse> SendHttp(HttpRequest request, CancellationToken cancel) {
   OneShotBody body(request.Body);
   QNetworkAccessManager manager;
   QNetworkReply* reply =
-      manager.sendCustomRequest(Prepare(request), request.Method, request.Body.isEmpty() ? nullptr : &body);
+      manager.sendCustomRequest(Prepare(request), request.Method, MaySpend(request) ? &body : nullptr);
 
   // Queued, so that the reply is not destroyed inside its own signal.
   const TaskSource<> finished;

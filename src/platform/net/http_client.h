@@ -47,8 +47,8 @@ struct HttpResponse {
   bool IsSuccess() const { return Status >= 200 && Status < 300; }
 };
 
-/// One exchange on a connection of its own, without cookies or a cache. A request with a body is never sent twice.
-/// Fails with `HttpError`, `TimeoutError` or `OperationCanceled`.
+/// One exchange on a connection of its own, without cookies or a cache. A request with a body or an authorization is
+/// never sent twice. Fails with `HttpError`, `TimeoutError` or `OperationCanceled`.
 Task<HttpResponse> SendHttp(HttpRequest request, CancellationToken cancel = {});
 
 /// The request as Qt wants it. Throws `HttpError` for a header value that would start another header.

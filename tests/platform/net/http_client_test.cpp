@@ -38,7 +38,8 @@ class HttpClient : public test::LoopTest {
 
  private:
   void Read(QTcpSocket& line) {
-    if (!line.peek(line.bytesAvailable()).endsWith('}')) return;
+    const QByteArray received = line.peek(line.bytesAvailable());
+    if (!received.endsWith(received.startsWith("GET ") ? "\r\n\r\n" : "}")) return;
     Requests.push_back(line.readAll().toStdString());
     if (!Answer) return;
     line.write(*Answer);
@@ -75,6 +76,12 @@ TEST_F(HttpClient, ACutLineFailsAndThePostIsNotRepeated) {
     EXPECT_THROW(Await(SendHttp(Post())), HttpError);
     EXPECT_EQ(Requests.size(), 1);
   }
+}
+
+TEST_F(HttpClient, ACutLineDoesNotRepeatAnAuthorizedGet) {
+  Answer = "";
+  EXPECT_THROW(Await(SendHttp({.Url = Post().Url, .Headers = {{"Authorization", "Bearer t"}}})), HttpError);
+  EXPECT_THAT(Requests, testing::ElementsAre(testing::StartsWith("GET ")));
 }
 
 TEST_F(HttpClient, SilenceEndsByTimeOutOrCancellation) {
