@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // Twenty lamps around the circle that fills the item.
 LedLightsAnimator {

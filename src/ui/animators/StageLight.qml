@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // A lamp at the item's bottom centre whose beam sweeps upwards.
 AnimatedSpotlight {

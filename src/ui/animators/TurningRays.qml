@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // Rays of light that turn behind a prize.
 GlowRotation {

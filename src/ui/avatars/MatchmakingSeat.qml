@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 MatchmakingAvatarManager {
     readonly property alias avatar: avatar

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // The item is the round picture; the frame reaches a little past it and the name hangs below it.
 AvatarView {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // A scene's touch blocker. Its looks fade in late, so a quick answer from the server causes no flash.
 TouchBlock {

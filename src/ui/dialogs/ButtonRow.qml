@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // Buttons side by side, centred in their parent. The first one comes first in reading order.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // The content panel of a dialog: an ivory board with a title ribbon. Its children are stacked in a column and
 // mirrored for Persian, and it is as tall as they are.

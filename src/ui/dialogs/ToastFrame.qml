@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // The content panel of a toast, at the top of the screen. `tail` holds an optional button.
 Panel {

@@ -1,6 +1,7 @@
 import QtQuick
 import Kesharo.Localization
 import Kesharo.Platform
+import Kesharo.Ui
 
 // A text field with a placeholder and an optional icon.
 CustomInputField {

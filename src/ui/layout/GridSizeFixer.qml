@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // A grid whose cells fill it. Set `columns` or `rows` and the grid's size; each child takes `cellWidth` and `cellHeight`.
 Grid {

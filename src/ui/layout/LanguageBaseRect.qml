@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // Mirrors a layout in the language whose direction it was not arranged for.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // A background picture that hangs from the top centre of its parent and is never narrower than it.
 Picture {

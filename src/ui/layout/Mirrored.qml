@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // Holds a layout that is written left to right, and mirrors its anchors and rows for Persian.
 LanguageBaseRect {

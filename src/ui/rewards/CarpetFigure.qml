@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // What is put inside it rides on the carpet.
 CarpetView {

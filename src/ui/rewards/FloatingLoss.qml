@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 DecreaseTextViewModel {
     width: 300

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // The look of an on/off switch: put it inside any BurgerButton.
 ButtonFace {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // The night-blue tilework behind a whole screen. It swallows taps, so nothing beneath a page can be reached.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // A wrapped paragraph in ink, for ivory panels. It takes its parent's width and is as tall as its lines.
 CustomText {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // The look of a button: put it inside any CustomButton. Its label shows the button's `text` or `key`.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // What a list shows while it has nothing: an emblem and a sentence.
 Column {

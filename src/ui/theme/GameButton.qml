@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // The standard button: a label, an optional icon and a tone.
 CustomButton {

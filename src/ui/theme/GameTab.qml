@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // One tab of a row of tabs.
 CustomButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // A heading or a large amount in shining gold, for dark grounds.
 CustomText {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // A round button that shows one icon.
 CustomButton {

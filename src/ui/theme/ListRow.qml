@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // The board of one list entry or tile. What is anchored inside it is mirrored for Persian.
 Plate {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // The red mark that says something is new, with a count or an exclamation mark.
 Plate {

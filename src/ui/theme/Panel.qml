@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // A gold-rimmed board with an inner line and a star in each corner.
 Plate {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // An amount or a short text in a dark capsule, with an optional icon at its head.
 Plate {

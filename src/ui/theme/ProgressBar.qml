@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // A bar that fills in the reading direction as `value` goes from 0 to 1.
 Plate {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Ui
 
 // A column that scrolls when it is taller than its box. Entries made in code go under `column`.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // The thumb beside a scroll view that shows how much there is. Put it next to the view, in the same parent.
 Plate {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // An eight-pointed star that carries a short text or an icon.
 Plate {

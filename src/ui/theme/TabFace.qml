@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // The look of a tab: put it inside any CustomButton and set `selected`.
 Item {

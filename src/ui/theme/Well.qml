@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Ui
 
 // A sunk area that groups things: sand on an ivory panel, or dark on night blue.
 Plate {
