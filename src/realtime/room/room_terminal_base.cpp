@@ -40,8 +40,9 @@ void RoomTerminalBase::HandleMessage(const QString& text, bool /*reliable*/) {
 }
 
 QString RoomAddress(const QString& roomBaseUrl, const QString& trackerId) {
-  const bool isDotSegment = trackerId == u"." || trackerId == u"..";
-  return roomBaseUrl + QString::fromLatin1(QUrl::toPercentEncoding(trackerId, {}, isDotSegment ? "." : ""));
+  // No encoding keeps these two from being read as steps in the path, so they name no room.
+  if (trackerId == u"." || trackerId == u"..") return roomBaseUrl;
+  return roomBaseUrl + QString::fromLatin1(QUrl::toPercentEncoding(trackerId));
 }
 
 }  // namespace zelmora::realtime

@@ -1,0 +1,146 @@
+#include "realtime/transport/web_socket_brocker.h"
+
+#include <random>
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "realtime/scripted_server.h"
+#include "realtime/transport/socket_protocol.h"
+#include "support/paths.h"
+
+namespace zelmora::realtime {
+namespace {
+
+using testing::ElementsAre;
+
+QString TextThatCompressesTo(qsizetype size) {
+  for (std::mt19937 random;;) {
+    QString text;
+    while (text.size() < size || Deflate(text.toUtf8()).size() < size) text += QChar(u'!' + int(random() % 90));
+    if (Deflate(text.toUtf8()).size() == size) return text;
+  }
+}
+
+class Transport : public test::SocketTest {
+ protected:
+  void Connect(std::unique_ptr<WebSocketBrocker> transport, const QString& url) {
+    Line = std::move(transport);
+    On(Line->OnMessage, [this](const QString& text) { Heard << text; });
+    Await(Line->ConnectAsync(QUrl(GetWebSocketUri(url))));
+  }
+
+  std::unique_ptr<WebSocketBrocker> Line;
+};
+
+class ForeignServer : public Transport {
+ protected:
+  static constexpr int PatienceMs = 60'000;
+
+  ~ForeignServer() override {
+    _python.closeWriteChannel();
+    if (!_python.waitForFinished(PatienceMs)) _python.kill();
+  }
+
+  QString Start(const QStringList& certificate = {}) {
+    _python.start("/usr/bin/python3",
+                  QStringList{test::SourcePath("tests/realtime/transport/foreign_server.py")} + certificate);
+    return (certificate.empty() ? "ws://127.0.0.1:" : "wss://127.0.0.1:") + NextPrintedLine();
+  }
+
+  QString NextPrintedLine() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return _python.canReadLine(); }, PatienceMs))
+        << _python.readAllStandardError().toStdString();
+    return _python.readLine().trimmed();
+  }
+
+ private:
+  QProcess _python;
+};
+
+TEST_F(ForeignServer, UnderstandsHeadersFramesPersianAndTheCloseReason) {
+  Connect(MakeTransport(Broker), Start());
+  const QString oneFrame = TextThatCompressesTo(2048);
+  const QString twoFrames = TextThatCompressesTo(2049);
+  const QString persian = u"حکم دل، بی‌بیِ پیک 🂭"_s;
+  for (const QString& text : {oneFrame, twoFrames, persian, QString(), u"close:ROOM-NOT-FOUND"_s}) Line->Send(text);
+
+  const auto ended = Line->Process();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.IsDone(); }, PatienceMs));
+  EXPECT_EQ(ended.Result(), "ROOM-NOT-FOUND");
+  EXPECT_THAT(Heard, ElementsAre("Bearer secret|persian|1.2.3|true", "2048 " + oneFrame, "2048+1 " + twoFrames,
+                                 QString::number(Deflate(persian.toUtf8()).size()) + ' ' + persian, "2 "));
+}
+
+TEST_F(ForeignServer, UnderstandsPlainFramesAndANormalClose) {
+  Connect(std::make_unique<WebSocketBrocker>(HttpHeaders{}), Start());
+  const auto ended = Line->Process();
+  const QString full(4096, u'x');
+  for (const QString& text : {full, QString(), QString(full + 'y')}) Line->Send(text);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Heard.size() == 3; }, PatienceMs));
+  EXPECT_THAT(Heard, ElementsAre("|||", "4096 " + full, "4096+1 " + full + 'y'));
+  Line->Close();
+  EXPECT_EQ(NextPrintedLine(), "1000 normal");
+  EXPECT_TRUE(ended.IsDone());
+}
+
+TEST_F(ForeignServer, IsRefusedWithACertificateThatNobodyVouchesFor) {
+  const QTemporaryDir folder;
+  const QStringList files{folder.filePath("certificate"), folder.filePath("key")};
+  QProcess openssl;
+  openssl.start("openssl",
+                {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj",
+                 "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-out", files[0], "-keyout", files[1]});
+  ASSERT_TRUE(openssl.waitForFinished(PatienceMs));
+
+  EXPECT_THAT([&] { Connect(MakeTransport(Broker), Start(files)); },
+              testing::ThrowsMessage<HttpError>(testing::HasSubstr("self-signed")));
+}
+
+TEST_F(Transport, AMessageThatInflatesPastTheLimitEndsTheConnection) {
+  const test::ExpectedWarnings warnings("too large");
+  Connect(MakeTransport(Broker), Server.Url());
+  const auto ended = Line->Process();
+  Server.SendRaw(Deflate(QByteArray(WebSocketBrocker::MaxMessageSize + 1, 'x')));
+  Server.Send("too late");
+  Settle();
+
+  EXPECT_TRUE(ended.IsDone());
+  EXPECT_THAT(Heard, ElementsAre());
+  EXPECT_EQ(warnings.Count(), 1);
+}
+
+TEST_F(Transport, OnlyAPlainConnectionMindsSilence) {
+  Connect(MakeTransport(Broker), Server.Url());
+  const auto compressed = Line->Process();
+  Advance(5min);
+  EXPECT_FALSE(compressed.IsDone());
+  Line->Dispose();
+  EXPECT_TRUE(compressed.IsDone());
+  EXPECT_THROW(Line->Process(), ObjectDisposedError);
+
+  const test::ExpectedWarnings warnings("Read time-out");
+  Connect(std::make_unique<WebSocketBrocker>(HttpHeaders{}), Server.Url());
+  Await(Line->Process());
+  EXPECT_EQ(Time.Elapsed(), 6min);
+}
+
+TEST_F(Transport, GivesUpAHandshakeAfterTenSeconds) {
+  QTcpServer mute;
+  mute.listen(QHostAddress::LocalHost);
+  Line = MakeTransport(Broker);
+  const auto connecting = Line->ConnectAsync(QUrl(u"ws://127.0.0.1:%1"_s.arg(mute.serverPort())));
+  Time.Advance(9999ms);
+  EXPECT_FALSE(connecting.IsDone());
+  Time.Advance(1ms);
+  EXPECT_THROW(connecting.Result(), TimeoutError);
+
+  Line->Dispose();
+  EXPECT_EQ(InTransit::Count(), 0);
+}
+
+}  // namespace
+}  // namespace zelmora::realtime
