@@ -47,8 +47,10 @@ Stage::Stage(QSize windowSize)
 
   connect(_window.get(), &QWindow::widthChanged, this, &Stage::FitCanvas);
   connect(_window.get(), &QWindow::heightChanged, this, &Stage::FitCanvas);
-  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-          [this](Qt::ApplicationState state) { SetFocused(state == Qt::ApplicationActive); });
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    SetFocused(state == Qt::ApplicationActive);
+    SetPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
+  });
   connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &Stage::Quit);
 }
 
@@ -94,6 +96,10 @@ void Stage::AllowActivation(bool allow) {
 
 void Stage::SetFocused(bool focused) {
   if (std::exchange(_focused, focused) != focused) FocusChanged.Dispatch(focused);
+}
+
+void Stage::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) != paused) PauseChanged.Dispatch(paused);
 }
 
 void Stage::Quit() {

@@ -58,6 +58,8 @@ class Stage : public QObject, public Owner {
 
   bool IsFocused() const { return _focused; }
   void SetFocused(bool focused);
+  /// Paused is in the background, which a window that has merely lost the focus is not.
+  void SetPaused(bool paused);
   void Quit();
   bool HasQuit() const { return _quit; }
 
@@ -65,6 +67,7 @@ class Stage : public QObject, public Owner {
   Event<QString> SceneLoaded;
   Event<> BackPressed;
   Event<bool> FocusChanged;
+  Event<bool> PauseChanged;
   Event<> Quitting;
 
  private:
@@ -85,6 +88,7 @@ class Stage : public QObject, public Owner {
   QString _loadedName;
   bool _activationAllowed = true;
   bool _focused = true;
+  bool _paused = false;
   bool _quit = false;
 };
 

@@ -1,0 +1,126 @@
+#include "hokm/match/controller/play_presenter.h"
+
+#include <algorithm>
+
+#include "core/audio/audio.h"
+#include "core/time/time_handler.h"
+#include "hokm/match/controller/table_signals.h"
+#include "platform/async/wait.h"
+
+namespace zelmora::hokm {
+namespace {
+
+using std::chrono::milliseconds;
+
+/// How much of a turn is taken to be over when a sync does not say.
+constexpr milliseconds ElapsedWithoutDueDate = 5s;
+
+}  // namespace
+
+PlayPresenter::PlayPresenter(Logic& logic, ITableView& view, const HokmAnimationTimingProvider& timings,
+                             Seating seating)
+    : _logic(logic), _view(view), _timings(timings), _seating(std::move(seating)) {
+  core::SignalManager::Get<OnCardPlayedSignal>().AddListener(this, &PlayPresenter::PlayCard);
+  core::SignalManager::Get<OnTrumpSelectedSignal>().AddListener(this, &PlayPresenter::SelectTrump);
+}
+
+void PlayPresenter::Show(const HokmCommand& command) {
+  if (!_gameUnSync || std::holds_alternative<SyncCmd>(command)) OnCommand(command);
+}
+
+void PlayPresenter::MarkUnsynchronised() {
+  _gameUnSync = true;
+  _showing.Cancel();
+}
+
+void PlayPresenter::OnTrumpCaller(const TrumpCallerCmd& cmd) {
+  _view.ForceInitialDealOnRevealCards();
+  core::Audio::Play(core::AudioLibrarySounds::ChooseHakem);
+  _view.HandleTrumpCallerState(cmd);
+}
+
+void PlayPresenter::OnTrumpSelect(const TrumpSelectCmd& cmd) {
+  core::Audio::Play(core::AudioLibrarySounds::ChooseHokm);
+  _view.ShowSelectedTrump(cmd.Trump);
+}
+
+void PlayPresenter::OnPlayCard(const PlayCardCmd& cmd) {
+  _view.PlayCard(cmd.Sender, cmd.HokmCardData);
+  if (_logic.Board.PlayedCards.size() < SeatCount) SetTurn();
+}
+
+void PlayPresenter::OnRoundResult(const RoundResultCmd& cmd) {
+  const PlayerAddress winner = cmd.Winner.Value.Address;
+  const int tricks = _logic.TeamAt(winner.TeamIndex).Tricks;
+  _view.RoundFinished(winner, tricks);
+  if (tricks != _logic.CurrentConfig().TricksPerRound) SetTurn();
+}
+
+Task<> PlayPresenter::ShowInitialDeal(Deal cards, CancellationToken cancel) {
+  _view.ForceInitialDealOnRevealCards();
+  co_await WithCancellation(_view.PlayInitialDealAnimation(), cancel);
+  _view.AddCardsToPlayers(cards);
+  _view.ClearDialogs();
+  co_await Delay(_timings.Ms(&Timing::InitialDealBeforeTrumpSelectDelayMs), cancel);
+  // A Hakem on a faster device may have chosen by now.
+  if (_logic.GameState() != EGameState::TrumpSelect) co_return;
+  _view.HandleTrumpSelecting(milliseconds(_logic.CurrentConfig().TrumpCallTimeoutMs));
+}
+
+Task<> PlayPresenter::ShowSecondDeal(Deal cards, CancellationToken cancel) {
+  co_await WhenAll(Delay(_timings.Ms(&Timing::SecondDealBeforeAnimationDelayMs), cancel),
+                   WithCancellation(_view.WaitForTrumpAnnouncement(), cancel));
+  co_await WithCancellation(_view.PlaySecondDealAnimation(), cancel);
+  _view.AddCardsToPlayers(cards);
+  SetTurn();
+}
+
+Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel) {
+  using enum core::AudioLibrarySounds;
+  if (!core::Audio::IsPlaying(EndGameLose) && !core::Audio::IsPlaying(EndGameWin)) {
+    core::Audio::Play(cmd.WinnerTeamIndex == _seating.front().Address.TeamIndex ? RoundWin : RoundLose);
+  }
+  // The model counts every hand as one point, so only the command knows whether a Cot has decided the match.
+  const bool isLastHand = cmd.NewScore >= _logic.CurrentConfig().HandPerMatch;
+  co_await WithCancellation(_view.OnHandFinished(cmd.WinnerTeamIndex, cmd.NewScore), cancel);
+  _view.HandScored(cmd.WinnerTeamIndex, cmd.WinStatus, isLastHand);
+}
+
+Task<> PlayPresenter::ShowSync(SyncCmd cmd, CancellationToken cancel) {
+  _logic.Board.PlayedCards = cmd.Sync.PlayedCard;
+  co_await WithCancellation(_view.Sync(cmd), cancel);
+  ResumeTimer(cmd.Sync);
+  _gameUnSync = false;
+}
+
+void PlayPresenter::ResumeTimer(const SyncData& table) {
+  const auto remaining =
+      std::max(std::chrono::floor<milliseconds>(table.CurrentTimerDueDate - core::TimeHandler::UtcNow()), 0ms);
+  if (table.GameState == EGameState::TrumpSelect) {
+    _view.HandleTrumpSelecting(remaining);
+  } else if (table.GameState == EGameState::CardPlay) {
+    const milliseconds timeout(_logic.CurrentConfig().PlayCardTimeoutMs);
+    SetTurn(table.CurrentTimerDueDate.IsMin() ? ElapsedWithoutDueDate : std::max(timeout - remaining, 0ms));
+  }
+}
+
+void PlayPresenter::SetTurn(milliseconds elapsed) {
+  const PlayerAddress address = _logic.TurnIndex().Address();
+  const HokmPlayer& player = _logic.PlayerAt(address);
+  _view.SetTurn(address, milliseconds(_logic.CurrentConfig().PlayCardTimeoutMs),
+                _logic.PlayableCards(player.Deck, player), elapsed);
+}
+
+void PlayPresenter::PlayCard(int playerIndex, HokmCardData card) {
+  const auto seat =
+      std::ranges::find(_seating, playerIndex, [](const SeatAssignment& one) { return one.Participant.playerIndex; });
+  if (seat == _seating.end()) return;
+  _logic.HokmCommandBus.SendCommand(PlayCardCmd{.HokmCardData = card, .Sender = seat->Address});
+  if (seat == _seating.begin()) _view.PlayCard(seat->Address, card);
+}
+
+void PlayPresenter::SelectTrump(ETrumpSuit suit) {
+  _logic.HokmCommandBus.SendCommand(TrumpSelectCmd{.Trump = suit, .Sender = PlayerAddress::Server});
+}
+
+}  // namespace zelmora::hokm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "hokm/match/commands/hokm_command_handler.h"
+#include "hokm/match/controller/seating.h"
+#include "hokm/match/controller/table_view.h"
+#include "hokm/match/rules/logic.h"
+#include "hokm/match/timing/hokm_animation_timing_provider.h"
+
+namespace zelmora::hokm {
+
+/// Shows the course of the play once the model has applied it, and sends the local player's moves. While the model may
+/// differ from the server's it shows nothing but a sync.
+class PlayPresenter final : public Owner, private IHokmCommandHandler {
+ public:
+  /// The logic must outlive the presenter.
+  PlayPresenter(Logic& logic, ITableView& view, const HokmAnimationTimingProvider& timings, Seating seating);
+
+  void Show(const HokmCommand& command);
+  bool IsSynchronised() const { return !_gameUnSync; }
+  /// Also drops what still waits to be shown.
+  void MarkUnsynchronised();
+
+ private:
+  void OnTrumpCaller(const TrumpCallerCmd& cmd) override;
+  void OnInitialDeal(const InitialDealCmd& cmd) override { ShowInitialDeal(cmd.InitialDeck, _showing.Token()); }
+  void OnTrumpSelect(const TrumpSelectCmd& cmd) override;
+  void OnSecondDeal(const SecondDealCmd& cmd) override { ShowSecondDeal(cmd.Cards, _showing.Token()); }
+  void OnPlayCard(const PlayCardCmd& cmd) override;
+  void OnRoundResult(const RoundResultCmd& cmd) override;
+  void OnHandResult(const HandResultCmd& cmd) override { ShowHandResult(cmd, _showing.Token()); }
+  void OnSync(const SyncCmd& cmd) override { ShowSync(cmd, _showing.Renew(Token())); }
+
+  Task<> ShowInitialDeal(Deal cards, CancellationToken cancel);
+  Task<> ShowSecondDeal(Deal cards, CancellationToken cancel);
+  Task<> ShowHandResult(HandResultCmd cmd, CancellationToken cancel);
+  Task<> ShowSync(SyncCmd cmd, CancellationToken cancel);
+  void ResumeTimer(const SyncData& table);
+  void SetTurn(std::chrono::milliseconds elapsed = {});
+
+  void PlayCard(int playerIndex, HokmCardData card);
+  void SelectTrump(ETrumpSuit suit);
+
+  Logic& _logic;
+  ITableView& _view;
+  const HokmAnimationTimingProvider& _timings;
+  Seating _seating;
+  bool _gameUnSync = false;
+  CancellationSource _showing{Token()};
+};
+
+}  // namespace zelmora::hokm
