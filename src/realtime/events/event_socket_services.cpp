@@ -59,7 +59,14 @@ void EventSocketServices::DisconnectStaleSocket(const CancellationToken& cancel)
   if (_isConnected) RestartSocket(cancel);
 }
 
+void EventSocketServices::FollowSession(const CancellationToken& cancel) {
+  const bool wasUnauthorized = std::exchange(_wasUnauthorized, false);
+  if (wasUnauthorized) _disposed = false;
+  if (wasUnauthorized || _userId != _broker.UserId()) RestartSocket(cancel);
+}
+
 void EventSocketServices::Dispose() {
+  _wasUnauthorized = false;
   _disposed = true;
   StopSocket();
 }
@@ -112,6 +119,7 @@ Task<> EventSocketServices::RunLoop(CancellationToken cancel, CancellationToken 
 
 // Answers the close reason of a connection that was up, and none for an attempt that failed.
 Task<std::optional<QString>> EventSocketServices::RunConnection(CancellationToken cancel) {
+  _userId = _broker.UserId();
   _transport = MakeTransport(_broker);
   _transport->OnMessage.Subscribe(this, &EventSocketServices::HandleText);
   std::optional<QString> closeReason;
@@ -135,6 +143,7 @@ bool EventSocketServices::EndIfFinal(const QString& closeReason) {
     return false;
   }
   Dispose();
+  _wasUnauthorized = closeReason == CloseReason::Unauthorized;
   return true;
 }
 

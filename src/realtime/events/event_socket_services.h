@@ -35,6 +35,8 @@ class EventSocketServices final : public Owner {
   void RestartSocket(const CancellationToken& cancel = {});
   /// Restarts a socket that counts as connected.
   void DisconnectStaleSocket(const CancellationToken& cancel = {});
+  /// After a sign-in: connects anew when the account is another, or when the server had refused the old session.
+  void FollowSession(const CancellationToken& cancel = {});
   /// Ends the socket for good, without an event.
   void Dispose();
 
@@ -62,6 +64,8 @@ class EventSocketServices final : public Owner {
 
   const backend::NetworkHttpBroker& _broker;
   QUrl _url;
+  /// Whose token the latest connection showed.
+  QString _userId;
   std::unique_ptr<WebSocketBrocker> _transport;
   Task<> _loop;
   CancellationSource _stop;
@@ -73,6 +77,7 @@ class EventSocketServices final : public Owner {
   Subscription _disposeWhenDestroyed;
   bool _isConnected = false;
   bool _disposed = false;
+  bool _wasUnauthorized = false;
 };
 
 }  // namespace zelmora::realtime

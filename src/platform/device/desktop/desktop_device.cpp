@@ -1,5 +1,7 @@
 #include "platform/device/desktop/desktop_device.h"
 
+#include <algorithm>
+#include <array>
 #include <unistd.h>
 
 #include <QRegularExpression>
@@ -37,6 +39,10 @@ int ProcessorMegahertz() {
 }
 
 }  // namespace
+
+bool HasDisplay() {
+  return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty);
+}
 
 DesktopDevice::DesktopDevice(const DataFolder& folder)
     : _info{.UniqueIdentifier = StoredIdentifier(folder, u"device-id"_s),

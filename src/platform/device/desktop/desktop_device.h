@@ -7,6 +7,9 @@
 
 namespace zelmora::platform {
 
+/// Whether the environment names a place to open a window on. Qt aborts when there is none.
+bool HasDisplay();
+
 /// A desktop computer standing in for a phone. Each data folder is a device of its own, with its own identifier.
 class DesktopDevice final : public Device {
  public:

@@ -1,0 +1,175 @@
+import QtQuick
+import Kesharo.App
+import Kesharo.Core
+import Kesharo.Platform
+import Kesharo.Ui
+
+// The first screen: the logo over a city at dusk, while the client signs in.
+IntroSceneInstaller {
+    id: scene
+
+    objectName: "Intro"
+    anchors.fill: parent
+    introViewController: view
+
+    IntroSceneManager {}
+
+    IntroLogoView {
+        anchors.fill: parent
+        logoRoot: logo
+        breathingRoot: breathing
+        background: landscape
+        vignette: shade
+        evenLights: even
+        oddLights: odd
+
+        Item {
+            id: breathing
+            anchors.fill: parent
+
+            Item {
+                id: landscape
+                anchors { fill: parent; margins: -40 }
+
+                Picture { anchors.fill: parent; source: "intro/sky"; fillMode: Picture.Stretch }
+                Picture { anchors { top: parent.top; horizontalCenter: parent.horizontalCenter } source: "intro/stars" }
+                Picture { anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } source: "intro/city" }
+            }
+        }
+
+        Picture { id: shade; anchors.fill: parent; source: "intro/vignette"; fillMode: Picture.Stretch }
+
+        BackgroundFitter {
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+            width: 1080
+            height: 400
+            transformOrigin: Item.Top
+
+            Picture { anchors.fill: parent; source: "intro/garland" }
+            Picture { id: even; anchors.fill: parent; source: "intro/lights_0" }
+            Picture { id: odd; anchors.fill: parent; source: "intro/lights_1" }
+        }
+
+        Item {
+            id: logo
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 250 + (scene.height - 1920) * 0.5
+            width: 860
+            height: 660
+
+            Picture { anchors.centerIn: parent; width: 1200; height: 1200; source: "common/rays"; opacity: 0.45 }
+            Picture { objectName: "Logo"; anchors.fill: parent; source: Theme.rtl ? "common/logo_fa" : "common/logo_en" }
+        }
+    }
+
+    IntroSceneViewController {
+        id: view
+
+        readonly property bool failed: error.text !== ""
+
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 900
+        height: 400
+        fillingBar: bar
+        stateText: status
+        errorText: error
+        versionText: version
+        retryButton: retry
+
+        CustomText {
+            id: status
+            objectName: "State"
+            anchors { bottom: bar.top; bottomMargin: Theme.gapSmall }
+            width: parent.width
+            height: 80
+            size: Theme.textLarge
+            outlineColor: Theme.nightDeep
+        }
+
+        TimedBar {
+            id: bar
+            objectName: "Progress"
+            visible: !view.failed
+            anchors { bottom: parent.bottom; bottomMargin: 150; horizontalCenter: parent.horizontalCenter }
+            width: 780
+            height: 60
+            tone: Theme.golden
+
+            Repeater {
+                model: 2
+                Picture {
+                    required property int index
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: index * bar.width - width / 2 + (index ? 22 : -22)
+                    width: 96
+                    height: 96
+                    source: "common/medallion"
+                }
+            }
+        }
+
+        Panel {
+            visible: view.failed
+            anchors { bottom: retry.verticalCenter; horizontalCenter: parent.horizontalCenter }
+            width: parent.width
+            height: 330
+            tone: Theme.dark
+
+            CustomText {
+                id: error
+                objectName: "Error"
+                anchors { fill: parent; margins: 56; topMargin: 36; bottomMargin: 86 }
+                wrap: true
+                overflowMode: CustomText.Ellipsis
+            }
+        }
+
+        GameButton {
+            id: retry
+            objectName: "Retry"
+            anchors { bottom: parent.bottom; bottomMargin: 100; horizontalCenter: parent.horizontalCenter }
+            width: 500
+            key: "Scene/Intro/Retry"
+            icon: "icons/refresh"
+            tone: Theme.golden
+        }
+
+        CustomText {
+            id: version
+            objectName: "Version"
+            anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            size: Theme.textTiny
+            color: Theme.mist
+        }
+    }
+
+    IntroCarpet {
+        id: carpet
+
+        // The share of the screen that the carpet still covers.
+        property real hanging: 1
+
+        objectName: "Carpet"
+        anchors.fill: parent
+
+        SequentialAnimation on hanging {
+            NumberAnimation { to: -0.1; duration: 800; easing.type: Easing.InOutQuad }
+            ScriptAction { script: carpet.hideCarpet() }
+        }
+
+        Item {
+            width: parent.width
+            height: Math.max(0, parent.height * carpet.hanging)
+            clip: true
+
+            Picture { width: carpet.width; height: carpet.height; source: "intro/carpet"; fillMode: Picture.Stretch }
+        }
+        Picture {
+            y: parent.height * carpet.hanging - 50
+            width: parent.width
+            height: 200
+            source: "intro/carpet_roll"
+            fillMode: Picture.Stretch
+        }
+    }
+}

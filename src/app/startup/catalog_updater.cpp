@@ -1,0 +1,29 @@
+#include "app/startup/catalog_updater.h"
+
+#include "core/log/logger.h"
+#include "session/store/catalog_handler.h"
+
+namespace zelmora::app {
+
+namespace CatalogHandler = session::CatalogHandler;
+
+void CatalogUpdater::HandleCatalog(records::GameInitDataVM& answer) {
+  if (!answer.Catalog) answer.Catalog = CatalogHandler::CurrentCatalog();
+  if (!answer.Catalog) answer.Catalog = std::make_shared<records::CatalogPackageVM>();
+  CatalogHandler::ParseItemViews(*answer.Catalog);
+  CatalogHandler::SetCurrentCatalog(answer.Catalog);
+  FetchPackages(answer.Catalog);
+}
+
+Task<> CatalogUpdater::FetchPackages(std::shared_ptr<records::CatalogPackageVM> catalog) {
+  auto packages = co_await _network->ServerServices()->GetPackages(_network->NetworkHttpBroker()->UserId());
+  if (packages.HasError() || !packages.Data) {
+    core::Logger::LogError(u"GetPackages failed: "_s + packages.Error);
+    co_return;
+  }
+  catalog->packages = std::move(*packages.Data);
+  // A later sign-in may have stored a newer one meanwhile.
+  if (CatalogHandler::CurrentCatalog() == catalog) CatalogHandler::SetCurrentCatalog(catalog);
+}
+
+}  // namespace zelmora::app

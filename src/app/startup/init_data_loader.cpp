@@ -1,0 +1,53 @@
+#include "app/startup/init_data_loader.h"
+
+#include <stdexcept>
+
+#include "session/levels/current_level_calculator.h"
+#include "session/levels/level_config_handlers.h"
+#include "session/store/init_params.h"
+
+namespace zelmora::app {
+namespace {
+
+using LevelTable = std::vector<records::LevelDTO>;
+
+/// The server leaves out a table whose stored version is current.
+void CompleteTable(std::optional<LevelTable>& received, const LevelTable& stored) {
+  if (!received) received = stored;
+  if (received->empty()) throw std::runtime_error("The server sent no level table.");
+  session::CurrentLevelCalculator::ParseLevelMeta(*received);
+}
+
+}  // namespace
+
+void InitDataLoader::Init(realtime::NetworkInstaller& network, core::IMultiBuildConfig& build,
+                          core::IRegionDetection& region, session::InitDataStore& store, session::Wallet& wallet,
+                          session::IPlayerSegmentationStateWriter& segments, CatalogUpdater& catalog) {
+  _network = &network;
+  _build = &build;
+  _region = &region;
+  _store = &store;
+  _wallet = &wallet;
+  _segments = &segments;
+  _catalog = &catalog;
+}
+
+Task<> InitDataLoader::Load() {
+  backend::ClientApiService& api = _network->Api();
+  auto request = session::MakeGameInitParams(api.Broker().UserId(), *_build, _region->Region());
+  _segments->Reset();
+  const auto answer = std::make_shared<records::GameInitDataVM>(co_await api.GetGameInitDataAsync(std::move(request)));
+
+  if (!answer->User) throw std::runtime_error("The server sent no player.");
+  CompleteTable(answer->TrophyLeagues, session::TrophyLevelConfigHandler::TrophyLevelsConfig());
+  CompleteTable(answer->XpLevels, session::XpLevelConfigHandler::XpLevelsConfig());
+
+  _segments->Replace(answer->User->SegmentationTypes);
+  _store->Init(_wallet, answer);
+  _store->InjectCurrencies();
+  session::TrophyLevelConfigHandler::SetTrophyLevelsConfig(*answer->TrophyLeagues);
+  session::XpLevelConfigHandler::SetXpLevelsConfig(*answer->XpLevels);
+  _catalog->HandleCatalog(*answer);
+}
+
+}  // namespace zelmora::app

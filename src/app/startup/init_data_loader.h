@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/startup/catalog_updater.h"
+#include "core/config/multi_build_config.h"
+#include "core/region/region_detection.h"
+#include "session/segments/player_segmentation_service.h"
+#include "session/store/init_data_store.h"
+#include "session/wallet/wallet.h"
+
+namespace zelmora::app {
+
+/// Fetches the signed-in player's init data, and fills the run-wide stores from it.
+class InitDataLoader : public Owner {
+ public:
+  void Init(realtime::NetworkInstaller& network, core::IMultiBuildConfig& build, core::IRegionDetection& region,
+            session::InitDataStore& store, session::Wallet& wallet, session::IPlayerSegmentationStateWriter& segments,
+            CatalogUpdater& catalog);
+
+  /// Fails when the request does, or when the answer is unusable. Nothing of such an answer is kept.
+  Task<> Load();
+
+ private:
+  realtime::NetworkInstaller* _network = nullptr;
+  core::IMultiBuildConfig* _build = nullptr;
+  core::IRegionDetection* _region = nullptr;
+  session::InitDataStore* _store = nullptr;
+  session::Wallet* _wallet = nullptr;
+  session::IPlayerSegmentationStateWriter* _segments = nullptr;
+  CatalogUpdater* _catalog = nullptr;
+};
+
+}  // namespace zelmora::app

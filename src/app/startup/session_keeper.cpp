@@ -1,0 +1,33 @@
+#include "app/startup/session_keeper.h"
+
+#include "platform/async/wait.h"
+
+namespace zelmora::app {
+
+void SessionKeeper::Init(realtime::NetworkInstaller& network, backend::ILoginHandler& login,
+                         core::IRegionDetection& region) {
+  _network = &network;
+  _login = &login;
+  _region = &region;
+}
+
+void SessionKeeper::InitNetwork() {
+  _network->InitNetwork([self = Ref(this)] {
+    if (self) self->OnUnauthorized();
+  });
+}
+
+Task<bool> SessionKeeper::SignIn(bool force) {
+  while (!_latestLogin.IsDone()) co_await WhenAny(_latestLogin);
+  _latestLogin = _login->Login(force, _region->Region());
+  const bool signedIn = co_await _latestLogin;
+  if (signedIn) _network->OnSignedIn();
+  co_return signedIn;
+}
+
+// A refusal during a login is that login's own, or one that it is about to cure.
+void SessionKeeper::OnUnauthorized() {
+  if (_latestLogin.IsDone()) SignIn(true).IgnoreFailure();
+}
+
+}  // namespace zelmora::app

@@ -1,0 +1,10 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Ui
+
+SceneInstaller {
+    objectName: "MainMenu"
+    anchors.fill: parent
+
+    Backdrop {}
+}

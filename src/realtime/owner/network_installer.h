@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "backend/api/client_api_service.h"
+#include "realtime/calls/server_services.h"
+#include "realtime/events/event_socket_services.h"
+#include "realtime/matchmaking/matchmaking_manager.h"
+
+namespace zelmora::realtime {
+
+/// Owns the network services for the whole run. The start-up makes each of them once, in the order of the methods
+/// below; until then its accessor gives null.
+class NetworkInstaller : public Owner {
+ public:
+  ~NetworkInstaller() override { Dispose(); }
+
+  /// Makes the broker and the API client. A later call changes nothing, and its callback is dropped.
+  void InitNetwork(std::function<void()> onUnauthorized);
+  /// The first call ends when the socket has connected, however long that takes; later ones end at once.
+  Task<> InitEventSocket();
+  void InitMatchmaking();
+  void InitServerServices();
+
+  /// Gives the event socket the new session, if it needs one.
+  void OnSignedIn();
+  Task<> OnApplicationFocus(bool hasFocus);
+  /// Ends matchmaking and the event socket for good.
+  void Dispose();
+
+  backend::NetworkHttpBroker* NetworkHttpBroker() const { return _broker.get(); }
+  backend::ClientApiService* ClientApiService() const { return _api.get(); }
+  realtime::EventSocketServices* EventSocketServices() const { return _eventSocket.get(); }
+  realtime::EventSocketListeners* EventSocketListeners() const {
+    return _eventSocket ? &_eventSocket->EventListeners : nullptr;
+  }
+  realtime::MatchmakingManager* MatchmakingManager() const { return _matchmaking.get(); }
+  realtime::ServerServices* ServerServices() const { return _calls.get(); }
+
+  /// The API client, for callers that cannot do without it. Throws before `InitNetwork`.
+  backend::ClientApiService& Api() const;
+  /// Ends at the event socket's first connection.
+  Task<> EventSocketConnected() const { return _firstConnection.GetTask(); }
+  static QString OriginalBaseUrl();
+
+ private:
+  std::unique_ptr<backend::NetworkHttpBroker> _broker;
+  std::unique_ptr<backend::ClientApiService> _api;
+  std::unique_ptr<realtime::EventSocketServices> _eventSocket;
+  std::unique_ptr<realtime::MatchmakingManager> _matchmaking;
+  std::unique_ptr<realtime::ServerServices> _calls;
+  TaskSource<> _firstConnection;
+};
+
+}  // namespace zelmora::realtime

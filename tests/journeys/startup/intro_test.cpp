@@ -1,0 +1,36 @@
+#include "support/journey/journey.h"
+
+namespace zelmora::test {
+namespace {
+
+using core::Scenes;
+using standin::Fault;
+
+class IntroLook : public BilingualJourney {};
+
+TEST_P(IntroLook, TheCarpetRollsUpAndAFailureOffersARetry) {
+  Server().Inject("General/InitData", Fault::Delay(4s));
+  Start();
+  Advance(450ms);
+  Screenshot(u"intro_carpet"_s);
+  Advance(2s);
+  EXPECT_FALSE(IsShown(u"Carpet"_s));
+  EXPECT_EQ(TextOf(u"State"_s), Translate(u"Scene/Intro/GetInitData"_s));
+  Screenshot(u"intro"_s);
+  Resize(TallPhone);
+  Screenshot(u"intro_tall"_s);
+  Resize(Tablet);
+  Screenshot(u"intro_tablet"_s);
+  WaitForScene(Scenes::MainMenu);
+
+  Server().Inject("General/InitData", Fault::Status(500));
+  Restart();
+  WaitFor(u"Retry"_s);
+  Advance(2s);
+  Screenshot(u"intro_failed"_s);
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(IntroLook);
+
+}  // namespace
+}  // namespace zelmora::test

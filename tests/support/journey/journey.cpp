@@ -1,0 +1,102 @@
+#include "support/journey/journey.h"
+
+#include <QCoreApplication>
+
+#include "platform/net/transit.h"
+#include "platform/random/random.h"
+
+namespace zelmora::test {
+namespace {
+
+using localization::GameLocalization;
+
+constexpr int FramesPerSecond = 30;
+constexpr auto DeviceId = "00000000-0000-4000-8000-000000000001";
+
+}  // namespace
+
+Journey::Journey() : StageTest(false, FramesPerSecond) {
+  QCoreApplication::setApplicationVersion(QStringLiteral(KESHARO_VERSION));
+  Random::Shared().Seed(1);
+  EXPECT_TRUE(_folder.Write(u"device-id"_s, DeviceId));
+  const QString address = QString::fromStdString(_server.BaseUrl());
+  Settings.ReplaceSetting(address, address, address);
+  Settings.originalLingmereUrl = address;
+}
+
+Journey::~Journey() {
+  Kill();
+  EXPECT_THAT(_server.Violations().All(), testing::IsEmpty());
+}
+
+void Journey::Start(const QString& link) {
+  if (_client) throw std::logic_error("The client is already running.");
+  _client = std::make_unique<app::Client>(_folder, app::ClientOptions{Settings, link, Phone});
+  TakeOver();
+}
+
+void Journey::StartToMenu(const QString& link) {
+  Start(link);
+  WaitForScene(core::Scenes::MainMenu);
+}
+
+void Journey::Quit() {
+  _client->GetStage().Quit();
+  Settle();
+  Kill();
+}
+
+void Journey::Kill() {
+  _client.reset();
+  Settle();
+}
+
+void Journey::Restart(const QString& link) {
+  Quit();
+  Start(link);
+}
+
+void Journey::RestartToMenu(const QString& link) {
+  Quit();
+  StartToMenu(link);
+}
+
+void Journey::WaitForScene(core::Scenes scene, Duration limit) {
+  if (!AdvanceUntil([&] { return IsIn(scene) && !IsShown(u"SceneCover"_s); }, limit)) {
+    const QString name = core::SceneManager::GetSceneNames(scene);
+    throw std::runtime_error((name + u" never opened. The screen reads:\n"_s + TextOf()).toStdString());
+  }
+}
+
+bool Journey::IsIn(core::Scenes scene) const {
+  return _client && _client->GetStage().ActiveSceneName() == core::SceneManager::GetSceneNames(scene);
+}
+
+void Journey::SetFocused(bool focused) {
+  _client->GetStage().SetFocused(focused);
+  Settle();
+}
+
+void Journey::Speak(Tongue language) {
+  Settings.defaultLanguage = language == Tongue::Persian ? u"Persian"_s : u"English"_s;
+}
+
+QString Journey::Translate(const QString& key, const FormatArgs& values) {
+  const QString text = GameLocalization::TranslateWith(key, values);
+  EXPECT_FALSE(GameLocalization::MissingKeys().contains(key)) << "No text has the key " << key.toStdString();
+  return text;
+}
+
+standin::Account& Journey::Player() {
+  return _server.Accounts().ForDevice(DeviceId);
+}
+
+bool Journey::IsInTransit() {
+  return InTransit::Count() > _server.HeldCount();
+}
+
+QString Journey::ScreenshotLanguage() {
+  return GameLocalization::CurrentIsoCode();
+}
+
+}  // namespace zelmora::test
