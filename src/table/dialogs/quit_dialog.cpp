@@ -1,0 +1,24 @@
+#include "table/dialogs/quit_dialog.h"
+
+namespace zelmora::table {
+
+Task<> QuitDialog::OnBeforeShow(ui::IBeforeShowData data) {
+  co_await Dialog::OnBeforeShow(std::move(data));
+  const auto& quit = RequireData<QuitDialogShowData>();
+  if (quit.IsFriendlyMatch) {
+    _bodyText->SetTextByKey(u"Dialog/Quit/PwfMessage"_s);
+  } else {
+    const auto key = quit.LoseTrophy != 0 ? u"Dialog/Quit/Message"_s : u"Dialog/Quit/Message_Casual"_s;
+    _bodyText->SetTextWithValueByKey(key, quit.LoseTrophy);
+  }
+  _yesButton->OnButtonClicked.Subscribe(this, &QuitDialog::Yes);
+  _noButton->OnButtonClicked.Subscribe(this, &QuitDialog::No);
+}
+
+void QuitDialog::Yes() {
+  const auto quit = RequireData<QuitDialogShowData>().OnQuitRequested;
+  Close();
+  if (quit) quit();
+}
+
+}  // namespace zelmora::table

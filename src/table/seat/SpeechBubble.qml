@@ -1,0 +1,29 @@
+import QtQuick
+import Kesharo.Table
+import Kesharo.Ui
+
+// As large as its text. `tail` is the side that points at the speaker: Item.Top, Bottom, Left or Right.
+ChatBubble {
+    id: bubble
+
+    property int tail: Item.Bottom
+    property real maximumWidth: 440
+
+    width: Math.max(150, Math.min(maximumWidth, Math.ceil(message.implicitWidth) + 60))
+    height: Math.max(100, message.height + 36)
+    transformOrigin: tail
+    messageText: message
+
+    BubbleFace {}
+    CustomText {
+        id: message
+        objectName: "ChatText"
+        anchors.centerIn: parent
+        width: bubble.width - 56
+        height: Math.min(implicitHeight, 200)
+        wrap: true
+        size: 38
+        color: Theme.ink
+        overflowMode: CustomText.Ellipsis
+    }
+}
