@@ -61,11 +61,11 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
   _api = &api;
   _localUserId = api.Broker().UserId();
   _matchParticipants = std::move(matchParticipants);
-  _isResumed = roomTerminal != nullptr;
-  _roomTerminal =
-      _isResumed ? std::move(roomTerminal)
-                 : MakeOwned<RoomTerminal>(
-                       api.Broker(), realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), roomTrackerId));
+  _kind = roomTerminal ? TableKind::ResumedRoom : TableKind::NewRoom;
+  _roomTerminal = roomTerminal ? std::move(roomTerminal)
+                               : MakeOwned<RoomTerminal>(
+                                     api.Broker(),
+                                     realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), roomTrackerId));
   SubscribeToTerminal();
 
   auto mirror = MakeOwned<ClientLogic>([this](const HokmCommand& command) {
@@ -81,9 +81,18 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
     Stage::Current().PauseChanged.Subscribe(_watch.get(), &SinglePlayerWatch::SetPaused);
   }
 
-  if (!_isResumed) return _roomTerminal->Connect();
+  if (_kind == TableKind::NewRoom) return _roomTerminal->Connect();
   if (const auto init = _recovery->StoredInit()) Receive(*init);
   RequestSync(true);
+}
+
+void GameManager::InitTutorial(Owned<Logic> logic, const InitCmd& opening, records::MatchParticipant localPlayer) {
+  _kind = TableKind::Tutorial;
+  _localUserId = localPlayer.userId;
+  _matchParticipants = {std::move(localPlayer)};
+  _logic = std::move(logic);
+  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, &GameManager::Show);
+  Receive(opening);
 }
 
 // Whatever ends the stay releases the terminal, so none of these is heard afterwards.
@@ -102,7 +111,7 @@ void GameManager::SubscribeToTerminal() {
 }
 
 void GameManager::Receive(const HokmCommand& command) {
-  if (const auto* sync = std::get_if<SyncCmd>(&command); sync && _isResumed && !_seating) {
+  if (const auto* sync = std::get_if<SyncCmd>(&command); sync && _kind == TableKind::ResumedRoom && !_seating) {
     _logic->HokmCommandBus.Process(OpeningOf(sync->Sync, _match.SelectedRoomDto));
   }
   _logic->HokmCommandBus.Process(command);
@@ -127,7 +136,7 @@ void GameManager::OnDisconnect() {
 void GameManager::OnReconnect() {
   if (_watch) _watch->ConnectionRestored();
   // The request must name the player's seat, which only the opening of the match tells.
-  _syncAfterInit = !_seating && !_isResumed;
+  _syncAfterInit = !_seating && _kind == TableKind::NewRoom;
   if (!_syncAfterInit) RequestSync(false);
 }
 

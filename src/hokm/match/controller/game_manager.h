@@ -35,10 +35,15 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   void InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientApiService& api, const QString& roomTrackerId,
                   std::vector<records::MatchParticipant> matchParticipants);
 
+  /// Plays a table whose logic stands in for the room. It costs no fee and leaves no record.
+  void InitTutorial(Owned<Logic> logic, const InitCmd& opening, records::MatchParticipant localPlayer);
+
   /// Null before the table has been started.
   const Logic* Model() const { return _logic.get(); }
 
  private:
+  enum class TableKind { NewRoom, ResumedRoom, Tutorial };
+
   void Awake() override;
   void OnDestroy() override { Dispose(); }
   bool IsSinglePlayerRoom() const;
@@ -89,6 +94,7 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   const HokmAnimationTimingProvider* _timings = &HokmAnimationTimingProvider::Default();
   backend::ClientApiService* _api = nullptr;
 
+  TableKind _kind = TableKind::NewRoom;
   core::MainMenuToGameSceneData _match;
   std::vector<records::MatchParticipant> _matchParticipants;
   QString _localUserId;
@@ -109,7 +115,6 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   /// The opening command, while its seats wait for the table's intro.
   std::optional<InitCmd> _awaitingSeats;
   MatchOutcome _outcome;
-  bool _isResumed = false;
   bool _syncAfterInit = false;
   bool _isLeaving = false;
 };

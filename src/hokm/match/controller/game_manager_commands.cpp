@@ -36,11 +36,13 @@ void GameManager::OnInit(const InitCmd& cmd) {
   _seating = AssignSeats(cmd, _localUserId, _matchParticipants);
   if (!_seating) return OnNotConnected();
 
-  if (!_isResumed) _booking->CommitEntryFee();
-  _presenter = MakeOwned<PlayPresenter>(*_logic, *_view, *_timings, *_seating);
+  if (_kind == TableKind::NewRoom) _booking->CommitEntryFee();
+  _presenter =
+      MakeOwned<PlayPresenter>(*_logic, *_view, *_timings, *_seating,
+                               _kind == TableKind::Tutorial ? HandOpening::CardsFirst : HandOpening::CrownFirst);
   if (!IsSinglePlayerRoom()) _chat = MakeOwned<ChatRelay>(_logic->HokmCommandBus, LocalAddress(), *_analytics);
   _awaitingSeats = cmd;
-  SeatPlayersAfter(_isResumed ? 0ms : _timings->Ms(&Timing::InitCommandBeforeUiSetupDelayMs));
+  SeatPlayersAfter(_kind == TableKind::ResumedRoom ? 0ms : _timings->Ms(&Timing::InitCommandBeforeUiSetupDelayMs));
   if (_syncAfterInit) RequestSync(false);
 }
 
@@ -58,7 +60,7 @@ void GameManager::SeatPlayers() {
   for (int position = 0; const SeatAssignment& seat : *_seating) {
     _view->SetupPlayer(position++, seat.Participant, seat.Address, seat.IsFriend);
   }
-  if (_isResumed) return;
+  if (_kind != TableKind::NewRoom) return;
   _view->StartChoosingTrumpCallerAnimation();
   _recovery->Save(_matchParticipants, *init);
 }

@@ -41,7 +41,7 @@ void GameManager::LeaveGame() {
 Task<> GameManager::LoadMainMenu(bool clearRecoveryData) {
   if (std::exchange(_isLeaving, true)) co_return;
   Dispose();
-  if (clearRecoveryData) _recovery->Clear();
+  if (clearRecoveryData && _kind != TableKind::Tutorial) _recovery->Clear();
   if (_api) co_await RefreshRoomEvents(_api, _initData->GameInitData(), Token());
   _sceneManager->LoadSceneAsync(core::Scenes::MainMenu, true, true);
   _view->ClearDialogs();

@@ -18,8 +18,8 @@ constexpr milliseconds ElapsedWithoutDueDate = 5s;
 }  // namespace
 
 PlayPresenter::PlayPresenter(Logic& logic, ITableView& view, const HokmAnimationTimingProvider& timings,
-                             Seating seating)
-    : _logic(logic), _view(view), _timings(timings), _seating(std::move(seating)) {
+                             Seating seating, HandOpening opening)
+    : _logic(logic), _view(view), _timings(timings), _seating(std::move(seating)), _opening(opening) {
   core::SignalManager::Get<OnCardPlayedSignal>().AddListener(this, &PlayPresenter::PlayCard);
   core::SignalManager::Get<OnTrumpSelectedSignal>().AddListener(this, &PlayPresenter::SelectTrump);
 }
@@ -31,12 +31,6 @@ void PlayPresenter::Show(const HokmCommand& command) {
 void PlayPresenter::MarkUnsynchronised() {
   _gameUnSync = true;
   _showing.Cancel();
-}
-
-void PlayPresenter::OnTrumpCaller(const TrumpCallerCmd& cmd) {
-  _view.ForceInitialDealOnRevealCards();
-  core::Audio::Play(core::AudioLibrarySounds::ChooseHakem);
-  _view.HandleTrumpCallerState(cmd);
 }
 
 void PlayPresenter::OnTrumpSelect(const TrumpSelectCmd& cmd) {
@@ -56,15 +50,20 @@ void PlayPresenter::OnRoundResult(const RoundResultCmd& cmd) {
   if (tricks != _logic.CurrentConfig().TricksPerRound) SetTurn();
 }
 
+Task<> PlayPresenter::ShowTrumpCaller(TrumpCallerCmd cmd, CancellationToken cancel) {
+  _view.ForceInitialDealOnRevealCards();
+  core::Audio::Play(core::AudioLibrarySounds::ChooseHakem);
+  co_await WithCancellation(_view.HandleTrumpCallerState(cmd), cancel);
+  if (_opening == HandOpening::CardsFirst) OpenTrumpChoice();
+}
+
 Task<> PlayPresenter::ShowInitialDeal(Deal cards, CancellationToken cancel) {
   _view.ForceInitialDealOnRevealCards();
   co_await WithCancellation(_view.PlayInitialDealAnimation(), cancel);
   _view.AddCardsToPlayers(cards);
   _view.ClearDialogs();
   co_await Delay(_timings.Ms(&Timing::InitialDealBeforeTrumpSelectDelayMs), cancel);
-  // A Hakem on a faster device may have chosen by now.
-  if (_logic.GameState() != EGameState::TrumpSelect) co_return;
-  _view.HandleTrumpSelecting(milliseconds(_logic.CurrentConfig().TrumpCallTimeoutMs));
+  if (_opening == HandOpening::CrownFirst) OpenTrumpChoice();
 }
 
 Task<> PlayPresenter::ShowSecondDeal(Deal cards, CancellationToken cancel) {
@@ -91,6 +90,12 @@ Task<> PlayPresenter::ShowSync(SyncCmd cmd, CancellationToken cancel) {
   co_await WithCancellation(_view.Sync(cmd), cancel);
   ResumeTimer(cmd.Sync);
   _gameUnSync = false;
+}
+
+void PlayPresenter::OpenTrumpChoice() {
+  // A Hakem on a faster device may have chosen by now.
+  if (_logic.GameState() == EGameState::CardPlay) return;
+  _view.HandleTrumpSelecting(milliseconds(_logic.CurrentConfig().TrumpCallTimeoutMs));
 }
 
 void PlayPresenter::ResumeTimer(const SyncData& table) {

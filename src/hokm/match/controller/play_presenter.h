@@ -8,12 +8,16 @@
 
 namespace zelmora::hokm {
 
+/// Which comes first in a hand: the crowning of the Hakem or the first five cards. The trump is chosen after the other.
+enum class HandOpening { CrownFirst, CardsFirst };
+
 /// Shows the course of the play once the model has applied it, and sends the local player's moves. While the model may
 /// differ from the server's it shows nothing but a sync.
 class PlayPresenter final : public Owner, private IHokmCommandHandler {
  public:
   /// The logic must outlive the presenter.
-  PlayPresenter(Logic& logic, ITableView& view, const HokmAnimationTimingProvider& timings, Seating seating);
+  PlayPresenter(Logic& logic, ITableView& view, const HokmAnimationTimingProvider& timings, Seating seating,
+                HandOpening opening = HandOpening::CrownFirst);
 
   void Show(const HokmCommand& command);
   bool IsSynchronised() const { return !_gameUnSync; }
@@ -21,7 +25,7 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   void MarkUnsynchronised();
 
  private:
-  void OnTrumpCaller(const TrumpCallerCmd& cmd) override;
+  void OnTrumpCaller(const TrumpCallerCmd& cmd) override { ShowTrumpCaller(cmd, _showing.Token()); }
   void OnInitialDeal(const InitialDealCmd& cmd) override { ShowInitialDeal(cmd.InitialDeck, _showing.Token()); }
   void OnTrumpSelect(const TrumpSelectCmd& cmd) override;
   void OnSecondDeal(const SecondDealCmd& cmd) override { ShowSecondDeal(cmd.Cards, _showing.Token()); }
@@ -30,10 +34,12 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   void OnHandResult(const HandResultCmd& cmd) override { ShowHandResult(cmd, _showing.Token()); }
   void OnSync(const SyncCmd& cmd) override { ShowSync(cmd, _showing.Renew(Token())); }
 
+  Task<> ShowTrumpCaller(TrumpCallerCmd cmd, CancellationToken cancel);
   Task<> ShowInitialDeal(Deal cards, CancellationToken cancel);
   Task<> ShowSecondDeal(Deal cards, CancellationToken cancel);
   Task<> ShowHandResult(HandResultCmd cmd, CancellationToken cancel);
   Task<> ShowSync(SyncCmd cmd, CancellationToken cancel);
+  void OpenTrumpChoice();
   void ResumeTimer(const SyncData& table);
   void SetTurn(std::chrono::milliseconds elapsed = {});
 
@@ -44,6 +50,7 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   ITableView& _view;
   const HokmAnimationTimingProvider& _timings;
   Seating _seating;
+  HandOpening _opening;
   bool _gameUnSync = false;
   CancellationSource _showing{Token()};
 };
