@@ -17,7 +17,7 @@ def distant_quarter():
     """Domes and towers that the haze has turned to one colour."""
     haze = "#5B3E94"
     bulb = path(symmetric("M0 -112C10 -92 56 -84 54 -46Q53 -32 46 -24L46 0L0 0"), haze)
-    tower = path(symmetric("M0 -250L9 -228L9 -210L17 -206L9 -192L12 0L0 0"), haze)
+    tower = path(symmetric("M0 -200L26 -200L26 -190L20 -190L20 -130L24 -130L24 -122L20 -122L20 0L0 0"), haze)
     return (rect(180, -190, 600, 190, haze) + place(bulb, 400, -186, 0.9) + place(bulb, 650, -186, 1.3)
             + place(tower, 490, -150) + place(tower, 310, -120, 0.9) + place(tower, 745, -170))
 
@@ -25,8 +25,8 @@ def distant_quarter():
 def city():
     wing = (place(arcade(560, 92, 8, inside=WINDOW_LIGHT), 430, 0) + place(arcade(560, 80, 8), 430, -92)
             + place(arcade(140, 92, 2, inside=WINDOW_LIGHT), 780, 0))
-    mosque = (mirrored(distant_quarter()) + place(dome(300), 0, -250)
-              + mirrored(wing + place(minaret(330), 186, 0, 1.35)) + portal(310, 290))
+    palace = (mirrored(distant_quarter()) + place(dome(300), 0, -250)
+              + mirrored(place(windcatcher(56, 150), 222, -170, 1.5) + wing) + portal(310, 290))
     square = rect(-WIDTH / 2, 0, WIDTH, 420, linear((0, "#8A5E63"), (0.22, "#3A2F70"), (0.6, "#141D55"), (1, MIDNIGHT)))
     water = path(polygon([(-130, 14), (130, 14), (520, 420), (-520, 420)]),
                  linear((0, "#7FE8DA", 0.95), (0.25, TURQUOISE, 0.55), (0.7, TEAL, 0.08), (1, TEAL, 0)))
@@ -34,7 +34,7 @@ def city():
                       for x, y, half, opacity in ((0, 34, 60, 0.7), (-50, 56, 44, 0.5), (66, 72, 56, 0.4),
                                                   (-30, 100, 80, 0.22)))
     garden = place(cypress(330), 500, 70) + place(cypress(240), 400, 36) + place(bush(120), 300, 44)
-    return place(mosque + square + water + ripples + mirrored(garden), WIDTH / 2, 620)
+    return place(palace + square + water + ripples + mirrored(garden), WIDTH / 2, 620)
 
 
 def along(swag, share):

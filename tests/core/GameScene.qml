@@ -1,0 +1,3 @@
+import Kesharo.Platform
+
+SceneInstaller {}

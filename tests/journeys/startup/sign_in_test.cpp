@@ -1,0 +1,180 @@
+#include "core/prefs/prefs.h"
+#include "core/time/time_handler.h"
+#include "session/store/catalog_handler.h"
+#include "session/store/init_data_store.h"
+#include "session/wallet/wallet.h"
+#include "support/journey/journey.h"
+#include "ui/text/custom_text.h"
+
+namespace zelmora::test {
+namespace {
+
+using core::Scenes;
+using standin::Fault;
+using standin::JsonValue;
+using testing::StartsWith;
+
+class SignIn : public Journey {
+ protected:
+  int Count(const char* request) { return Server().Log().Count(request); }
+
+  void PublishNotice(const std::string& buttons) {
+    Server().Content()["ForceUpdates"] = standin::ParseStrictly(
+        R"([{"id": 7, "notice_type": 0, "title_persian": "نسخهٔ تازه", "title_english": "New version",
+             "message_persian": "نسخهٔ تازهٔ بازی آمده است.", "message_english": "A new version is out.",
+             "buttons": )" +
+        buttons + "}]");
+  }
+};
+
+TEST_F(SignIn, AFirstStartGoesStepByStepAndASecondSparesTheLogin) {
+  Player().Trophy = 600;
+  Start();
+  QStringList states;
+  const auto watching = Stage::Current().SceneLoaded.Listen([&](const QString& scene) {
+    if (scene != u"Intro") return;
+    auto* state = qobject_cast<ui::CustomText*>(Find(u"State"_s));
+    QObject::connect(state, &ui::CustomText::textChanged, [&states, state] { states.append(state->Text()); });
+  });
+  WaitForScene(Scenes::MainMenu);
+
+  QStringList expected;
+  for (const QString& step :
+       u"CheckGameVersion Login LoginFinished GetInitData InitDataReceived OpenMenu Welcome"_s.split(u' ')) {
+    expected.append(Translate(u"Scene/Intro/"_s + step));
+  }
+  EXPECT_EQ(states, expected);
+  auto requests = Server().Log().Names();
+  requests.resize(7);
+  EXPECT_THAT(requests, testing::ElementsAre("General/Emergency", "General/GetNow", "v2/auth/login", "auth/login",
+                                             StartsWith("core/ws/event"), "UpdateFCMToken", "General/InitData"));
+  EXPECT_EQ(Server().Log().Last("General/InitData").Body.at("Platform"), "android-Myket");
+  EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Coin), Player().Coins);
+  EXPECT_EQ(Get<session::InitDataStore>().GetCurrentLeagueIndex(), 2);
+  EXPECT_EQ(Count("user/SetCampaignStatus"), 1);
+
+  Server().Log().Clear();
+  RestartToMenu();
+  for (const char* spared : {"v2/auth/login", "auth/login", "UpdateFCMToken", "user/SetCampaignStatus"}) {
+    EXPECT_EQ(Count(spared), 0) << spared;
+  }
+  for (const char* version : {"Catalogversion", "TrophyLevelVersion", "XpLevelVersion"}) {
+    EXPECT_NE(Server().Log().Last("General/InitData").Body.at(version), 0) << version;
+  }
+  EXPECT_EQ(Get<session::InitDataStore>().GetCurrentLeagueIndex(), 2);
+}
+
+TEST_F(SignIn, AMinorUpdateHoldsTheIntroUntilItIsClosed) {
+  PublishNotice(R"([{"title": "Ok", "behaviour": 2, "data": "https://example.com/update"}])");
+  Start();
+  Advance(20s);
+  EXPECT_EQ(TextOf(u"Message"_s), u"نسخهٔ تازهٔ بازی آمده است."_s);
+  EXPECT_EQ(Count("General/GetNow"), 0);
+  Screenshot(u"intro_notice"_s);
+
+  Tap(u"ActionButton"_s);
+  WaitForScene(Scenes::MainMenu);
+}
+
+TEST_F(SignIn, AForcedUpdateNeverCloses) {
+  PublishNotice(R"([{"title": "Ok", "behaviour": 1, "data": "https://example.com/update"}])");
+  Start();
+  Tap(u"ActionButton"_s);
+  PressBack();
+  Advance(20s);
+  EXPECT_TRUE(IsShown(u"Message"_s));
+  EXPECT_EQ(Count("General/GetNow"), 0);
+  EXPECT_EQ(Device().Log().Calls(DeviceService::Urls), QStringList{u"https://example.com/update"_s});
+}
+
+TEST_F(SignIn, ANoticeThatOffersNoUpdateStopsNobody) {
+  PublishNotice(R"([{"title": "Ok", "behaviour": 0}])");
+  StartToMenu();
+  EXPECT_EQ(Count("auth/login"), 1);
+}
+
+TEST_F(SignIn, TwoQuickTapsOnRetryLogInOnce) {
+  Server().Inject("", Fault::Cut().Always());
+  Start();
+  const QPointF retry = PointOf(WaitFor(u"Retry"_s));
+  EXPECT_EQ(TextOf(u"Error"_s), Translate(u"Scene/Intro/LoginFailed"_s));
+  EXPECT_EQ(TextOf(u"State"_s), u""_s);
+
+  Server().Heal();
+  Server().Log().Clear();
+  TapAt(retry);
+  TapAt(retry);
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_EQ(Count("auth/login"), 1);
+  EXPECT_EQ(Count("General/Emergency"), 0);
+}
+
+TEST_F(SignIn, EveryUnusableInitAnswerOffersARetryOnTheSameSocket) {
+  const std::vector faults{
+      Fault::Status(500),
+      Fault::Body("{]"),
+      Fault::Edit([](JsonValue& answer) { answer.at("User") = nullptr; }),
+      Fault::Edit([](JsonValue& answer) { answer.at("XpLevels") = nullptr; }),
+      Fault::Edit([](JsonValue& answer) { answer.at("TrophyLeagues").at(0).at("lvl_meta") = "[{"; }),
+  };
+  for (const Fault& fault : faults) Server().Inject("General/InitData", fault);
+  Start();
+  for (int attempt = 1; attempt <= std::ssize(faults); ++attempt) {
+    ASSERT_TRUE(AdvanceUntil([&] { return Count("General/InitData") == attempt && IsShown(u"Retry"_s); }));
+    EXPECT_TRUE(TextOf(u"Error"_s).startsWith(Translate(u"Scene/Intro/GetInitDataFailed"_s) + u'\n'));
+    EXPECT_FALSE(core::Prefs::TrophyLevelsConfig.Exists());
+    Tap(u"Retry"_s);
+  }
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_EQ(Count("core/ws/event"), 1);
+}
+
+TEST_F(SignIn, ABackendThatRefusesEverythingIsLeftInPeace) {
+  const ExpectedWarnings refusals(u"Log in Failed"_s);
+  for (const char* target : {"General/", "auth/login"}) Server().Inject(target, Fault::Status(401).Always());
+  Start();
+  WaitFor(u"Retry"_s);
+  Advance(30s);
+  EXPECT_LE(Count("auth/login"), 2);
+  EXPECT_LE(Count(""), 6);
+}
+
+TEST_F(SignIn, TheServersTimeOutlastsAFailedRefresh) {
+  const auto lead = [&] {
+    return std::chrono::round<std::chrono::seconds>(core::TimeHandler::UtcNow() - Time.UtcNow());
+  };
+  Server().SkewClock(90s);
+  StartToMenu();
+  EXPECT_EQ(lead(), 90s);
+
+  Server().SkewClock(5s);
+  Server().Inject("General/GetNow", Fault::Status(500));
+  SetFocused(false);
+  EXPECT_EQ(lead(), 90s);
+  SetFocused(true);
+  EXPECT_EQ(lead(), 5s);
+}
+
+TEST_F(SignIn, GarbageInEveryPreferenceStillOpensTheMenu) {
+  StartToMenu();
+  const int items = static_cast<int>(session::CatalogHandler::CurrentCatalog()->notCoinPackages.size());
+  const QStringList keys =
+      PreferenceStore::Current().Keys() +
+      u"RegionData RecoverRoomData SinglePlayerRecoverRoomData SeenNewsIDs SeenInboxIDs "
+      "SeenOneTimeNoticeIDs ShownPromotionIDs WinStrikes SoundIsMute LinkEmailResendTime"_s.split(u' ');
+  for (const QString& garbage : {u"{\"Region\": ["_s, u"[[1]]"_s, u"null"_s}) {
+    for (const QString& key : keys) PreferenceStore::Current().SetString(key, garbage);
+    RestartToMenu();
+    EXPECT_EQ(std::ssize(session::CatalogHandler::CurrentCatalog()->notCoinPackages), items);
+  }
+}
+
+TEST_F(SignIn, TheMenuNeedNotWaitForThePackages) {
+  Server().Inject("GetStorePackages", Fault::Silence());
+  Start();
+  WaitForScene(Scenes::MainMenu, 5s);
+  EXPECT_EQ(session::InitDataStore::GetIconWithId(103), u"avatar_3"_s);
+}
+
+}  // namespace
+}  // namespace zelmora::test

@@ -1,0 +1,37 @@
+#include "localization/numbers/number_texts.h"
+
+#include "localization/game_localization.h"
+#include "support/loop_test.h"
+#include "support/test_installation.h"
+
+namespace zelmora::localization {
+namespace {
+
+class NumberTextsTest : public test::LoopTest {
+ protected:
+  test::TestInstallation Installation;
+  GameLocalization Localization;
+};
+
+TEST_F(NumberTextsTest, CountdownsGrowTheirPaddingWithTheirLength) {
+  const std::vector<std::tuple<TimeSpan, bool, QString>> cases{
+      {-5s, true, u"0:0:00"_s},
+      {7s, true, u"0:0:07"_s},
+      {59'900ms, true, u"0:0:59"_s},
+      {60s, true, u"0:01:00"_s},
+      {1h, true, u"01:00:00"_s},
+      {49h + 5min + 9s, false, u"49:05:09"_s},
+      {24h, true, u"1 "_s + GameLocalization::Translate(u"Day"_s)},
+      {71h, true, u"2 "_s + GameLocalization::Translate(u"Days"_s)},
+  };
+  for (const auto& [span, singleDay, text] : cases) EXPECT_EQ(ToFormattedString(span, singleDay), text);
+}
+
+TEST_F(NumberTextsTest, OnlyPersianChangesTheDigits) {
+  EXPECT_EQ(ModifyNumbersWithLanguage(u"09:15"_s), u"09:15"_s);
+  GameLocalization::SetLanguage(LanguageCode::Fa);
+  EXPECT_EQ(ModifyNumbersWithLanguage(u"09:15"_s), u"۰۹:۱۵"_s);
+}
+
+}  // namespace
+}  // namespace zelmora::localization
