@@ -83,7 +83,7 @@ void PlayerCardInfoDialog::OnAddFriendButton() {
 Task<> PlayerCardInfoDialog::AddFriend(CancellationToken cancel) {
   bool added = false;
   try {
-    added = co_await WithCancellation(_network->ClientApiService()->AddFriendAsync(_player.User_Id), cancel);
+    added = co_await WithCancellation(_network->Api().AddFriendAsync(_player.User_Id), cancel);
   } catch (const std::exception&) {
     // A refusal, a failure and a cancellation all read the same to the player.
   }

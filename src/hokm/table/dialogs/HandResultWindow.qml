@@ -1,0 +1,59 @@
+import QtQuick
+import Kesharo.Hokm
+import Kesharo.Platform
+import Kesharo.Ui
+
+HandResultDialog {
+    id: dialog
+
+    readonly property string art: "seats/hand_" + (isWin ? "win_" : "lose_") + kind
+    readonly property color light: isWin ? Theme.gold : kind === "normal" ? Theme.nightLine : Theme.ruby
+
+    objectName: "HandResultDialog"
+    resultText: result
+    frameRevealMask: mask
+    frame: frame
+    middleDecoration: middle
+    rightDecoration: rightSide
+    leftDecoration: leftSide
+    backlight01: rays
+    backlight02: halo
+
+    DialogBlackShade {}
+    Item {
+        anchors { centerIn: parent; verticalCenterOffset: -80 }
+        width: frame.width
+        height: frame.height
+
+        Picture { id: rays; anchors.centerIn: parent; width: 1100; height: 1100; visible: dialog.isWin; source: "common/rays"; color: dialog.light }
+        Picture { id: halo; anchors.centerIn: parent; width: 1400; height: 720; source: "common/glow"; fillMode: Picture.Stretch; flat: true; color: dialog.light }
+        Item {
+            id: mask
+            anchors.centerIn: parent
+            height: frame.height
+            clip: true
+
+            Picture { id: frame; anchors.centerIn: parent; source: dialog.art + "_frame" }
+        }
+        Picture { id: rightSide; anchors.centerIn: parent; source: dialog.art + "_side" }
+        Picture { id: leftSide; anchors.centerIn: parent; source: dialog.art + "_side"; mirrored: true }
+        Picture { id: middle; anchors.centerIn: parent; source: dialog.art + "_middle" }
+        GoldText {
+            id: result
+            objectName: "Result"
+            anchors { fill: parent; margins: 12; leftMargin: 64; rightMargin: 64 }
+            size: 70
+            color: dialog.isWin ? "#FFF3C4" : "white"
+            bottomColor: dialog.isWin ? Theme.gold : Theme.mist
+            outlineColor: Theme.nightDeep
+        }
+        CustomText {
+            anchors { top: parent.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
+            opacity: result.opacity
+            key: "Dialog/HandResult/WaitingForNextHand"
+            size: Theme.textSmall
+            outlineColor: Theme.nightDeep
+        }
+        Particles { anchors.fill: parent; visible: dialog.isWin && result.opacity > 0; autoPlay: true; fromRim: true; burst: 40; speed: 520; life: 1.4 }
+    }
+}

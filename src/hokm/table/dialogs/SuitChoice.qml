@@ -1,0 +1,48 @@
+import QtQuick
+import Kesharo.Hokm
+import Kesharo.Platform
+import Kesharo.Ui
+
+// One trump to choose: its icon over a glow, and its name.
+Item {
+    id: tile
+
+    // From the middle of the parent.
+    property point place
+    property alias suit: button.eSuit
+    property alias key: caption.key
+    readonly property alias button: button
+
+    x: (parent.width - width) / 2 + place.x
+    y: (parent.height - height) / 2 + place.y
+    width: 236
+    height: width
+
+    Item {
+        id: graphic
+        anchors.fill: parent
+
+        Plate { anchors { fill: parent; margins: 14 } radius: width / 2; color: Theme.nightDeep; shadow: 30 }
+    }
+    SelectEsuitButton {
+        id: button
+        objectName: "Trump" + eSuit
+        width: tile.width
+        height: width
+        pressedScale: 0.9
+        backgroundGraphic: graphic
+
+        Picture { anchors.fill: parent; source: button.eSuit ? "tables/trump_" + button.eSuit : "" }
+    }
+    Pill {
+        id: caption
+        x: (tile.width - width) / 2
+        y: tile.height - 26
+        width: 210
+        height: 58
+        opacity: button.opacity
+        borderColor: Theme.goldLight
+        borderBottomColor: Theme.goldDeep
+        label.size: 32
+    }
+}

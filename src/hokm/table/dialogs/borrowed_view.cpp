@@ -1,0 +1,28 @@
+#include "hokm/table/dialogs/borrowed_view.h"
+
+#include "platform/vocabulary.h"
+
+namespace zelmora::hokm {
+
+BorrowedView::BorrowedView(QQuickItem& view, QQuickItem& host)
+    : _view(&view),
+      _parent(view.parentItem()),
+      _siblingIndex(Transform(&view).SiblingIndex()),
+      _offset(Transform(&view).Offset()),
+      _rotation(Transform(&view).LocalRotation()),
+      _scale(Transform(&view).Scale()),
+      _worldPosition(Transform(&view).WorldPosition()) {
+  Transform(&view).SetVisualParent(&host);
+}
+
+BorrowedView::~BorrowedView() {
+  if (!_view || !_parent) return;
+  const Transform view(_view);
+  view.SetVisualParent(_parent, Keep::Local);
+  view.SetSiblingIndex(_siblingIndex);
+  view.SetOffset(_offset);
+  view.SetLocalRotation(_rotation);
+  view.SetScale(_scale);
+}
+
+}  // namespace zelmora::hokm
