@@ -27,12 +27,12 @@ class EnvironmentChoice : public BilingualJourney {
 
 TEST_P(EnvironmentChoice, ANewAccountWipesTheDataButTheChoiceOfServerStays) {
   Start();
-  WaitFor(u"Skip"_s);
-  Screenshot(u"environment"_s);
   EXPECT_EQ(UserAfterTapping(u"Staging/OldUser"_s), Player().Id);
   core::Prefs::WinStrikes.Set(4);
 
   Restart();
+  WaitFor(u"Skip"_s);
+  Screenshot(u"environment"_s);
   const std::string fresh = UserAfterTapping(u"Staging/NewUser"_s);
   EXPECT_NE(fresh, Player().Id);
   EXPECT_EQ(core::Prefs::WinStrikes.Get(), 0);

@@ -30,6 +30,16 @@ TEST_P(IntroLook, TheCarpetRollsUpAndAFailureOffersARetry) {
   Screenshot(u"intro_failed"_s);
 }
 
+TEST_P(IntroLook, TheSceneChangesOnlyBehindClosedDoors) {
+  StartToMenu();
+  Get<core::SceneManager>().LoadSceneAsync(Scenes::Intro, true, true);
+  Advance(440ms);
+  EXPECT_TRUE(IsIn(Scenes::MainMenu));
+  EXPECT_NEAR(WaitFor(u"SceneCover"_s)->parentItem()->property("closed").toReal(), 1, 0.02);
+  Screenshot(u"scene_cover"_s);
+  WaitForScene(Scenes::Intro, 1s);
+}
+
 ZELMORA_IN_BOTH_LANGUAGES(IntroLook);
 
 }  // namespace

@@ -169,6 +169,19 @@ TEST_F(SignIn, GarbageInEveryPreferenceStillOpensTheMenu) {
   }
 }
 
+TEST_F(SignIn, QuittingWhileAnyStepWaitsHarmsNoLaterStart) {
+  for (const char* step : {"General/Emergency", "General/GetNow", "v2/auth/login", "auth/login", "core/ws/event",
+                           "UpdateFCMToken", "General/InitData", "localization/"}) {
+    Server().Inject(step, Fault::Silence());
+    Start();
+    Advance(3s);
+    EXPECT_TRUE(IsIn(Scenes::Intro)) << step;
+    Quit();
+  }
+  StartToMenu();
+  EXPECT_EQ(Get<session::InitDataStore>().User()->user_id.toStdString(), Player().Id);
+}
+
 TEST_F(SignIn, TheMenuNeedNotWaitForThePackages) {
   Server().Inject("GetStorePackages", Fault::Silence());
   Start();
