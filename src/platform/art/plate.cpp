@@ -41,7 +41,9 @@ QPainterPath ArchOutline(const QRectF& box, qreal radius) {
   QPainterPath path(at(-1, 1));
   path.cubicTo(at(-1, 0.3), at(-0.2, 0.34), at(0, 0));
   path.cubicTo(at(0.2, 0.34), at(1, 0.3), at(1, 1));
+  path.lineTo(box.right(), box.bottom() - radius);
   path.arcTo(box.right() - 2 * radius, box.bottom() - 2 * radius, 2 * radius, 2 * radius, 0, -90);
+  path.lineTo(box.left() + radius, box.bottom());
   path.arcTo(box.left(), box.bottom() - 2 * radius, 2 * radius, 2 * radius, 270, -90);
   return path;
 }

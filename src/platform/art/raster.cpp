@@ -9,10 +9,11 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "platform/scene/stage.h"
+
 namespace zelmora::platform::raster {
 namespace {
 
-constexpr QSizeF DesignSize{1080, 1920};
 constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype CacheBytes = 96 * 1024 * 1024;
@@ -26,8 +27,8 @@ std::span<QRgb> PixelsOf(QImage& image) {
 QSize PixelSize(const QQuickItem& item, QSizeF size) {
   qreal density = 1;
   if (const auto* window = item.window()) {
-    density = window->effectiveDevicePixelRatio() *
-              std::min(window->width() / DesignSize.width(), window->height() / DesignSize.height());
+    density = window->effectiveDevicePixelRatio() * std::min(window->width() / Stage::ReferenceSize.width(),
+                                                             window->height() / Stage::ReferenceSize.height());
   }
   size *= density;
   if (density < 1 && size.width() * size.height() <= OversampledUpToPixels) size *= 2;

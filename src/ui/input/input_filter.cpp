@@ -34,7 +34,7 @@ std::optional<char32_t> Admit(const InputFilter& filter, char32_t point, const Q
 InputFilter::Result InputFilter::Apply(const QString& before, const QString& after, qsizetype cursor) const {
   // An insertion ends at the cursor, so what follows the cursor was there before.
   QString tail = after.mid(cursor);
-  while (!before.endsWith(tail)) tail.remove(0, 1);
+  while (!tail.isEmpty() && !before.endsWith(tail)) tail.remove(0, 1);
   const QString oldHead = before.chopped(tail.size());
   const QString newHead = after.chopped(tail.size());
   qsizetype kept = std::ranges::mismatch(oldHead, newHead).in1 - oldHead.begin();

@@ -4,9 +4,10 @@ import Kesharo.Ui
 
 // A background picture that hangs from the top centre of its parent and is never narrower than it.
 Picture {
-    readonly property real factor: implicitWidth < parent.width ? parent.width / implicitWidth : implicitWidth / parent.width
+    readonly property real room: parent ? parent.width : 0
+    readonly property real factor: implicitWidth < room ? room / implicitWidth : implicitWidth / room
 
-    x: (parent.width - width) / 2
-    width: implicitWidth > 0 && parent.width > 0 ? implicitWidth * factor : 0
-    height: implicitWidth > 0 && parent.width > 0 ? implicitHeight * factor : 0
+    x: (room - width) / 2
+    width: implicitWidth > 0 && room > 0 ? implicitWidth * factor : 0
+    height: implicitWidth > 0 && room > 0 ? implicitHeight * factor : 0
 }

@@ -19,6 +19,6 @@ StarInRateUs {
         borderWidth: 5
         borderColor: Theme.sandLine
     }
-    StarBadge { id: fill; width: star.width; visible: false; icon: "icons/star" }
+    Picture { id: fill; x: -4; y: -4; width: star.width + 8; height: width; visible: false; source: "common/star" }
     CustomText { id: number; y: star.width; width: star.width; height: 50; size: Theme.textSmall; color: Theme.inkSoft }
 }

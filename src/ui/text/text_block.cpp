@@ -110,6 +110,8 @@ QPainterPath TextBlock::GlyphOutlines() const {
   path.setFillRule(Qt::WindingFill);
   for (const QGlyphRun& run : _layout->glyphRuns()) {
     const QRawFont font = run.rawFont();
+    // Asking a bitmap font for outlines leaves it unable to draw.
+    if (font.familyName().contains(u"Emoji")) continue;
     const auto glyphs = run.glyphIndexes();
     const auto positions = run.positions();
     for (qsizetype index = 0; index < glyphs.size(); ++index) {

@@ -33,16 +33,11 @@ class CustomButton::Sink final : public QQuickTransform {
 
 CustomButton::CustomButton(QQuickItem* parent) : CommonUIBehaviour(parent) {
   setAcceptedMouseButtons(Qt::LeftButton);
-  BindRuntimeClick();
+  connect(this, &CustomButton::clicked, this, &CustomButton::RunClick);
 }
 
-void CustomButton::BindRuntimeClick() {
-  connect(this, &CustomButton::clicked, this, [this] { RunGuarded([this] { OnClicked(); }); });
-}
-
-void CustomButton::ResetClickEvent() {
-  disconnect(this, &CustomButton::clicked, nullptr, nullptr);
-  BindRuntimeClick();
+void CustomButton::RunClick() {
+  RunGuarded([this] { OnClicked(); });
 }
 
 void CustomButton::OnClicked() {
@@ -101,7 +96,10 @@ void CustomButton::mouseMoveEvent(QMouseEvent* event) {
 void CustomButton::mouseReleaseEvent(QMouseEvent* /*event*/) {
   const bool tapped = _pressed && _interactable;
   SetPressed(false);
-  if (tapped) Q_EMIT clicked();
+  if (!tapped) return;
+  // A template's handler cannot be disconnected, so after a reset the signal is left out.
+  if (_clickEventReset) return RunClick();
+  Q_EMIT clicked();
 }
 
 void CustomButton::mouseUngrabEvent() {

@@ -40,7 +40,7 @@ class CustomButton : public core::CommonUIBehaviour {
   [[nodiscard]] bool IsPressed() const { return _pressed; }
 
   /// Drops everything connected to `clicked`, the template's handler included, so that only `OnClicked` remains.
-  void ResetClickEvent();
+  void ResetClickEvent() { _clickEventReset = true; }
 
   bool contains(const QPointF& point) const override;
 
@@ -63,7 +63,7 @@ class CustomButton : public core::CommonUIBehaviour {
  private:
   class Sink;
 
-  void BindRuntimeClick();
+  void RunClick();
   [[nodiscard]] QString Text() const { return _text.value_or(QString()); }
   [[nodiscard]] QString Key() const { return _key; }
   void SetLabel(const QString& text) { SetText(text); }
@@ -74,6 +74,7 @@ class CustomButton : public core::CommonUIBehaviour {
   QString _key;
   Sink* _sink = nullptr;
   bool _pressed = false;
+  bool _clickEventReset = false;
   bool _interactable = true;
   QColor _color = Qt::white;
   qreal _pressedScale = 0.96;

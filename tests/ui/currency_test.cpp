@@ -1,0 +1,93 @@
+#include "ui/currency/splash_manager.h"
+#include "ui/ui_test.h"
+
+namespace zelmora::ui {
+namespace {
+
+using testing::ElementsAre;
+
+class CurrencyFlight : public UiTest, public IMainMenuHeader, public IXpBar {
+ public:
+  CurrencyFlight() {
+    Services.Bind<IMainMenuHeader>(*this);
+    Services.Bind<IXpBar>(*this);
+    Flights = Declare<SplashManager>("SplashManager {}");
+  }
+
+  IStatViewManager* CoinStatViewManager() const override { return Coins; }
+  IStatViewManager* ChipStatViewManager() const override { return Chips; }
+  IStatViewManager* TrophyViewManager() const override { return Trophies; }
+  QPointF GetSplashPosition(SplashTypes type) const override {
+    return (type == SplashTypes::Coin ? Coins : Chips)->GetPosition();
+  }
+  void HideHeader(bool, bool) override {}
+  void ShowHeader(bool, bool) override {}
+
+  std::size_t InTheAir() { return FindAll(u"Splash"_s).size(); }
+
+  IStatViewManager* Coins = Declare<IStatViewManager>("CurrencyCounter { objectName: 'Coins'; x: 40; y: 40 }");
+  IStatViewManager* Chips =
+      Declare<IStatViewManager>("CurrencyCounter { objectName: 'Chips'; x: 400; y: 40; doesHaveCap: true }");
+  IStatViewManager* Trophies = Declare<IStatViewManager>("CurrencyCounter { x: 760; y: 40 }");
+  SplashManager* Flights = nullptr;
+};
+
+TEST_F(CurrencyFlight, TenIconsLeaveFiftyMillisecondsApartAndTheLastCarriesTheRest) {
+  Coins->UpdateValue(200);
+  std::vector<int> steps;
+  int shown = 200;
+  auto* amount = Coins->property("amountText").value<CustomText*>();
+  QObject::connect(amount, &CustomText::textChanged,
+                   [&] { steps.push_back(Coins->Value() - std::exchange(shown, Coins->Value())); });
+
+  Flights->StartSplash(SplashTypes::Coin, 1005);
+  for (std::size_t icons = 1; icons <= 10; ++icons) {
+    Advance(49ms);
+    EXPECT_EQ(InTheAir(), icons);
+    Advance(1ms);
+  }
+  Advance(350ms);
+  EXPECT_EQ(Coins->Value(), 200);
+  Screenshot(u"ui_coin_flight"_s);
+
+  Advance(2s);
+  EXPECT_THAT(steps, ElementsAre(100, 100, 100, 100, 100, 100, 100, 100, 100, 105));
+  EXPECT_EQ(amount->Text(), u"1205"_s);
+  EXPECT_EQ(InTheAir(), 0);
+}
+
+TEST_F(CurrencyFlight, EachCurrencyFillsItsOwnCounterEvenWhileItsManagerIsHidden) {
+  Chips->UpdateValue(100, 500);
+  Flights->StartSplash(SplashTypes::Chip, 20, 500);
+  Flights->StartSplash(SplashTypes::Trophy, 3);
+  Flights->StartSplash(SplashTypes::Coin, 0);
+  Flights->StartSplash(SplashTypes::RaceHearts, 5);
+  Flights->SetActive(false);
+  Advance(2s);
+  EXPECT_EQ(TextOf(u"Chips"_s), u"120 / 500"_s);
+  EXPECT_EQ(Trophies->Value(), 3);
+  EXPECT_EQ(Coins->Value(), 0);
+}
+
+TEST_F(CurrencyFlight, RaceSuitsReportEachArrivalAndACancelledFlightLeavesNothingBehind) {
+  int arrivals = 0;
+  const CancellationSource cancel;
+  Flights->StartSplash(SplashTypes::Coin, 10, NoCap, cancel.Token());
+  Flights->StartSplash(SplashTypes::RaceClubs, {0, 500}, 3, NoCap, {}, [&] { ++arrivals; });
+  Advance(120ms);
+  cancel.Cancel();
+  Advance(2s);
+  EXPECT_EQ(arrivals, 3);
+  EXPECT_EQ(Coins->Value(), 0);
+  EXPECT_EQ(InTheAir(), 0);
+}
+
+TEST_F(CurrencyFlight, ALossShowsForAMoment) {
+  Coins->Decrease(50);
+  EXPECT_TRUE(ShowsText(u"-50"_s));
+  Advance(2s);
+  EXPECT_FALSE(ShowsText(u"-50"_s));
+}
+
+}  // namespace
+}  // namespace zelmora::ui

@@ -1,0 +1,74 @@
+#include "ui/layout/safe_area.h"
+#include "ui/lists/list_scroll_handler.h"
+#include "ui/ui_test.h"
+
+namespace zelmora::ui {
+namespace {
+
+using Layout = UiTest;
+
+TEST_F(Layout, TheSafeAreaAvoidsTheNotchButNotTheBottomAndAnExemptPanelReachesTheTop) {
+  Installation.Desktop.Display().SetSafeAreaInsets({0, 0.05, 0, 0.02});
+  auto* area = Declare<SafeArea>("SafeArea { ExemptSafeArea { objectName: 'Header'; height: 200 } }");
+  Resize(TallPhone);
+  EXPECT_DOUBLE_EQ(area->y(), 126);
+  EXPECT_DOUBLE_EQ(area->y() + area->height(), 2520);
+  EXPECT_DOUBLE_EQ(Find(u"Header"_s)->y(), -126);
+  EXPECT_DOUBLE_EQ(Find(u"Header"_s)->height(), 326);
+}
+
+TEST_F(Layout, GridCellsFillTheGridAndABackgroundIsNeverTooNarrow) {
+  const auto* grid =
+      Declare("GridSizeFixer { width: 320; height: 620; columns: 3; spacing: 10; Repeater { model: 7; Item {} } }");
+  EXPECT_EQ(grid->property("cellWidth"), 100);
+  EXPECT_EQ(grid->property("cellHeight"), 200);
+  EXPECT_DOUBLE_EQ(Declare("MinimumWidthFixer { source: 'common/coin' }")->width(), 1080);
+}
+
+TEST_F(Layout, AMirroredLayoutTurnsWithTheLanguage) {
+  Declare("Mirrored { width: 500; Item { objectName: 'Head'; width: 100; anchors.left: parent.left } }");
+  EXPECT_EQ(Find(u"Head"_s)->x(), 0);
+  GameLocalization::SetLanguage(LanguageCode::Fa);
+  EXPECT_EQ(Find(u"Head"_s)->x(), 400);
+}
+
+struct RowMaker : IListScrollViewFactory {
+  ListScrollView* Create(QQuickItem* parent) override {
+    ++Made;
+    auto* row = AddComponent<ListScrollView>(parent);
+    row->setObjectName(u"Row"_s);
+    row->setHeight(100);
+    return row;
+  }
+
+  int Made = 0;
+};
+
+TEST_F(Layout, ALongListReusesTheViewsOfRowsOutOfSight) {
+  auto* list = Declare<ListScroller>("RecyclingList { width: 900; height: 450; spacing: 0 }");
+  RowMaker maker;
+  ListScrollView sample;
+  sample.setHeight(100);
+  std::vector<ListScrollData> rows(1000);
+  for (auto& row : rows) row = {std::make_shared<IListScrollData>(), &sample};
+  const auto expectInSight = [&](std::size_t first, std::size_t removed) {
+    const auto views = FindAll(u"Row"_s);
+    EXPECT_EQ(views.size(), 5);
+    for (auto* view : views) {
+      const auto place = static_cast<std::size_t>(view->y() / 100);
+      EXPECT_THAT(place, testing::AllOf(testing::Ge(first), testing::Lt(first + 5)));
+      EXPECT_EQ(static_cast<ListScrollView*>(view)->Data(), rows[place + removed].Data);
+    }
+  };
+
+  ListScrollHandler handler(*list, maker);
+  handler.AddData(rows);
+  list->property("view").value<QObject*>()->setProperty("contentY", 50'020);
+  expectInSight(500, 0);
+  handler.RemoveData({rows[0]});
+  expectInSight(0, 1);
+  EXPECT_EQ(maker.Made, 5);
+}
+
+}  // namespace
+}  // namespace zelmora::ui

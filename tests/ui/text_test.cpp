@@ -1,0 +1,153 @@
+#include <QTcpServer>
+
+#include "ui/avatars/match_making_remaining_time_handler.h"
+#include "ui/input/custom_input_field.h"
+#include "ui/text/localized_digit_modifier.h"
+#include "ui/ui_test.h"
+
+namespace zelmora::ui {
+namespace {
+
+using testing::ElementsAre;
+using Text = UiTest;
+
+TEST(Digits, FollowTheLanguageUnlessLettersKeepThem) {
+  const struct {
+    QString Text, InPersian, InEnglish;
+  } cases[] = {{u"01:35"_s, u"۰۱:۳۵"_s, u"01:35"_s},
+               {u"Room 7"_s, u"Room 7"_s, u"Room 7"_s},
+               {u"اتاق 7 VIP"_s, u"اتاق ۷ VIP"_s, u"اتاق 7 VIP"_s},
+               {u"سطح ۳"_s, u"سطح ۳"_s, u"سطح ۳"_s},
+               {u"+٤۵"_s, u"+۴۵"_s, u"+45"_s}};
+  for (const auto& [text, persian, english] : cases) {
+    EXPECT_EQ(LocalizedDigitModifier::Apply(text, true), persian);
+    EXPECT_EQ(LocalizedDigitModifier::Apply(text, false), english);
+  }
+}
+
+TEST_F(Text, TheFirstLetterOutsideTagsDecidesTheDirectionElseTheLanguage) {
+  for (const auto language : {LanguageCode::En, LanguageCode::Fa}) {
+    GameLocalization::SetLanguage(language);
+    const bool byLanguage = language == LanguageCode::Fa;
+    for (const auto& [text, rtl] : {std::pair{u"<b>سلام</b> Ali"_s, true},
+                                    {u"12 Ali سلام"_s, false},
+                                    {u"<b سلام"_s, false},
+                                    {u"<i>+40"_s, byLanguage},
+                                    {QString(), byLanguage}}) {
+      EXPECT_EQ(CustomText::IsRtlText(text), rtl) << text.toStdString();
+    }
+  }
+}
+
+TEST_F(Text, FollowsALanguageChangeAndKeepsToTheSideOfItsContent) {
+  auto* text = Declare<CustomText>("CustomText { key: 'Claim'; align: CustomText.Left }");
+  EXPECT_EQ(text->EffectiveAlignment(), Qt::AlignLeft);
+  GameLocalization::SetLanguage(LanguageCode::Fa);
+  EXPECT_EQ(text->Text(), u"دریافت"_s);
+  EXPECT_EQ(text->EffectiveAlignment(), Qt::AlignRight);
+
+  text->SetText(u"Ali"_s);
+  GameLocalization::SetLanguage(LanguageCode::En);
+  EXPECT_EQ(text->Text(), u"Ali"_s);
+}
+
+TEST_F(Text, ShrinksToItsBoxAndOverflowsOnlyWhenThatIsNotEnough) {
+  auto* text = Declare<CustomText>("CustomText { width: 300; height: 80; size: 50; text: 'Fits' }");
+  EXPECT_EQ(text->FittedSize(), 50);
+  text->SetText(u"Somewhat too long"_s);
+  EXPECT_LT(text->FittedSize(), 50);
+  EXPECT_FALSE(text->Overflows());
+  text->SetText(u"Far, far too long 🎉 "_s.repeated(5));
+  EXPECT_TRUE(text->Overflows());
+}
+
+TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  const QString hostile = uR"(<img src="http://127.0.0.1:%1/x">{0})"_s.arg(server.serverPort());
+  auto* text = Declare<CustomText>("CustomText { y: 200 }");
+  auto* field = Make<CustomInputField>(u"InputBox"_s);
+  text->SetTextWithValue(u"{0}"_s, hostile);
+  field->SetText(hostile);
+  Screenshot(u"ui_literal_text"_s);
+
+  EXPECT_EQ(text->DisplayText(), hostile);
+  EXPECT_GT(text->implicitWidth(), 700);
+  EXPECT_EQ(field->Text(), hostile);
+  EXPECT_FALSE(server.hasPendingConnections());
+}
+
+TEST_F(Text, TheMatchmakingCountdownShowsPersianDigitsAndStopsAtZero) {
+  GameLocalization::SetLanguage(LanguageCode::Fa);
+  auto* clock =
+      Declare<MatchMakingRemainingTimeHandler>("MatchMakingRemainingTimeHandler { timeText: t; CustomText { id: t } }");
+  clock->Init(95s);
+  EXPECT_EQ(Find<CustomText>()->DisplayText(), u"۰۱:۳۵"_s);
+  Advance(100s);
+  EXPECT_EQ(Find<CustomText>()->DisplayText(), u"۰۰:۰۰"_s);
+  EXPECT_EQ(clock->WaitingTime(), 95s);
+}
+
+TEST(InputFilter, RefusesOnlyWhatWasInserted) {
+  using enum InputCharacterValidation;
+  const struct {
+    InputFilter Filter;
+    QString Before, After;
+    qsizetype Cursor;
+    QString Expected;
+  } cases[] = {{{Digit}, {}, u"-1a۲"_s, 4, u"12"_s},
+               {{Integer}, {}, u"-1-2"_s, 4, u"-12"_s},
+               {{Integer}, u"-1"_s, u"5-1"_s, 1, u"-1"_s},
+               {{EmailAddress}, u"a@b"_s, u"a@b@ é..c"_s, 9, u"a@b.c"_s},
+               {{None, 4}, u"abcd"_s, u"abXcd"_s, 3, u"abcd"_s},
+               {{None, 4}, u"abc"_s, u"abc😀"_s, 5, u"abc"_s},
+               {{None, 4}, u"ab😀"_s, u"ab😁"_s, 4, u"ab😁"_s},
+               {{None, 2}, u"abcd"_s, u"abd"_s, 2, u"abd"_s},
+               {{None}, {}, u"a\nb"_s, 3, u"ab"_s},
+               {{None, 0, true}, {}, u"a\nb"_s, 3, u"a\nb"_s}};
+  for (const auto& [filter, before, after, cursor, expected] : cases) {
+    EXPECT_EQ(filter.Apply(before, after, cursor).Text, expected) << after.toStdString();
+  }
+}
+
+class InputField : public UiTest {
+ public:
+  CustomInputField& Field = *Declare<CustomInputField>(
+      "InputBox { objectName: 'Field'; placeholder: 'Code'; characterLimit: 3; characterValidation: Validation.Digit "
+      "}");
+  std::vector<QString> Log;
+  Subscription Changes = Field.ValueChanged.Listen([this](const QString& text) { Log.push_back(text); });
+  Subscription Submits = Field.Submitted.Listen([this](const QString& text) { Log.push_back(u"submitted "_s + text); });
+  Subscription Ends = Field.EndEdited.Listen([this](const QString& text) { Log.push_back(u"ended "_s + text); });
+};
+
+TEST_F(InputField, ReportsCodeAndTypingAndReplacesItsTextOnFocus) {
+  EXPECT_TRUE(IsShown(u"Placeholder"_s));
+  Field.SetText(u"9"_s);
+  EXPECT_FALSE(IsShown(u"Placeholder"_s));
+  Tap(u"Field"_s);
+  Type(u"1x234"_s);
+  PressKey(Qt::Key_Return);
+  Type(u"5"_s);
+  EXPECT_THAT(Log, ElementsAre(u"9"_s, u"1"_s, u"12"_s, u"123"_s, u"submitted 123"_s, u"ended 123"_s));
+}
+
+TEST_F(InputField, EscapeRestoresTheTextButBackOnlyTakesAnOnScreenKeyboardAway) {
+  Tap(u"Field"_s);
+  Type(u"12"_s);
+  PressBack();
+  EXPECT_EQ(Field.Text(), QString());
+  EXPECT_FALSE(CustomInputField::TryDismissKeyboardOnBack());
+
+  Installation.Desktop.Keyboard().SetOnScreen(true);
+  Tap(u"Field"_s);
+  Type(u"34"_s);
+  PressBack();
+  EXPECT_EQ(Field.Text(), u"34"_s);
+  EXPECT_TRUE(CustomInputField::TryDismissKeyboardOnBack());
+  Advance(50ms);
+  EXPECT_FALSE(CustomInputField::TryDismissKeyboardOnBack());
+}
+
+}  // namespace
+}  // namespace zelmora::ui

@@ -1,0 +1,92 @@
+#include "ui/blocker/touch_block.h"
+
+#include <QTcpServer>
+
+#include "platform/net/http_client.h"
+#include "ui/dialogs/message_box_dialog.h"
+#include "ui/ui_test.h"
+
+namespace zelmora::ui {
+namespace {
+
+Task<> Fetch(quint16 port, CancellationToken cancel) {
+  co_await SendHttp({.Url = u"http://127.0.0.1:%1/"_s.arg(port), .Timeout = 60s}, cancel);
+}
+
+Task<int> AnswerAfter(Duration delay, CancellationToken cancel) {
+  co_await Delay(delay, cancel);
+  co_return 7;
+}
+
+Task<> Fail(CancellationToken /*cancel*/) {
+  co_await NextFrame();
+  throw std::runtime_error("refused");
+}
+
+class TouchBlocker : public UiTest {
+ public:
+  TouchBlock& Block = *Make<TouchBlock>(u"TouchBlockLayer"_s);
+  const QString Cancel = u"TouchBlockCancel"_s;
+};
+
+TEST_F(TouchBlocker, WorkAgainstAHangingServerBlocksTapsOffersCancelAtFiveSecondsAndReportsFalse) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  Show(MessageBoxRequest(u"beneath"_s));
+  const auto run = Block.RunAsync(std::bind_front(Fetch, silent.serverPort()));
+
+  Tap(Find(u"CloseButton"_s));
+  EXPECT_TRUE(Dialogs.IsDialogShowing(DialogType::MessageBox));
+  Advance(4999ms);
+  EXPECT_FALSE(IsShown(Cancel));
+  Advance(1ms);
+  ASSERT_TRUE(IsShown(Cancel));
+
+  Tap(Cancel);
+  EXPECT_FALSE(Await(run, 1s));
+  Tap(u"CloseButton"_s);
+  EXPECT_FALSE(Dialogs.IsDialogShowing(DialogType::MessageBox));
+}
+
+TEST_F(TouchBlocker, ANewSessionCancelsTheOldOneAndKeepsTheLayer) {
+  const auto first = Block.RunAsync(std::bind_front(AnswerAfter, 10s));
+  Advance(4s);
+  const auto second = Block.RunAsync(std::bind_front(AnswerAfter, 3s));
+  EXPECT_EQ(first.Result(), 0);
+  Advance(2s);
+  EXPECT_TRUE(Block.isVisible());
+  EXPECT_FALSE(IsShown(Cancel));
+  EXPECT_EQ(Await(second), 7);
+  EXPECT_FALSE(Block.isVisible());
+}
+
+TEST_F(TouchBlocker, AFailureIsPassedOnAfterTheLayerHasGone) {
+  EXPECT_THROW(Await(Block.RunAsync(Fail)), std::runtime_error);
+  EXPECT_FALSE(Block.isVisible());
+}
+
+TEST_F(TouchBlocker, CancelRemovesTheLayerAtOnceOnlyUnderBegin) {
+  auto session = Block.Begin({}, 0s);
+  Tap(Cancel);
+  EXPECT_TRUE(session.Token().IsCancellationRequested());
+  EXPECT_FALSE(Block.isVisible());
+
+  const auto deaf = Block.RunAsync([](const CancellationToken&) { return Delay(3s); }, {}, 0s);
+  session.Dispose();
+  Tap(Cancel);
+  EXPECT_TRUE(Block.isVisible());
+  EXPECT_TRUE(Await(deaf));
+}
+
+TEST_F(TouchBlocker, HidingOrDestroyingItCancelsTheWork) {
+  const auto hidden = Block.RunAsync(std::bind_front(AnswerAfter, 10s));
+  Block.ManualHide();
+  EXPECT_EQ(hidden.Result(), 0);
+
+  const auto destroyed = Block.RunAsync(std::bind_front(AnswerAfter, 10s));
+  Block.Destroy();
+  EXPECT_EQ(destroyed.Result(), 0);
+}
+
+}  // namespace
+}  // namespace zelmora::ui
