@@ -47,7 +47,7 @@ EndGameDialog {
             TurningRays { anchors.centerIn: parent; width: 1000; visible: dialog.isWin }
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: dialog.isWin ? "seats/emblem_win" : "table/emblem_lose"
+                source: dialog.isWin ? "seats/emblem_win" : "seats/emblem_lose"
                 scale: panel.opened ? 1 : 0.4
                 transformOrigin: Item.Bottom
                 Behavior on scale { NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
@@ -93,9 +93,9 @@ EndGameDialog {
                     AnimatedRewardView {
                         id: counter
 
-                        anchors.fill: trophies.icon
-                        rewardIconImage: trophies.icon as CustomImage
-                        rewardAmountText: trophies.amountText
+                        anchors.fill: trophies.image
+                        rewardIconImage: trophies.image
+                        rewardAmountText: trophies.label
                         iconGlowImage: halo
                         particles: [few, more, most]
 

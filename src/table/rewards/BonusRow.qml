@@ -16,7 +16,7 @@ BonusAnimator {
 
     CustomText {
         id: title
-        anchors { left: parent.left; leftMargin: 36; right: amount.left }
+        anchors { left: parent.left; leftMargin: 36; right: icon.left }
         y: 10
         height: 58
         align: CustomText.Leading
@@ -31,10 +31,10 @@ BonusAnimator {
         bold: false
         size: 30
     }
-    GoldText { id: amount; anchors { right: icon.left; verticalCenter: parent.verticalCenter } width: 110; height: 80; size: 50 }
+    GoldText { id: amount; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 110; height: 80; size: 50 }
     Picture {
         id: icon
-        anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
+        anchors { right: amount.left; verticalCenter: parent.verticalCenter }
         width: 84
         height: 84
         source: "common/trophy"

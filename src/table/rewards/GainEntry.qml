@@ -7,6 +7,8 @@ PopReward {
     id: entry
 
     property alias picture: icon.source
+    readonly property alias image: icon
+    readonly property alias label: amount
 
     implicitWidth: 380
     implicitHeight: 120

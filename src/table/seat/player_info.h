@@ -16,7 +16,7 @@ class PlayerInfo : public Component {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::ui::AvatarView, avatarView)
-  ZELMORA_REFERENCE(QQuickItem, namePlate)
+  ZELMORA_PROPERTY(QQuickItem*, namePlate, NamePlate, nullptr)
   ZELMORA_REFERENCE(QQuickItem, trumpCallerCrown)
   ZELMORA_REFERENCE(QQuickItem, timerVisualRoot)
   /// The green, the orange and the red ring, each over the one before.
@@ -35,8 +35,6 @@ class PlayerInfo : public Component {
   void SetAnimationTimings(const HokmAnimationTimingProvider* timings);
   void Init(const records::MatchParticipant& participant);
   void Init(const core::SeatUserInfo& userInfo);
-
-  [[nodiscard]] QQuickItem* NamePlate() const { return _namePlate; }
 
   /// An active seat is the one on turn. The widget is shown either way.
   void SetActive(bool active) override;

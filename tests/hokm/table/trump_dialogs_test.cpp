@@ -1,0 +1,100 @@
+#include "hokm/table/dialogs/hand_result_dialog.h"
+#include "hokm/table/dialogs/trump_select_dialog.h"
+#include "ui/ui_test.h"
+
+namespace zelmora::hokm {
+namespace {
+
+using ui::DialogType;
+
+class TrumpDialogs : public ui::UiTest {
+ protected:
+  void AskForTrump(bool noTrumpModes) {
+    Dialogs.ShowDialog({.Type = DialogType::TrumpSelect, .AfterShowData = TrumpSelectShowData{noTrumpModes}});
+  }
+  void WaitForHakem() {
+    Dialogs.ShowDialog({.Type = DialogType::WaitingForTrumpSelect,
+                        .BeforeShowData = TrumpSelectionBeforeShowData{.TrumpCallerView = Hakem}});
+  }
+  static auto Announce(ETrumpSuit suit) {
+    return TrumpSelectionDialogBase::ActiveAnnouncement()->PlayTrumpAnnouncement(suit);
+  }
+
+  QQuickItem* Hakem = Make(u"SeatWidget"_s, {{u"x"_s, 40}, {u"y"_s, 800}});
+  std::vector<ETrumpSuit> Chosen;
+  Subscription Choices =
+      core::SignalManager::Get<OnTrumpSelectedSignal>().Listen([this](ETrumpSuit suit) { Chosen.push_back(suit); });
+};
+
+TEST_F(TrumpDialogs, OneSuitCanBeChosenOnceTheEntranceIsOver) {
+  AskForTrump(false);
+  Advance(1s);
+  Tap(Find(u"Trump4"_s));
+  EXPECT_THAT(Chosen, testing::IsEmpty());
+  Advance(1s);
+  EXPECT_FALSE(IsShown(u"Trump6"_s));
+  Tap(u"Trump2"_s);
+  Tap(u"Trump1"_s);
+  EXPECT_THAT(Chosen, testing::ElementsAre(ETrumpSuit::Diamonds));
+}
+
+TEST_F(TrumpDialogs, ATrumpThatArrivesDuringTheEntranceIsStillAnnounced) {
+  for (const Duration head : {50ms, 700ms}) {
+    AskForTrump(true);
+    Advance(head);
+    const QPointer<QQuickItem> icon = Await(Announce(ETrumpSuit::TakNaras));
+    Advance(2s);
+    ASSERT_EQ(icon, Find(u"Trump7"_s));
+    EXPECT_NEAR(Transform(icon).WorldPosition().x(), 0, 1);
+    EXPECT_NEAR(Transform(icon).WorldScale().X, 1.5, 0.01);
+    EXPECT_EQ(TextOf(u"Message"_s), u"Trump is Ace Naras"_s);
+    Tap(icon);
+    EXPECT_THAT(Chosen, testing::IsEmpty());
+  }
+}
+
+TEST_F(TrumpDialogs, TheBorrowedSeatComesBackHoweverTheDialogEnds) {
+  const QQuickItem* home = Hakem->parentItem();
+  const QPointF place = Transform(Hakem).WorldPosition();
+  const std::vector<std::function<void()>> endings{
+      [&] { Dialogs.ClearDialogs(); }, [&] { Dialogs.CloseDialog(DialogType::WaitingForTrumpSelect); },
+      [&] { Await(TrumpSelectionDialogBase::ActiveAnnouncement()->AnimateTrumpCallerViewToOriginalPosition()); },
+      [&] {
+        WaitForHakem();
+        Advance(300ms);
+        Dialogs.ClearDialogs();
+      },
+      [&] {
+        const auto announcing = Announce(ETrumpSuit::Spades);
+        Advance(300ms);
+        Dialogs.ClearDialogs();
+        EXPECT_EQ(Await(announcing), nullptr);
+        EXPECT_FALSE(IsShown(u"Trump4"_s));
+      }};
+  for (const auto& end : endings) {
+    WaitForHakem();
+    Advance(1s);
+    EXPECT_NEAR(Transform(Hakem).WorldPosition().x(), 0, 1);
+    end();
+    Advance(1s);
+    EXPECT_EQ(Hakem->parentItem(), home);
+    EXPECT_EQ(Transform(Hakem).WorldPosition(), place);
+    EXPECT_TRUE(Hakem->isVisible());
+  }
+}
+
+TEST_F(TrumpDialogs, EveryKindOfHandResultHasItsBanner) {
+  const std::vector<std::tuple<bool, WinStatus, QString>> results{
+      {true, WinStatus::Normal, u"Win/Normal"_s},       {true, WinStatus::Cot, u"Win/Cot"_s},
+      {true, WinStatus::TrumpCot, u"Win/TrumpCot"_s},   {false, WinStatus::Cot, u"Lose/Cot"_s},
+      {false, WinStatus::TrumpCot, u"Lose/TrumpCot"_s}, {false, static_cast<WinStatus>(7), u"Lose/Normal"_s}};
+  for (auto [isWin, status, key] : results) {
+    Show({.Type = DialogType::HandResult, .BeforeShowData = HandResultDialog::HandResultBeforeShowData{isWin, status}});
+    Advance(600ms);
+    EXPECT_EQ(TextOf(u"Result"_s), ui::GameLocalization::Translate(u"Dialog/HandResult/"_s + key));
+    Screenshot(u"table_hand_"_s + key.remove(u'/').toLower());
+  }
+}
+
+}  // namespace
+}  // namespace zelmora::hokm
