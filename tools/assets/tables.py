@@ -89,10 +89,10 @@ def sea(colour):
 
 
 def no_trump(colour, top_card, upwards):
-    """The mode's best card, and an arrow that says whether high or low cards win."""
+    """A border, and on it the mode's best card with an arrow that says whether high or low cards win."""
     arrow = place(path("M0 -46L28 -10H11V42H-11V-10H-28Z", GILT, BRONZE, 3), 42, 0, turn=0 if upwards else 180)
     card = rect(-36, -50, 72, 100, PAPER, BRONZE, 3, radius=10) + letters(top_card, 54, darker(colour, 0.2), 20)
-    return star_badge(124, colour) + place(card, -28, 0, turn=-7) + arrow
+    return star_badge(124, colour), place(card, -28, 0, turn=-7) + arrow
 
 
 def build():
@@ -102,7 +102,9 @@ def build():
              else hall(wall_colour, accent))
     save("tables/background_default", 1080, 1920, hall("#23398F", GOLD))
 
-    trumps = [star_badge(124, IVORY) + suit(name, 116, shaded(suit_colour(name), 0.15)) for name in SUITS]
+    trumps = [(star_badge(124, IVORY), suit(name, 116, shaded(suit_colour(name), 0.15))) for name in SUITS]
     trumps += [no_trump(LAPIS, "K", True), no_trump(EMERALD, "2", False), no_trump(PLUM, "A", False)]
-    for code, picture in enumerate(trumps, 1):
-        save(f"tables/trump_{code}", 256, 256, picture, centred=True)
+    for code, (border, emblem) in enumerate(trumps, 1):
+        save(f"tables/trump_{code}", 256, 256, border + emblem, centred=True)
+        save(f"tables/trump_border_{code}", 256, 256, border, centred=True)
+        save(f"tables/trump_suit_{code}", 256, 256, emblem, centred=True)

@@ -8,6 +8,7 @@ PlayerInfo {
     id: seat
 
     readonly property color tint: highlighted ? "white" : "#D2D5E6"
+    readonly property alias plate: namePlate
 
     component Ring: Picture { anchors.fill: parent; source: "seats/timer_ring" }
 

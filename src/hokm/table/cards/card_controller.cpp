@@ -1,0 +1,152 @@
+#include "hokm/table/cards/card_controller.h"
+
+#include <cmath>
+
+#include <QtMath>
+
+#include "hokm/table/cards/card_signals.h"
+#include "hokm/table/cards/card_sound.h"
+#include "hokm/table/cards/deck_controller.h"
+
+namespace zelmora::hokm {
+
+void CardController::Init(HokmCardData card, const QString& face) {
+  _card = card;
+  _face->SetSource(face);
+  setObjectName(card.ToString());
+}
+
+void CardController::Awake() {
+  _pointer->Tapped.Subscribe(this, [this](const PointerEvent&) { OnTapped(); });
+  _pointer->DragBegan.Subscribe(this, &CardController::OnDragBegan);
+  _pointer->Dragged.Subscribe(this, &CardController::OnDragged);
+  _pointer->DragEnded.Subscribe(this, &CardController::OnDragEnded);
+  core::SignalManager::Get<OnCardSelectedSignal>().AddListener(this, &CardController::OnCardChosen);
+  core::SignalManager::Get<OnCardPickedSignal>().AddListener(this, &CardController::OnCardChosen);
+}
+
+void CardController::SetPlayable(bool isPlayable, bool withColorChange) {
+  _isPlayable = isPlayable;
+  if (!isPlayable) SetDragged(false);
+  if (withColorChange) _face->SetColor(isPlayable ? ActiveColor : DeactiveColor);
+  _pointer->setEnabled(isPlayable);
+}
+
+void CardController::JoinHand(DeckController* hand) {
+  _deckController = hand;
+  Animate(this).Kill();
+  Transform(this).SetVisualParent(hand, Keep::Local);
+  Transform(this).SetLocalPosition({});
+  SetActive(true);
+}
+
+void CardController::MoveToSlot(QPointF position, double degrees, TweenTime duration) {
+  _slotPosition = position;
+  _slotRotation = degrees;
+  SetLifted(false);
+  MoveToThisPoint(position, degrees, duration);
+}
+
+Tween CardController::MoveToThisPoint(QPointF position, double degrees, TweenTime duration) {
+  const Animate card(this);
+  card.Kill();
+  card.MoveLocalTo(position, duration).SetEase(Ease::Linear);
+  return card.RotateLocalTo(degrees, duration).SetEase(Ease::Linear);
+}
+
+void CardController::OnTapped() {
+  if (!_isPlayable) return;
+  if (_lifted) {
+    ResetCard();
+    if (_deckController->TruePlayableCheck(_card)) CardSelectToPlay(true);
+    return;
+  }
+  SetLifted(true);
+  core::SignalManager::Get<OnCardSelectedSignal>().Dispatch(this);
+  // Measured from the slot, because the tap may catch the card on its way there.
+  const double tilt = qDegreesToRadians(_slotRotation);
+  const QPointF up(-std::sin(tilt), std::cos(tilt));
+  MoveToThisPoint(_slotPosition + up * LiftHeight, _slotRotation, Ms(&Timing::HandCardSelectLiftDurationMs));
+}
+
+void CardController::ResetCard() {
+  MoveToSlot(_slotPosition, _slotRotation, Ms(&Timing::HandCardSelectResetDurationMs));
+}
+
+void CardController::OnCardChosen(CardController* card) {
+  if (card != this && _lifted) ResetCard();
+}
+
+void CardController::OnDragBegan(const PointerEvent& event) {
+  if (!_isPlayable || event.TouchCount > 1) return;
+  SetLifted(false);
+  SetDragged(true);
+  Animate(this).Kill();
+  Animate(this).RotateLocalTo(0, Ms(&Timing::HandCardDragStraightenDurationMs));
+  core::SignalManager::Get<OnCardPickedSignal>().Dispatch(this);
+}
+
+void CardController::OnDragged(const PointerEvent& event) {
+  if (_dragged && event.TouchCount == 1) Transform(this).SetWorldPosition(event.Position);
+}
+
+void CardController::OnDragEnded(const PointerEvent& event) {
+  if (!_dragged) return;
+  SetDragged(false);
+  if (_deckController->TruePlayableCheck(_card)) {
+    CardSelectToPlay(event.Find<DropArea>() != nullptr);
+  } else {
+    _deckController->ArrangeCards();
+  }
+}
+
+void CardController::CardSelectToPlay(bool onPlayArea) {
+  if (!_isPlayable) return;
+  core::SignalManager::Get<OnCardReleasedSignal>().Dispatch(onPlayArea, this);
+  if (onPlayArea) SetPlayable(false, false);
+}
+
+void CardController::CardPlayed(QQuickItem* slot, QQuickItem* from, PlayCardType type) {
+  PlayCardSound();
+  SetActive(true);
+  SetPlayable(false, false);
+  SetLifted(false);
+  // The server may play a card that the hand has greyed.
+  _face->SetColor(ActiveColor);
+  if (from) {
+    const Transform card(this);
+    card.SetWorldPosition(Transform(from).WorldPosition());
+    card.SetWorldRotation(0);
+    card.SetScale(1);
+  }
+
+  const bool cuts = type == PlayCardType::Cut;
+  MoveToThisPoint(Transform(slot).LocalPosition(), Transform(slot).LocalRotation(),
+                  Ms(cuts ? &Timing::CutCardPlayMoveToBoardDurationMs : &Timing::NormalCardPlayMoveToBoardDurationMs));
+  const Tween shrink = Animate(this).ScaleTo(BoardScale, Ms(cuts ? &Timing::CutCardPlayScaleToBoardDurationMs
+                                                                 : &Timing::NormalCardPlayScaleToBoardDurationMs));
+  shrink.SetEase(cuts ? Ease::InBack : Ease::Linear);
+  if (cuts) shrink.OnComplete([this] { PlayCut(); });
+}
+
+void CardController::PlayCut() {
+  _cutParticle->SetActive(true);
+  _cutParticle->Play();
+  core::SignalManager::Get<OnCutCardPlayedSignal>().Dispatch();
+}
+
+void CardController::StopCut() {
+  _cutParticle->Stop();
+  _cutParticle->SetActive(false);
+}
+
+Task<> CardController::PlayerCollectsCard(QQuickItem* collectPosition) {
+  const QPointF destination = Transform(collectPosition).WorldPosition();
+  co_await MoveToThisPoint({}, 0, Ms(&Timing::BoardCardCollectResetDurationMs)).AsTask(Token());
+  Token().ThrowIfCancellationRequested();
+  Animate(this).ScaleTo(0, Ms(&Timing::BoardCardCollectScaleOutDurationMs));
+  co_await Animate(this).MoveTo(destination, Ms(&Timing::BoardCardCollectMoveToWinnerDurationMs));
+  Destroy();
+}
+
+}  // namespace zelmora::hokm

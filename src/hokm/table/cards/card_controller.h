@@ -1,0 +1,79 @@
+#pragma once
+
+#include "hokm/match/commands/hokm_commands.h"
+#include "hokm/match/timing/hokm_animation_timing_provider.h"
+#include "platform/art/picture.h"
+#include "platform/input/pointer_area.h"
+#include "platform/tween/animate.h"
+#include "table/effects/particle_collection.h"
+#include "table/intro/timed_behaviour.h"
+
+namespace zelmora::hokm {
+
+class DeckController;
+
+/// Where a dragged card counts as played, on whichever of its children it is dropped.
+class DropArea : public PointerArea {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(PlayArea)
+
+ public:
+  using PointerArea::PointerArea;
+};
+
+/// One card of the table; its template is `HokmCard`. A first tap lifts it and a second plays it, as does a drop on the
+/// play area. It belongs to the board wherever it is shown.
+class CardController : public table::TimedBehaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_REFERENCE(zelmora::platform::Picture, face)
+  ZELMORA_REFERENCE(zelmora::platform::PointerArea, pointer)
+  ZELMORA_REFERENCE(zelmora::table::ParticleCollection, cutParticle)
+  /// It has been tapped once.
+  ZELMORA_PROPERTY(bool, lifted, Lifted)
+  ZELMORA_PROPERTY(bool, dragged, Dragged)
+
+ public:
+  static constexpr QColor ActiveColor{255, 255, 255};
+  static constexpr QColor DeactiveColor{128, 128, 128};
+  static constexpr double LiftHeight = 100;
+  static constexpr double BoardScale = 0.6;
+
+  using TimedBehaviour::TimedBehaviour;
+
+  void Init(HokmCardData card, const QString& face);
+  [[nodiscard]] HokmCardData Card() const { return _card; }
+  [[nodiscard]] const Picture& Face() const { return *_face; }
+  [[nodiscard]] bool IsPlayable() const { return _isPlayable; }
+  void SetPlayable(bool isPlayable, bool withColorChange);
+
+  /// Shows the card in the middle of that hand.
+  void JoinHand(DeckController* hand);
+  /// Gives the card its place in the hand, from which it is lifted and to which it returns.
+  void MoveToSlot(QPointF position, double degrees, TweenTime duration);
+  /// Flies to a slot of the board, which shows the card by now. Without `from` it starts where it is.
+  void CardPlayed(QQuickItem* slot, QQuickItem* from, PlayCardType type);
+  /// Flies to the winner of the trick, and destroys the card.
+  Task<> PlayerCollectsCard(QQuickItem* collectPosition);
+  void PlayCut();
+  void StopCut();
+
+ private:
+  void Awake() override;
+  Tween MoveToThisPoint(QPointF position, double degrees, TweenTime duration);
+  void OnTapped();
+  void ResetCard();
+  void OnCardChosen(CardController* card);
+  void OnDragBegan(const PointerEvent& event);
+  void OnDragged(const PointerEvent& event);
+  void OnDragEnded(const PointerEvent& event);
+  void CardSelectToPlay(bool onPlayArea);
+
+  HokmCardData _card;
+  DeckController* _deckController = nullptr;
+  bool _isPlayable = false;
+  QPointF _slotPosition;
+  double _slotRotation = 0;
+};
+
+}  // namespace zelmora::hokm

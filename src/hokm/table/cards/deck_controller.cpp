@@ -1,0 +1,167 @@
+#include "hokm/table/cards/deck_controller.h"
+
+#include <algorithm>
+
+#include "core/util/extensions.h"
+#include "hokm/match/controller/table_signals.h"
+#include "hokm/table/cards/card_signals.h"
+#include "hokm/table/cards/hand_layout.h"
+#include "platform/async/wait.h"
+
+namespace zelmora::hokm {
+namespace {
+
+constexpr double ShownHandRise = 200;
+constexpr QPointF HiddenHandPosition{0, -500};
+constexpr double RevealedCardScale = 0.5;
+
+/// A smaller card lies closer to the middle of the fan.
+double FanReach(double cardScale) {
+  constexpr double VanishingScale = 0.1;
+  return std::clamp((cardScale - VanishingScale) / (1 - VanishingScale), 0.0, 1.0);
+}
+
+}  // namespace
+
+void DeckController::OnEnable() {
+  core::SignalManager::Get<OnCardPickedSignal>().AddListener(this, &DeckController::OnCardPicked);
+  core::SignalManager::Get<OnCardReleasedSignal>().AddListener(this, &DeckController::OnCardReleased);
+}
+
+void DeckController::OnDisable() {
+  core::SignalManager::Get<OnCardPickedSignal>().RemoveListeners(this);
+  core::SignalManager::Get<OnCardReleasedSignal>().RemoveListeners(this);
+}
+
+const CardViews& DeckController::Cards() {
+  std::erase_if(_cards, [](const CardController* card) { return !card; });
+  return _cards;
+}
+
+CardController* DeckController::PeekCard(HokmCardData card) {
+  const auto* found = core::Extensions::FindBy(Cards(), card, &CardController::Card);
+  return found ? found->Get() : nullptr;
+}
+
+bool DeckController::TruePlayableCheck(HokmCardData card) const {
+  return std::ranges::count(_currentPlayableCards, card) > 0;
+}
+
+bool DeckController::IsThisMyCard(CardController* card) const {
+  return std::ranges::count(_cards, card, &Ref<CardController>::Get) > 0;
+}
+
+Task<> DeckController::AddCards(CardViews cards) {
+  for (CardController* card : cards) {
+    if (!IsThisMyCard(card)) _cards.emplace_back(card);
+  }
+  const CancellationToken cancel = BeginSlide();
+  co_await Fold(true, cancel);
+  if (_canShowCards) LayCardsOut();
+  co_await ShowDeck(false, cancel);
+}
+
+void DeckController::LayCardsOut() {
+  for (CardController* card : Cards()) card->JoinHand(this);
+  std::ranges::stable_sort(_cards, [this](const CardController* left, const CardController* right) {
+    return LiesBefore(left->Card(), right->Card(), _currentTrump);
+  });
+}
+
+CardController* DeckController::PullCard(HokmCardData card) {
+  CardController* view = PeekCard(card);
+  if (!view) return nullptr;
+  std::erase_if(_cards, [view](const CardController* held) { return held == view; });
+  ArrangeCards();
+  return view;
+}
+
+void DeckController::Clear() {
+  CancelPreviousInitOperation();
+  for (CardController* card : std::exchange(_cards, {})) platform::Destroy(card);
+}
+
+void DeckController::SetInteractive(bool isActive) {
+  if (!_canShowCards) return;
+  for (CardController* card : Cards()) card->SetPlayable(isActive, true);
+}
+
+void DeckController::FilterCards(CardList playable) {
+  if (!_canShowCards) return;
+  _currentPlayableCards = std::move(playable);
+  for (CardController* card : Cards()) card->SetPlayable(TruePlayableCheck(card->Card()), true);
+  ArrangeCards();
+}
+
+void DeckController::ArrangeCards() {
+  if (!_canShowCards) return;
+  std::vector<bool> playable;
+  for (const CardController* card : Cards()) playable.push_back(card->IsPlayable());
+  const auto fan = LayOutFan(playable, {_distanceRange, _rotationRange});
+  const TweenTime timePerUnit(Timings().Seconds(&Timing::HandCardArrangeMsPerPixel));
+
+  for (auto slot = fan.begin(); CardController * card : _cards) {
+    const auto [fullSize, tilt] = *slot++;
+    const QPointF position = fullSize * FanReach(Transform(card).Scale().X);
+    Transform(card).BringToFront();
+    card->MoveToSlot(position, tilt, std::abs(position.x()) * timePerUnit);
+  }
+}
+
+Task<> DeckController::HideDeck(bool immediate) {
+  return Fold(immediate, BeginSlide());
+}
+
+void DeckController::RevealCards() {
+  if (_canShowCards) return;
+  SetCanShowCards(true);
+  LayCardsOut();
+  for (CardController* card : _cards) Transform(card).SetScale(Transform(card).Scale() * RevealedCardScale);
+  ShowDeck(true, BeginSlide());
+}
+
+void DeckController::HideRevealedCards() {
+  if (!_canShowCards) return;
+  SetCanShowCards(false);
+  HideDeck(true);
+}
+
+// Only the latest slide counts, so that an earlier one cannot hide the hand that a later one has shown.
+CancellationToken DeckController::BeginSlide() {
+  CancelPreviousInitOperation();
+  return InitToken();
+}
+
+Task<> DeckController::ShowDeck(bool immediate, CancellationToken cancel) {
+  co_await SlideTo(Transform(this).Up() * ShownHandRise, immediate ? 0ms : Ms(&Timing::HandDeckShowDurationMs), cancel);
+  ArrangeCards();
+}
+
+Task<> DeckController::Fold(bool immediate, CancellationToken cancel) {
+  for (CardController* card : Cards()) {
+    Animate(card).Kill();
+    Animate(card).MoveLocalTo({}, Ms(&Timing::HandDeckCardCollapseMoveDurationMs));
+    Animate(card).RotateLocalTo(0, Ms(&Timing::HandDeckCardCollapseRotateDurationMs));
+  }
+  co_await Delay(Ms(&Timing::HandDeckHideAfterCollapseDelayMs), cancel);
+  co_await SlideTo(HiddenHandPosition, immediate ? 0ms : Ms(&Timing::HandDeckHideDurationMs), cancel);
+}
+
+Task<> DeckController::SlideTo(QPointF position, TweenTime duration, const CancellationToken& cancel) {
+  if (duration > 0s) return Animate(this).MoveLocalTo(position, duration).AsTask(cancel);
+  Transform(this).SetLocalPosition(position);
+  return {};
+}
+
+void DeckController::OnCardPicked(CardController* card) {
+  if (IsThisMyCard(card)) Transform(card).BringToFront();
+}
+
+void DeckController::OnCardReleased(bool onPlayArea, CardController* card) {
+  if (!IsThisMyCard(card)) return;
+  if (!onPlayArea || !TruePlayableCheck(card->Card())) return ArrangeCards();
+  core::SignalManager::Get<OnCardPlayedSignal>().Dispatch(_ownerIndex, card->Card());
+  SetInteractive(false);
+}
+
+}  // namespace zelmora::hokm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "hokm/table/cards/card_controller.h"
+
+namespace zelmora::hokm {
+
+using CardViews = std::vector<Ref<CardController>>;
+
+/// The hand of one seat. The local player's is a sorted fan that can be played from; the others hold their cards unseen
+/// until they are revealed. It slides within its parent, from below the centre to above it.
+class DeckController : public table::TimedBehaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_PROPERTY(bool, canShowCards, CanShowCards)
+  ZELMORA_PROPERTY(QPointF, distanceRange, DistanceRange, 1, 1)
+  ZELMORA_PROPERTY(double, rotationRange, RotationRange)
+
+ public:
+  using TimedBehaviour::TimedBehaviour;
+
+  /// The participant index that goes with every card played from this hand.
+  void SetOwnerIndex(int ownerIndex) { _ownerIndex = ownerIndex; }
+  /// Counts from the next deal on.
+  void SetTrump(ETrumpSuit suit) { _currentTrump = suit; }
+
+  /// From left to right.
+  [[nodiscard]] const CardViews& Cards();
+  [[nodiscard]] int CurrentCardsCount() { return static_cast<int>(Cards().size()); }
+  [[nodiscard]] CardController* PeekCard(HokmCardData card);
+  /// Whether the rules allowed this card at the latest turn.
+  [[nodiscard]] bool TruePlayableCheck(HokmCardData card) const;
+
+  /// The hand holds the cards at once, and shows them after it has folded and slid in again.
+  Task<> AddCards(CardViews cards);
+  /// None when the hand does not hold the card.
+  CardController* PullCard(HokmCardData card);
+  /// Destroys the cards, and ends whatever the hand was doing.
+  void Clear();
+
+  void SetInteractive(bool isActive);
+  void FilterCards(CardList playable);
+  void ArrangeCards();
+
+  Task<> HideDeck(bool immediate);
+  /// Shows a hidden hand at half size.
+  void RevealCards();
+  void HideRevealedCards();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Task<> ShowDeck(bool immediate, CancellationToken cancel);
+  Task<> Fold(bool immediate, CancellationToken cancel);
+  Task<> SlideTo(QPointF position, TweenTime duration, const CancellationToken& cancel);
+  CancellationToken BeginSlide();
+  void LayCardsOut();
+  [[nodiscard]] bool IsThisMyCard(CardController* card) const;
+  void OnCardPicked(CardController* card);
+  void OnCardReleased(bool onPlayArea, CardController* card);
+
+  CardViews _cards;
+  CardList _currentPlayableCards;
+  int _ownerIndex = 0;
+  ETrumpSuit _currentTrump{};
+};
+
+}  // namespace zelmora::hokm

@@ -1,0 +1,216 @@
+import QtQuick
+import Kesharo.Hokm
+import Kesharo.Platform
+import Kesharo.Table
+import Kesharo.Ui
+
+// The Hokm table. Play runs counter-clockwise in both languages, so the seats are never mirrored.
+GameSceneInstaller {
+    id: scene
+    objectName: "HokmTable"
+
+    // A card's place, centred on `place` of its parent.
+    component Slot: Item {
+        property point place
+
+        x: parent.width / 2 + place.x
+        y: parent.height / 2 + place.y
+    }
+
+    // A hand that is seen only when it is revealed. It rises 200 units above its parent.
+    component HiddenHand: DeckController { distanceRange: Qt.point(1.65, 0.7); rotationRange: 4 }
+
+    anchors.fill: parent
+    playerControllers: [local, mate, before, after]
+    uiController: controller
+    touchBlock: touchBlock
+
+    Item {
+        id: camera
+        anchors.fill: parent
+
+        TableBackground { anchors.fill: parent }
+        UIShake {
+            id: felt
+            objectName: "Felt"
+
+            // A taller screen gives part of its height to the carpet.
+            readonly property real spare: scene.height - 1920
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 316 + spare * 0.38
+            width: 940 + Math.min(100, (scene.width - 1080) * 0.3)
+            height: 1110 + spare * 0.22
+
+            PlayArea {
+                objectName: "PlayArea"
+                anchors.fill: parent
+
+                TableCarpet { id: carpet; anchors.fill: parent }
+                TrickCounter {
+                    id: ourTricks
+                    objectName: "OurTricks"
+                    anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 112 }
+                    playerTeam: true
+                    opacity: local.opacity
+                    Behavior on opacity { NumberAnimation { duration: local.opacity > 0 ? 300 : 0 } }
+                }
+                TrickCounter {
+                    id: theirTricks
+                    objectName: "TheirTricks"
+                    x: 24
+                    y: 112
+                    opacity: ourTricks.opacity
+                }
+                HokmSeat {
+                    id: local
+                    objectName: "LocalSeat"
+                    isLocalPlayer: true
+                    place: Qt.point(0, felt.height / 2 - 108)
+                    lean: Qt.point(0, -110)
+                    deck: localHand
+                    deckCanvas: handCanvas
+                    playedCardSlot: localSlot
+                    trumpCallerCardSlot: localPick
+                }
+                HokmSeat {
+                    id: mate
+                    objectName: "MateSeat"
+                    isTeamMate: true
+                    place: Qt.point(0, 44 - felt.height / 2)
+                    lean: Qt.point(0, 110)
+                    deck: mateHand
+                    playedCardSlot: mateSlot
+                    trumpCallerCardSlot: matePick
+                }
+                HokmSeat {
+                    id: before
+                    objectName: "LeftSeat"
+                    place: Qt.point(44 - felt.width / 2, -30)
+                    lean: Qt.point(110, 0)
+                    deck: beforeHand
+                    playedCardSlot: beforeSlot
+                    trumpCallerCardSlot: beforePick
+                }
+                HokmSeat {
+                    id: after
+                    objectName: "RightSeat"
+                    place: Qt.point(felt.width / 2 - 44, -30)
+                    lean: Qt.point(-110, 0)
+                    deck: afterHand
+                    playedCardSlot: afterSlot
+                    trumpCallerCardSlot: afterPick
+                }
+                CardDealerView {
+                    id: dealer
+                    objectName: "Pile"
+                    anchors { centerIn: parent; verticalCenterOffset: -20 }
+
+                    Slot { id: localPick; place: Qt.point(0, 262) }
+                    Slot { id: matePick; place: Qt.point(0, -232) }
+                    Slot { id: beforePick; place: Qt.point(-218, 0) }
+                    Slot { id: afterPick; place: Qt.point(218, 0) }
+                }
+                BoardController {
+                    id: board
+                    objectName: "Board"
+                    anchors.centerIn: dealer
+                    // Cards shrink as they land; this keeps them large enough to read.
+                    scale: 1.42
+                    dealer: dealer
+
+                    Slot { id: localSlot; place: Qt.point(4, 108); rotation: 2 }
+                    Slot { id: mateSlot; place: Qt.point(-4, -100); rotation: -3 }
+                    Slot { id: beforeSlot; place: Qt.point(-142, 2); rotation: -7 }
+                    Slot { id: afterSlot; place: Qt.point(142, 2); rotation: 7 }
+                }
+                Slot { place: Qt.point(0, -70); HiddenHand { id: mateHand; objectName: "MateHand" } }
+                Slot { place: Qt.point(-220, 350); HiddenHand { id: beforeHand; objectName: "LeftHand" } }
+                Slot { place: Qt.point(220, 350); HiddenHand { id: afterHand; objectName: "RightHand" } }
+            }
+        }
+    }
+    Item {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 300
+        transformOrigin: Item.Bottom
+
+        Plate {
+            anchors { fill: parent; leftMargin: -40; rightMargin: -40; topMargin: 90; bottomMargin: -120 }
+            radius: 110
+            color: Theme.night
+            bottomColor: "#060B28"
+            borderWidth: 6
+            borderColor: Theme.gold
+            shadow: 30
+
+            Picture { anchors { fill: parent; margins: 14 } source: "common/tile"; fillMode: Picture.Tile; tileSize: 110 }
+        }
+    }
+    Item {
+        anchors.fill: parent
+
+        Item {
+            id: handCanvas
+            x: scene.width / 2
+            y: scene.height - 20 - felt.spare * 0.08
+
+            DeckController {
+                id: localHand
+                objectName: "Hand"
+                canShowCards: true
+                distanceRange: Qt.point(1.8 * (1 + (scene.width - 1080) / 1400), 0.75)
+                rotationRange: 1.8
+            }
+        }
+    }
+    SafeArea {
+        Item {
+            id: header
+            width: parent.width
+            height: 204
+            transformOrigin: Item.Top
+
+            ScoreBar { id: scores; anchors.centerIn: parent }
+            Mirrored {
+                anchors.fill: parent
+
+                IconButton {
+                    id: quit
+                    objectName: "Quit"
+                    anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
+                    icon: "icons/exit"
+                }
+                SoundSwitch {
+                    anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
+                    width: quit.width
+                    height: quit.height
+                }
+                // The place of a running race's counter.
+                Item {
+                    objectName: "RaceCounterPlace"
+                    anchors { left: parent.left; leftMargin: 24; top: parent.bottom }
+                    width: 300
+                    height: 110
+                }
+            }
+        }
+    }
+    DialogBlackShade { id: shade; showingAlphaValue: 0.6 }
+    TouchBlockLayer { id: touchBlock }
+
+    SceneAnimator { id: intro; table: carpet; camera: camera; header: header; footer: footer; seats: [local, mate, before, after] }
+    TrumpPhase { id: trumpPhase; dealer: dealer; trumpIcon: scores.icon; shade: shade }
+    UIController {
+        id: controller
+        sceneAnimator: intro
+        board: board
+        scoreboard: scores
+        ourTricks: ourTricks
+        theirTricks: theirTricks
+        trumpPhase: trumpPhase
+        quitButton: quit
+    }
+    GameManager {}
+}

@@ -1,0 +1,64 @@
+#include "hokm/table/scene/ui_controller.h"
+#include "table/dialogs/quit_dialog.h"
+
+// The connection, and the ways in which the stay at the table ends.
+namespace zelmora::hokm {
+
+void UIController::ClearDialogs() {
+  _trumpPhase->HideShade();
+  _dialogs->Clear();
+}
+
+void UIController::Disconnect() {
+  _dialogs->Show({.Type = ui::DialogType::Reconnect});
+}
+
+void UIController::Reconnect() {
+  _dialogs->Close(ui::DialogType::Reconnect);
+}
+
+void UIController::PlayerLeft(PlayerAddress address) {
+  if (PlayerController* seat = GetPlayerController(address)) seat->OnPlayerDC();
+}
+
+void UIController::GameEnded(const MatchOutcome& outcome) {
+  StandDown();
+  _dialogs->ShowMatchEnd(outcome, LeaveBy(EndGameClosed));
+}
+
+void UIController::PlayerNotConnected() {
+  StandDown();
+  _dialogs->ShowNotConnected(LeaveBy(DismissalClosed));
+}
+
+void UIController::PlayerKicked() {
+  StandDown();
+  _dialogs->ShowKick(LeaveBy(DismissalClosed));
+}
+
+void UIController::ServerMessage(ServerMessageType type) {
+  StandDown();
+  _dialogs->ShowServerMessage(type, LeaveBy(DismissalClosed));
+}
+
+void UIController::QuitButtonClicked() {
+  _dialogs->Show({.Type = ui::DialogType::Quit,
+                  .BeforeShowData = table::QuitDialogShowData{.LoseTrophy = _match.LoseTrophy,
+                                                              .IsFriendlyMatch = _match.IsFriendlyMatch,
+                                                              .OnQuitRequested = LeaveBy(LeaveRequested)}});
+}
+
+void UIController::StandDown() {
+  _trumpPhase->Abandon();
+  ResetPlayerInfos();
+}
+
+TableDialogs::Action UIController::LeaveBy(Event<>& request) {
+  return [self = Ref(this), &request] {
+    if (!self) return;
+    self->_touchBlock->ManualShow();
+    request.Dispatch();
+  };
+}
+
+}  // namespace zelmora::hokm

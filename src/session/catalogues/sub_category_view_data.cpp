@@ -1,0 +1,26 @@
+#include "session/catalogues/sub_category_view_data.h"
+
+#include "platform/art/picture.h"
+
+namespace zelmora::session {
+namespace {
+
+QString RoomPictureOrNone(const QString& name) {
+  return Picture::Exists(name) ? name : QString();
+}
+
+}  // namespace
+
+QString SubCategoryViewData::GetSubCategoryImage(const QString& key) const {
+  return RoomPictureOrNone(u"rooms/"_s + key);
+}
+
+QString SubCategoryViewData::GetTableImage(const QString& key) const {
+  return key.startsWith(u"table_") ? RoomPictureOrNone(u"tables/"_s + key) : QString();
+}
+
+QString SubCategoryViewData::GetBackGroundImage(const QString& key) const {
+  return key.startsWith(u"background_") ? RoomPictureOrNone(u"tables/"_s + key) : QString();
+}
+
+}  // namespace zelmora::session

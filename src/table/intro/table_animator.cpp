@@ -1,0 +1,46 @@
+#include "table/intro/table_animator.h"
+
+#include "platform/scene/templates.h"
+#include "platform/tween/animate.h"
+#include "session/catalogues/sub_category_view_data.h"
+
+namespace zelmora::table {
+namespace {
+
+constexpr auto CarpetEntranceTime = 850ms;
+constexpr double FloatingCarpetScale = 1.2;
+
+/// The carpet's edge and its roll must keep together.
+Tween RollOut(QQuickItem* item, const char* share) {
+  return Animate(item).PropertyTo(share, 1, CarpetEntranceTime).From(0.0).SetEase(Ease::InOutSine);
+}
+
+}  // namespace
+
+void PwfAnimatedProp::AnimateTableProps(bool immediate) {
+  SetActive(!immediate);
+  if (!immediate) RollOut(this, "progress").OnComplete([this] { SetActive(false); });
+}
+
+QQuickItem* TemplateById::TryGetTemplateById(const QString& id) {
+  auto* source = _templatesWithId.value(id).value<QQmlComponent*>();
+  return source ? Instantiate(source, this) : nullptr;
+}
+
+QQuickItem* TableAnimator::Load(const QString& tableId) {
+  const session::SubCategoryViewData pictures;
+  const QString carpet = pictures.GetTableImage(tableId);
+  SetRoomCarpet(carpet.isEmpty() ? pictures.GetTableImage(u"table_0"_s) : carpet);
+  return _props->TryGetTemplateById(tableId);
+}
+
+void TableAnimator::Play(Entrance entrance) {
+  SetSpread(1);
+  if (entrance == Entrance::Start) RollOut(this, "spread");
+  if (entrance == Entrance::StartNormal) {
+    Animate(this).ScaleTo(1, CarpetEntranceTime).From(FloatingCarpetScale).SetEase(Ease::OutCubic);
+    Animate(this).FadeTo(1, CarpetEntranceTime).From(0.0);
+  }
+}
+
+}  // namespace zelmora::table

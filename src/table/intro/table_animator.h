@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QQmlComponent>
+
+#include "core/behaviour/common_behaviour.h"
+
+namespace zelmora::table {
+
+/// The rolled-up carpet that travels down the table while the carpet spreads out behind it.
+class PwfAnimatedProp : public core::CommonBehaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_PROPERTY(double, progress, Progress)
+
+ public:
+  using CommonBehaviour::CommonBehaviour;
+
+  void AnimateTableProps(bool immediate);
+};
+
+/// The props that some tables bring, by the table's id. They appear inside this item.
+class TemplateById : public core::CommonBehaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  /// A `Component` for each id that has one.
+  Q_PROPERTY(QVariantMap templatesWithId MEMBER _templatesWithId)
+
+ public:
+  using CommonBehaviour::CommonBehaviour;
+
+  /// A new copy of that id's template; none when it has none.
+  QQuickItem* TryGetTemplateById(const QString& id);
+
+ private:
+  QVariantMap _templatesWithId;
+};
+
+/// The carpet that the game is played on; its template is `TableCarpet`.
+class TableAnimator : public core::CommonBehaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_REFERENCE(zelmora::table::TemplateById, props)
+  /// The drawing of the room's carpet.
+  ZELMORA_PROPERTY(QString, roomCarpet, RoomCarpet)
+  /// The share of the carpet's length that lies on the floor.
+  ZELMORA_PROPERTY(double, spread, Spread)
+
+ public:
+  enum class Entrance {
+    Start,        ///< It is rolled out.
+    StartNormal,  ///< It floats down.
+    StartStatic,  ///< It is simply there.
+  };
+
+  using CommonBehaviour::CommonBehaviour;
+
+  /// Chooses the carpet, and answers the table's props; none when it has none.
+  QQuickItem* Load(const QString& tableId);
+  void Play(Entrance entrance);
+};
+
+}  // namespace zelmora::table

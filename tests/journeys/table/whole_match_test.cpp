@@ -1,0 +1,94 @@
+#include "standin/matchmaking/matchmaker.h"
+#include "standin/room/rooms.h"
+#include "support/journey/hokm_steps.h"
+
+namespace zelmora::test {
+namespace {
+
+using standin::Card;
+using standin::ParseCards;
+
+class WholeMatch : public BilingualJourney {
+ protected:
+  standin::Rooms& Rooms() { return Server().Rooms(); }
+
+  void WaitForCommand(const char* command) {
+    const std::size_t before = Rooms().Sent(command).size();
+    ASSERT_TRUE(AdvanceUntil([&] { return Rooms().Sent(command).size() > before; })) << command;
+  }
+
+  /// Plays the hand out, and compares the table with the server's after every card and trick.
+  void PlayHand() {
+    const std::size_t hands = Rooms().Sent("HandResultCmd").size();
+    for (bool byDrag = false; !HasFailure();) {
+      const std::size_t sent = Rooms().Sent().size();
+      if (Rooms().AwaitsPerson()) PlayACard(*this, byDrag = !byDrag);
+      ASSERT_TRUE(AdvanceUntil([&] { return Rooms().Sent().size() > sent; }));
+      if (Rooms().Sent("HandResultCmd").size() > hands) return;
+      Advance(500ms);
+      EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+    }
+  }
+};
+
+TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
+  // The player is the first Hakem and loses the hand, so the second is an opponent's, who loses too.
+  Rooms().Script() = {.FirstSeat = 0,
+                      .Deals = {{.Hands = {ParseCards("AS 8S JH QD 3C 2S 2H 7H 10H 4D 9D 8C 10C"),
+                                           ParseCards("3S 4S 5S 3H 4H 5H 2D 3D 5D 2C 4C 5C 6C")}},
+                                {.Hands = {ParseCards("AS KS QS AH KH QH AD KD QD AC KC QC JC")}}},
+                      .Trump = Card::Clubs,
+                      .TricksPerRound = 3,
+                      .HandPerMatch = 3};
+  StartToMenu();
+  SitDownAt(*this, 1);
+  WaitFor(u"CarpetRoll"_s);
+  Advance(450ms);
+  Screenshot(u"table_01_intro"_s);
+  WaitForCommand("TrumpCallerCmd");
+  Advance(900ms);
+  Screenshot(u"table_02_pick"_s);
+  WaitForCommand("InitialDealCmd");
+  Advance(450ms);
+  Screenshot(u"table_03_deal"_s);
+  Advance(4s);
+  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+  Screenshot(u"table_04_trump_choice"_s);
+  ChooseTrump(*this, Card::Spades);
+  Advance(1500ms);
+  Screenshot(u"table_05_announcement"_s);
+  WaitForTurn(*this);
+  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+  Screenshot(u"table_06_lead"_s);
+
+  Rooms().After("PlayCardCmd", [&] { Rooms().Hold(); }, 8);
+  for (int trick = 0; trick < 2; ++trick) PlayACard(*this);
+  Advance(3s);
+  Screenshot(u"table_07_trick"_s);
+  Rooms().Release();
+  PlayHand();
+  Advance(1500ms);
+  Screenshot(u"table_08_hand_lost"_s);
+
+  WaitForCommand("InitialDealCmd");
+  Advance(3s);
+  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+  Screenshot(u"table_09_waiting"_s);
+  WaitForCommand("TrumpSelectCmd");
+  Advance(1500ms);
+  Screenshot(u"table_10_their_announcement"_s);
+  WaitForTurn(*this);
+  Screenshot(u"table_11_follow"_s);
+  PlayHand();
+  WaitFor(u"EndGameDialog"_s);
+  Advance(4s);
+  Screenshot(u"table_12_rewards"_s);
+
+  EXPECT_EQ(Player().Wins, 1);
+  EXPECT_THAT(Rooms().Received("RequestSyncCmd"), testing::IsEmpty());
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(WholeMatch);
+
+}  // namespace
+}  // namespace zelmora::test
