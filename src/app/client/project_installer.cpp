@@ -8,11 +8,13 @@
 #include "core/scenes/scene_manager.h"
 #include "core/scenes/scene_transition_handler.h"
 #include "core/time/time_handler.h"
+#include "menu/scene/menu_services.h"
 #include "platform/scene/stage.h"
 #include "realtime/owner/network_installer.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/catalogues/card_catalogues.h"
 #include "session/catalogues/picture_catalogues.h"
+#include "session/catalogues/sub_category_view_data.h"
 #include "session/notifications/notification_manager.h"
 #include "session/segments/player_segmentation_service.h"
 #include "session/store/init_data_store.h"
@@ -59,6 +61,7 @@ void InstallCatalogues(Scope& scope) {
   scope.MakeLazily<session::LeaguesIconContainer>();
   scope.MakeLazily<session::ShopItemsIconContainer>();
   scope.MakeLazily<session::CurrencyTypeInfo>();
+  scope.MakeLazily<session::SubCategoryViewData>();
 }
 
 void InstallScenes(Scope& scope) {
@@ -71,6 +74,7 @@ void InstallScenes(Scope& scope) {
 /// The run-wide services of the screens and the two games.
 void InstallFeatures(Scope& scope) {
   scope.MakeLazily<ui::AvatarFactory>();
+  menu::InstallRunWideServices(scope);
   scope.MakeLazily<table::CardsFactory>();
 }
 

@@ -57,11 +57,17 @@ struct Settings : ServerConfig {
 
   QString recordingProjectKey = u"local"_s;
   int recordingFrameRate = 2;
+
+  QString supportEmail = u"support@kesharo.example"_s;
+  /// For the region in which `IsInParadise` holds.
+  QString paradiseSupportEmail = u"help@kesharo.example"_s;
+  QString supportChannelUrl = u"https://kesharo.example/support"_s;
 };
 ZELMORA_DERIVED_RECORD(Settings, ServerConfig, marketType, buildType, environments, gameName, packageName,
                        defaultLanguage, numeralsFontFamily, boldExemptFontFamily, storeKey, reviewUrl,
                        localizationApiKey, localizationDevApiKey, attributionId, tutorialCompleteToken,
-                       casualMatchToken, otherMatchToken, purchaseToken, recordingProjectKey, recordingFrameRate);
+                       casualMatchToken, otherMatchToken, purchaseToken, recordingProjectKey, recordingFrameRate,
+                       supportEmail, paradiseSupportEmail, supportChannelUrl);
 
 /// Puts settings in force for as long as it lives.
 class ActiveSettings : public Ambient<ActiveSettings> {

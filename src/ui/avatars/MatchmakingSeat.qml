@@ -3,6 +3,7 @@ import Kesharo.Platform
 import Kesharo.Ui
 
 MatchmakingAvatarManager {
+    property alias nameWidth: avatar.nameWidth
     readonly property alias avatar: avatar
 
     implicitWidth: 220

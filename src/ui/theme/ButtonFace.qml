@@ -14,7 +14,7 @@ Item {
     property real radius: Math.min(height * 0.36, 44)
     readonly property alias label: label
 
-    readonly property var shownTone: !button || button.interactable ? tone : Theme.muted
+    property var shownTone: !button || button.interactable ? tone : Theme.muted
     readonly property real depth: Math.round(height * 0.08)
     readonly property real sink: button && button.pressed ? depth * 0.7 : 0
 

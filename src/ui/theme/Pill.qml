@@ -7,6 +7,8 @@ Plate {
     id: pill
 
     property string icon
+    // Off where the layout is the same in both languages.
+    property bool mirrored: Theme.rtl
     property alias text: label.text
     property alias key: label.key
     readonly property alias label: label
@@ -26,7 +28,7 @@ Plate {
 
     Item {
         anchors.fill: parent
-        LayoutMirroring.enabled: Theme.rtl
+        LayoutMirroring.enabled: pill.mirrored
         LayoutMirroring.childrenInherit: true
 
         Picture {

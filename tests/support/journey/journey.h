@@ -41,6 +41,7 @@ class Journey : public StageTest {
 
   /// Lets time pass until the scene is active and no longer covered. Throws when it never is.
   void WaitForScene(core::Scenes scene, Duration limit = 60s);
+  bool IsRunning() const { return _client != nullptr; }
   bool IsIn(core::Scenes scene) const;
   void SetFocused(bool focused);
 

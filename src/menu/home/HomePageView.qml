@@ -1,0 +1,80 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Ui
+import Kesharo.Menu
+
+HomePage {
+    id: page
+    objectName: "HomePage"
+    carousel: rooms
+    swipeArea: swipes
+    modeSelectorRoot: modes
+    onlinePlayButton: online
+    singlePlayButton: single
+    landingShortcutsRoot: shortcuts
+    sideButtonsParent: events
+    leaderboardButton: leaderboard
+    xpBar: progress
+
+    XpBarView { id: progress; anchors.horizontalCenter: parent.horizontalCenter; y: 30 }
+
+    // Buttons of 170 x 196 with a ShortcutFace. The row shrinks when they are many.
+    Row {
+        id: shortcuts
+        objectName: "Shortcuts"
+        anchors { horizontalCenter: parent.horizontalCenter; top: progress.bottom; topMargin: 12 }
+        height: 196
+        z: 1
+        spacing: 14
+        scale: Math.min(1, (page.width - 40) / Math.max(1, width))
+
+        OpenOverlayPageButton {
+            id: leaderboard
+            objectName: "LeaderboardButton"
+            width: 170
+            height: 196
+            type: Overlays.LeagueLeaderBoard
+            key: "Page/Leaderboard/Title"
+
+            ShortcutFace { tone: Theme.blue; icon: "common/crown" }
+        }
+        Row { id: events; spacing: shortcuts.spacing }
+    }
+
+    PointerArea {
+        id: swipes
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 66 }
+        anchors.top: shortcuts.visible ? shortcuts.bottom : progress.bottom
+        draggable: true
+        watchesChildren: true
+
+        RoomCarousel { id: rooms; anchors.fill: parent }
+    }
+
+    Column {
+        id: modes
+        objectName: "ModeSelector"
+        anchors.centerIn: swipes
+        spacing: 40
+        scale: Math.min(1.06, (swipes.height - 20) / Math.max(1, height))
+
+        ModeCard {
+            id: online
+            objectName: "OnlinePlay"
+            key: "Page/Home/OnlinePlay"
+            hintKey: "Page/Home/OnlinePlayHint"
+            picture: "rooms/isfahan"
+            tone: Theme.emerald
+            faces: [3, 8, 14, 21]
+        }
+        ModeCard {
+            id: single
+            objectName: "SinglePlay"
+            key: "Page/Home/SinglePlay"
+            hintKey: "Page/Home/SinglePlayHint"
+            picture: "rooms/teahouse"
+            tone: Theme.red
+            faces: [0]
+        }
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import Kesharo.Ui
+import Kesharo.Menu
+
+RecoverRoomWindow { singlePlayer: true }

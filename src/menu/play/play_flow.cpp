@@ -1,0 +1,85 @@
+#include "menu/play/play_flow.h"
+
+#include "core/log/logger.h"
+#include "localization/game_localization.h"
+#include "platform/json/json.h"
+#include "realtime/events/event_socket_services.h"
+#include "ui/dialogs/message_box_dialog.h"
+
+namespace zelmora::menu {
+namespace {
+
+QString PleaseWait() {
+  return localization::GameLocalization::Translate(u"Alert/PleaseWait"_s);
+}
+
+}  // namespace
+
+std::vector<records::MatchParticipant> ConvertParticipants(
+    const std::vector<records::MatchParticipantInfo>& participants) {
+  std::vector<records::MatchParticipant> converted;
+  for (const auto& participant : participants) {
+    converted.push_back({.userId = participant.UserId,
+                         .playerIndex = participant.PlayerIndex,
+                         .reject = participant.Reject,
+                         .pending = participant.Pending,
+                         .metaData = TryFromJson<records::UserVM>(participant.MetaData).value_or(records::UserVM())});
+  }
+  return converted;
+}
+
+void PlayFlow::TakeServices(Scope& scope) {
+  _initData = &scope.Get<session::InitDataStore>();
+  _networkInstaller = &scope.Get<realtime::NetworkInstaller>();
+  _dialogManager = &scope.Get<ui::IDialogManager>();
+  _touchBlock = &scope.Get<ui::ITouchBlock>();
+  _balances = &scope.Get<MenuBalances>();
+  _handOver = &scope.Get<MatchHandOver>();
+}
+
+void PlayFlow::ShowMessage(const QString& localizationKey) {
+  if (IsDestroyed()) return;
+  _dialogManager->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(localizationKey)));
+}
+
+void PlayFlow::Fail(const QString& reason) {
+  core::Logger::LogError(reason);
+  ShowMessage(FailedOperation);
+}
+
+std::optional<records::RoomsDTO> PlayFlow::GetRoomData(int roomId, std::optional<core::SessionKind> kind) const {
+  for (const auto& room : _initData->GameInitData()->Rooms) {
+    if (room.id == roomId && (!kind || core::PlayRequestRouting::MatchesSession(&room, *kind))) return room;
+  }
+  return std::nullopt;
+}
+
+Task<bool> PlayFlow::CanUseEventSocket() {
+  auto* socket = _networkInstaller->EventSocketServices();
+  if (socket && co_await socket->CanSendRequest(Token())) co_return true;
+  ShowMessage(FailedOperation);
+  co_return false;
+}
+
+realtime::ServerServices& PlayFlow::SocketCalls() const {
+  if (auto* calls = _networkInstaller->ServerServices()) return *calls;
+  throw std::runtime_error("Single-player room service is not initialized.");
+}
+
+Task<std::optional<PlayFlow::RoomAnswer>> PlayFlow::AwaitRoom(Task<RoomAnswer> call) {
+  const auto wait = [call](const CancellationToken& cancel) { return WhenAll(WithCancellation(call, cancel)); };
+  if (!co_await _touchBlock->RunAsync(wait, PleaseWait())) co_return std::nullopt;
+  co_return call.Result();
+}
+
+Task<> PlayFlow::HandOver(MatchStart match) {
+  if (!match.UseDirectSceneTransition) _touchBlockSession = _touchBlock->Begin(PleaseWait(), TableWaitCancelDelay);
+  try {
+    co_await _handOver->HandleMatchProcess(std::move(match));
+  } catch (const std::exception& failure) {
+    _touchBlockSession.Dispose();
+    Fail(QString::fromUtf8(failure.what()));
+  }
+}
+
+}  // namespace zelmora::menu

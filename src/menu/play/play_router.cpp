@@ -1,0 +1,114 @@
+#include "menu/play/play_router.h"
+
+#include "core/signals/menu_signals.h"
+#include "localization/game_localization.h"
+#include "ui/lobby/match_making_dialog.h"
+#include "ui/pages/shop_message.h"
+
+namespace zelmora::menu {
+
+void PlayRouter::Init(Scope& scope) {
+  TakeServices(scope);
+  _wallet = &scope.Get<session::Wallet>();
+  _analyticsManager = &scope.Get<session::IAnalyticsManager>();
+  _recovery = &scope.Get<RoomRecovery>();
+
+  using core::SignalManager::Get;
+  Get<core::OnPlayRequestSignal>().AddListener(this, &PlayRouter::Play);
+  Get<core::OnMatchMakingSuccessSignal>().AddListener(this, &PlayRouter::OnMatchmakingFinishedSuccessfully);
+  Get<core::OnMatchMakingFailedSignal>().AddListener(this, &PlayRouter::OnMatchmakingFailed);
+  Get<core::OnNoOneJoinMatchSignal>().AddListener(this, [this] { OnMatchmakingFailed(u"Alert/ThereIsNoPlayer"_s); });
+  Get<core::OnMatchMakingCancelSignal>().AddListener(this, [this](const QString& trackerId, int waitedSeconds) {
+    CancelMatchMaking(_networkInstaller->ClientApiService()->MatchCancelAsync(trackerId, waitedSeconds),
+                      ui::DialogType::MatchMaking);
+  });
+  Get<core::OnPwfMatchMakingCancelSignal>().AddListener(this, [this](const QString& matchToken) {
+    CancelMatchMaking(_networkInstaller->ClientApiService()->CancelFriendlyMatchAsync(matchToken),
+                      ui::DialogType::FriendlyMatchMaking);
+  });
+}
+
+void PlayRouter::Play(core::PlayRequest request) {
+  if (request.SessionKind == core::SessionKind::SinglePlayer) {
+    PlaySinglePlayer(request.RoomId);
+  } else if (core::PlayRequestRouting::OpensMatchmaking(request)) {
+    PlayOnline(request.RoomId);
+  }
+}
+
+bool PlayRouter::CanPayEntry(const records::RoomsDTO& room) {
+  if (_wallet->Balance(session::CurrencyType::Coin) >= room.entry) return true;
+  _dialogManager->ShowDialog(
+      ui::ShopMessageRequest(localization::GameLocalization::Translate(u"Alert/NotEnoughCoinToPlay"_s)));
+  _analyticsManager->SendNotEnoughCoinEvent(u"Room"_s, room.id);
+  return false;
+}
+
+void PlayRouter::PlayOnline(int roomId) {
+  const auto room = GetRoomData(roomId, core::SessionKind::Online);
+  if (!room) return Fail(Format(u"Online room {0} was not found in init data.", roomId));
+  _selectedRoomId = roomId;
+  if (!CanPayEntry(*room)) return;
+  _dialogManager->ShowDialog(
+      {.Type = ui::DialogType::MatchMaking,
+       .AfterShowData = ui::MatchMakingShowData{.RoomId = roomId,
+                                                .RoomMatchmackingTime = std::chrono::seconds(room->per_match_sec),
+                                                .TouchBlock = _touchBlock}});
+}
+
+Task<> PlayRouter::PlaySinglePlayer(int roomId) {
+  const auto room = GetRoomData(roomId, core::SessionKind::SinglePlayer);
+  if (!room) co_return Fail(Format(u"Single-player room {0} was not found in init data.", roomId));
+  try {
+    if (!co_await CanUseEventSocket() || co_await _recovery->OfferSinglePlayerRoom()) co_return;
+    if (CanPayEntry(*room)) co_await CreateSinglePlayerRoom(*room);
+  } catch (const std::exception& failure) {
+    Fail(Format(u"Creating single-player room failed: {0}", failure.what()));
+  }
+}
+
+Task<> PlayRouter::CreateSinglePlayerRoom(records::RoomsDTO room) {
+  const auto answer = co_await AwaitRoom(SocketCalls().CreateOfflineGameMode(room.id));
+  if (!answer) co_return;
+  if (answer->HasError() || !answer->Data || IsBlank(answer->Data->Tracker)) {
+    co_return Fail(u"Creating single-player room failed: "_s + answer->Error);
+  }
+  if (answer->Data->Participants.empty()) co_return Fail(u"Creating single-player room returned no participants."_s);
+  co_await HandOver({.Participants = ConvertParticipants(answer->Data->Participants),
+                     .TrackerId = answer->Data->Tracker,
+                     .Room = std::move(room),
+                     .UseDirectSceneTransition = true});
+}
+
+void PlayRouter::OnMatchmakingFinishedSuccessfully(const std::vector<records::MatchParticipant>& participants,
+                                                   const QString& trackerId,
+                                                   const std::optional<records::RoomsDTO>& privateRoom,
+                                                   bool isRestoring) {
+  const auto room = privateRoom ? privateRoom : GetRoomData(_selectedRoomId, std::nullopt);
+  if (!room) return Fail(Format(u"Online room {0} was not found in init data.", _selectedRoomId));
+  HandOver({.Participants = participants,
+            .TrackerId = trackerId,
+            .Room = *room,
+            .IsFriendly = privateRoom.has_value(),
+            .IsRestoring = isRestoring});
+}
+
+void PlayRouter::OnMatchmakingFailed(const QString& localizationKey) {
+  _balances->SyncCoinVisualWithWallet();
+  ShowMessage(localizationKey);
+}
+
+Task<> PlayRouter::CancelMatchMaking(Task<bool> request, ui::DialogType dialog) {
+  try {
+    const auto wait = [request](const CancellationToken& cancel) { return WithCancellation(request, cancel); };
+    if (co_await _touchBlock->RunAsync(wait)) {
+      OnMatchmakingFailed(u"Alert/StopMatchMaking"_s);
+    } else {
+      _dialogManager->CloseDialog(dialog);
+    }
+  } catch (const std::exception& failure) {
+    Fail(QString::fromUtf8(failure.what()));
+  }
+}
+
+}  // namespace zelmora::menu

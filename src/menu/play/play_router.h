@@ -1,0 +1,34 @@
+#pragma once
+
+#include "menu/play/play_flow.h"
+#include "menu/play/room_recovery.h"
+
+namespace zelmora::menu {
+
+/// Answers the lobby's play requests and the matchmaking dialogs' signals.
+class PlayRouter : public PlayFlow {
+ public:
+  void Init(Scope& scope);
+
+ private:
+  void Play(core::PlayRequest request);
+  void PlayOnline(int roomId);
+  Task<> PlaySinglePlayer(int roomId);
+  Task<> CreateSinglePlayerRoom(records::RoomsDTO room);
+  /// When it is false the player has been shown the way to the shop.
+  bool CanPayEntry(const records::RoomsDTO& room);
+
+  void OnMatchmakingFinishedSuccessfully(const std::vector<records::MatchParticipant>& participants,
+                                         const QString& trackerId, const std::optional<records::RoomsDTO>& privateRoom,
+                                         bool isRestoring);
+  void OnMatchmakingFailed(const QString& localizationKey);
+  Task<> CancelMatchMaking(Task<bool> request, ui::DialogType dialog);
+
+  const session::Wallet* _wallet = nullptr;
+  session::IAnalyticsManager* _analyticsManager = nullptr;
+  RoomRecovery* _recovery = nullptr;
+  /// The room of the latest online request.
+  int _selectedRoomId = 0;
+};
+
+}  // namespace zelmora::menu

@@ -1,0 +1,141 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Ui
+import Kesharo.Menu
+
+TableViewManager {
+    id: card
+
+    component Reward: Pill {
+        width: 250
+        height: 68
+        visible: text !== ""
+        picture.grayscale: card.locked
+        label.size: 38
+    }
+
+    anchors.centerIn: parent
+    width: 660
+    height: 940
+    sides: sides
+    totalRoundText: rounds
+
+    RoomCardSides {
+        id: sides
+        anchors.fill: parent
+        frontView: front
+        backView: back
+        infoScrollRect: info.view
+
+        Item {
+            id: front
+            anchors.fill: parent
+
+            Picture {
+                id: view
+                x: 10
+                width: 640
+                height: 640
+                source: card.picture === "" ? "rooms/teahouse" : card.picture
+                grayscale: card.locked
+                color: card.locked ? "#9AA0BC" : "white"
+            }
+            Panel {
+                id: plinth
+                anchors { fill: parent; topMargin: 590 }
+                tone: card.locked ? Theme.dark : card.ranked ? Theme.blue : Theme.emerald
+
+                CustomText { id: rounds; objectName: "WinCondition"; x: 50; y: 66; width: parent.width - 100; height: 60; size: 38; color: Theme.goldLight }
+                Grid {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 216 - height / 2
+                    columns: 2
+                    spacing: 14
+                    columnSpacing: 28
+                    LayoutMirroring.enabled: Theme.rtl
+
+                    Reward { objectName: "CoinReward"; icon: "common/coin"; text: card.coinReward }
+                    Reward { objectName: "ChipReward"; icon: "common/chip"; text: card.chipReward }
+                    Reward { objectName: "XpReward"; icon: "common/xp"; text: card.xpReward }
+                    Reward { objectName: "TrophyReward"; icon: "common/trophy"; text: card.trophyReward }
+                }
+            }
+            Ribbon {
+                objectName: "Name"
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: plinth.top }
+                width: 580
+                height: 124
+                tone: card.locked ? Theme.muted : Theme.red
+                key: card.nameKey
+            }
+            Pill {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 466
+                width: 290
+                height: 58
+                borderColor: Theme.gold
+                borderBottomColor: Theme.goldDeep
+                icon: card.ranked ? "icons/trophy" : card.goFish ? "icons/cards" : "icons/spades"
+                key: card.goFish ? "Page/Home/Table/GoFish" : card.ranked ? "Page/Home/Table/RankedHokm" : "Page/Home/Table/Hokm"
+            }
+            Column {
+                objectName: "Lock"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 170
+                visible: card.locked
+                spacing: 8
+
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 180; height: 180; source: "common/lock" }
+                Pill {
+                    width: Math.min(480, label.implicitWidth + 100)
+                    height: 76
+                    borderColor: Theme.goldLight
+                    borderBottomColor: Theme.goldDeep
+                    text: card.lockText
+                }
+            }
+            IconButton {
+                objectName: "Info"
+                x: parent.width - 116
+                y: 120
+                width: 100
+                visible: card.hasInfo
+                icon: "icons/info"
+                onClicked: sides.ShowBackOfTheTable()
+            }
+        }
+
+        Panel {
+            id: back
+            objectName: "Back"
+            anchors.fill: parent
+            visible: false
+            shape: Plate.Arch
+
+            PointerArea { anchors.fill: parent; onTapped: sides.ShowFrontOfTheTable() }
+            StarBadge { anchors.horizontalCenter: parent.horizontalCenter; y: 110; tone: Theme.teal; icon: "icons/info" }
+            CustomText { x: 80; y: 246; width: parent.width - 160; height: 84; size: 56; color: Theme.ruby; key: card.nameKey }
+            Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 334; width: 420 }
+            ScrollList {
+                id: info
+                objectName: "InfoText"
+                anchors { fill: parent; margins: 64; topMargin: 376; bottomMargin: 200 }
+                view.onMovementStarted: sides.OnManualScroll()
+
+                BodyText {
+                    key: card.infoKey
+                    size: 38
+                    PointerArea { anchors.fill: parent; onTapped: sides.ShowFrontOfTheTable() }
+                }
+            }
+            GameButton {
+                objectName: "Ok"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 64 }
+                width: 340
+                height: 120
+                key: "Ok"
+                onClicked: sides.ShowFrontOfTheTable()
+            }
+        }
+    }
+}

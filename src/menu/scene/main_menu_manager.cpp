@@ -1,0 +1,81 @@
+#include "menu/scene/main_menu_manager.h"
+
+#include "core/audio/audio.h"
+#include "core/log/logger.h"
+#include "menu/home/return_from_table.h"
+#include "platform/scene/stage.h"
+#include "ui/input/custom_input_field.h"
+
+namespace zelmora::menu {
+namespace {
+
+void PlayMenuMusic() {
+  constexpr auto Music = core::AudioLibraryMusic::MainMneu_Music;
+  if (!core::Audio::IsPlaying(Music)) core::Audio::Play(Music);
+}
+
+}  // namespace
+
+void MainMenuManager::Init(Scope& scope) {
+  _sceneManager = &scope.Get<core::SceneManager>();
+  _dialogManager = &scope.Get<ui::IDialogManager>();
+  _pagesManager = &scope.Get<PagesManager>();
+  _deepLinkManager = &scope.Get<session::IDeepLinkManager>();
+  _memory = &scope.Get<MenuMemory>();
+  _balances = &scope.Get<MenuBalances>();
+  _prompts = &scope.Get<MenuPrompts>();
+  _recovery = &scope.Get<RoomRecovery>();
+}
+
+void MainMenuManager::Start() {
+  Stage::Current().BackPressed.Subscribe(this, &MainMenuManager::OnBackPressed);
+  _balances->SetInitData();
+  OpenFirstPage();
+  _deepLinkManager->Initialize();
+  PlayMenuMusic();
+  RunStartSequence();
+}
+
+void MainMenuManager::OpenFirstPage() {
+  _pagesManager->Initialize();
+  const auto* match = MatchJustLeft(*_sceneManager);
+  if (match && match->IsFriendlyMatch) _pagesManager->ShowPage(ui::PageType::PlayWithFriends, false);
+}
+
+Task<> MainMenuManager::RunStartSequence() {
+  try {
+    co_await _prompts->CheckNotices();
+    if (co_await _recovery->HandleRoomRecovery() || IsDestroyed()) co_return;
+  } catch (const std::exception& failure) {
+    core::Logger::LogError(QString::fromUtf8(failure.what()));
+    co_return;
+  }
+  _prompts->ShowShopPromotion();
+  const bool isFirstReturn = CameFromTable(*_sceneManager) && !std::exchange(_memory->HasReturnedFromFirstHand, true);
+  co_await AutoOpenTouchpoints(isFirstReturn);
+}
+
+Task<> MainMenuManager::AutoOpenTouchpoints(bool shouldCheckAceBoard) {
+  try {
+    co_await _prompts->RemindOfDailyReward();
+    if (!shouldCheckAceBoard || _memory->AceBoardAutoOpened) co_return;
+    co_await WaitUntil([this] { return !_pagesManager->IsOverlayOpen(ui::OverlayPageType::DailyReward); }, Token());
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (const std::exception& failure) {
+    qWarning("Automatic touchpoint opening failed: %s", failure.what());
+  }
+}
+
+void MainMenuManager::OnBackPressed() {
+  using enum ui::DialogType;
+  if (ui::CustomInputField::TryDismissKeyboardOnBack()) return;
+  // The quit dialog would take their place and leave a search running or the rejoin offer unanswered.
+  for (const auto waiting : {MatchMaking, FriendlyMatchMaking, RecoverRoom}) {
+    if (_dialogManager->IsDialogShowing(waiting)) return;
+  }
+  _isShowingQuitDialog = !_isShowingQuitDialog;
+  if (_isShowingQuitDialog) _dialogManager->ShowDialog(CloseGame);
+}
+
+}  // namespace zelmora::menu

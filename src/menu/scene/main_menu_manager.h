@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "core/behaviour/common_behaviour.h"
+#include "core/scenes/scene_manager.h"
+#include "menu/play/room_recovery.h"
+#include "menu/scene/menu_balances.h"
+#include "menu/scene/menu_memory.h"
+#include "menu/scene/menu_prompts.h"
+#include "menu/shell/pages_manager.h"
+#include "session/links/deep_link_manager.h"
+
+namespace zelmora::menu {
+
+/// Runs the menu's start sequence and answers the back key.
+class MainMenuManager : public core::CommonBehaviour {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  using CommonBehaviour::CommonBehaviour;
+
+ private:
+  void Init(Scope& scope);
+  void Start() override;
+  Task<> RunStartSequence();
+  void OpenFirstPage();
+  Task<> AutoOpenTouchpoints(bool shouldCheckAceBoard);
+  void OnBackPressed();
+
+  Injection _injection{this, &MainMenuManager::Init};
+  core::SceneManager* _sceneManager = nullptr;
+  ui::IDialogManager* _dialogManager = nullptr;
+  PagesManager* _pagesManager = nullptr;
+  session::IDeepLinkManager* _deepLinkManager = nullptr;
+  MenuMemory* _memory = nullptr;
+  MenuBalances* _balances = nullptr;
+  MenuPrompts* _prompts = nullptr;
+  RoomRecovery* _recovery = nullptr;
+  bool _isShowingQuitDialog = false;
+};
+
+}  // namespace zelmora::menu

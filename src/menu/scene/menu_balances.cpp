@@ -1,0 +1,145 @@
+#include "menu/scene/menu_balances.h"
+
+#include "localization/game_localization.h"
+#include "session/levels/level_config_handlers.h"
+#include "session/store/init_params.h"
+
+namespace zelmora::menu {
+namespace {
+
+constexpr auto TimeBetweenFlights = 1000ms;
+constexpr auto LastFlightTime = 1250ms;
+
+}  // namespace
+
+bool BalanceSnapshot::HasCurrencyChanges(const BalanceSnapshot& other) const {
+  return Coin != other.Coin || Chip != other.Chip || Trophy != other.Trophy;
+}
+
+bool BalanceSnapshot::HasXpPresentationChanges(const BalanceSnapshot& other) const {
+  const auto shown = [](const records::UserLevelViewModel& level) {
+    return std::tie(level.LevelId, level.LevelTitle, level.LevelBottomAmount, level.LevelTopAmount);
+  };
+  return shown(XpLevel) != shown(other.XpLevel);
+}
+
+void MenuBalances::Init(Scope& scope) {
+  _scope = &scope;
+  _initData = &scope.Get<session::InitDataStore>();
+  _wallet = &scope.Get<session::Wallet>();
+  _header = &scope.Get<MainMenuHeader>();
+  _homePage = &scope.Get<HomePage>();
+}
+
+BalanceSnapshot MenuBalances::CaptureWalletBalances() const {
+  using session::CurrencyType;
+  return {.Coin = _wallet->Balance(CurrencyType::Coin),
+          .Chip = _wallet->Balance(CurrencyType::Chip),
+          .Trophy = _wallet->Balance(CurrencyType::Trophy),
+          .XpLevel = _wallet->XpLevel()};
+}
+
+int MenuBalances::ChipCap() const {
+  const int levelId = _wallet->XpLevel().LevelId;
+  return session::XpLevelConfigHandler::GetXpLevel(levelId) ? session::XpLevelConfigHandler::GetMaxChipCap(levelId) : 0;
+}
+
+void MenuBalances::RefreshAvatarView() {
+  const auto user = _initData->User();
+  const int league = _initData->GetCurrentLeagueIndex();
+  _header->SetLeagueIndex(league);
+  _header->Avatar().Init(user->EquiptedItems.avatar, user->name.isEmpty() ? u"Guest_"_s + user->user_id : user->name,
+                         _wallet->XpLevel().LevelTitle, league);
+}
+
+void MenuBalances::SetCurrencyViews(const BalanceSnapshot& balances) {
+  _homePage->XpBar().TrophyViewManager()->UpdateValue(balances.Trophy);
+  _header->CoinStatViewManager()->UpdateValue(balances.Coin);
+  _header->ChipStatViewManager()->UpdateValue(balances.Chip, ChipCap());
+}
+
+void MenuBalances::SyncCoinVisualWithWallet() {
+  _header->CoinStatViewManager()->UpdateValue(_wallet->Balance(session::CurrencyType::Coin));
+}
+
+void MenuBalances::SetInitData() {
+  RefreshAvatarView();
+  const BalanceSnapshot current = CaptureWalletBalances();
+  BalanceSnapshot start = current;
+  const auto& scenes = _scope->Get<core::SceneManager>();
+  const auto& result = scenes.SceneChangeDataContainer().GameSceneToMainMenuData;
+  if (scenes.GetPreviousScene() != core::Scenes::Intro && result.MatchFinishedSuccessfully) {
+    start.Coin -= result.PrizeCoin;
+    start.Chip -= result.PrizeChip;
+    start.Trophy -= result.WonTrophy;
+  }
+  SetCurrencyViews(start);
+  if (start.HasCurrencyChanges(current)) _currencyAnimationTask = AnimateCurrencyChanges(start, current);
+}
+
+Task<> MenuBalances::AnimateCurrencyChanges(BalanceSnapshot previous, BalanceSnapshot current) {
+  using ui::SplashTypes;
+  co_await Delay(TimeBetweenFlights, Token());
+  AnimateCurrencyChange(SplashTypes::Coin, *_header->CoinStatViewManager(), previous.Coin, current.Coin, ui::NoCap);
+  co_await Delay(TimeBetweenFlights, Token());
+  AnimateCurrencyChange(SplashTypes::Trophy, *_homePage->XpBar().TrophyViewManager(), previous.Trophy, current.Trophy,
+                        ui::NoCap);
+  co_await Delay(TimeBetweenFlights, Token());
+  AnimateCurrencyChange(SplashTypes::Chip, *_header->ChipStatViewManager(), previous.Chip, current.Chip, ChipCap());
+  co_await Delay(LastFlightTime, Token());
+}
+
+void MenuBalances::AnimateCurrencyChange(ui::SplashTypes type, ui::IStatViewManager& counter, int previous, int current,
+                                         int cap) {
+  if (current > previous) {
+    _scope->Get<ui::ISplashManager>().StartSplash(type, current - previous, cap, Token());
+  } else if (current < previous) {
+    counter.Decrease(previous - current);
+    counter.UpdateValue(current, cap);
+  }
+}
+
+Task<> MenuBalances::RefreshGameStateThroughInitialization() {
+  if (_gameStateRefreshTask.IsDone()) _gameStateRefreshTask = RefreshGameState();
+  return _gameStateRefreshTask;
+}
+
+Task<> MenuBalances::RefreshGameState() {
+  co_await WithCancellation(_currencyAnimationTask, Token());
+  const bool completed = co_await _scope->Get<ui::ITouchBlock>().RunAsync(
+      std::bind_front(&MenuBalances::RefreshWhileInputIsBlocked, this),
+      localization::GameLocalization::Translate(u"Alert/PleaseWait"_s));
+  if (!completed) throw OperationCanceled();
+}
+
+Task<> MenuBalances::RefreshWhileInputIsBlocked(CancellationToken blockerCancel) {
+  const CancellationSource cancel(blockerCancel, Token());
+  auto& api = *_scope->Get<realtime::NetworkInstaller>().ClientApiService();
+  const auto request = session::MakeGameInitParams(api.Broker().UserId(), _scope->Get<core::IMultiBuildConfig>(),
+                                                   _scope->Get<core::IRegionDetection>().Region());
+  const auto answer = co_await WithCancellation(api.GetGameInitDataAsync(request), cancel.Token());
+  if (!answer.User || !answer.User->UserXPLevelInfo) {
+    throw std::runtime_error("The refreshed initialization response does not contain XP data.");
+  }
+
+  const BalanceSnapshot previous = CaptureWalletBalances();
+  _initData->RefreshUser(answer);
+  _scope->Get<session::IPlayerSegmentationStateWriter>().Replace(answer.User->SegmentationTypes);
+  _initData->InjectCurrencies();
+  RefreshAvatarView();
+  _homePage->RefreshUserState();
+  PresentRefreshedBalances(previous, CaptureWalletBalances());
+}
+
+void MenuBalances::PresentRefreshedBalances(const BalanceSnapshot& previous, const BalanceSnapshot& current) {
+  SetCurrencyViews(previous);
+  if (previous.Xp() != current.Xp()) {
+    _homePage->XpBar().SetupXp(current.XpLevel, previous.Xp(), true);
+  } else if (previous.HasXpPresentationChanges(current)) {
+    _homePage->XpBar().SetXpWithoutAnimation(current.XpLevel);
+  }
+  _homePage->SetLevel(current.XpLevel.LevelTitle);
+  if (previous.HasCurrencyChanges(current)) _currencyAnimationTask = AnimateCurrencyChanges(previous, current);
+}
+
+}  // namespace zelmora::menu

@@ -1,0 +1,108 @@
+#include "menu/scene/menu_prompts.h"
+
+#include "core/prefs/prefs.h"
+#include "core/time/time_handler.h"
+#include "localization/game_localization.h"
+#include "platform/scene/stage.h"
+#include "shop/prompts/prompt_data.h"
+#include "ui/dialogs/message_box_dialog.h"
+
+namespace zelmora::menu {
+namespace {
+
+constexpr int WinsBetweenRatingPrompts = 3;
+
+bool IsShownOnceEver(const records::NoticeDto& notice) {
+  return notice.show_frequency == 0;
+}
+
+bool AsksForUpdate(const records::Button& button) {
+  using enum records::ButtonBehaviour;
+  return button.behaviour == ForceUpdate || button.behaviour == MinorUpdate;
+}
+
+ui::ShowDialogRequest Stacked(ui::DialogType type, ui::IBeforeShowData data = {}) {
+  return {.Type = type, .DialogShow = ui::DialogShow::STACK, .BeforeShowData = std::move(data)};
+}
+
+}  // namespace
+
+void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager,
+                       ui::IPagesManager& pagesManager, core::SceneManager& sceneManager, MenuMemory& memory) {
+  _initData = &initData;
+  _dialogManager = &dialogManager;
+  _pagesManager = &pagesManager;
+  _sceneManager = &sceneManager;
+  _memory = &memory;
+}
+
+bool MenuPrompts::IsDue(const records::NoticeDto& notice) const {
+  return notice.notice_type == records::NoticeDto::PopupType && !_memory->SeenNoticeIds.contains(notice.id) &&
+         !(IsShownOnceEver(notice) && core::Prefs::SeenOneTimeNoticeIDs.Contains(notice.id)) &&
+         std::ranges::none_of(notice.buttonsCasted, AsksForUpdate);
+}
+
+Task<> MenuPrompts::CheckNotices() {
+  const bool persian = localization::GameLocalization::IsRtl();
+  for (const auto& notice : _initData->GameInitData()->Notices.value_or(std::vector<records::NoticeDto>())) {
+    if (!IsDue(notice)) continue;
+    ui::MessageBoxShowData box{.Title = persian ? notice.title_persian : notice.title_english,
+                               .Message = persian ? notice.message_persian : notice.message_english};
+    // A box without any button could never be closed.
+    if (!notice.buttonsCasted.empty()) box.ButtonsData = notice.buttonsCasted;
+    co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::MessageBox, std::move(box)));
+
+    _memory->SeenNoticeIds.insert(notice.id);
+    if (!IsShownOnceEver(notice)) continue;
+    core::Prefs::SeenOneTimeNoticeIDs.Add(notice.id);
+    core::Prefs::Save();
+  }
+}
+
+Task<> MenuPrompts::ShowShopPromotion() {
+  if (!Stage::Current().GetTemplates().Contains(u"LimitedTimeOfferPromotionWindow"_s)) co_return;
+  const auto catalog = _initData->GameInitData()->Catalog;
+  if (!catalog || std::ranges::none_of(catalog->packages, &records::StoreItemDto::Promoted)) co_return;
+
+  const QStringList offeredBefore = core::Prefs::ShownPromotionIDs.Get().split(u',', Qt::SkipEmptyParts);
+  QStringList offered = offeredBefore;
+  shop::PromotionDialogData promotion;
+  for (const auto& package : catalog->packages) {
+    const QString id = Format(u"{0}", package.PromotionId);
+    const bool isGeneral = package.PromotionType == static_cast<int>(records::PromotionType::General);
+    if (!package.Promoted || !isGeneral || offeredBefore.contains(id)) continue;
+    promotion.IconIds.push_back(package.IconId);
+    offered.append(id);
+  }
+  if (promotion.IconIds.empty()) co_return ShowRateUsIfPossible();
+
+  promotion.OnClose = [this] { ShowRateUsIfPossible(); };
+  promotion.OnConfirm = [this] {
+    _pagesManager->ShowPage(ui::PageType::Shop, false);
+    _dialogManager->ClearDialogs();
+  };
+  co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::LimitedTimeOfferPromotion, std::move(promotion)));
+  offered.removeDuplicates();
+  core::Prefs::ShownPromotionIDs.Set(offered.join(u','));
+}
+
+void MenuPrompts::ShowRateUsIfPossible() {
+  const bool isWin = _sceneManager->SceneChangeDataContainer().GameSceneToMainMenuData.IsGameWinned;
+  if (isWin && core::Prefs::WinStrikes.Get() % WinsBetweenRatingPrompts == 0 && _initData->CanShowRateUs()) {
+    _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
+  }
+}
+
+Task<> MenuPrompts::RemindOfDailyReward() {
+  if (!Stage::Current().GetTemplates().Contains(u"DailyRewardNotifyWindow"_s)) co_return;
+  const auto reward = _initData->GameInitData()->UserDailyReward;
+  if (!reward || reward->NextAvailableTime > core::TimeHandler::UtcNow()) co_return;
+
+  const TaskSource<> closed;
+  co_await _dialogManager->ShowDialog(
+      Stacked(ui::DialogType::DailyRewardNotify,
+              shop::DailyRewardNotifyShowData{.OnDialogClosed = [closed] { closed.SetResult(); }}));
+  co_await WithCancellation(closed.GetTask(), Token());
+}
+
+}  // namespace zelmora::menu

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "core/scenes/scene_manager.h"
+#include "menu/scene/menu_memory.h"
+#include "session/store/init_data_store.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/pages_manager_interface.h"
+
+namespace zelmora::menu {
+
+/// The dialogs that the menu opens by itself. All are stacked, so none hides another for good.
+class MenuPrompts : public Owner {
+ public:
+  void Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, ui::IPagesManager& pagesManager,
+            core::SceneManager& sceneManager, MenuMemory& memory);
+
+  /// Shows the server's notices that are due.
+  Task<> CheckNotices();
+  /// Offers the promotions that were never offered; after that, or in its place, the player may be asked for a rating.
+  Task<> ShowShopPromotion();
+  /// Ends when the player has closed the reminder, or at once when no reward is due.
+  Task<> RemindOfDailyReward();
+
+ private:
+  [[nodiscard]] bool IsDue(const records::NoticeDto& notice) const;
+  void ShowRateUsIfPossible();
+
+  session::InitDataStore* _initData = nullptr;
+  ui::IDialogManager* _dialogManager = nullptr;
+  ui::IPagesManager* _pagesManager = nullptr;
+  const core::SceneManager* _sceneManager = nullptr;
+  MenuMemory* _memory = nullptr;
+};
+
+}  // namespace zelmora::menu

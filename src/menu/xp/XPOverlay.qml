@@ -1,0 +1,51 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Ui
+import Kesharo.Menu
+
+XPOverlayPage {
+    id: page
+    objectName: "XpOverlay"
+    nextLevelText: message
+    prizeViewParent: prizes
+
+    OverlayFrame {
+        titleKey: "Page/Xp/Title"
+
+        Item {
+            id: stage
+            anchors.centerIn: parent
+            width: parent.width
+            height: 1340
+
+            PanelAnimation { panelToAnimate: stage }
+            TurningRays { anchors.centerIn: gift; width: 900; opacity: 0.7 }
+            Picture { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 480; height: 480; source: "shop/gift" }
+            Panel {
+                y: 590
+                width: parent.width
+                height: 540
+                tone: Theme.dark
+
+                GoldText { id: message; objectName: "Message"; x: 70; y: 50; width: parent.width - 140; height: 130; wrap: true; key: "Page/Xp/Message" }
+                Row {
+                    id: prizes
+                    objectName: "Prizes"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 210
+                    spacing: Theme.gap
+                    scale: Math.min(1, 860 / Math.max(1, width))
+                }
+            }
+            GameButton {
+                objectName: "Claim"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 560
+                height: 150
+                tone: Theme.golden
+                key: "Claim"
+                onClicked: page.ClaimPrizeClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Ui
+import Kesharo.Menu
+
+XPBar {
+    id: bar
+    objectName: "XpBar"
+    width: 1000
+    height: 108
+    xpProgressText: track.label
+    trophyCounter: trophies
+    trophyButton: league
+
+    ProgressBar {
+        id: track
+        objectName: "Progress"
+        anchors { left: parent.left; leftMargin: 70; right: trophies.left; rightMargin: 44; verticalCenter: parent.verticalCenter }
+        height: 56
+        rightToLeft: false
+        value: bar.fill
+    }
+    StarBadge { objectName: "Level"; width: 108; visible: bar.level > 0; text: bar.level }
+    OpenOverlayPageButton {
+        objectName: "LevelPrize"
+        anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
+        width: 124
+        height: 124
+        visible: bar.hasPrize
+        type: Overlays.XP
+
+        Picture { anchors { fill: parent; margins: -24 } source: "common/glow"; color: Theme.gold }
+        Picture { anchors.fill: parent; source: "shop/gift" }
+        NoticeDot { x: 84; width: 44 }
+    }
+    CurrencyCounter {
+        id: trophies
+        objectName: "Trophies"
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        width: 250
+        icon: "common/trophy"
+        pill.mirrored: false
+
+        OpenOverlayPageButton { id: league; objectName: "TrophyButton"; anchors.fill: parent; type: Overlays.League }
+    }
+}
