@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include "platform/art/picture_content.h"
 #include "platform/art/raster.h"
 #include "platform/vocabulary.h"
 
@@ -124,6 +125,25 @@ void Picture::ApplyEffects(QImage& image) const {
   }
   if (_grayscale) raster::Desaturate(image);
   if (std::abs(_fillAmount) < 1) EraseUnsweptPart(image, _fillAmount);
+}
+
+PictureContent PictureContent::Of(const QString& source) {
+  constexpr qreal UnitsPerProbePixel = 4;
+  const QSizeF size = NaturalSize(source);
+  if (size.isEmpty()) return {};
+  QImage probe = raster::Blank((size / UnitsPerProbePixel).toSize().expandedTo({1, 1}));
+  QPainter painter(&probe);
+  QSvgRenderer(DrawingPath(source)).render(&painter);
+  painter.end();
+
+  QRect painted;
+  for (int y = 0; y < probe.height(); ++y) {
+    for (int x = 0; x < probe.width(); ++x) {
+      if (qAlpha(probe.pixel(x, y)) > 0) painted |= QRect(x, y, 1, 1);
+    }
+  }
+  const auto toUnits = QTransform::fromScale(size.width() / probe.width(), size.height() / probe.height());
+  return {size, toUnits.mapRect(QRectF(painted))};
 }
 
 }  // namespace zelmora::platform

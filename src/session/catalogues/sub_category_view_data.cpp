@@ -16,6 +16,7 @@ QString SubCategoryViewData::GetSubCategoryImage(const QString& key) const {
 }
 
 QString SubCategoryViewData::GetTableImage(const QString& key) const {
+  if (key == u"default") return u"tables/table_0"_s;
   return key.startsWith(u"table_") ? RoomPictureOrNone(u"tables/"_s + key) : QString();
 }
 

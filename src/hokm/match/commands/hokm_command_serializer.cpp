@@ -1,32 +1,15 @@
 #include "hokm/match/commands/hokm_command_serializer.h"
 
 #include <algorithm>
-#include <array>
 #include <ranges>
 
-#include "platform/json/json.h"
+#include "realtime/room/typed_command.h"
 
 namespace zelmora::hokm {
 namespace {
 
-/// A type name without the assembly that may follow it.
-std::string_view FullName(std::string_view typeName) {
-  return typeName.substr(0, typeName.find(','));
-}
-
-template <class... Cmds>
-HokmCommand ReadAsNamed(std::string_view typeName, const JsonValue& json, std::type_identity<std::variant<Cmds...>>) {
-  struct Reader {
-    std::string_view TypeName;
-    HokmCommand (*Read)(const JsonValue&);
-  };
-  static constexpr std::array Readers{
-      Reader{Cmds::JsonTypeName, [](const JsonValue& object) { return HokmCommand(FromJson<Cmds>(object)); }}...};
-
-  for (const Reader& reader : Readers) {
-    if (FullName(reader.TypeName) == FullName(typeName)) return reader.Read(json);
-  }
-  throw JsonError(u"json does not have the $type property, TypeNameHandling must be enabled in serializer"_s);
+bool NamesExactly(std::string_view received, std::string_view fullName) {
+  return realtime::FullNameOf(received) == fullName;
 }
 
 bool IsTeamIndex(int index) {
@@ -91,14 +74,11 @@ struct ContentCheck {
 }  // namespace
 
 QString HokmCommandSerializer::Write(const HokmCommand& command) {
-  return std::visit([](const auto& cmd) { return ToJsonText(cmd, JsonTypeNames::Write); }, command);
+  return realtime::WriteTypedCommand(command);
 }
 
 HokmCommand HokmCommandSerializer::Read(const QString& text) {
-  const JsonValue json = JsonValue::Parse(text);
-  const JsonValue typeName = json["$type"];
-  HokmCommand command = ReadAsNamed(typeName.IsText() ? typeName.AsText().toStdString() : std::string(), json,
-                                    std::type_identity<HokmCommand>());
+  HokmCommand command = realtime::ReadTypedCommand(std::type_identity<HokmCommand>(), text, NamesExactly);
   if (!IsWellFormed(command)) throw JsonError(u"the command is incomplete or out of range"_s);
   return command;
 }

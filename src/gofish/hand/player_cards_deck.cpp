@@ -1,0 +1,186 @@
+#include "gofish/hand/player_cards_deck.h"
+
+#include "core/audio/audio.h"
+#include "gofish/hand/hand_cards_arranger.h"
+#include "platform/scene/templates.h"
+
+namespace zelmora::gofish {
+namespace {
+
+constexpr auto GoFishCardsPackId = "cardpack_gofish"_L1;
+constexpr auto BounceStagger = 60ms;
+constexpr auto SetMove = 200ms;
+constexpr auto SetPause = 250ms;
+
+/// Starts `step` for every card, with its place among them, and ends when all have.
+template <class Step>
+Task<> ForEachCard(const LooseCards& cards, const CancellationToken& cancel, Step step) {
+  std::vector<Task<>> steps;
+  for (int index = 0; HandCardView * card : cards.All()) steps.push_back(step(card, index++));
+  return WithCancellation(WhenAll(steps), cancel);
+}
+
+}  // namespace
+
+void PlayerCardsDeck::Init(table::ICardsFactory& cardsFactory, DeckCardsView& pile, PresentationTokens& tokens,
+                           TurnState& turn) {
+  _cardsFactory = &cardsFactory;
+  _pile = &pile;
+  _tokens = &tokens;
+  _turn = &turn;
+  connect(this, &PlayerCardsDeck::distanceRangeChanged, this, [this] { ForceArrangeCards(false); });
+}
+
+void PlayerCardsDeck::SetOwner(int seat, Holder holder) {
+  _seat = seat;
+  _holder = holder;
+}
+
+Task<> PlayerCardsDeck::Build(CardList hand, bool withAnimation) {
+  for (HandCardView* card : std::exchange(_cardViews, {})) platform::Destroy(card);
+  for (const GoFishCardData data : hand) AddCard(data);
+  if (withAnimation) co_await Delay(150ms, _tokens->SyncToken());
+  co_await ForceArrangeCards(withAnimation);
+}
+
+HandCardView* PlayerCardsDeck::AddCard(GoFishCardData data) {
+  auto* card = Instantiate<HandCardView>(u"HeldCard"_s, this);
+  card->SetData(data, _cardsFactory->GetGoFishCardSprite(GoFishCardsPackId, data));
+  Transform(card).SetLocalPosition({});
+  Adopt(card);
+  return card;
+}
+
+HandCardView* PlayerCardsDeck::AddCardAtRevealPoint(GoFishCardData data) {
+  HandCardView* card = AddCard(data);
+  Transform(card).SetWorldPosition(_pile->InitialPos());
+  return card;
+}
+
+void PlayerCardsDeck::Adopt(HandCardView* card) {
+  card->GiveTo(_holder, IsChoosing());
+  _cardViews.emplace_back(card);
+}
+
+bool PlayerCardsDeck::Holds(const HandCardView* card) const {
+  return card && std::ranges::find(_cardViews, card, &Ref<HandCardView>::Get) != _cardViews.end();
+}
+
+Task<> PlayerCardsDeck::ForceArrangeCards(bool withAnimation) {
+  std::erase(_cardViews, nullptr);
+  if (_holder == Holder::Local) {
+    std::ranges::stable_sort(_cardViews, {}, [](const HandCardView* card) { return card->CardData().Rank; });
+  }
+  const HandCardsArranger fan{DistanceRange(), RotationRange()};
+  const std::vector<HandCardView*> cards = Cards();
+  std::vector<Tween> moves;
+  for (int index = 0; HandCardView * card : cards) {
+    Transform(card).SetSiblingIndex(index);
+    moves.push_back(card->TakePlace(fan.PlaceOf(index++, static_cast<int>(cards.size())), withAnimation));
+  }
+  return WhenAll(moves);
+}
+
+void PlayerCardsDeck::OnTurnChanged(bool isMyTurn) {
+  LowerPickedCard(0s);
+  for (int index = 0; HandCardView * card : Cards()) card->OnTurnInHandChanged(isMyTurn, BounceStagger * index++);
+}
+
+void PlayerCardsDeck::SetCardsInteractable(bool interactable) {
+  for (HandCardView* card : Cards()) card->SetInteractable(interactable);
+}
+
+void PlayerCardsDeck::LowerPickedCard(TweenTime delay) {
+  for (HandCardView* card : Cards()) card->ResetLastRequestedCard(delay);
+}
+
+std::shared_ptr<Arrival> PlayerCardsDeck::Expect(CardList cards) {
+  std::erase_if(_arrivals, [](const auto& arrival) { return !arrival->IsPending(); });
+  return _arrivals.emplace_back(std::make_shared<Arrival>(std::move(cards), _tokens->SyncToken()));
+}
+
+void PlayerCardsDeck::CompletePendingArrivals() {
+  for (const auto& arrival : std::exchange(_arrivals, {})) {
+    if (!arrival->IsPending()) continue;
+    for (const GoFishCardData data : arrival->CutShort()) AddCardAtRevealPoint(data);
+    ForceArrangeCards(true);
+  }
+}
+
+Task<> PlayerCardsDeck::AddDrawnCard(GoFishCardData data) {
+  const CancellationToken cancel = _tokens->SyncToken();
+  const Ref card = AddCardAtRevealPoint(data);
+  card->SetDim(false);
+  if (_holder == Holder::Local) {
+    card->FaceBack(false);
+    co_await WithCancellation(card->FaceFront(true), cancel);
+    co_await Delay(200ms, cancel);
+  }
+  CardDrawn.Dispatch();
+  co_await WithCancellation(ForceArrangeCards(true), cancel);
+  if (Holds(card)) card->SetDim(_holder == Holder::Local ? !IsChoosing() : _turn->DimsArrivalsAt(_seat));
+}
+
+CardViews PlayerCardsDeck::TakeCardsOfRanks(const CardList& ranks) {
+  CompletePendingArrivals();
+  CardViews taken;
+  for (HandCardView* card : Cards()) {
+    if (std::ranges::find(ranks, card->CardData().Rank, &GoFishCardData::Rank) == ranks.end()) continue;
+    std::erase(_cardViews, card);
+    card->LeaveFan();
+    taken.emplace_back(card);
+  }
+  return taken;
+}
+
+Task<CardViews> PlayerCardsDeck::DrawCardsToTransfer(CardList givenCards, PlayerCardsDeck* target, Duration pause,
+                                                     CancellationToken cancel) {
+  LooseCards given(TakeCardsOfRanks(givenCards));
+  const bool cutShort = co_await SuppressCancellation(ForEachCard(given, cancel, [&](HandCardView* card, int index) {
+    return card->TransferToPlayer(target, target->_holder, _pile->InitialPos(), pause + 100ms + index * 250ms, cancel);
+  }));
+  const Task<> closingTheGap = ForceArrangeCards(true);
+  if (cutShort) throw OperationCanceled();
+  co_await WithCancellation(closingTheGap, cancel);
+  co_return given.Release();
+}
+
+Task<> PlayerCardsDeck::OnRequestedCardsForMeTransfered(CardViews cards) {
+  for (HandCardView* card : Living(cards)) {
+    Adopt(card);
+    card->SetDim(false);
+    Animate(card).ScaleTo(ScaleOf(_holder), 200ms).From(1);
+  }
+  co_await WithCancellation(ForceArrangeCards(true), _tokens->SyncToken());
+  for (HandCardView* card : cards) {
+    if (Holds(card)) card->SetDim(_turn->DimsArrivalsAt(_seat));
+  }
+}
+
+Task<> PlayerCardsDeck::CollectCards(int rank, QQuickItem* scorePoint) {
+  const CancellationToken cancel = _tokens->SyncToken();
+  const LooseCards set(TakeCardsOfRanks({{.Rank = rank}}));
+  ForceArrangeCards(true);
+
+  const QList<QQuickItem*> places = _collectCardsPlaces->childItems();
+  co_await ForEachCard(set, cancel, [&](HandCardView* card, int index) {
+    card->SetDim(false);
+    Transform(card).BringToFront();
+    Animate(card).ScaleTo(ScaleOf(Holder::Other), SetMove);
+    return card->MoveTo(Pose::Of(places[index % places.size()]), Space::World, SetMove, 100ms + index * 100ms);
+  });
+  co_await Delay(SetPause, cancel);
+  co_await ForEachCard(set, cancel, [](HandCardView* card, int) { return card->FaceFront(true); });
+  co_await Delay(SetPause, cancel);
+  co_await ForEachCard(set, cancel, [this](HandCardView* card, int) {
+    return card->MoveTo(Pose::Of(_collectCardsPlaces), Space::World, SetMove);
+  });
+  co_await Delay(SetPause, cancel);
+  core::Audio::Play(core::AudioLibrarySounds::CollectCard);
+  co_await ForEachCard(set, cancel, [scorePoint](HandCardView* card, int) {
+    Animate(card).ScaleTo(0, SetMove).SetEase(Ease::OutCubic);
+    return card->MoveTo(Pose::Of(scorePoint), Space::World, SetMove);
+  });
+}
+
+}  // namespace zelmora::gofish

@@ -1,0 +1,187 @@
+#include "gofish/scene/game_manager.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+#include "core/config/server_config.h"
+#include "core/log/logger.h"
+#include "core/prefs/prefs.h"
+
+namespace zelmora::gofish {
+namespace {
+
+constexpr auto ResyncCancelOffer = 10s;
+
+/// A full state, and the commands that end the stay at the table: no later state would repeat those.
+bool MattersWhileOutOfSync(const GoFishCommand& command) {
+  return std::holds_alternative<SyncCmd>(command) || std::holds_alternative<EndGameCmd>(command) ||
+         std::holds_alternative<LeaveRespondCmd>(command) || std::holds_alternative<KickCmd>(command) ||
+         std::holds_alternative<InactiveUserCmd>(command);
+}
+
+}  // namespace
+
+void GameManager::Init(core::SceneManager& scenes, realtime::NetworkInstaller& network,
+                       session::InitDataStore& initData, session::Wallet& wallet, session::AnalyticsManager& analytics,
+                       ui::ITouchBlock& touchBlock, DeckCardsContainer& deck, TurnState& turn) {
+  _scenes = &scenes;
+  _network = &network;
+  _touchBlock = &touchBlock;
+  _match = scenes.SceneChangeDataContainer().MainMenuToGameSceneData.value_or(core::MainMenuToGameSceneData());
+  _booking.emplace(wallet, initData, analytics, scenes);
+  _mirror.emplace(_match.Participants, initData.User()->user_id, deck);
+  if (const auto& settings = _match.SelectedRoomDto.other_settings_object) {
+    turn.PlayerTurnDurationTime = std::chrono::milliseconds(settings->PlayCardTimeoutMs);
+  }
+}
+
+void GameManager::Awake() {
+  _sceneAnimator->InitSceneAnimator(u"table_0"_s, false);
+  if (_mirror->LocalPlayerIndex() == NoSeat) return OnNotConnected();
+  _uiManager->Follow(*_mirror);
+  window()->installEventFilter(this);
+  Connect();
+}
+
+bool GameManager::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_A && !key->isAutoRepeat()) RequestSync();
+  }
+  return false;
+}
+
+void GameManager::Connect() {
+  const QString address = realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), _match.TrackerId);
+  _terminal = MakeOwned<RoomTerminal>(_network->Api().Broker(), address, Token());
+  _terminal->OnCommand.Subscribe(this, &GameManager::OnCommand);
+  _terminal->OnConnect.Subscribe(this, &GameManager::OnConnect);
+  _terminal->OnDisconnect.Subscribe(this, &GameManager::OnDisconnect);
+  _terminal->OnReconnect.Subscribe(this, &GameManager::OnReconnect);
+  _terminal->OnRoomNotFound.Subscribe(this, &GameManager::ReturnWithoutGain);
+  for (Event<>* refusal : {&_terminal->OnNotConnected, &_terminal->OnRoomJoinReject, &_terminal->OnAuthorizationFailed,
+                           &_terminal->OnForceClosed}) {
+    refusal->Subscribe(this, &GameManager::OnNotConnected);
+  }
+  _terminal->Connect();
+}
+
+void GameManager::OnCommand(const GoFishCommand& command) {
+  const bool isDeal = std::holds_alternative<StartGameCmd>(command);
+  if (!_isGameSync && !MattersWhileOutOfSync(command)) {
+    // A room that had not dealt yet had no state to answer the first request with.
+    if (isDeal) RequestSync();
+    return;
+  }
+  if (!_mirror->KnowsSeatsOf(command)) return;
+  if (isDeal) _booking->CommitEntryFee();
+
+  _mirror->HandleCommand(command);
+  _uiManager->HandleCommand(command);
+  if (const auto* turn = std::get_if<ChangeTurnCmd>(&command)) CheckHash(turn->GameStateHash);
+}
+
+void GameManager::CheckHash(const QString& serverHash) {
+  const QString clientHash = _mirror->GetSyncGameHash();
+  if (clientHash == serverHash) return;
+  core::Logger::Log(u"Game state hash mismatch. Server: %1, Client: %2"_s.arg(serverHash, clientHash));
+  _isGameSync = false;
+  RequestSync();
+}
+
+void GameManager::SendCommandToServer(const GoFishCommand& command) {
+  if (_terminal) _terminal->SendMessage(command);
+}
+
+void GameManager::RequestSync() {
+  SendCommandToServer(RequestSyncCmd{.SenderIndex = _mirror->LocalPlayerIndex()});
+}
+
+void GameManager::OnSync() {
+  _isGameSync = true;
+  _resyncBlock.Dispose();
+}
+
+void GameManager::OnConnect() {
+  core::Logger::Log(u"Connected to the server..."_s);
+  _uiManager->Reconnect();
+  _isGameSync = true;
+}
+
+void GameManager::OnDisconnect() {
+  _uiManager->Disconnect();
+  _isGameSync = false;
+  core::Logger::Log(u"Game UnSynced"_s);
+}
+
+void GameManager::OnReconnect() {
+  _isGameSync = false;
+  _uiManager->Reconnect();
+  _resyncBlock = _touchBlock->Begin({}, ResyncCancelOffer);
+  RequestSync();
+}
+
+void GameManager::OnNotConnected() {
+  _uiManager->PlayerNotConnected();
+  ReleaseTerminal();
+  table::MatchBooking::BreakWinStreak();
+  _booking->RefundCommittedEntryFee();
+}
+
+void GameManager::RequestLeave() {
+  core::Logger::Log(u"Requested Leave Index : %1"_s.arg(_mirror->LocalPlayerIndex()));
+  SendCommandToServer(LeaveRequestCmd{.SenderIndex = _mirror->LocalPlayerIndex()});
+}
+
+void GameManager::Leave() {
+  if (_terminal) _terminal->Leave();
+  table::MatchBooking::BreakWinStreak();
+  ReturnWithoutGain();
+}
+
+void GameManager::Kick() {
+  table::MatchBooking::BreakWinStreak();
+  ReleaseTerminal();
+}
+
+void GameManager::AfterKickDialog() {
+  ReturnWithoutGain();
+}
+
+void GameManager::AfterEndGame(const UserEndGameResult& result) {
+  ReleaseTerminal();
+  _booking->Settle({.CoinsAfter = result.CoinsAfter,
+                    .ChipsAfter = result.ChipsAfter,
+                    .TotalWins = result.TotalWins,
+                    .TotalLoses = result.TotalLoses,
+                    .LevelsAndPrizes = result.UserNewLevelsAndPrizes});
+  _booking->AnnounceResult(result.IsWin);
+  _booking->ReportMatchCount();
+  result.IsWin ? table::MatchBooking::ExtendWinStreak() : table::MatchBooking::BreakWinStreak();
+}
+
+void GameManager::AfterEndGamePanelClosed(const UserEndGameResult& result) {
+  _booking->HandOverResult(result.IsWin, table::GainBetween(result.TrophyBefore, result.TrophyAfter),
+                           table::GainBetween(result.ChipsBefore, result.ChipsAfter));
+  LoadMainMenu();
+}
+
+/// Nothing more is heard of the room, so no state will come that could lift the blocker either.
+void GameManager::ReleaseTerminal() {
+  _resyncBlock.Dispose();
+  if (const auto terminal = std::exchange(_terminal, nullptr)) terminal->Dispose();
+}
+
+void GameManager::ReturnWithoutGain() {
+  ReleaseTerminal();
+  _booking->HandOverLeave();
+  LoadMainMenu();
+}
+
+void GameManager::LoadMainMenu() {
+  core::Prefs::OnlineRecoverRoomData.Set(std::nullopt);
+  _scenes->LoadSceneAsync(core::Scenes::MainMenu, true, true);
+  _uiManager->ClearDialogs();
+}
+
+}  // namespace zelmora::gofish

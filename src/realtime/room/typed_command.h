@@ -1,0 +1,52 @@
+#pragma once
+
+// The wire form that the commands of both games share: a JSON object whose "$type" names its class. A game's commands
+// are a `std::variant` of records that each have a `JsonTypeName`. Include this in source files only.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "platform/json/json.h"
+#include "platform/vocabulary.h"
+
+namespace zelmora::realtime {
+
+/// A type name without the module that may follow it.
+constexpr std::string_view FullNameOf(std::string_view typeName) {
+  return typeName.substr(0, typeName.find(','));
+}
+
+/// Whether a received "$type" means the class of that full name.
+using TypeNameTest = bool (*)(std::string_view received, std::string_view fullName);
+
+template <class... Cmds>
+QString WriteTypedCommand(const std::variant<Cmds...>& command) {
+  return std::visit([](const auto& cmd) { return ToJsonText(cmd, JsonTypeNames::Write); }, command);
+}
+
+/// Reads the text as the first class that its "$type" means, so a server can make nothing but a command. Throws
+/// `JsonError`.
+template <class... Cmds>
+std::variant<Cmds...> ReadTypedCommand(std::type_identity<std::variant<Cmds...>> /*commands*/, const QString& text,
+                                       TypeNameTest means) {
+  using Command = std::variant<Cmds...>;
+  struct Reader {
+    std::string_view FullName;
+    Command (*Read)(const JsonValue&);
+  };
+  static constexpr std::array Readers{
+      Reader{FullNameOf(Cmds::JsonTypeName), [](const JsonValue& json) { return Command(FromJson<Cmds>(json)); }}...};
+
+  const JsonValue json = JsonValue::Parse(text);
+  const JsonValue type = json["$type"];
+  const std::string received = type.IsText() ? type.AsText().toStdString() : std::string();
+  for (const Reader& reader : Readers) {
+    if (means(received, reader.FullName)) return reader.Read(json);
+  }
+  throw JsonError(u"json does not have the $type property, TypeNameHandling must be enabled in serializer"_s);
+}
+
+}  // namespace zelmora::realtime

@@ -1,0 +1,201 @@
+#include "core/prefs/prefs.h"
+#include "journeys/gofish/go_fish_journey.h"
+
+namespace zelmora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class GoFishConnection : public GoFishJourney {
+ protected:
+  void ExpectReturnWithoutGain() {
+    ASSERT_TRUE(AdvanceUntil([this] { return HandedToMenu().PlayedRoomId == GoFishRoom; }));
+    EXPECT_FALSE(HandedToMenu().IsGameWinned);
+    EXPECT_EQ(HandedToMenu().PrizeCoin, 0);
+    WaitForScene(core::Scenes::MainMenu);
+  }
+
+  /// Closes the dialog without letting time pass, so that the menu has not yet taken the hand-over record.
+  void Dismiss(const QString& dialog) {
+    WaitFor(dialog);
+    Advance(1s);
+    EXPECT_FALSE(IsShown(u"TouchBlock"_s));
+    Tap(Find(dialog + u"/CloseButton"_s));
+  }
+
+  /// Leaves the table blocked and waiting for a state that never comes.
+  void LoseSyncForGood() {
+    Rooms().Ignore("RequestSyncCmd");
+    Rooms().Cut();
+    WaitFor(u"TouchBlock"_s);
+  }
+};
+
+TEST_F(GoFishConnection, AWrongHashAsksOnceForTheStateAndShowsNothing) {
+  Rooms().SpoilNextHash();
+  SitDown();
+  EXPECT_THAT(Rooms().Received(), ElementsAre(HasSubstr(R"("Type":8,"SenderIndex":1})")));
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+  EXPECT_FALSE(IsShown(u"TouchBlock"_s));
+
+  Ask(7, 3);
+  WaitForCommand("CompleteSetCollectedCmd");
+  ExpectTableToComeRight();
+  PressKey(Qt::Key_A);
+  Advance(100ms);
+  EXPECT_EQ(Rooms().Received("RequestSyncCmd").size(), 2U);
+}
+
+TEST_F(GoFishConnection, ASyncResumesTheTimerAndMayLeaveASeatOut) {
+  SitDown();
+  LoseSyncForGood();
+  Rooms().Send(wire::Command(
+      "SyncCmd",
+      {{"PlayerTurnIndex", Me}, {"DeckCount", 32}, {"PlayerTimeoutTimer", boost::json::object{{"Interval", 5000.0}}}}));
+  Advance(100ms);
+  EXPECT_NEAR(Seat(Me).property("playerInfo").value<table::PlayerInfo*>()->TimerRemainingAmount(), 0.25, 0.02);
+  EXPECT_FALSE(IsShown(u"TouchBlock"_s));
+  ExpectTableToComeRight();
+}
+
+TEST_F(GoFishConnection, ACutDuringAnUntakenDrawGivesTheCardOnce) {
+  SitDown();
+  Ask(7, 2);
+  WaitForCommand("DrawCardCmd");
+  Advance(300ms);
+  Rooms().Cut();
+  WaitFor(u"ReconnectDialog"_s);
+  WaitForCommand("SyncCmd");
+  WaitForCommand("ChangeTurnCmd", 2);
+  ExpectTableToComeRight();
+  EXPECT_EQ(Seat(Me).Deck().Cards().size(), 6U);
+  EXPECT_FALSE(IsShown(u"ReconnectDialog"_s));
+}
+
+TEST_F(GoFishConnection, ACutBeforeTheDealSeatsThePlayersFromTheSyncWithoutAFee) {
+  const int coinsBefore = Player().Coins;
+  Rooms().Before("StartGameCmd", [this] { Rooms().Cut(); });
+  SitDown();
+  EXPECT_THAT(Rooms().Received("RequestSyncCmd"), testing::Each(HasSubstr(R"("SenderIndex":1})")));
+  EXPECT_EQ(Coins(), coinsBefore);
+
+  Ask(7, 3);
+  WaitForCommand("CompleteSetCollectedCmd");
+  ExpectTableToComeRight();
+}
+
+TEST_F(GoFishConnection, ACutJustBeforeTheEndStillShowsAndBooksTheResult) {
+  Rooms().Script().SetsPerMatch = 1;
+  Rooms().Before("EndGameCmd", [this] { Rooms().Cut(); });
+  SitDown();
+  Rooms().Ignore("RequestSyncCmd");
+  Ask(7, 3);
+  WaitFor(u"EndGameDialog"_s);
+  EXPECT_EQ(Coins(), Player().Coins);
+  EXPECT_EQ(core::Prefs::WinStrikes.Get(), 1);
+
+  Advance(5s);
+  Tap(Find(u"EndGameDialog/Continue"_s));
+  EXPECT_TRUE(HandedToMenu().IsGameWinned);
+  EXPECT_EQ(HandedToMenu().PrizeCoin, 100);
+  WaitForScene(core::Scenes::MainMenu);
+}
+
+TEST_F(GoFishConnection, AResultWithoutLevelsKeepsTheTrophies) {
+  Player().Trophy = 120;
+  SitDown();
+  const auto trophies = [this] { return Get<session::Wallet>().Balance(session::CurrencyType::Trophy); };
+  const int before = trophies();
+  ASSERT_GT(before, 0);
+  Rooms().Send(wire::End(Player().Id, Me, false, 0, {{"CoinsAfter", 700}}));
+  WaitFor(u"EndGameDialog"_s);
+  EXPECT_EQ(Coins(), 700);
+  EXPECT_EQ(trophies(), before);
+}
+
+TEST_F(GoFishConnection, PlayGoesOnAfterNonsense) {
+  SitDown();
+  const ExpectedWarnings dropped(u"A room command was dropped"_s);
+  const auto card = [](int rank) { return boost::json::object{{"Rank", rank}, {"Suit", 1}}; };
+  for (const std::string& text :
+       {std::string("not JSON"), std::string(R"({"Type": 13, "KickedPlayerIndex": 1})"),
+        std::string(R"({"$type": "Zelmora.Common.GoFish.Commands.KickCmd, X", "Type": 99, "KickedPlayerIndex": 1})"),
+        wire::Command("DrawCardCmd", {{"PlayerIndex", Me}, {"Card", card(0)}}),
+        wire::Command("DrawCardCmd", {{"PlayerIndex", 9}, {"Card", card(5)}}),
+        wire::Command("ChangeTurnCmd", {{"CurrentPlayerIndex", 9}}),
+        wire::Command("RequestCardCmd", {{"TargetIndex", 9}, {"RequestedCardRank", 5}}, 2),
+        wire::Command("InactiveUserCmd", {{"KickedPlayerIndex", 2}})}) {
+    Rooms().Send(text);
+  }
+  Ask(7, 3);
+  WaitForCommand("CompleteSetCollectedCmd");
+  ExpectTableToComeRight();
+  EXPECT_EQ(dropped.Count(), 4);
+  EXPECT_THAT(Rooms().Received("RequestSyncCmd"), IsEmpty());
+}
+
+TEST_F(GoFishConnection, LeavingWaitsForTheServerAndForgetsTheRoomToRejoin) {
+  SitDown();
+  core::Prefs::WinStrikes.Set(3);
+  core::Prefs::OnlineRecoverRoomData.Set(core::RecoverRoomData());
+  Rooms().Leave(2);
+  WaitFor(u"PlayerLeftToast"_s);
+  Advance(5s);
+
+  Rooms().Ignore("LeaveRequestCmd");
+  Tap(u"Leave"_s);
+  Tap(u"QuitDialog/Yes"_s);
+  Advance(2s);
+  EXPECT_THAT(Rooms().Received(), ElementsAre(HasSubstr(R"("Type":12,"SenderIndex":1})")));
+  EXPECT_TRUE(IsIn(core::Scenes::GoFish));
+
+  LoseSyncForGood();
+  Rooms().Leave(Me);
+  Rooms().Send(wire::Command("LeaveRespondCmd", {{"LeavedUserIndex", Me}}));
+  ExpectReturnWithoutGain();
+  EXPECT_EQ(core::Prefs::WinStrikes.Get(), 0);
+  EXPECT_FALSE(core::Prefs::OnlineRecoverRoomData.Get());
+}
+
+TEST_F(GoFishConnection, AMissingRoomLeadsStraightBackWithoutARefund) {
+  SitDown();
+  const int coins = Coins();
+  Rooms().Close("ROOM-NOT-FOUND");
+  ASSERT_TRUE(AdvanceUntil([this] { return HandedToMenu().PlayedRoomId == GoFishRoom; }));
+  EXPECT_EQ(Coins(), coins);
+  ExpectReturnWithoutGain();
+}
+
+class GoFishRemoval : public GoFishConnection, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GoFishRemoval, IsShownEvenWhileTheTableWaitsForItsState) {
+  SitDown();
+  core::Prefs::WinStrikes.Set(3);
+  LoseSyncForGood();
+  Rooms().Send(wire::Command(GetParam(), {{"KickedPlayerIndex", Me}}));
+  WaitFor(u"KickDialog"_s);
+  Rooms().Cut();
+  Dismiss(u"KickDialog"_s);
+  ExpectReturnWithoutGain();
+  EXPECT_EQ(core::Prefs::WinStrikes.Get(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, GoFishRemoval, testing::Values("KickCmd", "InactiveUserCmd"));
+
+class GoFishRefusal : public GoFishRemoval {};
+
+TEST_P(GoFishRefusal, SaysSoAndGivesTheFeeBack) {
+  const int coinsBefore = Player().Coins;
+  SitDown();
+  Rooms().Close(GetParam());
+  Dismiss(u"PlayerNotConnectedDialog"_s);
+  EXPECT_EQ(Coins(), coinsBefore);
+  ExpectReturnWithoutGain();
+}
+
+INSTANTIATE_TEST_SUITE_P(By, GoFishRefusal, testing::Values("REJECT", "UNAUTHORIZED", "FORCE-CLOSE"));
+
+}  // namespace
+}  // namespace zelmora::test

@@ -1,0 +1,142 @@
+#include "core/prefs/prefs.h"
+#include "journeys/gofish/go_fish_journey.h"
+
+namespace zelmora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class GoFishGame : public GoFishTableOf<BilingualJourney> {};
+
+TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
+  // One language plays the pack to its last card.
+  if (GetParam() == Tongue::Persian) Rooms().Script().SetsPerMatch = 3;
+  const int coinsBefore = Player().Coins;
+  Rooms().After("StartGameCmd", [this] { Rooms().Send(Rooms().Sent("StartGameCmd").front()); });
+  for (int turn = 1; turn < 300; ++turn) Rooms().Before("ChangeTurnCmd", [this] { ExpectTableShowsMirror(); }, turn);
+  SitDown();
+  EXPECT_EQ(Coins(), coinsBefore - Fee);
+
+  PlayGoFishByTaps(*this);
+  Advance(4s);
+  Screenshot(u"gofish_result"_s);
+  const bool won = Player().Wins == 1;
+  Tap(u"EndGameDialog/Continue"_s);
+  WaitForScene(core::Scenes::MainMenu);
+
+  EXPECT_THAT(Rooms().Received("RequestSyncCmd"), IsEmpty());
+  EXPECT_EQ(Coins(), Player().Coins);
+  EXPECT_EQ(Coins(), coinsBefore - Fee + (won ? 100 : 0));
+  EXPECT_EQ(core::Prefs::WinStrikes.Get(), won ? 1 : 0);
+}
+
+TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
+  const bool persian = GetParam() == Tongue::Persian;
+  SitDown();
+  Screenshot(u"gofish_turn"_s);
+  TapSeat(*this, 2);
+  PickRank(*this, 13);
+  PickRank(*this, 7);
+  EXPECT_THAT(Rooms().Received(), IsEmpty());
+  EXPECT_EQ(std::ranges::count_if(Seat(Me).Deck().Cards(), &gofish::HandCardView::Picked), 1);
+  Screenshot(u"gofish_picked"_s);
+
+  TapSeat(*this, 3);
+  TapSeat(*this, 2);
+  EXPECT_THAT(Rooms().Received(),
+              ElementsAre(HasSubstr(R"("TargetIndex":3,"RequestedCardRank":7,"Type":2,"SenderIndex":1})")));
+  EXPECT_TRUE(TextOf(u"OwnBubble"_s).contains(Seat(3).Player()->User.name));
+
+  WaitForCommand("RespondToCardRequestCmd");
+  Advance(400ms);
+  EXPECT_EQ(TextOf(u"TopBubble"_s), persian ? u"آره، یدونه دارم!"_s : u"Yes, I have 1!"_s);
+  Screenshot(u"gofish_answer"_s);
+  WaitForCommand("CompleteSetCollectedCmd");
+  Advance(1s);
+  EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"0"_s);
+  Screenshot(u"gofish_set"_s);
+
+  WaitForCommand("ChangeTurnCmd", 2);
+  EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"1"_s);
+  Ask(12, 2);
+  WaitForCommand("RespondToCardRequestCmd", 2);
+  Advance(1300ms);
+  EXPECT_EQ(TextOf(u"RightBubble"_s), persian ? u"آره، 2تا دارم!"_s : u"Yes, I have 2!"_s);
+  Screenshot(u"gofish_hand_over"_s);
+
+  WaitForCommand("ChangeTurnCmd", 3);
+  Ask(13, 0);
+  WaitForCommand("DrawCardCmd");
+  Advance(400ms);
+  EXPECT_TRUE(IsShown(u"LeftBubble/Bubble"_s));
+  Screenshot(u"gofish_draw"_s);
+  DrawByTap(*this);
+  ExpectTableToComeRight();
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(GoFishGame);
+
+TEST_F(GoFishJourney, LargeHandsFitEveryScreenAndEachCardCanBePicked) {
+  SitDown();
+  Rooms().Hold();
+  standin::GoFishState state = Rooms().GoFish();
+  state.Hands = {standin::WholeSuit(1), standin::WholeSuit(2), standin::WholeSuit(3), standin::WholeSuit(4)};
+  std::ranges::move(standin::ParseCards("2H 5H 9H JH AH"), std::back_inserter(state.Hands[Me]));
+  state.Scores = {2, 1, 0, 3};
+  state.Pile.resize(6);
+  Rooms().Send(wire::Sync(state, {}, Me, 8s));
+  Advance(3s);
+
+  for (const auto& [size, name] : {std::pair(Phone, u"phone"), {TallPhone, u"tall"}, {Tablet, u"tablet"}}) {
+    Resize(size);
+    for (gofish::HandCardView* card : Seat(Me).Deck().Cards()) {
+      Tap(card, {0.1, 0.16});
+      EXPECT_TRUE(card->Picked()) << card->CardData().Rank;
+    }
+    Advance(300ms);
+    Screenshot(u"gofish_full_"_s + QStringView(name).toString());
+  }
+}
+
+TEST_F(GoFishJourney, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot) {
+  Rooms().Script().FirstSeat = 0;
+  EnterRoom(*this, GoFishRoom);
+  WaitForCommand("ChangeTurnCmd");
+  Rooms().Hold();
+
+  // The same table once more, as if seat 2 were a person's.
+  auto& scenes = Get<core::SceneManager>();
+  core::MainMenuToGameSceneData match = scenes.SceneChangeDataContainer().MainMenuToGameSceneData.value();
+  auto& rival = *std::ranges::find(match.Participants, 2, &core::SeatUserInfo::Index);
+  rival = core::SeatUserInfo(u"4711"_s, 2, 321);
+  rival.name = u"Shirin"_s;
+  scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
+  scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
+  Advance(1200ms);
+  Screenshot(u"gofish_intro"_s);
+  PressKey(Qt::Key_A);
+  Advance(3s);
+
+  TapSeat(*this, 3);
+  EXPECT_FALSE(IsShown(u"PlayerCard"_s));
+  TapSeat(*this, 2);
+  EXPECT_TRUE(TextOf(u"PlayerCard"_s).contains(u"Shirin"_s));
+  EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"321"_s));
+}
+
+TEST_F(GoFishJourney, APileCardCanBePushedAroundButNotOffTheTable) {
+  SitDown();
+  QQuickItem* card = Find(u"PondCard"_s);
+  Tap(card);
+  Drag(PointOf(card), {5, 5});
+
+  const QRectF area = Transform(Pile().property("cardsSpreadArea").value<QQuickItem*>()).WorldBounds();
+  EXPECT_NEAR(Transform(card).WorldPosition().x(), area.left(), 1);
+  EXPECT_NEAR(Transform(card).WorldPosition().y(), area.bottom(), 1);
+  ExpectTableToComeRight();
+}
+
+}  // namespace
+}  // namespace zelmora::test
