@@ -15,11 +15,10 @@ class InGameBackGroundHandler : public core::CommonBehaviour {
  public:
   using CommonBehaviour::CommonBehaviour;
 
-  void Init(core::SceneManager& scenes) {
+  void Init(session::ISubCategoryViewData& pictures, core::SceneManager& scenes) {
     const auto& handOver = scenes.SceneChangeDataContainer().MainMenuToGameSceneData;
     const auto options = handOver ? handOver->SelectedRoomDto.view_options_object : std::nullopt;
-    SetPicture(
-        session::SubCategoryViewData().GetBackGroundImage(options ? options->BackGroundId : u"background_default"_s));
+    SetPicture(pictures.GetBackGroundImage(options ? options->BackGroundId : u"background_default"_s));
   }
 
  private:

@@ -2,7 +2,6 @@
 
 #include "platform/scene/templates.h"
 #include "platform/tween/animate.h"
-#include "session/catalogues/sub_category_view_data.h"
 
 namespace zelmora::table {
 namespace {
@@ -28,9 +27,8 @@ QQuickItem* TemplateById::TryGetTemplateById(const QString& id) {
 }
 
 QQuickItem* TableAnimator::Load(const QString& tableId) {
-  const session::SubCategoryViewData pictures;
-  const QString carpet = pictures.GetTableImage(tableId);
-  SetRoomCarpet(carpet.isEmpty() ? pictures.GetTableImage(u"table_0"_s) : carpet);
+  const QString carpet = _pictures->GetTableImage(tableId);
+  SetRoomCarpet(carpet.isEmpty() ? _pictures->GetTableImage(u"table_0"_s) : carpet);
   return _props->TryGetTemplateById(tableId);
 }
 

@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 
 #include "core/behaviour/common_behaviour.h"
+#include "session/catalogues/sub_category_view_data.h"
 
 namespace zelmora::table {
 
@@ -57,6 +58,12 @@ class TableAnimator : public core::CommonBehaviour {
   /// Chooses the carpet, and answers the table's props; none when it has none.
   QQuickItem* Load(const QString& tableId);
   void Play(Entrance entrance);
+
+ private:
+  void Init(session::ISubCategoryViewData& pictures) { _pictures = &pictures; }
+
+  Injection _injection{this, &TableAnimator::Init};
+  const session::ISubCategoryViewData* _pictures = nullptr;
 };
 
 }  // namespace zelmora::table

@@ -1,21 +1,11 @@
-#include "standin/matchmaking/matchmaker.h"
-#include "standin/room/rooms.h"
-#include "support/journey/hokm_steps.h"
+#include "hokm_journey.h"
 
 namespace zelmora::test {
 namespace {
 
-using standin::Card;
-using standin::ParseCards;
-
-class WholeMatch : public BilingualJourney {
+class WholeMatch : public HokmJourney, public testing::WithParamInterface<Tongue> {
  protected:
-  standin::Rooms& Rooms() { return Server().Rooms(); }
-
-  void WaitForCommand(const char* command) {
-    const std::size_t before = Rooms().Sent(command).size();
-    ASSERT_TRUE(AdvanceUntil([&] { return Rooms().Sent(command).size() > before; })) << command;
-  }
+  WholeMatch() { Speak(GetParam()); }
 
   /// Plays the hand out, and compares the table with the server's after every card and trick.
   void PlayHand() {
@@ -26,7 +16,7 @@ class WholeMatch : public BilingualJourney {
       ASSERT_TRUE(AdvanceUntil([&] { return Rooms().Sent().size() > sent; }));
       if (Rooms().Sent("HandResultCmd").size() > hands) return;
       Advance(500ms);
-      EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+      EXPECT_EQ(Shown(), Truth());
     }
   }
 };
@@ -40,25 +30,24 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
                       .Trump = Card::Clubs,
                       .TricksPerRound = 3,
                       .HandPerMatch = 3};
-  StartToMenu();
-  SitDownAt(*this, 1);
+  EnterRoom(*this, CasualRoom);
   WaitFor(u"CarpetRoll"_s);
   Advance(450ms);
   Screenshot(u"table_01_intro"_s);
   WaitForCommand("TrumpCallerCmd");
-  Advance(900ms);
+  Advance(1200ms);
   Screenshot(u"table_02_pick"_s);
   WaitForCommand("InitialDealCmd");
   Advance(450ms);
   Screenshot(u"table_03_deal"_s);
   Advance(4s);
-  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+  EXPECT_EQ(Shown(), Truth());
   Screenshot(u"table_04_trump_choice"_s);
   ChooseTrump(*this, Card::Spades);
   Advance(1500ms);
   Screenshot(u"table_05_announcement"_s);
   WaitForTurn(*this);
-  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+  EXPECT_EQ(Shown(), Truth());
   Screenshot(u"table_06_lead"_s);
 
   Rooms().After("PlayCardCmd", [&] { Rooms().Hold(); }, 8);
@@ -72,20 +61,42 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
 
   WaitForCommand("InitialDealCmd");
   Advance(3s);
-  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+  EXPECT_EQ(Shown(), Truth());
   Screenshot(u"table_09_waiting"_s);
   WaitForCommand("TrumpSelectCmd");
   Advance(1500ms);
   Screenshot(u"table_10_their_announcement"_s);
   WaitForTurn(*this);
+  Advance(700ms);
   Screenshot(u"table_11_follow"_s);
   PlayHand();
   WaitFor(u"EndGameDialog"_s);
   Advance(4s);
   Screenshot(u"table_12_rewards"_s);
+  Tap(u"EndGameDialog/Continue"_s);
+  WaitForScene(core::Scenes::MainMenu);
 
   EXPECT_EQ(Player().Wins, 1);
   EXPECT_THAT(Rooms().Received("RequestSyncCmd"), testing::IsEmpty());
+}
+
+TEST_P(WholeMatch, HoldsOnATallPhoneAndOnATablet) {
+  Server().Matchmaking().FirstSeat = 3;
+  Rooms().Script() = {.FirstSeat = 0, .TricksPerRound = 4, .HandPerMatch = 1};
+  SitDown(GetParam() == Tongue::Persian ? NoTrumpRoom : ForcedSuitRoom);
+  for (int trick = 0; trick < 3; ++trick) PlayACard(*this);
+  WaitForTurn(*this);
+  for (const auto& [name, size] : {std::pair(u"table_tall"_s, TallPhone), std::pair(u"table_tablet"_s, Tablet)}) {
+    Resize(size);
+    Advance(1s);
+    Screenshot(name);
+    const QRectF canvas = Transform(Stage::Current().Canvas()).WorldBounds();
+    for (QQuickItem* part : {Find(u"LeftSeat/NamePlate"_s), Find(u"RightSeat/NamePlate"_s), Find(u"Quit"_s)}) {
+      EXPECT_TRUE(canvas.contains(Transform(part).WorldBounds()));
+    }
+  }
+  PlayMatch(*this);
+  WaitFor(u"EndGameDialog"_s);
 }
 
 ZELMORA_IN_BOTH_LANGUAGES(WholeMatch);

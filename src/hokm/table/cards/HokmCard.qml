@@ -25,8 +25,8 @@ CardController {
         anchors { fill: parent; margins: 3 }
         radius: 18
         color: shadowColor
-        shadow: card.lifted || card.dragged ? 26 : 14
-        shadowColor: card.lifted || card.dragged ? Theme.gold : "#A0020414"
+        shadow: card.lifted || card.dragged ? 26 : 10
+        shadowColor: card.lifted || card.dragged ? Theme.gold : "#80020414"
     }
     Picture { id: face; anchors.fill: parent }
     PointerArea { id: pointer; anchors.fill: parent; draggable: true; enabled: false }

@@ -50,7 +50,7 @@ GameSceneInstaller {
                 TrickCounter {
                     id: ourTricks
                     objectName: "OurTricks"
-                    anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 112 }
+                    anchors { right: parent.right; rightMargin: 40; bottom: parent.bottom; bottomMargin: 30 }
                     playerTeam: true
                     opacity: local.opacity
                     Behavior on opacity { NumberAnimation { duration: local.opacity > 0 ? 300 : 0 } }
@@ -58,8 +58,8 @@ GameSceneInstaller {
                 TrickCounter {
                     id: theirTricks
                     objectName: "TheirTricks"
-                    x: 24
-                    y: 112
+                    x: 40
+                    y: 30
                     opacity: ourTricks.opacity
                 }
                 HokmSeat {
@@ -86,7 +86,7 @@ GameSceneInstaller {
                 HokmSeat {
                     id: before
                     objectName: "LeftSeat"
-                    place: Qt.point(44 - felt.width / 2, -30)
+                    place: Qt.point(50 - felt.width / 2, -30)
                     lean: Qt.point(110, 0)
                     deck: beforeHand
                     playedCardSlot: beforeSlot
@@ -95,7 +95,7 @@ GameSceneInstaller {
                 HokmSeat {
                     id: after
                     objectName: "RightSeat"
-                    place: Qt.point(felt.width / 2 - 44, -30)
+                    place: Qt.point(felt.width / 2 - 50, -30)
                     lean: Qt.point(-110, 0)
                     deck: afterHand
                     playedCardSlot: afterSlot

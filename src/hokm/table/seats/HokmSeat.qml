@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Hokm
+import Kesharo.Platform
 import Kesharo.Table
 import Kesharo.Ui
 
@@ -19,6 +20,19 @@ PlayerController {
     namePlate: widget.plate
     showStatButton: stats
 
+    // A cushion, which sets the player off from the carpet's busy border.
+    Plate {
+        anchors { fill: parent; margins: -31 }
+        radius: width / 2
+        color: Theme.night
+        bottomColor: "#060B28"
+        borderWidth: 3
+        borderColor: Theme.goldLight
+        borderBottomColor: Theme.goldDeep
+        shadow: 20
+
+        Picture { anchors { fill: parent; margins: 36 } source: "common/medallion"; opacity: 0.5 }
+    }
     Item { id: collect; x: seat.lean.x; y: seat.lean.y; width: seat.width; height: seat.height }
     SeatWidget { id: widget; width: seat.width; height: seat.height; collectPosition: collect }
     CustomButton { id: stats; objectName: "Stats"; anchors.fill: parent; enabled: seat.isTeamMate }

@@ -1,6 +1,7 @@
 #include "hokm/table/seats/player_controller.h"
 
 #include "core/util/extensions.h"
+#include "localization/game_localization.h"
 #include "platform/scene/stage.h"
 #include "table/card/player_card_info_dialog_in_game.h"
 #include "table/dialogs/toast_dialog_player_left.h"
@@ -10,6 +11,14 @@ namespace {
 
 constexpr int TrumpSelectionDeckOrder = DrawOrder::Dialogs + 6;
 constexpr int TrumpAnnouncementDeckOrder = DrawOrder::Dialogs + 3;
+
+/// A new player has no name yet, and would sit behind an empty plate.
+records::MatchParticipant WithOwnName(records::MatchParticipant player) {
+  if (player.metaData && IsBlank(player.metaData->name)) {
+    player.metaData->name = localization::GameLocalization::Translate(u"Scene/Game/You"_s);
+  }
+  return player;
+}
 
 }  // namespace
 
@@ -29,7 +38,7 @@ void PlayerController::Init(PlayerAddress address, const records::MatchParticipa
   _participant = participant;
   _deck->SetOwnerIndex(participant.playerIndex);
   _playerInfo->SetAnimationTimings(&Timings());
-  _playerInfo->Init(participant);
+  _playerInfo->Init(_isLocalPlayer ? WithOwnName(participant) : participant);
   OnPlayerInit.Dispatch();
 }
 

@@ -1,0 +1,119 @@
+#include "hokm/table/seats/player_controller.h"
+#include "hokm_journey.h"
+#include "support/geometry.h"
+
+namespace zelmora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Diamonds are trump, the player's only heart is the Five, and the seat before holds the other twelve and leads one.
+class Hand : public HokmJourney {
+ protected:
+  Hand() {
+    standin::Deal deal;
+    deal.Hands[0] = ParseCards("2D AC 5H KS 3C 4C 5C 6C 2S 3S 4S 3D 4D");
+    deal.Hands[2] = ParseCards("AH KH QH JH 10H 9H 8H 7H 6H 4H 3H 2H 5S");
+    Rooms().Script() = {.FirstSeat = 2, .Deals = {deal}, .Trump = Card::Diamonds};
+  }
+
+  /// The player is the Hakem, so may lead any card.
+  void SitDownToLead() {
+    Rooms().Script().FirstSeat = 0;
+    SitDown();
+    ChooseTrump(*this, Card::Diamonds);
+    WaitForTurn(*this);
+  }
+  void TapAndWait(const std::string& card) {
+    TapCard(*this, card);
+    Advance(400ms);
+  }
+  QPointF PlaceOf(const std::string& card) { return Transform(CardInHand(*this, card)).WorldPosition(); }
+  std::vector<std::string> Played() { return Rooms().Received("PlayCardCmd"); }
+  hokm::DeckController& Deck() { return *Get<hokm::Seats>().front()->Deck(); }
+};
+
+TEST_F(Hand, IsSortedByTheTrumpAndOffersOnlyTheSuitLed) {
+  SitDown();
+  WaitForTurn(*this);
+  EXPECT_EQ(ShownHand(*this), "3C 4C 5C 6C AC 5H 2S 3S 4S KS 2D 3D 4D");
+  for (const hokm::CardController* card : Deck().Cards()) {
+    EXPECT_EQ(card->Face().Color(), card == CardInHand(*this, "5H") ? QColor(Qt::white) : QColor(128, 128, 128));
+  }
+
+  const QPointF grey = PlaceOf("4C");
+  TapAndWait("4C");
+  TapAndWait("4C");
+  DragCard(*this, "4C");
+  EXPECT_EQ(PlaceOf("4C"), grey);
+
+  const QPointF slot = PlaceOf("5H");
+  TapAndWait("5H");
+  EXPECT_NEAR(PlaceOf("5H").y() - slot.y(), 100, 1);
+  EXPECT_THAT(Played(), IsEmpty());
+  Screenshot(u"table_lifted"_s);
+
+  TapAndWait("5H");
+  EXPECT_THAT(Played(), ElementsAre(HasSubstr(R"("Rank":4,"Suit":1)")));
+  EXPECT_EQ(Shown(), Truth());
+}
+
+TEST_F(Hand, OnlyOneCardIsLiftedAndADropOffThePlayAreaPlaysNothing) {
+  SitDownToLead();
+  const QPointF ace = PlaceOf("AC");
+  const QPointF king = PlaceOf("KS");
+  TapAndWait("AC");
+  TapAndWait("KS");
+  EXPECT_THAT(PlaceOf("AC"), IsNear(ace.x(), ace.y()));
+  EXPECT_GT(PlaceOf("KS").y(), king.y() + 90);
+
+  DragCard(*this, "AC", u"ScoreBoard"_s);
+  Advance(500ms);
+  EXPECT_THAT(PlaceOf("AC"), IsNear(ace.x(), ace.y()));
+  EXPECT_THAT(PlaceOf("KS"), IsNear(king.x(), king.y()));
+  EXPECT_THAT(Played(), IsEmpty());
+
+  DragCard(*this, "AC", u"MateSeat"_s);
+  EXPECT_THAT(Played(), ElementsAre(HasSubstr(R"("Rank":13,"Suit":3)")));
+}
+
+TEST_F(Hand, ALiftedCardThatReturnsToTheFanNeedsTwoTapsAgain) {
+  SitDownToLead();
+  const QPointF slot = PlaceOf("AC");
+  const std::function<void()> waysBack[] = {[&] { DragCard(*this, "AC", u"ScoreBoard"_s); },
+                                            [&] { Deck().ArrangeCards(); }};
+  for (const auto& putBack : waysBack) {
+    TapAndWait("AC");
+    putBack();
+    Advance(500ms);
+    TapAndWait("AC");
+    EXPECT_THAT(Played(), IsEmpty());
+
+    putBack();
+    Advance(500ms);
+    TapAndWait("KS");
+    EXPECT_THAT(PlaceOf("AC"), IsNear(slot.x(), slot.y()));
+  }
+}
+
+TEST_F(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
+  SitDownToLead();
+  const Transform felt(Find(u"Felt"_s));
+  const auto shakes = [&] { return AdvanceUntil([&] { return !felt.Offset().isNull(); }, 400ms); };
+  DragCard(*this, "AC");
+  EXPECT_FALSE(shakes());
+
+  // The seat with the hearts has neither clubs nor trumps, so the trick comes back to the player.
+  WaitForTurn(*this);
+  DragCard(*this, "2D");
+  EXPECT_TRUE(shakes());
+  Advance(120ms);
+  Screenshot(u"table_cut"_s);
+  Advance(200ms);
+  EXPECT_TRUE(felt.Offset().isNull());
+}
+
+}  // namespace
+}  // namespace zelmora::test

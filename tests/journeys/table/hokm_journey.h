@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/tween/transform.h"
+#include "standin/matchmaking/matchmaker.h"
+#include "standin/room/rooms.h"
+#include "support/journey/hokm_steps.h"
+#include "support/journey/menu_steps.h"
+
+namespace zelmora::test {
+
+using standin::Card;
+using standin::ParseCards;
+
+/// A journey at the Hokm table. Unless told otherwise the player has seat 0, and seats 3, 1 and 2 follow in turn.
+class HokmJourney : public Journey {
+ protected:
+  static constexpr int CasualRoom = 1;
+  static constexpr int NoTrumpRoom = 2;
+  static constexpr int RankedRoom = 4;
+  static constexpr int ForcedSuitRoom = 6;
+
+  standin::Rooms& Rooms() { return Server().Rooms(); }
+  std::string Shown() { return ShownTable(*this); }
+  std::string Truth() { return ServerTable(*this); }
+
+  void SitDown(int roomId = CasualRoom) {
+    StartAtHome(*this);
+    SitDownAt(*this, roomId);
+  }
+
+  /// Lets time pass until the server has sent another command of that class.
+  void WaitForCommand(const char* command) {
+    const std::size_t before = Rooms().Sent(command).size();
+    if (!AdvanceUntil([&] { return Rooms().Sent(command).size() > before; })) throw std::runtime_error(command);
+  }
+};
+
+}  // namespace zelmora::test

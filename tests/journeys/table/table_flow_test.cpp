@@ -1,0 +1,207 @@
+#include "core/audio/audio.h"
+#include "hokm/table/seats/player_controller.h"
+#include "hokm_journey.h"
+#include "platform/audio/audio_manager.h"
+#include "standin/hokm/hokm_wire.h"
+
+namespace zelmora::test {
+namespace {
+
+class TableFlow : public HokmJourney {
+ protected:
+  TableFlow() { Rooms().Script().FirstSeat = 0; }
+
+  int VisibleCardsOf(const QString& hand) {
+    const auto cards = Find(hand)->childItems();
+    return static_cast<int>(std::ranges::count_if(cards, &QQuickItem::isVisible));
+  }
+};
+
+TEST_F(TableFlow, ThePickEndsWithItsOnlyAceAtTheHakem) {
+  Rooms().Script().FirstSeat = 3;
+  SitDown();
+  WaitForCommand("TrumpCallerCmd");
+  const auto aces = [&] {
+    auto cards = FindAll(u"PileCard"_s);
+    std::erase_if(cards, [](QQuickItem* card) { return !card->findChild<Picture*>()->Source().endsWith(u"_ace"); });
+    return cards;
+  };
+  ASSERT_TRUE(AdvanceUntil([&] { return !aces().empty(); }, 2s));
+  Advance(200ms);
+  ASSERT_EQ(aces().size(), 1U);
+  const QPointF hakemSlot = Transform(Get<hokm::Seats>().back()->TrumpCallerCardSlot()).WorldPosition();
+  EXPECT_LT(QLineF(Transform(aces().front()).WorldPosition(), hakemSlot).length(), 1);
+  Advance(1300ms);
+  EXPECT_TRUE(aces().empty());
+  EXPECT_TRUE(IsShown(u"RightSeat/Crown"_s));
+}
+
+TEST_F(TableFlow, TheTimerTurnsOrangeAtHalfTimeAndSoundsOnceAtAQuarter) {
+  SitDown();
+  ChooseTrump(*this, Card::Spades);
+  int warnings = 0;
+  const Subscription sounds = AudioManager::Current().SoundPlayed.Listen(
+      [&](int sound) { warnings += sound == static_cast<int>(core::AudioLibrarySounds::PlayerTimer); });
+  const auto* seat = Get<hokm::Seats>().front()->Widget();
+  const auto runDownTo = [&](double share) {
+    return AdvanceUntil([&] { return seat->TimerRemainingAmount() <= share; });
+  };
+
+  ASSERT_TRUE(runDownTo(0.75));
+  EXPECT_NEAR(Find(u"LocalSeat/Orange"_s)->opacity(), 0.5, 0.02);
+  ASSERT_TRUE(runDownTo(0.5));
+  EXPECT_EQ(Find(u"LocalSeat/Orange"_s)->opacity(), 1);
+  ASSERT_TRUE(runDownTo(0.26));
+  EXPECT_EQ(warnings, 0);
+  ASSERT_TRUE(runDownTo(0.25));
+  EXPECT_EQ(warnings, 1);
+  ASSERT_TRUE(runDownTo(0));
+  EXPECT_EQ(warnings, 1);
+
+  WaitForCommand("PlayCardCmd");
+  Advance(600ms);
+  EXPECT_EQ(Shown(), Truth()) << "the server has played for the player";
+}
+
+TEST_F(TableFlow, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
+  Rooms().Script() = {.HandPerMatch = 7, .Autoplay = true};
+  SitDown(RankedRoom);
+  ASSERT_TRUE(AdvanceUntil([&] { return Rooms().Hokm().Gone.size() == 24; }, 120s));
+  WaitForCommand("HandResultCmd");
+  const int left = 13 - static_cast<int>(Rooms().Sent("RoundResultCmd").size());
+  ASSERT_GT(left, 0);
+  Advance(1900ms);
+  for (const QString& hand : {u"Hand"_s, u"MateHand"_s, u"LeftHand"_s, u"RightHand"_s}) {
+    EXPECT_EQ(VisibleCardsOf(hand), left) << hand.toStdString();
+  }
+  EXPECT_FALSE(IsShown(u"HandResultDialog"_s));
+  Screenshot(u"table_reveal"_s);
+  Advance(200ms);
+  EXPECT_TRUE(IsShown(u"HandResultDialog"_s));
+
+  WaitForCommand("InitialDealCmd");
+  Advance(1800ms);
+  EXPECT_EQ(Shown(), Truth()) << "the other hands are hidden again";
+}
+
+TEST_F(TableFlow, TheNextHandCutsARevealShort) {
+  Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true, .Pace = {.HokmAfterHand = 500ms}};
+  SitDown(RankedRoom);
+  WaitForCommand("HandResultCmd");
+  WaitForCommand("TrumpCallerCmd");
+  Advance(50ms);
+  EXPECT_EQ(VisibleCardsOf(u"MateHand"_s), 0);
+  EXPECT_FALSE(IsShown(u"HandResultDialog"_s));
+  WaitForCommand("InitialDealCmd");
+  Advance(1800ms);
+  EXPECT_EQ(Shown(), Truth());
+}
+
+TEST_F(TableFlow, AnAnnouncementUnderAToastStillClosesTheTrumpDialog) {
+  SitDown();
+  WaitFor(u"TrumpSelectDialog"_s);
+  Advance(2s);
+  Rooms().Leave(2);
+  WaitFor(u"PlayerLeftToast"_s);
+  ChooseTrump(*this, Card::Hearts);
+  ASSERT_TRUE(IsShown(u"PlayerLeftToast"_s));
+  Advance(3s);
+  EXPECT_FALSE(IsShown(u"TrumpSelectDialog"_s));
+  PlayACard(*this);
+}
+
+TEST_F(TableFlow, AKickDuringTheDealIsNotClearedAwayByIt) {
+  SitDown();
+  WaitForCommand("InitialDealCmd");
+  Advance(300ms);
+  Rooms().Kick(0);
+  Advance(5s);
+  EXPECT_FALSE(IsShown(u"TrumpSelectDialog"_s));
+  Tap(u"KickDialog/CloseButton"_s);
+  WaitForScene(core::Scenes::MainMenu);
+}
+
+TEST_F(TableFlow, AServerMessageDuringTheRevealIsNotReplacedByTheBanner) {
+  Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true};
+  SitDown(RankedRoom);
+  WaitForCommand("HandResultCmd");
+  Advance(500ms);
+  Rooms().Send(standin::hokm_wire::Command("ServerMessageCmd", {{"MessageType", 1}}));
+  Advance(5s);
+  EXPECT_FALSE(IsShown(u"HandResultDialog"_s));
+  EXPECT_TRUE(ShowsText(Translate(u"Messages/RoomEnded"_s)));
+}
+
+/// A moment of the first hand: so long after a command.
+struct Moment {
+  const char* Name;
+  const char* Command;
+  Duration Later;
+  int Occurrence = 1;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+  *out << moment.Name;
+}
+
+class Sync : public HokmJourney, public testing::WithParamInterface<Moment> {
+ protected:
+  /// Without the second that a reconnection takes, so that it finds everything still moving.
+  void SyncNow() {
+    const auto table = standin::hokm_wire::SyncOf(Rooms().Hokm(), Rooms().Game().Setup().Seats, std::nullopt);
+    Rooms().Send(standin::hokm_wire::Command("SyncCmd", {{"Sync", table}, {"IsRoomRecovery", false}}));
+  }
+};
+
+TEST_P(Sync, LeavesExactlyTheServersTableAndPlayGoesOn) {
+  Rooms().Script() = {.FirstSeat = 3, .TricksPerRound = 2, .HandPerMatch = 7, .Autoplay = true};
+  SitDown(RankedRoom);
+  ASSERT_TRUE(AdvanceUntil([&] { return std::ssize(Rooms().Sent(GetParam().Command)) >= GetParam().Occurrence; }));
+  Advance(GetParam().Later);
+  Rooms().Hold();
+  SyncNow();
+  for (const Duration pause : {1s, 5s}) {
+    Advance(pause);
+    EXPECT_EQ(Shown(), Truth());
+    EXPECT_FALSE(IsShown(u"PileCard"_s));
+    EXPECT_FALSE(IsShown(u"HandResultDialog"_s));
+    EXPECT_EQ(IsShown(u"WaitingForTrumpDialog"_s), Rooms().Hokm().Now == standin::HokmState::Phase::CallingTrump);
+  }
+
+  Rooms().Release();
+  const std::size_t tricks = Rooms().Sent("RoundResultCmd").size();
+  ASSERT_TRUE(AdvanceUntil([&] { return Rooms().Sent("RoundResultCmd").size() > tricks; }));
+  Advance(600ms);
+  EXPECT_EQ(Shown(), Truth());
+  EXPECT_THAT(Rooms().Received("RequestSyncCmd"), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    During, Sync,
+    testing::Values(
+        Moment{"ThePick", "TrumpCallerCmd", 150ms}, Moment{"TheCrowning", "TrumpCallerCmd", 1200ms},
+        Moment{"TheFirstDeal", "InitialDealCmd", 300ms}, Moment{"TheHandSlidingIn", "InitialDealCmd", 1200ms},
+        Moment{"TheTrumpChoice", "InitialDealCmd", 2500ms}, Moment{"TheAnnouncement", "TrumpSelectCmd", 400ms},
+        Moment{"TheSuitsFlight", "TrumpSelectCmd", 2700ms}, Moment{"TheHandFolding", "TrumpSelectCmd", 3550ms},
+        Moment{"TheSecondDeal", "TrumpSelectCmd", 4300ms}, Moment{"ACardsFlight", "PlayCardCmd", 20ms, 3},
+        Moment{"ATricksCollection", "RoundResultCmd", 250ms}, Moment{"TheReveal", "HandResultCmd", 500ms},
+        Moment{"TheBanner", "HandResultCmd", 2500ms}),
+    testing::PrintToStringParamName());
+
+TEST_F(TableFlow, TheSecondDealAfterAReconnectionDealsAWholePile) {
+  SitDown();
+  WaitFor(u"TrumpSelectDialog"_s);
+  Rooms().Cut();
+  WaitForCommand("SyncCmd");
+  ChooseTrump(*this, Card::Clubs);
+  int dealt = 0;
+  const Subscription sounds = AudioManager::Current().SoundPlayed.Listen(
+      [&](int sound) { dealt += sound == static_cast<int>(core::AudioLibrarySounds::DealCard); });
+  WaitForTurn(*this);
+  EXPECT_EQ(dealt, 32);
+  EXPECT_FALSE(IsShown(u"PileCard"_s));
+  EXPECT_EQ(Shown(), Truth());
+}
+
+}  // namespace
+}  // namespace zelmora::test
