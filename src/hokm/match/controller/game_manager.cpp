@@ -86,10 +86,11 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
   RequestSync(true);
 }
 
-void GameManager::InitTutorial(Owned<Logic> logic, const InitCmd& opening, records::MatchParticipant localPlayer) {
+void GameManager::InitTutorial(Owned<Logic> logic, const InitCmd& opening,
+                               std::vector<records::MatchParticipant> participants) {
   _kind = TableKind::Tutorial;
-  _localUserId = localPlayer.userId;
-  _matchParticipants = {std::move(localPlayer)};
+  _localUserId = _initData->User()->user_id;
+  _matchParticipants = std::move(participants);
   _logic = std::move(logic);
   _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, &GameManager::Show);
   Receive(opening);

@@ -36,7 +36,7 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
                   std::vector<records::MatchParticipant> matchParticipants);
 
   /// Plays a table whose logic stands in for the room. It costs no fee and leaves no record.
-  void InitTutorial(Owned<Logic> logic, const InitCmd& opening, records::MatchParticipant localPlayer);
+  void InitTutorial(Owned<Logic> logic, const InitCmd& opening, std::vector<records::MatchParticipant> participants);
 
   /// Null before the table has been started.
   const Logic* Model() const { return _logic.get(); }

@@ -197,6 +197,15 @@ GameSceneInstaller {
             }
         }
     }
+    TutorialGuide {
+        deckController: localHand
+        scoreBoard: scores
+        bottomButtons: [footer]
+        felt: felt
+        mateSeat: mate
+        leftSeat: before
+        rightSeat: after
+    }
     DialogBlackShade { id: shade; showingAlphaValue: 0.6 }
     TouchBlockLayer { id: touchBlock }
 

@@ -1,0 +1,165 @@
+#include "match_journey.h"
+
+namespace zelmora::test {
+namespace {
+
+using core::Scenes;
+using core::Prefs::OnlineRecoverRoomData;
+using core::Prefs::SinglePlayerRecoverRoomData;
+
+class Leaving : public MatchJourney {
+ protected:
+  void ConfirmQuit() {
+    Tap(u"HokmTable/Quit"_s);
+    Tap(u"QuitDialog/Yes"_s);
+  }
+
+  bool IsOnTheWayOut() { return IsShown(u"SceneCover"_s) || !IsIn(Scenes::Game); }
+};
+
+TEST_F(Leaving, AnAnsweredRequestLeavesAtOnceAndEndsTheStreak) {
+  SitDownUntilSeated(CasualRoom);
+  core::Prefs::WinStrikes.Set(2);
+  ConfirmQuit();
+  Advance(200ms);
+  EXPECT_TRUE(IsOnTheWayOut());
+
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::SizeIs(1));
+  EXPECT_EQ(core::Prefs::WinStrikes.Get(), 0);
+  EXPECT_EQ(Coins(), Player().Coins);
+  EXPECT_FALSE(OnlineRecoverRoomData.Exists());
+}
+
+TEST_F(Leaving, AnUnansweredRequestLeavesAfterTwoSeconds) {
+  Rooms().Ignore("RequestLeaveCmd");
+  SitDownUntilSeated(CasualRoom);
+  ConfirmQuit();
+  Advance(1900ms);
+  EXPECT_FALSE(IsOnTheWayOut());
+  Advance(200ms);
+  EXPECT_TRUE(IsOnTheWayOut());
+
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_EQ(Player().Leaves, 1) << "The session's own leave packet still tells the room.";
+}
+
+TEST_F(Leaving, ByClosingTheGameEndsTheStreakAndKeepsTheRecord) {
+  SitDownUntilSeated(CasualRoom);
+  core::Prefs::WinStrikes.Set(2);
+  Restart();
+  EXPECT_EQ(core::Prefs::WinStrikes.Get(), 0);
+  EXPECT_TRUE(OnlineRecoverRoomData.Exists());
+}
+
+TEST_F(Leaving, RefreshesEachKingOfTheHillRoomEvenWhenOneFails) {
+  SitDownUntilSeated(CasualRoom);
+  auto& rooms = Get<session::InitDataStore>().GameInitData()->Rooms;
+  const records::EventForRoomVM before{records::GameEventsDTO{.event_type = records::EventType::KingOfTheHill},
+                                       u"old"_s};
+  rooms.at(0).EventForRoom = rooms.at(1).EventForRoom = before;
+  Server().Inject("gameEvent/GetRoomEvent/1", standin::Fault::Status(500));
+  Server().Inject("gameEvent/GetRoomEvent/2", standin::Fault::Body(R"({"EventMeta": "new"})"));
+  ConfirmQuit();
+  Until([&] { return IsOnTheWayOut(); });
+
+  EXPECT_EQ(rooms.at(0).EventForRoom.value().EventMeta, u"old"_s);
+  EXPECT_EQ(rooms.at(1).EventForRoom.value().EventMeta, u"new"_s);
+}
+
+TEST_F(Leaving, BeforeTheSeatsAreShownLeavesNoRecordBehind) {
+  EnterRoom(*this, CasualRoom);
+  Until([&] { return !Rooms().Sent("InitCmd").empty(); });
+  // The delay before the seats then ends while the cover is closing.
+  Advance(1800ms);
+  Rooms().Send(standin::hokm_wire::Command("LeaveRespondCmd"));
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_FALSE(OnlineRecoverRoomData.Exists());
+}
+
+TEST_F(Leaving, ASinglePlayerRoomSurvivesFourteenSecondsOfflineButNotFifteen) {
+  SitDownUntilSeated(SinglePlayerRoom);
+  Rooms().GoOffline();
+  Advance(13500ms);
+  Rooms().Restore();
+  Advance(5s);
+  EXPECT_FALSE(IsOnTheWayOut());
+  EXPECT_FALSE(IsShown(u"ReconnectDialog"_s));
+
+  Rooms().GoOffline();
+  Advance(14900ms);
+  EXPECT_FALSE(IsOnTheWayOut());
+  Advance(200ms);
+  EXPECT_TRUE(IsOnTheWayOut());
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_FALSE(SinglePlayerRecoverRoomData.Get().value().ExpiryDate);
+}
+
+TEST_F(Leaving, ASinglePlayerRoomIsLeftAfterFifteenSecondsInTheBackground) {
+  SitDownUntilSeated(SinglePlayerRoom);
+  for (const auto away : {14s, 15s}) {
+    Stage::Current().SetPaused(true);
+    Time.SetUtcNow(Time.UtcNow() + away);
+    Stage::Current().SetPaused(false);
+    Advance(100ms);
+    EXPECT_EQ(IsOnTheWayOut(), away == 15s);
+  }
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_TRUE(SinglePlayerRecoverRoomData.Exists());
+}
+
+class Rejoining : public MatchJourney {
+ protected:
+  void KillAndRejoin() {
+    Kill();
+    StartToMenu();
+    Tap(u"RecoverRoom/Yes"_s);
+    WaitForScene(Scenes::Game);
+  }
+};
+
+TEST_F(Rejoining, AKilledClientGetsTheSameHandAndPaysNoSecondFee) {
+  SitDownAndLead(CasualRoom);
+  const int coins = Coins();
+  const std::string table = ShownTable(*this);
+  const auto record = OnlineRecoverRoomData.Get().value();
+  EXPECT_FALSE(record.InitCmd.Find("$type"));
+  EXPECT_NEAR(ToSeconds(record.ExpiryDate.value().ToUtcTime() - Time.UtcNow()), 3600, 30);
+
+  Rooms().Hold();
+  KillAndRejoin();
+  Advance(1s);
+  EXPECT_EQ(ShownTable(*this), table);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_THAT(Rooms().Received("RequestSyncCmd"),
+              testing::ElementsAre(testing::EndsWith(R"("IsRoomRecovery":true,"Type":15,"Sender":"{1,0}"})")));
+
+  Rooms().Release();
+  PlayACard(*this);
+  ExpectTheServersTable();
+}
+
+TEST_F(Rejoining, ADamagedOpeningIsMadeUpForByTheSync) {
+  SeatPlayerAt(0);
+  SitDownAndLead(CasualRoom);
+  auto record = OnlineRecoverRoomData.Get().value();
+  record.InitCmd = JsonValue::Parse(R"({"Teams": []})");
+  OnlineRecoverRoomData.Set(record);
+  core::Prefs::Save();
+
+  Rooms().Hold();
+  KillAndRejoin();
+  ExpectTheServersTable();
+}
+
+TEST_F(Rejoining, TheRecordOfAnotherRoomNeitherSparesTheFeeNorStays) {
+  StartAtHome(*this);
+  OnlineRecoverRoomData.Set(core::RecoverRoomData{.RoomId = CasualRoom, .RoomTrackerId = u"earlier"_s});
+  EnterRoom(*this, CasualRoom);
+  WaitFor(u"TrumpSelectDialog"_s);
+  EXPECT_EQ(Coins(), Player().Coins);
+  EXPECT_NE(OnlineRecoverRoomData.Get().value().RoomTrackerId, u"earlier"_s);
+}
+
+}  // namespace
+}  // namespace zelmora::test

@@ -1,0 +1,108 @@
+#include "hokm/tutorial/tutorial_manager.h"
+#include "match_journey.h"
+
+namespace zelmora::test {
+namespace {
+
+using hokm::HokmCardData;
+using hokm::Suit;
+using hokm::TutorialStep;
+
+class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tongue> {
+ protected:
+  GuidedMatch() { Speak(GetParam()); }
+
+  // No screen leads to the guided match, so the journey opens its table.
+  void OpenTable() {
+    auto& scenes = Get<core::SceneManager>();
+    hokm::TutorialManager::PrepareRoom(scenes);
+    scenes.LoadSceneAsync(core::Scenes::Game, true, true);
+    WaitForScene(core::Scenes::Game);
+    _guide = Stage::Current().ActiveScene()->findChild<hokm::TutorialManager*>();
+    _guide->Play(*hokm::GameManager::Instance(), *Get<session::InitDataStore>().User());
+  }
+
+  void Read(TutorialStep step, Duration time = 1s) {
+    Advance(time);
+    ASSERT_EQ(_guide->CurrentStep(), step);
+    EXPECT_EQ(TextOf(u"TutorialGuide/Help"_s), Translate(hokm::HelpKeyOf(step)));
+    Screenshot(Format(u"guide_{0:D2}", static_cast<int>(step)));
+  }
+
+  void ReadAndGoOn(TutorialStep step, Duration time = 1s) {
+    WaitFor(u"TutorialGuide/Next"_s);
+    Read(step, time);
+    Tap(u"TutorialGuide/Next"_s);
+  }
+
+  hokm::CardList Playable() {
+    hokm::CardList cards;
+    for (const auto& card : LocalSeat().Deck()->Cards()) {
+      if (card->IsPlayable()) cards.push_back(card->Card());
+    }
+    return cards;
+  }
+
+  void TapToPlay(HokmCardData card) {
+    WaitForTurn(*this);
+    const std::string name = standin::NameOf({static_cast<int>(card.Suit), card.Rank + 1});
+    TapCard(*this, name);
+    Advance(100ms);
+    TapCard(*this, name);
+  }
+
+  void PlayTheOnlyCard(HokmCardData card) {
+    ASSERT_EQ(Playable(), hokm::CardList{card});
+    TapToPlay(card);
+  }
+
+ private:
+  hokm::TutorialManager* _guide = nullptr;
+};
+
+TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
+  using enum TutorialStep;
+  StartAtHome(*this);
+  Resize(GetParam() == Tongue::Persian ? Phone : TallPhone);
+  const int coins = Coins();
+  OpenTable();
+
+  ReadAndGoOn(Teams, 3s);
+  ReadAndGoOn(FirstDeal, 2s);
+  WaitFor(u"TutorialGuide/Finger"_s);
+  Tap(Find(u"Trump1"_s));
+  Read(ChooseTrump);
+  Tap(u"Trump3"_s);
+  WaitFor(u"TutorialGuide/DragHint"_s);
+  Read(FirstCard);
+  PlayTheOnlyCard({HokmCardData::Ace, Suit::Diamonds});
+  EXPECT_FALSE(IsShown(u"TutorialGuide/DragHint"_s));
+  ReadAndGoOn(FollowSuit);
+  EXPECT_THAT(Playable(), testing::IsEmpty());
+  ReadAndGoOn(Score);
+  Read(LeadTrump);
+  PlayTheOnlyCard({HokmCardData::Two, Suit::Clubs});
+  ReadAndGoOn(HigherTrump);
+  EXPECT_THAT(Playable(), testing::IsEmpty());
+  ReadAndGoOn(NoHearts);
+  Read(Cut);
+  PlayTheOnlyCard({5, Suit::Clubs});
+  ReadAndGoOn(Finish);
+  EXPECT_EQ(Model().TeamAt(0).Tricks, 2);
+  EXPECT_FALSE(IsShown(u"TutorialGuide"_s));
+  EXPECT_EQ(Playable().size(), 10);
+
+  for (;;) {
+    Until([&] { return !Playable().empty() || IsShown(u"EndGameDialog"_s); });
+    if (IsShown(u"EndGameDialog"_s)) break;
+    TapToPlay(Playable().back());
+  }
+  Tap(u"EndGameDialog/Continue"_s);
+  WaitForScene(core::Scenes::MainMenu);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_FALSE(Rooms().HasRoom());
+}
+ZELMORA_IN_BOTH_LANGUAGES(GuidedMatch);
+
+}  // namespace
+}  // namespace zelmora::test
