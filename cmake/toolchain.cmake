@@ -11,6 +11,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(CMAKE_AUTOGEN_PARALLEL 4)
+# moc has no use for the standard library's headers, and reading them takes half of its time.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/|/clang/")
 
 # One code model for libraries and programs lets them share a precompiled header.
 add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers)
