@@ -42,7 +42,13 @@ struct Settings : ServerConfig {
   /// A family that is heavy enough never to be made bold.
   QString boldExemptFontFamily;
 
+  /// The billing service's public key. Without one the desktop has no store.
   QString storeKey = u"sandbox"_s;
+  QString adApplicationId = u"00000000-0000-4000-8000-00000000ad01"_s;
+  QString adRewardPlacement = u"00000000-0000-4000-8000-00000000ad02"_s;
+  /// Where an invitation sends a friend; the region decides between the two.
+  QString publisherLandingUrl = u"https://kesharo.example/get"_s;
+  QString studioLandingUrl = u"https://zelmora.example/kesharo"_s;
   /// The market's review page; {0} is the package name.
   QString reviewUrl = u"myket://comment?id={0}"_s;
 
@@ -64,10 +70,11 @@ struct Settings : ServerConfig {
   QString supportChannelUrl = u"https://kesharo.example/support"_s;
 };
 ZELMORA_DERIVED_RECORD(Settings, ServerConfig, marketType, buildType, environments, gameName, packageName,
-                       defaultLanguage, numeralsFontFamily, boldExemptFontFamily, storeKey, reviewUrl,
-                       localizationApiKey, localizationDevApiKey, attributionId, tutorialCompleteToken,
-                       casualMatchToken, otherMatchToken, purchaseToken, recordingProjectKey, recordingFrameRate,
-                       supportEmail, paradiseSupportEmail, supportChannelUrl);
+                       defaultLanguage, numeralsFontFamily, boldExemptFontFamily, storeKey, adApplicationId,
+                       adRewardPlacement, publisherLandingUrl, studioLandingUrl, reviewUrl, localizationApiKey,
+                       localizationDevApiKey, attributionId, tutorialCompleteToken, casualMatchToken, otherMatchToken,
+                       purchaseToken, recordingProjectKey, recordingFrameRate, supportEmail, paradiseSupportEmail,
+                       supportChannelUrl);
 
 /// Puts settings in force for as long as it lives.
 class ActiveSettings : public Ambient<ActiveSettings> {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Shop
 import Kesharo.Ui
 import Kesharo.Menu
 
@@ -38,6 +39,7 @@ HomePage {
 
             ShortcutFace { tone: Theme.blue; icon: "common/crown" }
         }
+        VideoShortcut {}
         Row { id: events; spacing: shortcuts.spacing }
     }
 

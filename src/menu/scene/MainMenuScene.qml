@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Shop
 import Kesharo.Ui
 import Kesharo.Menu
 
@@ -26,6 +27,7 @@ MainMenuInstaller {
                 anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top }
 
                 NoruzDecor { anchors.fill: parent; opacity: home.visible ? 1 : 0 }
+                ShopPageView {}
                 HomePageView { id: home }
             }
 

@@ -6,11 +6,13 @@
 #include "menu/scene/menu_prompts.h"
 #include "menu/shell/theme_handler.h"
 #include "session/links/deep_link_manager.h"
+#include "shop/shop_installer.h"
 
 namespace zelmora::menu {
 
 void MainMenuInstaller::InstallBindings(Scope& scope) {
   BindShell(scope);
+  shop::InstallShop(scope);
 
   scope.Make<MenuBalances>();
   scope.Make<MenuPrompts>();

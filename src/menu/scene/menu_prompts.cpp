@@ -60,7 +60,6 @@ Task<> MenuPrompts::CheckNotices() {
 }
 
 Task<> MenuPrompts::ShowShopPromotion() {
-  if (!Stage::Current().GetTemplates().Contains(u"LimitedTimeOfferPromotionWindow"_s)) co_return;
   const auto catalog = _initData->GameInitData()->Catalog;
   if (!catalog || std::ranges::none_of(catalog->packages, &records::StoreItemDto::Promoted)) co_return;
 

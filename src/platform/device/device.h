@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ambient.h"
+#include "platform/device/commerce_services.h"
 #include "platform/device/device_info.h"
 #include "platform/device/notification_center.h"
 #include "platform/device/shell_services.h"
@@ -24,6 +25,8 @@ class Device : public Ambient<Device> {
   virtual ICloudService& Cloud() = 0;
   virtual IAttributionService& Attribution() = 0;
   virtual ISessionRecorder& SessionRecorder() = 0;
+  virtual IBillingService& Billing() = 0;
+  virtual IRewardedAdService& Ads() = 0;
 };
 
 }  // namespace zelmora::platform

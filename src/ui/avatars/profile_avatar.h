@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/widgets/custom_image.h"
 #include "ui/widgets/purchasable_button.h"
 
 namespace zelmora::ui {

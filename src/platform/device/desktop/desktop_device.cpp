@@ -51,6 +51,7 @@ DesktopDevice::DesktopDevice(const DataFolder& folder)
             .MemoryMegabytes = MemoryMegabytes(),
             .ProcessorMegahertz = ProcessorMegahertz()},
       _log(folder.PathOf(u"device.log"_s)),
-      _cloud(_log, StoredIdentifier(folder, u"push-token"_s)) {}
+      _cloud(_log, StoredIdentifier(folder, u"push-token"_s)),
+      _billing(_log, folder) {}
 
 }  // namespace zelmora::platform

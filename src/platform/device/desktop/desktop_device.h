@@ -2,6 +2,8 @@
 
 #include "platform/device/desktop/desktop_shell.h"
 #include "platform/device/desktop/local_telemetry.h"
+#include "platform/device/desktop/sandbox_ads.h"
+#include "platform/device/desktop/sandbox_store.h"
 #include "platform/device/device.h"
 #include "platform/storage/data_folder.h"
 
@@ -29,6 +31,8 @@ class DesktopDevice final : public Device {
   LocalCloudService& Cloud() override { return _cloud; }
   LocalAttribution& Attribution() override { return _attribution; }
   LocalSessionRecorder& SessionRecorder() override { return _sessionRecorder; }
+  SandboxStore& Billing() override { return _billing; }
+  SandboxAds& Ads() override { return _ads; }
 
  private:
   DeviceInfo _info;
@@ -43,6 +47,8 @@ class DesktopDevice final : public Device {
   LocalCloudService _cloud;
   LocalAttribution _attribution{_log};
   LocalSessionRecorder _sessionRecorder{_log};
+  SandboxStore _billing;
+  SandboxAds _ads{_log};
 };
 
 }  // namespace zelmora::platform

@@ -6,8 +6,8 @@ namespace zelmora::platform {
 namespace {
 
 constexpr std::size_t RememberedCalls = 2000;
-constexpr std::array ServiceNames{"urls",      "sharing", "display",     "notifications",
-                                  "analytics", "cloud",   "attribution", "recorder"};
+constexpr std::array ServiceNames{"urls",  "sharing",     "display",  "notifications", "analytics",
+                                  "cloud", "attribution", "recorder", "billing",       "ads"};
 
 }  // namespace
 

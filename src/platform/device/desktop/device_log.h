@@ -8,7 +8,18 @@
 
 namespace zelmora::platform {
 
-enum class DeviceService { Urls, Sharing, Display, Notifications, GameAnalytics, Cloud, Attribution, SessionRecorder };
+enum class DeviceService {
+  Urls,
+  Sharing,
+  Display,
+  Notifications,
+  GameAnalytics,
+  Cloud,
+  Attribution,
+  SessionRecorder,
+  Billing,
+  Ads
+};
 
 /// The local record of what the game asked of the desktop's services in this run, one line a call. It is also the
 /// switchboard on which a service is taken out of order.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "realtime/owner/network_installer.h"
+#include "session/wallet/wallet.h"
+#include "ui/blocker/touch_block.h"
+#include "ui/currency/splash_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/input/custom_input_field.h"
+#include "ui/widgets/custom_button.h"
+
+namespace zelmora::shop {
+
+/// A field and a button that redeem a gift code, exactly as it was typed.
+class GiftCodeRedeemer : public core::CommonUIBehaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_REFERENCE(zelmora::ui::CustomInputField, giftCodeInputField)
+  ZELMORA_REFERENCE(zelmora::ui::CustomButton, redeemButton)
+
+ public:
+  /// Whether the code was redeemed. A failure has shown its message already.
+  Event<bool> AfterRedeemedActionEvent;
+
+ private:
+  void Init(realtime::NetworkInstaller& networkInstaller, session::Wallet& wallet, ui::IDialogManager& dialogManager,
+            ui::ISplashManager& splashManager, ui::ITouchBlock& touchBlock);
+  Task<> UseGiftCode();
+  Task<> Redeem(QString code, CancellationToken cancel);
+  void Fail(const QString& localizationKey);
+
+  Injection _injection{this, &GiftCodeRedeemer::Init};
+  backend::ClientApiService* _api = nullptr;
+  session::Wallet* _wallet = nullptr;
+  ui::IDialogManager* _dialogManager = nullptr;
+  ui::ISplashManager* _splashManager = nullptr;
+  ui::ITouchBlock* _touchBlock = nullptr;
+};
+
+/// Asks for a gift code, and closes once one is redeemed. It needs no show data.
+class GetGiftCodeDialog : public ui::Dialog {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_REFERENCE(zelmora::shop::GiftCodeRedeemer, giftCodeRedeemer)
+
+ public:
+  [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::GetGiftCode; }
+  Task<> OnBeforeShow(ui::IBeforeShowData data) override;
+};
+
+}  // namespace zelmora::shop

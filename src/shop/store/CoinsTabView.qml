@@ -1,0 +1,58 @@
+import QtQuick
+import Kesharo.Shop
+import Kesharo.Ui
+
+CoinsTab {
+    objectName: "CoinsTab"
+    purchasableHandler: packages
+
+    ScrollList {
+        objectName: "CoinsList"
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        CoinsTabPurchasableHandler {
+            id: packages
+            width: parent.width
+            height: itemsCreated ? grid.y + grid.height : 420
+            itemsParent: grid
+
+            ShopHeading { id: heading; visible: packages.itemsCreated; key: "Page/Shop/CoinTab/Packages" }
+            Grid {
+                id: grid
+                anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom; topMargin: Theme.gapSmall }
+                width: 984
+                columns: 3
+                columnSpacing: 24
+                rowSpacing: 30
+                LayoutMirroring.enabled: Theme.rtl
+            }
+            Spinner { anchors.centerIn: parent; visible: !packages.itemsCreated && packages.fetchingPackages }
+            EmptyNote {
+                objectName: "NoPackages"
+                anchors.centerIn: parent
+                visible: !packages.itemsCreated && !packages.fetchingPackages
+                icon: "icons/wifi_off"
+                key: "Page/Shop/CoinTab/NoPackages"
+            }
+        }
+
+        ShopHeading { key: "Dialog/GiftCode/Question" }
+        GiftCodeRedeemer {
+            objectName: "ShopGiftCode"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 984
+            height: code.height + Theme.gapLarge
+            giftCodeInputField: code
+            redeemButton: redeem
+
+            Row {
+                spacing: 24
+                LayoutMirroring.enabled: Theme.rtl
+
+                InputBox { id: code; objectName: "Code"; width: 660; icon: "icons/gift"; placeholderKey: "Dialog/GiftCode/Title" }
+                GameButton { id: redeem; objectName: "Redeem"; width: 300; height: code.height; key: "Claim" }
+            }
+        }
+    }
+}

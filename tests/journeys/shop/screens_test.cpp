@@ -1,0 +1,80 @@
+#include "journeys/shop/shop_journey.h"
+#include "shop/store/promotion_dialog.h"
+
+namespace zelmora::test {
+namespace {
+
+class ShopScreens : public ShopJourney, public testing::WithParamInterface<Tongue> {
+ public:
+  ShopScreens() { Speak(GetParam()); }
+
+  void Shoot(const QString& name, Duration after = 500ms) {
+    Advance(after);
+    Screenshot(u"shop_"_s + name);
+  }
+};
+
+TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
+  StartInShop();
+  Shoot(u"coins"_s, 2700ms);
+  ScrollTo(u"ShopGiftCode"_s);
+  Shoot(u"coins_end"_s);
+  ScrollTo(u"Package201"_s);
+  Resize(Tablet);
+  Shoot(u"coins_tablet"_s);
+  Resize(TallPhone);
+  Shoot(u"coins_tall"_s);
+  Resize(Phone);
+
+  Tap(u"CardsTabButton"_s);
+  Tap(u"CardPack2/Preview"_s);
+  Shoot(u"cards"_s, 400ms);
+  Tap(u"AvatarsTabButton"_s);
+  Shoot(u"avatars"_s);
+  ScrollTo(u"Avatar115"_s);
+  Shoot(u"avatars_locked"_s);
+  Tap(u"Avatar114/Price"_s);
+  Shoot(u"conversion"_s);
+  Shoot(u"conversion_spin"_s, 1100ms);
+  Shoot(u"conversion_chip"_s);
+  Tap(u"ChipConversion/CloseMark"_s);
+  Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, 10);
+  Tap(u"Avatar114/Price"_s);
+  Shoot(u"conversion_short"_s, 3200ms);
+}
+
+TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
+  StartAtHome(*this);
+  Tap(u"VideoButton"_s);
+  Shoot(u"video_explained"_s);
+  Tap(u"CloseButton"_s);
+  Shoot(u"video"_s, 1500ms);
+  Shoot(u"video_watched"_s, 4s);
+  Tap(u"AdCard/Collect"_s);
+  Tap(u"Footer/ShopTab"_s);
+  Tap(u"Package203"_s);
+  Shoot(u"purchase_sheet"_s, 2s);
+  Tap(u"PurchaseSheet/Pay"_s);
+  Shoot(u"purchase_finished"_s, 1s);
+
+  using enum ui::DialogType;
+  for (const auto type : {GetGiftCode, EnterReferralCode, InviteFriends, MarketNotConnected, FirstTimeOfferPromotion}) {
+    Get<ui::IDialogManager>().ShowDialog(
+        {.Type = type, .BeforeShowData = shop::PromotionDialogData{.IconIds = {2, 3, std::nullopt}}});
+    Shoot(EnumName(type), 1500ms);
+  }
+}
+
+TEST_P(ShopScreens, ANewPromotionGreetsThePlayerAndLeadsToTheShop) {
+  StartToMenu();
+  WaitFor(u"LimitedTimeOffer"_s);
+  Shoot(u"promotion"_s, 1s);
+  Tap(u"LimitedTimeOffer/Confirm"_s);
+  WaitFor(u"Package204/ExtraCoins"_s);
+  EXPECT_FALSE(IsShown(u"LimitedTimeOffer"_s));
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(ShopScreens);
+
+}  // namespace
+}  // namespace zelmora::test
