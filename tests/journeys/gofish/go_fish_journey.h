@@ -22,6 +22,7 @@ class GoFishTableOf : public Base {
 
   GoFishTableOf() {
     using standin::ParseCards;
+    this->Player().Name = "Roya";
     this->Server().Matchmaking().FirstSeat = Me;
     this->Server().Matchmaking().BotWait = 0s;
     Rooms().Script().FirstSeat = Me;
