@@ -63,7 +63,7 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
 TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   using enum TutorialStep;
   StartAtHome(*this);
-  Resize(GetParam() == Tongue::Persian ? Phone : TallPhone);
+  Resize(GetParam() == Tongue::Persian ? Tablet : TallPhone);
   const int coins = Coins();
   OpenTable();
 
