@@ -15,7 +15,6 @@ PlayerInfo {
     implicitWidth: 160
     implicitHeight: width
     avatarView: avatar
-    namePlate: namePlate
     trumpCallerCrown: crown
     timerVisualRoot: timer
     timerFillLayers: [green, orange, red]
@@ -84,6 +83,7 @@ PlayerInfo {
             color: seat.highlighted ? Theme.golden.text : Theme.ivory
             overflowMode: CustomText.Ellipsis
         }
+        CustomText { anchors.fill: name; visible: name.text === ""; key: "Scene/Game/Nameless"; size: name.size; color: name.color }
     }
 
     Item {

@@ -16,7 +16,6 @@ class PlayerInfo : public Component {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::ui::AvatarView, avatarView)
-  ZELMORA_PROPERTY(QQuickItem*, namePlate, NamePlate, nullptr)
   ZELMORA_REFERENCE(QQuickItem, trumpCallerCrown)
   ZELMORA_REFERENCE(QQuickItem, timerVisualRoot)
   /// The green, the orange and the red ring, each over the one before.

@@ -36,11 +36,14 @@ Task<> Dialog::OnAfterShow(IAfterShowData data) {
 
 Task<> Dialog::Show() {
   if (IsClosed()) co_return;
+  const bool wasInView = IsShowing();
   if (!std::exchange(_shown, true)) ConnectControls();
   setOpacity(1);
   setEnabled(true);
   SetActive(true);
   OnDialogOpened.Dispatch(this);
+  // One that stayed in view under a toast must not pop up again from under the player's finger.
+  if (wasInView) co_return;
   if (auto* shade = BlackShade()) shade->Hide();
   if (auto* panel = ContentPanel()) Transform(panel).SetScale(0);
   co_await PlayAnimation(true);

@@ -17,6 +17,7 @@ CustomInputField {
     // Room kept free at the tail, for a small button.
     property real tailRoom: 32
     readonly property bool singleLine: lineType === CustomInputField.SingleLine
+    readonly property bool editing: editor.activeFocus
 
     implicitWidth: 760
     implicitHeight: singleLine ? 124 : 360

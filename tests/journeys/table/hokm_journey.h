@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tween/transform.h"
+#include "standin/hokm/hokm_wire.h"
 #include "standin/matchmaking/matchmaker.h"
 #include "standin/room/rooms.h"
 #include "support/journey/hokm_steps.h"
@@ -28,11 +29,26 @@ class HokmJourney : public Journey {
     SitDownAt(*this, roomId);
   }
 
+  /// Ends with everybody seated, no dialog open, and the room waiting.
+  void SitDownAndHold() {
+    Rooms().After("InitCmd", [this] { Rooms().Hold(); });
+    SitDown();
+    ASSERT_TRUE(AdvanceUntil([&] { return !Rooms().Sent("InitCmd").empty(); }));
+    Advance(4s);
+  }
+
   /// Lets time pass until the server has sent another command of that class.
   void WaitForCommand(const char* command) {
     const std::size_t before = Rooms().Sent(command).size();
     if (!AdvanceUntil([&] { return Rooms().Sent(command).size() > before; })) throw std::runtime_error(command);
   }
+};
+
+/// Plays a fixture's journeys once in each language.
+template <class Fixture = HokmJourney>
+class Bilingual : public Fixture, public testing::WithParamInterface<Tongue> {
+ protected:
+  Bilingual() { this->Speak(GetParam()); }
 };
 
 }  // namespace zelmora::test

@@ -3,10 +3,8 @@
 namespace zelmora::test {
 namespace {
 
-class WholeMatch : public HokmJourney, public testing::WithParamInterface<Tongue> {
+class WholeMatch : public Bilingual<> {
  protected:
-  WholeMatch() { Speak(GetParam()); }
-
   /// Plays the hand out, and compares the table with the server's after every card and trick.
   void PlayHand() {
     const std::size_t hands = Rooms().Sent("HandResultCmd").size();

@@ -67,7 +67,7 @@ struct TableFacts {
 
 }  // namespace
 
-void SitDownAt(Journey& journey, int roomId) {
+void SitDownAt(Journey& journey, int roomId, bool asFriendlyMatch) {
   auto& network = journey.Get<realtime::NetworkInstaller>();
   std::vector<records::MatchParticipant> participants;
   QString trackerId;
@@ -81,8 +81,8 @@ void SitDownAt(Journey& journey, int roomId) {
 
   const auto& rooms = journey.Get<session::InitDataStore>().GameInitData()->Rooms;
   auto& scenes = journey.Get<core::SceneManager>();
-  scenes.SetGameScenePrerequisite(*core::Extensions::FindBy(rooms, roomId, &records::RoomsDTO::id), 0, false, trackerId,
-                                  {});
+  scenes.SetGameScenePrerequisite(*core::Extensions::FindBy(rooms, roomId, &records::RoomsDTO::id), 0, asFriendlyMatch,
+                                  trackerId, {});
   const Subscription loaded = Stage::Current().SceneLoaded.Listen([&](const QString&) {
     hokm::GameManager::Instance()->InitOnline(nullptr, network.Api(), trackerId, participants);
   });

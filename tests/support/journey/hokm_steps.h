@@ -10,7 +10,7 @@ namespace zelmora::test {
 
 /// Finds a match in an online room and opens its table, without going through the lobby, whose locks do not apply. The
 /// client must be in the menu. Ends as the table's intro begins.
-void SitDownAt(Journey& journey, int roomId);
+void SitDownAt(Journey& journey, int roomId, bool asFriendlyMatch = false);
 
 /// Lets time pass until the player may play a card and the hand lies still. Throws when that never happens.
 void WaitForTurn(Journey& journey);

@@ -15,7 +15,7 @@ TrumpSelectDialog {
     Item {
         anchors.fill: parent
 
-        Picture { id: motif; anchors { centerIn: parent; verticalCenterOffset: -230 } width: 640; height: 640; source: "seats/trump_motif" }
+        Picture { id: motif; anchors { centerIn: parent; verticalCenterOffset: -230 } width: 640; height: 640; source: "seats/trump_motif"; color: "#A9B0D0" }
         TrumpMessage { id: message; anchors { centerIn: parent; verticalCenterOffset: -640 } label.key: "Dialog/TrumpSelect/Message" }
         SuitChoice { id: spades; suit: 4; key: "Suit/Spades"; place: Qt.point(-190, -400) }
         SuitChoice { id: hearts; suit: 1; key: "Suit/Heart"; place: Qt.point(190, -400) }

@@ -69,6 +69,7 @@ GameSceneInstaller {
                     place: Qt.point(0, felt.height / 2 - 108)
                     lean: Qt.point(0, -110)
                     deck: localHand
+                    messageSection: talk.local
                     deckCanvas: handCanvas
                     playedCardSlot: localSlot
                     trumpCallerCardSlot: localPick
@@ -80,6 +81,7 @@ GameSceneInstaller {
                     place: Qt.point(0, 44 - felt.height / 2)
                     lean: Qt.point(0, 110)
                     deck: mateHand
+                    messageSection: talk.mate
                     playedCardSlot: mateSlot
                     trumpCallerCardSlot: matePick
                 }
@@ -89,6 +91,8 @@ GameSceneInstaller {
                     place: Qt.point(50 - felt.width / 2, -30)
                     lean: Qt.point(110, 0)
                     deck: beforeHand
+                    messageSection: talk.before
+                    friendBubble: talk.beforeFriend
                     playedCardSlot: beforeSlot
                     trumpCallerCardSlot: beforePick
                 }
@@ -98,6 +102,8 @@ GameSceneInstaller {
                     place: Qt.point(felt.width / 2 - 50, -30)
                     lean: Qt.point(-110, 0)
                     deck: afterHand
+                    messageSection: talk.after
+                    friendBubble: talk.afterFriend
                     playedCardSlot: afterSlot
                     trumpCallerCardSlot: afterPick
                 }
@@ -127,6 +133,7 @@ GameSceneInstaller {
                 Slot { place: Qt.point(0, -70); HiddenHand { id: mateHand; objectName: "MateHand" } }
                 Slot { place: Qt.point(-220, 350); HiddenHand { id: beforeHand; objectName: "LeftHand" } }
                 Slot { place: Qt.point(220, 350); HiddenHand { id: afterHand; objectName: "RightHand" } }
+                TableTalk { id: talk; seats: [local, mate, before, after] }
             }
         }
     }
@@ -146,6 +153,17 @@ GameSceneInstaller {
             shadow: 30
 
             Picture { anchors { fill: parent; margins: 14 } source: "common/tile"; fillMode: Picture.Tile; tileSize: 110 }
+        }
+        BurgerViewReAdjuster {
+            id: chatButtons
+            anchors { left: parent.left; right: parent.right; margins: 28 }
+            y: -186
+            height: openChat.height
+            LayoutMirroring.enabled: Theme.rtl
+            LayoutMirroring.childrenInherit: true
+
+            IconButton { id: openChat; objectName: "OpenChat"; anchors.left: parent.left; tone: Theme.golden; icon: chat.isOpenChat ? "icons/edit" : "icons/emoji" }
+            ChatSwitch { anchors.right: parent.right; chatBurgerView: chat; reAdjuster: chatButtons }
         }
     }
     Item {
@@ -206,6 +224,7 @@ GameSceneInstaller {
         leftSeat: before
         rightSeat: after
     }
+    ChatMenu { id: chat; openButton: openChat; localPlayer: local }
     DialogBlackShade { id: shade; showingAlphaValue: 0.6 }
     TouchBlockLayer { id: touchBlock }
 

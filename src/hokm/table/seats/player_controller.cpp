@@ -33,12 +33,14 @@ void PlayerController::TakeServices(ui::IDialogManager& dialogs, ui::ITouchBlock
   _showStatButton->OnButtonClicked.Subscribe(this, &PlayerController::ShowStatClicked);
 }
 
-void PlayerController::Init(PlayerAddress address, const records::MatchParticipant& participant, bool /*isFriend*/) {
+void PlayerController::Init(PlayerAddress address, const records::MatchParticipant& participant, bool isFriend) {
   _address = address;
   _participant = participant;
   _deck->SetOwnerIndex(participant.playerIndex);
   _playerInfo->SetAnimationTimings(&Timings());
   _playerInfo->Init(_isLocalPlayer ? WithOwnName(participant) : participant);
+  _messageSection->SetPlayerAdress(address);
+  if (_friendBubble) _friendBubble->Setup(participant, isFriend);
   OnPlayerInit.Dispatch();
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "hokm/table/cards/deck_controller.h"
+#include "hokm/table/chat/add_to_friend_bubble.h"
+#include "hokm/table/chat/message_section.h"
 #include "records/matchmaking.h"
 #include "table/intro/intro_seat.h"
 #include "table/seat/player_info.h"
@@ -20,6 +22,9 @@ class PlayerController : public table::IntroSeat {
   ZELMORA_REFERENCE(zelmora::hokm::DeckController, deck)
   ZELMORA_REFERENCE(zelmora::table::PlayerInfo, playerInfo)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, showStatButton)
+  ZELMORA_REFERENCE(zelmora::hokm::MessageSection, messageSection)
+  /// Only the opponents have one.
+  Q_PROPERTY(zelmora::hokm::AddToFriendBubble* friendBubble MEMBER _friendBubble)
   /// Where its card lands; a child of the board.
   ZELMORA_REFERENCE(QQuickItem, playedCardSlot)
   ZELMORA_REFERENCE(QQuickItem, trumpCallerCardSlot)
@@ -73,6 +78,7 @@ class PlayerController : public table::IntroSeat {
   Injection _injection{this, &PlayerController::TakeServices};
   ui::IDialogManager* _dialogManager = nullptr;
   ui::ITouchBlock* _touchBlock = nullptr;
+  AddToFriendBubble* _friendBubble = nullptr;
   QQuickItem* _deckCanvas = nullptr;
   /// Where the hand was drawn before it was lifted; none while it is there.
   QQuickItem* _deckHome = nullptr;

@@ -1,0 +1,47 @@
+import QtQuick
+import Kesharo.Hokm
+import Kesharo.Platform
+import Kesharo.Ui
+
+// It fills the screen, whose lower edge the panel rises from. The scene supplies `openButton` and `localPlayer`.
+ChatBurgerView {
+    id: menu
+
+    anchors.fill: parent
+    panel: panel
+    emojiesParent: grid
+    chatInputField: field
+    emojiButtonTemplate: EmojiButton {
+        width: 122
+        height: 140
+        pressedScale: 0.85
+        emojiView: face
+
+        EmojiView { id: face; anchors { fill: parent; margins: 3 } }
+    }
+
+    Item {
+        id: panel
+        objectName: "EmojiPanel"
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 1060
+        height: grid.height + 80
+
+        MouseArea { anchors.fill: parent }
+        Panel { anchors { fill: parent; bottomMargin: -80 } tone: Theme.blue }
+        Grid { id: grid; anchors.horizontalCenter: parent.horizontalCenter; y: 52; columns: 8 }
+    }
+
+    // The field waits beyond the screen, and comes into sight only to show what is being typed.
+    InputBox {
+        id: field
+        objectName: "ChatField"
+        x: editing ? (menu.width - width) / 2 : menu.width
+        y: menu.height * 0.5
+        width: 920
+        opacity: editing ? 1 : 0
+        icon: "icons/chat"
+        placeholderKey: "Scene/Game/ChatHint"
+        characterLimit: 80
+    }
+}

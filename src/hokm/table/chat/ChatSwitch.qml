@@ -1,0 +1,13 @@
+import QtQuick
+import Kesharo.Hokm
+import Kesharo.Ui
+
+MuteChatButton {
+    objectName: "ChatSwitch"
+    implicitWidth: 112
+    implicitHeight: 119
+    spriteOn: "icons/chat"
+    spriteOff: "icons/chat_off"
+
+    SwitchFace {}
+}

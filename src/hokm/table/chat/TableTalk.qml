@@ -1,0 +1,57 @@
+import QtQuick
+import Kesharo.Hokm
+import Kesharo.Ui
+
+// Every bubble around the four seats. It fills the seats' parent and lies over the cards.
+Item {
+    id: talk
+
+    // The local seat, the mate's, the left and the right one.
+    required property list<Item> seats
+    readonly property alias local: local
+    readonly property alias mate: mate
+    readonly property alias before: before
+    readonly property alias after: after
+    readonly property alias beforeFriend: beforeFriend
+    readonly property alias afterFriend: afterFriend
+
+    component Messages: SeatMessages {
+        required property Item seat
+
+        x: seat.x
+        y: seat.y
+        width: seat.width
+        height: seat.height
+    }
+    // Lies on an opponent's name plate.
+    component NameButton: CustomButton { x: -20; y: parent.height; width: parent.width + 40; height: 100 }
+
+    anchors.fill: parent
+
+    Messages {
+        id: local
+        objectName: "LocalTalk"
+        seat: talk.seats[0]
+
+        PhraseOffer { anchors.fill: parent }
+    }
+    Messages { id: mate; objectName: "MateTalk"; seat: talk.seats[1]; tail: Item.Left }
+    Messages {
+        id: before
+        objectName: "LeftTalk"
+        seat: talk.seats[2]
+        tail: Item.Left
+
+        NameButton { id: beforeName; objectName: "Name" }
+        FriendBubble { id: beforeFriend; x: before.placeX(width); y: before.placeY(height); transformOrigin: before.tail; openButton: beforeName }
+    }
+    Messages {
+        id: after
+        objectName: "RightTalk"
+        seat: talk.seats[3]
+        tail: Item.Right
+
+        NameButton { id: afterName; objectName: "Name" }
+        FriendBubble { id: afterFriend; x: after.placeX(width); y: after.placeY(height); transformOrigin: after.tail; openButton: afterName }
+    }
+}

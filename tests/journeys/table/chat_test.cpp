@@ -1,0 +1,168 @@
+#include "core/prefs/prefs.h"
+#include "hokm_journey.h"
+
+namespace zelmora::test {
+namespace {
+
+using standin::Fault;
+using standin::hokm_wire::Address;
+using standin::hokm_wire::Command;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Talking : public HokmJourney {
+ protected:
+  void AllowFreeText(bool allow) {
+    Server().Content().Room(CasualRoom).as_object()["text_chat_open"] = allow;
+  }
+
+  void Hear(int seat, int type, const char* message) {
+    Rooms().Send(Command("ChatCmd", {{"HokmMessageType", type}, {"Message", message}}, Address(seat)));
+    Advance(400ms);
+  }
+
+  /// Two people wait for the player: the opponent on the left, and then the mate.
+  void SitDownWithPeople() {
+    auto& server = Server();
+    Mate = &server.Accounts().AddPerson("Shirin");
+    Mate->Trophy = 640;
+    Opponent = &server.Accounts().AddPerson("Kaveh");
+    server.Matchmaking().FirstSeat = 3;
+    auto& table = server.Matchmaking().OpenTracker(server.Content().Room(CasualRoom));
+    table.PeopleNeeded = 3;
+    server.Matchmaking().Seat(table, *Opponent);
+    server.Matchmaking().Seat(table, *Mate);
+    SitDownAndHold();
+  }
+
+  standin::Account* Mate = nullptr;
+  standin::Account* Opponent = nullptr;
+};
+
+using Chat = Bilingual<Talking>;
+
+TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
+  AllowFreeText(false);
+  SitDownAndHold();
+  Tap(u"OpenChat"_s);
+  Advance(500ms);
+  Screenshot(u"table_emoji_panel"_s);
+  Tap(u"EmojiPanel/Emoji7"_s);
+  Advance(400ms);
+  EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":0,"Message":"7")")));
+  EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+  EXPECT_EQ(WaitFor(u"LocalTalk/ShownEmoji"_s)->property("source"), u"emoji/emoji_7"_s);
+
+  Hear(1, 1, "دمت گرم، این دست مال ماست");
+  Hear(2, 0, "12");
+  EXPECT_EQ(IsShown(u"MateTalk/ChatBubble"_s), GetParam() == Tongue::Persian);
+  EXPECT_TRUE(IsShown(u"LeftTalk/ShownEmoji"_s));
+  Screenshot(u"table_chat"_s);
+}
+
+TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
+  SitDownWithPeople();
+  Tap(u"MateSeat/Stats"_s);
+  Advance(300ms);
+  EXPECT_THAT(TextOf(u"PlayerCard/Avatar"_s).toStdString(), HasSubstr("Shirin"));
+  EXPECT_THAT(TextOf(u"PlayerCard/Trophies"_s).toStdString(), HasSubstr("640"));
+  Screenshot(u"table_player_card"_s);
+
+  Server().Inject("PWF/addFriend", Fault::Silence());
+  Tap(u"PlayerCard/AddFriend"_s);
+  Tap(u"TouchBlockCancel"_s);
+  Advance(300ms);
+  EXPECT_EQ(TextOf(u"MessageArea"_s), Translate(u"Alert/FailedOperation"_s));
+  Tap(u"CloseButton"_s);
+  // The abandoned request times out meanwhile.
+  Advance(110s);
+  EXPECT_FALSE(IsShown(u"MessageArea"_s));
+  EXPECT_EQ(TextOf(u"PlayerCard/AddFriend"_s), Translate(u"Scene/Game/AddToFriends"_s));
+
+  Tap(u"PlayerCard/AddFriend"_s);
+  Advance(100ms);
+  EXPECT_THAT(Player().Friends, ElementsAre(Mate->Id));
+  EXPECT_EQ(TextOf(u"PlayerCard/AddFriend"_s), Translate(u"Scene/Game/FriendExists"_s));
+}
+
+TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
+  SitDownWithPeople();
+  Tap(u"RightTalk/Name"_s);
+  EXPECT_FALSE(IsShown(u"FriendBubble"_s));
+  Tap(u"LeftTalk/Name"_s);
+  Advance(400ms);
+  Screenshot(u"table_friend_bubble"_s);
+  Tap(u"FriendBubble/AddFriend"_s);
+  Advance(400ms);
+  EXPECT_FALSE(IsShown(u"FriendBubble"_s));
+  EXPECT_THAT(Player().Friends, ElementsAre(Opponent->Id));
+  Tap(u"LeftTalk/Name"_s);
+  EXPECT_EQ(TextOf(u"FriendBubble/AddFriend"_s), Translate(u"Scene/Game/FriendExists"_s));
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(Chat);
+
+using PersianChat = Talking;
+
+TEST_F(PersianChat, TheEmojiPanelClosesByItselfAndAtATouchElsewhere) {
+  AllowFreeText(false);
+  SitDownAndHold();
+  Tap(u"OpenChat"_s);
+  Advance(6s);
+  EXPECT_TRUE(IsShown(u"EmojiPanel"_s));
+  Advance(1s);
+  EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+
+  Tap(u"OpenChat"_s);
+  Advance(500ms);
+  Tap(u"MateSeat/Stats"_s);
+  Advance(500ms);
+  EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+  EXPECT_FALSE(IsShown(u"PlayerCard"_s)) << "The mate is a bot.";
+}
+
+TEST_F(PersianChat, FreeTextIsTypedSentAndEchoed) {
+  AllowFreeText(true);
+  SitDownAndHold();
+  Tap(u"OpenChat"_s);
+  PressKey(Qt::Key_Return);
+  Tap(u"OpenChat"_s);
+  Type(u"سلام <b>یار"_s);
+  Screenshot(u"table_typing"_s);
+  PressKey(Qt::Key_Return);
+  Advance(400ms);
+  EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":1)")));
+  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), u"سلام <b>یار"_s);
+  EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+}
+
+TEST_F(PersianChat, APhraseThatTheRoomOffersIsPickedAndSaid) {
+  Rooms().Script().Autoplay = true;
+  SitDown();
+  WaitFor(u"Phrase"_s, 120s);
+  Advance(700ms);
+  Screenshot(u"table_phrases"_s);
+  const QString phrase = TextOf(u"Phrase"_s);
+  Tap(u"Phrase"_s);
+  Advance(400ms);
+  EXPECT_THAT(Rooms().Received("SenarioActionCmd"), testing::SizeIs(1));
+  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), phrase);
+  EXPECT_FALSE(IsShown(u"Phrase"_s));
+}
+
+TEST_F(PersianChat, MutingSilencesTheTableUntilItIsUndone) {
+  AllowFreeText(false);
+  SitDownAndHold();
+  for (const bool muted : {true, false}) {
+    Tap(u"ChatSwitch"_s);
+    EXPECT_EQ(core::Prefs::IsChatMute.Get(), muted);
+    Hear(1, 1, "سلام");
+    Hear(3, 0, "5");
+    Tap(u"OpenChat"_s);
+    Advance(400ms);
+    for (const auto& part : {u"ChatBubble"_s, u"ShownEmoji"_s, u"EmojiPanel"_s}) EXPECT_NE(IsShown(part), muted);
+  }
+}
+
+}  // namespace
+}  // namespace zelmora::test

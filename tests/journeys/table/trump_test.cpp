@@ -1,0 +1,73 @@
+#include "platform/tween/transform.h"
+#include "hokm_journey.h"
+
+namespace zelmora::test {
+namespace {
+
+class Trump : public Bilingual<> {
+ protected:
+  QString Announcement(const QString& suitKey) {
+    return Translate(u"Dialog/TrumpSuitAnnouncement/Message"_s, {Translate(suitKey)});
+  }
+};
+
+TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
+  Rooms().Script().FirstSeat = 0;
+  SitDown(NoTrumpRoom);
+  WaitFor(u"TrumpSelectDialog"_s);
+  Rooms().Leave(2);
+  Advance(1s);
+  Rooms().Leave(3);
+  Advance(1s);
+  EXPECT_EQ(FindAll(u"PlayerLeftToast"_s).size(), 2U);
+  EXPECT_EQ(TextOf(u"PlayerLeftToast"_s), Translate(u"Dialog/Toast/PlayerLeft"_s));
+  Screenshot(u"table_players_left"_s);
+  Advance(2100ms);
+  EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
+  Screenshot(u"table_no_trump_choice"_s);
+  Resize(Tablet);
+  Screenshot(u"table_no_trump_choice_tablet"_s);
+  Resize(TallPhone);
+  Screenshot(u"table_no_trump_choice_tall"_s);
+
+  Tap(u"TrumpSelectDialog/Trump1"_s);
+  Advance(1500ms);
+  EXPECT_EQ(TextOf(u"TrumpSelectDialog/Message"_s), Announcement(u"Suit/Heart"_s));
+  WaitForTurn(*this);
+  EXPECT_FALSE(IsShown(u"TrumpSelectDialog"_s));
+  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+}
+
+TEST_P(Trump, NarasIsAnnouncedWithoutMovingASuit) {
+  Rooms().Script() = {.FirstSeat = 2, .Trump = static_cast<int>(records::ETrumpSuit::Naras)};
+  SitDown(NoTrumpRoom);
+  WaitForCommand("TrumpSelectCmd");
+  Advance(1200ms);
+  EXPECT_EQ(TextOf(u"WaitingForTrumpDialog/Message"_s), Announcement(u"Dialog/TrumpSelect/Naras"_s));
+  for (int suit = 1; suit <= 4; ++suit) {
+    EXPECT_EQ(Transform(WaitFor(Format(u"WaitingForTrumpDialog/Trump{0}", suit))).Offset(), QPointF());
+  }
+  Screenshot(u"table_naras"_s);
+  WaitForTurn(*this);
+  EXPECT_TRUE(IsShown(u"LeftSeat/Crown"_s)) << "The borrowed widget is back at its seat.";
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(Trump);
+
+using ForcedTrump = HokmJourney;
+
+TEST_F(ForcedTrump, OpensNoDialog) {
+  Rooms().Script().FirstSeat = 0;
+  Server().Content().MatchSettings(CasualRoom)["ForceSuit"] = boost::json::object{{"Suit", 3}, {"IconId", "Clubs"}};
+  SitDown();
+  ASSERT_TRUE(AdvanceUntil([&] {
+    EXPECT_FALSE(IsShown(u"TrumpSelectDialog"_s) || IsShown(u"WaitingForTrumpDialog"_s));
+    return !Rooms().Sent("SecondDealCmd").empty();
+  }));
+  WaitForTurn(*this);
+  EXPECT_EQ(Rooms().Hokm().Trump, 3);
+  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+}
+
+}  // namespace
+}  // namespace zelmora::test

@@ -1,0 +1,127 @@
+#include "hokm_journey.h"
+
+namespace zelmora::test {
+namespace {
+
+using core::Scenes;
+
+constexpr int SinglePlayerRoom = 8;
+constexpr int BronzeLoss = 6;
+
+class WayOut : public Bilingual<> {
+ protected:
+  void ExpectQuitMessage(const QString& key, int trophies = 0) {
+    Advance(4s);
+    Tap(u"Quit"_s);
+    Advance(300ms);
+    EXPECT_EQ(TextOf(u"QuitDialog/Message"_s), Translate(u"Dialog/Quit/"_s + key, {trophies}));
+    Screenshot(u"table_quit_"_s + key.toLower());
+  }
+
+  /// The back key does not close the dialog, and its button leads to the menu.
+  void LeaveThrough(const QString& dialog, const QString& screenshot) {
+    WaitFor(dialog, 90s);
+    Advance(300ms);
+    PressBack();
+    Screenshot(screenshot);
+    Tap(dialog + u"/CloseButton"_s);
+    WaitForScene(Scenes::MainMenu);
+  }
+};
+
+TEST_P(WayOut, QuitNamesTheTrophiesAtStakeAndLeavesOnlyWhenConfirmed) {
+  Rooms().After("InitCmd", [this] { Rooms().Hold(); });
+  EnterRoom(*this, CasualRoom);
+  ExpectQuitMessage(u"Message"_s, BronzeLoss);
+  Tap(u"QuitDialog/No"_s);
+  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
+
+  Tap(u"Quit"_s);
+  Tap(u"QuitDialog/Yes"_s);
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::SizeIs(1));
+}
+
+TEST_P(WayOut, ASinglePlayerRoomHasNothingAtStakeAndNoChat) {
+  Rooms().After("InitCmd", [this] { Rooms().Hold(); });
+  EnterRoom(*this, SinglePlayerRoom);
+  ExpectQuitMessage(u"Message_Casual"_s);
+  EXPECT_FALSE(IsShown(u"OpenChat"_s));
+  EXPECT_FALSE(IsShown(u"ChatSwitch"_s));
+}
+
+TEST_P(WayOut, QuitRemindsOfTheFriendsInAFriendlyMatch) {
+  Rooms().After("InitCmd", [this] { Rooms().Hold(); });
+  StartToMenu();
+  SitDownAt(*this, CasualRoom, true);
+  ExpectQuitMessage(u"PwfMessage"_s);
+}
+
+TEST_P(WayOut, AKickAfterAReconnectionLeadsToTheMenu) {
+  SitDownAndHold();
+  Rooms().GoOffline();
+  WaitFor(u"ReconnectDialog"_s);
+  Advance(700ms);
+  Screenshot(u"table_reconnect"_s);
+  Rooms().Restore();
+  ASSERT_TRUE(AdvanceUntil([&] { return !IsShown(u"ReconnectDialog"_s); }));
+  Advance(1s);
+
+  Rooms().Kick(Rooms().PersonSeat());
+  LeaveThrough(u"KickDialog"_s, u"table_kick"_s);
+}
+
+TEST_P(WayOut, ARoomThatCannotBeReachedLeadsToTheMenu) {
+  Rooms().GoOffline();
+  SitDown();
+  LeaveThrough(u"PlayerNotConnectedDialog"_s, u"table_not_connected"_s);
+}
+
+TEST_P(WayOut, TheRewardsCountEveryBonusOntoTheBase) {
+  // The stand-in knows few feats, so one of them earns three bonuses here.
+  boost::json::array bonuses;
+  for (const auto& [value, feat] : {std::pair{5, "HakemCot"}, {3, "WinPlus5Hand"}, {2, "Win2HigherLeague"}}) {
+    bonuses.push_back(boost::json::object{{"ActionType", 2},
+                                          {"TrophyPriority", 1},
+                                          {"TrophyValue", value},
+                                          {"DescriptionKey", std::string("Server/Trophy/") + feat}});
+  }
+  Server().Content()["TrophyActions"] = bonuses;
+  Rooms().Script() = {.FirstSeat = 2,
+                      .Deals = {{.Hands = {standin::WholeSuit(Card::Spades)}}},
+                      .Trump = Card::Spades,
+                      .TricksPerRound = 1,
+                      .HandPerMatch = 1};
+  SitDown();
+  PlayMatch(*this);
+  WaitFor(u"EndGameDialog/Continue"_s);
+  Advance(1s);
+  EXPECT_EQ(TextOf(u"EndGameDialog/Trophies"_s), u"+20"_s);
+  Advance(5s);
+  EXPECT_EQ(TextOf(u"EndGameDialog/Trophies"_s), u"+30"_s);
+  Screenshot(u"table_rewards"_s);
+  Resize(TallPhone);
+  Screenshot(u"table_rewards_tall"_s);
+  Tap(u"EndGameDialog/Continue"_s);
+  WaitForScene(Scenes::MainMenu);
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(WayOut);
+
+class ServerMessage : public HokmJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(ServerMessage, IsShownAndLeadsToTheMenu) {
+  const QStringList keys{u"JoinedAsBot"_s,          u"RoomEnded"_s, u"UserNotFound"_s, u"RoomAlreadyStarted"_s,
+                         u"UserAlreadyConnected"_s, u"UserLeft"_s,  u"UserKicked"_s,   u"InvalidUserState"_s};
+  SitDownAndHold();
+  Rooms().Send(standin::hokm_wire::Command("ServerMessageCmd", {{"MessageType", GetParam()}}));
+  WaitFor(u"MessageArea"_s);
+  EXPECT_EQ(TextOf(u"MessageArea"_s), Translate(u"Messages/"_s + keys.at(GetParam())));
+  Tap(u"CloseButton"_s);
+  WaitForScene(Scenes::MainMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ServerMessage, testing::Range(0, 8));
+
+}  // namespace
+}  // namespace zelmora::test
