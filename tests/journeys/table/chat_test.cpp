@@ -12,9 +12,7 @@ using testing::HasSubstr;
 
 class Talking : public HokmJourney {
  protected:
-  void AllowFreeText(bool allow) {
-    Server().Content().Room(CasualRoom).as_object()["text_chat_open"] = allow;
-  }
+  void AllowFreeText(bool allow) { Server().Content().Room(CasualRoom).as_object()["text_chat_open"] = allow; }
 
   void Hear(int seat, int type, const char* message) {
     Rooms().Send(Command("ChatCmd", {{"HokmMessageType", type}, {"Message", message}}, Address(seat)));

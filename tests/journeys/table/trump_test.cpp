@@ -1,5 +1,5 @@
-#include "platform/tween/transform.h"
 #include "hokm_journey.h"
+#include "platform/tween/transform.h"
 
 namespace zelmora::test {
 namespace {
