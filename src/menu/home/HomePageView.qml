@@ -35,7 +35,7 @@ HomePage {
             width: 170
             height: 196
             type: Overlays.LeagueLeaderBoard
-            key: "Page/Leaderboard/Title"
+            key: "Page/Home/Leaderboard"
 
             ShortcutFace { tone: Theme.blue; icon: "common/crown" }
         }

@@ -23,7 +23,7 @@ CustomButton {
     Panel { id: board; anchors { fill: parent; topMargin: 36 } }
     Picture { id: view; anchors { left: parent.left; leftMargin: 30 } width: 440; height: 440; grayscale: !card.interactable }
     Column {
-        anchors { left: view.right; right: parent.right; rightMargin: 52; verticalCenter: board.verticalCenter }
+        anchors { left: view.right; leftMargin: 14; right: parent.right; rightMargin: 52; verticalCenter: board.verticalCenter }
         spacing: 18
 
         GoldText { width: parent.width; height: 90; size: 64 }

@@ -19,7 +19,7 @@ struct MatchStart {
   bool IsFriendly = false;
   /// The player has paid for it already and is only coming back.
   bool IsRestoring = false;
-  /// The scene changes at once, without the pause in which a full table is shown.
+  /// The scene changes at once, without being held for `GameSceneOpeningDelay`.
   bool UseDirectSceneTransition = false;
   /// The open connection of a room that is being rejoined.
   Owned<hokm::RoomTerminal> Terminal;

@@ -7,7 +7,7 @@ TableViewManager {
     id: card
 
     component Reward: Pill {
-        width: 250
+        width: 240
         height: 68
         visible: text !== ""
         picture.grayscale: card.locked
@@ -15,7 +15,7 @@ TableViewManager {
     }
 
     anchors.centerIn: parent
-    width: 660
+    width: 620
     height: 940
     sides: sides
     totalRoundText: rounds
@@ -33,9 +33,10 @@ TableViewManager {
 
             Picture {
                 id: view
-                x: 10
-                width: 640
-                height: 640
+                x: -4
+                y: 8
+                width: 628
+                height: 628
                 source: card.picture === "" ? "rooms/teahouse" : card.picture
                 grayscale: card.locked
                 color: card.locked ? "#9AA0BC" : "white"
@@ -63,7 +64,7 @@ TableViewManager {
             Ribbon {
                 objectName: "Name"
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: plinth.top }
-                width: 580
+                width: 560
                 height: 124
                 tone: card.locked ? Theme.muted : Theme.red
                 key: card.nameKey

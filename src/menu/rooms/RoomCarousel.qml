@@ -39,7 +39,7 @@ TablesUIController {
         y: (carousel.cardRoom - height) / 2 + 6
         width: carousel.width
         height: 940
-        scale: Math.min(1.16, carousel.cardRoom / height)
+        scale: Math.min(carousel.width / 1060, 1.25, carousel.cardRoom / height)
     }
     Well {
         id: description

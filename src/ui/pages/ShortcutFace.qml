@@ -14,11 +14,11 @@ Item {
 
     anchors.fill: parent
 
-    StarBadge { id: badge; x: (face.width - width) / 2; width: 156; tone: Theme.red; icon: face.icon.startsWith("icons/") ? face.icon : "" }
-    Picture { anchors.fill: badge; anchors.margins: 24; source: badge.icon === "" ? face.icon : "" }
+    // It comes first, since a button's label is the first text inside it.
     Plate {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 52
+        z: 1
         visible: label.text !== ""
         radius: height / 2
         color: Theme.nightDeep
@@ -28,4 +28,6 @@ Item {
 
         CustomText { id: label; anchors { fill: parent; leftMargin: 12; rightMargin: 12 } size: Theme.textTiny }
     }
+    StarBadge { id: badge; x: (face.width - width) / 2; width: 156; tone: Theme.red; icon: face.icon.startsWith("icons/") ? face.icon : "" }
+    Picture { anchors.fill: badge; anchors.margins: 24; source: badge.icon === "" ? face.icon : "" }
 }

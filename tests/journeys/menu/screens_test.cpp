@@ -1,23 +1,98 @@
-#include "support/journey/menu_steps.h"
+#include "menu/play/recover_room_dialog.h"
+#include "menu_journey.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace zelmora::test {
 namespace {
 
-class MenuScreens : public BilingualJourney {};
+class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongue> {
+ protected:
+  MenuScreens() { Speak(GetParam()); }
+
+  void Look(const QString& name) {
+    Advance(700ms);
+    Screenshot(u"menu_"_s + name);
+  }
+};
 
 TEST_P(MenuScreens, TheLobby) {
   StartAtHome(*this);
-  Screenshot(u"menu_home"_s);
+  Look(u"home"_s);
+  BrowseToRoom(*this, SinglePlayerRoom);
+  Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
-  Screenshot(u"menu_rooms"_s);
+  Look(u"rooms"_s);
   Tap(u"Room2/Info"_s);
-  Advance(700ms);
-  Screenshot(u"menu_room_info"_s);
+  Look(u"room_info"_s);
   BrowseToRoom(*this, 4);
-  Screenshot(u"menu_room_locked"_s);
-  PressEnter(*this, 1);
-  Advance(2500ms);
-  Screenshot(u"menu_matchmaking"_s);
+  Look(u"room_locked"_s);
+  PressEnter(*this, FirstRoom);
+  Advance(4300ms);
+  Look(u"matchmaking"_s);
+}
+
+TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
+  Server().Content()["Config"].at("data").at("AppTheme") = 1;
+  Player().Segments.clear();
+  Player().Name = "Shahrzad";
+  Player().Xp = 410;
+  Player().Trophy = 640;
+  Player().Coins = 128'500;
+  StartAtHome(*this);
+  EXPECT_TRUE(IsShown(u"Noruz"_s));
+  Tap(u"Carousel/Next"_s);
+  Look(u"noruz"_s);
+  Resize(TallPhone);
+  Look(u"noruz_tall"_s);
+  Resize(Tablet);
+  Look(u"noruz_tablet"_s);
+}
+
+TEST_P(MenuScreens, TheOverlaysAndDialogs) {
+  AwardLevelPrize(2, 100);
+  StartAtHome(*this);
+  EXPECT_FALSE(IsShown(u"Noruz"_s));
+  Tap(u"HeaderSettingsButton"_s);
+  Look(u"burger"_s);
+  Tap(u"SettingsMenu/News"_s);
+  Look(u"news"_s);
+  Tap(u"InboxTab"_s);
+  Look(u"inbox"_s);
+  Tap(u"CloseOverlay"_s);
+  for (const QString& entry : {u"Settings"_s, u"Support"_s}) {
+    OpenFromSettingsMenu(entry);
+    Look(entry.toLower());
+    Tap(u"CloseMark"_s);
+  }
+
+  Tap(u"LevelPrize"_s);
+  Look(u"xp"_s);
+  Tap(u"XpOverlay/Claim"_s);
+  Tap(u"RateUs/Star4"_s);
+  Advance(1s);
+  Look(u"rate_us"_s);
+  Tap(u"RateUs/Submit"_s);
+  Look(u"feedback"_s);
+  PressBack();
+  Look(u"quit"_s);
+  for (const auto offer : {ui::DialogType::RecoverRoom, ui::DialogType::SinglePlayerRecoverRoom}) {
+    Get<ui::IDialogManager>().ShowDialog({.Type = offer, .BeforeShowData = menu::RecoverRoomShowData()});
+    Look(EnumName(offer).toLower());
+  }
+}
+
+TEST_P(MenuScreens, TheTutorials) {
+  StartAtHome(*this);
+  for (const int room : {FirstRoom, GoFishRoom}) {
+    BrowseToRoom(*this, room);
+    Tap(u"Carousel/Enter"_s);
+    for (int page = 0;; ++page) {
+      Look(Format(u"tutorial_{0}_{1}", room, page));
+      if (IsShown(u"TutorialDialog/Finish"_s)) break;
+      Tap(u"TutorialDialog/Next"_s);
+    }
+    Tap(u"CloseMark"_s);
+  }
 }
 
 ZELMORA_IN_BOTH_LANGUAGES(MenuScreens);

@@ -10,9 +10,10 @@ namespace {
 constexpr int WinAmountMeta = 2;
 constexpr int LoseAmountMeta = 3;
 
+// Without its sign: a league lists its loss as a negative amount.
 int LeagueAmount(const JsonValue& league, int metaType) {
   for (const auto& meta : league.at("lvl_meta").as_array()) {
-    if (meta.at("Type") == metaType) return std::stoi(AsText(meta.at("Amount")));
+    if (meta.at("Type") == metaType) return std::abs(std::stoi(AsText(meta.at("Amount"))));
   }
   return 0;
 }

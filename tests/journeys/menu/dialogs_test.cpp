@@ -1,0 +1,176 @@
+#include <QUrl>
+
+#include "backend/login/user_info_handler.h"
+#include "menu_journey.h"
+#include "platform/audio/audio_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace zelmora::test {
+namespace {
+
+using core::Scenes;
+
+class MenuDialogs : public MenuJourney {
+ protected:
+  /// Comes back to the menu as from a won match, which is when a rating is asked for.
+  void ReturnFromAWin(int streak = 3) {
+    core::Prefs::WinStrikes.Set(streak);
+    Get<core::SceneManager>().SetMainMenuPrerequisite(true, 0, 0, 0, FirstRoom, 0);
+    Await(Get<core::SceneManager>().LoadSceneAsync(Scenes::MainMenu, true, true));
+    Advance(100ms);
+    while (!IsShown(u"RateUs"_s) && IsShown(u"CloseMark"_s)) Tap(u"CloseMark"_s);
+  }
+
+  boost::json::value TheOnlyRating() {
+    EXPECT_EQ(Requests("user/SetRateUs"), 1);
+    return Server().Log().Last("user/SetRateUs").Body;
+  }
+
+  void ExpectNeverAskedAgain() {
+    Settle();
+    ReturnFromAWin();
+    EXPECT_FALSE(IsShown(u"RateUs"_s));
+  }
+
+  QString LastOpenedUrl() { return Device().Log().Calls(DeviceService::Urls).constLast(); }
+};
+
+TEST_F(MenuDialogs, ThreeNoticesAPromotionAndTheDailyRewardAreAllSeen) {
+  AddPopup(11, "First");
+  AddPopup(12, "Second", 1);
+  AddPopup(13, "Third");
+  AddPopup(14, "Update", 0, {{{"title", "Get it"}, {"behaviour", 2}, {"data", "https://example.org"}}});
+  StartToMenu();
+  using enum ui::DialogType;
+  for (const auto prompt : {DailyRewardNotify, LimitedTimeOfferPromotion}) {
+    ASSERT_TRUE(AdvanceUntil([&] { return Get<ui::IDialogManager>().IsDialogShowing(prompt); }, 5s));
+    Tap(u"CloseMark"_s);
+  }
+  for (const QString& message : {u"Third"_s, u"Second"_s, u"First"_s}) {
+    EXPECT_EQ(TextOf(u"MessageArea"_s), message);
+    Tap(u"CloseButton"_s);
+  }
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+  EXPECT_EQ(core::Prefs::ShownPromotionIDs.Get(), u"2");
+
+  RestartToMenu();
+  Tap(u"CloseMark"_s);
+  EXPECT_EQ(TextOf(u"MessageArea"_s), u"Second");
+  Tap(u"CloseButton"_s);
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+}
+
+TEST_F(MenuDialogs, FiveStarsOpenTheStoreAndThanksFollowTheReturn) {
+  StartAtHome(*this);
+  ReturnFromAWin(2);
+  EXPECT_FALSE(IsShown(u"RateUs"_s));
+  ReturnFromAWin();
+  Tap(u"RateUs/Submit"_s);
+  Tap(u"RateUs/Star5"_s);
+  Tap(u"RateUs/Submit"_s);
+  EXPECT_THAT(LastOpenedUrl().toStdString(), testing::HasSubstr(Settings.packageName.toStdString()));
+  SetFocused(false);
+  SetFocused(true);
+  EXPECT_TRUE(Shows(u"Dialog/RateUs/ThankYouMessage"_s));
+  EXPECT_EQ(TheOnlyRating(), boost::json::parse(R"({"RateUsResult": 1, "StarCount": 5, "Message": null})"));
+  ExpectNeverAskedAgain();
+}
+
+TEST_F(MenuDialogs, FewerStarsAskForFeedbackWhichIsSentOnce) {
+  StartAtHome(*this);
+  ReturnFromAWin();
+  Tap(u"RateUs/Star5"_s);
+  Tap(u"RateUs/Star3"_s);
+  Tap(u"RateUs/Submit"_s);
+  Tap(u"Feedback/Text"_s);
+  Type(u"More rooms"_s);
+  Tap(u"Feedback/Confirm"_s);
+  EXPECT_TRUE(Shows(u"Dialog/UserFeedback/ThankYouMessage"_s));
+  EXPECT_EQ(TheOnlyRating(), boost::json::parse(R"({"RateUsResult": 1, "StarCount": 3, "Message": "More rooms"})"));
+  ExpectNeverAskedAgain();
+}
+
+TEST_F(MenuDialogs, AClosedFeedbackDialogStillSendsItsStars) {
+  StartAtHome(*this);
+  ReturnFromAWin();
+  Tap(u"RateUs/Star1"_s);
+  Tap(u"RateUs/Submit"_s);
+  Tap(u"Feedback/CloseMark"_s);
+  EXPECT_EQ(TheOnlyRating(), boost::json::parse(R"({"RateUsResult": 1, "StarCount": 1, "Message": ""})"));
+}
+
+TEST_F(MenuDialogs, ClosingTheRatingAsksAgainAndNeverDoesNot) {
+  StartAtHome(*this);
+  ReturnFromAWin();
+  Tap(u"RateUs/CloseMark"_s);
+  EXPECT_EQ(TheOnlyRating().at("RateUsResult"), 2);
+  ReturnFromAWin();
+  Tap(u"RateUs/Never"_s);
+  ExpectNeverAskedAgain();
+}
+
+TEST_F(MenuDialogs, TheBackKeyOpensAndClosesTheQuitDialog) {
+  StartAtHome(*this);
+  for (const bool shown : {true, false, true}) {
+    PressBack();
+    Advance(300ms);
+    EXPECT_EQ(IsShown(u"CloseGame"_s), shown);
+  }
+  Tap(u"CloseGame/Yes"_s);
+  EXPECT_TRUE(Stage::Current().HasQuit());
+}
+
+TEST_F(MenuDialogs, MutingActsAtOnceAndAnotherLanguageRestartsThroughTheIntro) {
+  StartAtHome(*this);
+  OpenFromSettingsMenu(u"Settings"_s);
+  Tap(u"Music/Switch"_s);
+  EXPECT_TRUE(AudioManager::Current().MusicMuted());
+  EXPECT_FALSE(AudioManager::Current().SoundMuted());
+  Tap(u"Language/Switch"_s);
+  Tap(u"Language/Switch"_s);
+  Tap(u"Setting/Accept"_s);
+  Advance(1s);
+  EXPECT_TRUE(IsIn(Scenes::MainMenu));
+
+  OpenFromSettingsMenu(u"Settings"_s);
+  Tap(u"Language/Switch"_s);
+  Tap(u"Setting/Accept"_s);
+  WaitForScene(Scenes::Intro);
+  WaitForScene(Scenes::MainMenu);
+  DismissPrompts(*this);
+  OpenFromSettingsMenu(u"News"_s);
+  EXPECT_TRUE(ShowsText(u"عیدی نوروز"_s));
+  EXPECT_TRUE(core::Prefs::IsMusicMute.Get());
+}
+
+TEST_F(MenuDialogs, TheTutorialFromTheSettingsStoresItsProgressButReportsNoPages) {
+  StartAtHome(*this);
+  OpenFromSettingsMenu(u"Tutorial"_s);
+  while (!IsShown(u"TutorialDialog/Finish"_s)) Tap(u"TutorialDialog/Next"_s);
+  Tap(u"TutorialDialog/Finish"_s);
+  EXPECT_FALSE(IsShown(u"TutorialDialog"_s));
+  EXPECT_EQ(Player().TutorialStep, 8);
+  EXPECT_EQ(Requests("LogTutorialAnalytic"), 0);
+}
+
+TEST_F(MenuDialogs, SupportPreparesAMailAndWipesOnTheTenthPress) {
+  Player().Name = "A&B c";
+  StartAtHome(*this);
+  OpenFromSettingsMenu(u"Support"_s);
+  Tap(u"SupportDialog/Email"_s);
+  EXPECT_THAT(LastOpenedUrl().toStdString(), testing::HasSubstr("mailto:support@kesharo.example?subject=A%26B%20c-" +
+                                                                Player().Id + "-Kesharo-Myket-"));
+
+  core::Prefs::WinStrikes.Set(2);
+  for (int press = 1; press <= 10; ++press) {
+    EXPECT_TRUE(core::Prefs::WinStrikes.Exists()) << press;
+    Tap(u"SupportDialog/Wipe"_s);
+  }
+  EXPECT_FALSE(core::Prefs::WinStrikes.Exists());
+  EXPECT_FALSE(QFile::exists(backend::UserInfoHandler::GetPath()));
+  EXPECT_TRUE(IsShown(u"CloseGame"_s));
+}
+
+}  // namespace
+
+}  // namespace zelmora::test

@@ -1,0 +1,189 @@
+#include "menu/rooms/tables_ui_controller.h"
+#include "menu_journey.h"
+#include "ui/navigation/pages_manager_interface.h"
+
+namespace zelmora::test {
+namespace {
+
+using standin::Fault;
+
+class Lobby : public MenuJourney {
+ protected:
+  int CurrentRoomIndex() { return Find<menu::TablesUIController>()->CurrentIndex(); }
+
+  /// Drags from the current card's picture, by window pixels.
+  void Swipe(QPointF distance) {
+    const QPointF from = PointOf(Find(u"Carousel"_s), {0.5, 0.3});
+    Drag(from, from + distance);
+    Advance(400ms);
+  }
+
+  void ExpectLanding() {
+    EXPECT_TRUE(IsShown(u"HomePage"_s));
+    EXPECT_TRUE(IsShown(u"Footer"_s));
+    EXPECT_TRUE(IsShown(u"HeaderSettingsButton"_s));
+    EXPECT_FALSE(IsShown(u"HeaderBackButton"_s));
+  }
+};
+
+TEST_F(Lobby, WithoutTheSinglePlayerModeTheRoomsAreTheLandingAndSwipesTurnThem) {
+  Player().Segments.clear();
+  StartAtHome(*this);
+  ExpectLanding();
+  EXPECT_FALSE(IsShown(u"ModeSelector"_s));
+
+  // The threshold is a thirtieth of the width: 18 pixels.
+  const std::vector<std::pair<QPointF, int>> swipes{{{60, 0}, 0},  {{-17, 0}, 0},  {{-60, 61}, 0},
+                                                    {{-19, 0}, 1}, {{-260, 0}, 2}, {{60, 10}, 1}};
+  for (const auto& [distance, index] : swipes) {
+    Swipe(distance);
+    EXPECT_EQ(CurrentRoomIndex(), index) << distance.x();
+  }
+  EXPECT_TRUE(IsShown(u"Room3"_s));
+  EXPECT_FALSE(IsShown(u"Room4"_s));
+}
+
+TEST_F(Lobby, TheModesLeadToTheirRoomsAndBack) {
+  StartAtHome(*this);
+  Tap(u"SinglePlay"_s);
+  EXPECT_EQ(TextOf(u"Carousel/Description"_s), Translate(u"Server/Room/Lahijan/Info"_s));
+  EXPECT_FALSE(IsShown(u"Shortcuts"_s));
+  EXPECT_FALSE(IsShown(u"HeaderSettingsButton"_s));
+
+  Tap(u"Carousel/Next"_s);
+  EXPECT_FALSE(IsShown(u"Carousel/Enter"_s));
+  EXPECT_EQ(TextOf(u"Carousel/Description"_s), Translate(u"Server/Room/Kerman/Info"_s));
+  Tap(u"HeaderBackButton"_s);
+  ExpectLanding();
+  Tap(u"OnlinePlay"_s);
+  EXPECT_EQ(CurrentRoomIndex(), 0);
+  EXPECT_FALSE(IsShown(u"Carousel/Description"_s));
+}
+
+TEST_F(Lobby, ALockedRoomNamesItsLevelAndCannotBeEntered) {
+  StartAtHome(*this);
+  EXPECT_FALSE(IsShown(u"LeaderboardButton"_s));
+  PressEnter(*this, 4);
+  Advance(2s);
+  EXPECT_EQ(TextOf(u"Room4/Lock"_s), u"Level 3");
+  EXPECT_EQ(TextOf(u"Room4/TrophyReward"_s), u"+40");
+  EXPECT_EQ(Requests("matchmaking/request"), 0);
+
+  Player().Xp = 150;
+  RestartToMenu();
+  DismissPrompts(*this);
+  EXPECT_TRUE(IsShown(u"LeaderboardButton"_s));
+  EnterRoom(*this, 4);
+}
+
+TEST_F(Lobby, ALongDescriptionScrollsByItselfUntilItIsTouched) {
+  Server().Content().Room(FirstRoom).at("room_info") = QString(u"A long story. "_s).repeated(60).toStdString();
+  StartAtHome(*this);
+  Tap(u"OnlinePlay"_s);
+  Tap(u"Room1/Info"_s);
+  QQuickItem* text = WaitFor(u"Room1/InfoText"_s);
+  const auto scrolled = [view = text->property("view").value<QObject*>()] {
+    return view->property("contentY").toDouble();
+  };
+  Advance(5200ms);
+  EXPECT_EQ(scrolled(), 0);
+  Advance(2100ms);
+  EXPECT_NEAR(scrolled(), 60, 5);
+
+  Drag(PointOf(text), PointOf(text, {0.5, 0.3}), 1s);
+  Advance(2s);
+  const double rest = scrolled();
+  Advance(2s);
+  EXPECT_EQ(scrolled(), rest);
+
+  Drag(PointOf(text), PointOf(text, {0.1, 0.5}));
+  Advance(1s);
+  EXPECT_EQ(CurrentRoomIndex(), 1);
+  EXPECT_FALSE(IsShown(u"Room1/Back"_s));
+}
+
+TEST_F(Lobby, AButtonForAPageThatDoesNotExistChangesNothing) {
+  const auto button = [](int behaviour, int page) {
+    return boost::json::array{
+        {{"title", "Go"}, {"behaviour", behaviour}, {"data", {{"PageType", page}, {"TabIndex", 0}}}}};
+  };
+  AddPopup(11, "News", 0, button(5, 5));
+  AddPopup(12, "No page", 0, button(4, 9));
+  AddPopup(13, "No overlay", 0, button(5, 10));
+  StartToMenu();
+  for (const QString& message : {u"No overlay"_s, u"No page"_s}) {
+    while (!ShowsText(message)) Tap(u"CloseMark"_s);
+    Tap(u"ActionButton"_s);
+    ExpectLanding();
+  }
+  Tap(u"ActionButton"_s);
+  EXPECT_TRUE(IsShown(u"NewsOverlay"_s));
+  EXPECT_FALSE(IsShown(u"Footer"_s));
+}
+
+TEST_F(Lobby, AnOverlayReturnsToTheOneItWasOpenedFrom) {
+  AwardLevelPrize(2, 100);
+  StartAtHome(*this);
+  Get<ui::IPagesManager>().ShowOverlayPage(ui::OverlayPageType::XP, 0, {}, ui::OverlayPageType::News);
+  Tap(u"XpOverlay/CloseOverlay"_s);
+  EXPECT_TRUE(IsShown(u"NewsOverlay"_s));
+  EXPECT_TRUE(IsShown(u"Footer"_s));
+  Tap(u"NewsOverlay/CloseOverlay"_s);
+  ExpectLanding();
+}
+
+TEST_F(Lobby, PrizesWithoutALevelCloseTheirPageAndLeaveTheMenuWhole) {
+  AwardLevelPrize(nullptr, 100);
+  StartAtHome(*this);
+  Get<ui::IPagesManager>().ShowOverlayPage(ui::OverlayPageType::XP);
+  EXPECT_FALSE(IsShown(u"XpOverlay"_s));
+  ExpectLanding();
+}
+
+TEST_F(Lobby, EachLevelPrizeIsCreditedOnce) {
+  AwardLevelPrize(3, 150);
+  AwardLevelPrize(2, 100);
+  StartAtHome(*this);
+  Tap(u"LevelPrize"_s);
+  EXPECT_THAT(TextOf(u"XpOverlay/Prizes"_s).toStdString(), testing::HasSubstr("100"));
+
+  Server().Inject("user/userPrizeConsume", Fault::Body(""));
+  Tap(u"XpOverlay/Claim"_s);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  EXPECT_EQ(Balance(session::CurrencyType::Coin), 1000);
+  Tap(u"CloseButton"_s);
+
+  Tap(u"XpOverlay/Claim"_s);
+  EXPECT_EQ(Balance(session::CurrencyType::Coin), 1100);
+  Tap(u"XpOverlay/Claim"_s);
+  WaitFor(u"RateUs"_s);
+  Advance(2s);
+  EXPECT_EQ(Player().Coins, 1250);
+  EXPECT_EQ(Counter(u"Header/Coins"_s), 1250);
+  EXPECT_FALSE(IsShown(u"LevelPrize"_s));
+}
+
+TEST_F(Lobby, NewsAndMessagesAreMarkedUntilTheyHaveBeenSeen) {
+  Player().Inbox.push_back(
+      boost::json::object{{"id", 1}, {"title", "Hello"}, {"message", "For you"}, {"buttons", boost::json::array()}});
+  AddPopup(11, "Not for the list");
+  StartAtHome(*this);
+  EXPECT_TRUE(IsShown(u"HeaderSettingsButton/Badge"_s));
+  OpenFromSettingsMenu(u"News"_s);
+  EXPECT_EQ(FindAll(u"NewsEntry/Badge"_s).size(), 2U);
+  EXPECT_TRUE(ShowsText(u"1404/01/01"_s));
+  EXPECT_TRUE(IsShown(u"InboxTab/Badge"_s));
+
+  Tap(u"InboxTab"_s);
+  EXPECT_TRUE(ShowsText(u"For you"_s));
+  EXPECT_EQ(FindAll(u"NewsOverlay/Badge"_s).size(), 1U);
+  Tap(u"NewsTab"_s);
+  EXPECT_FALSE(IsShown(u"NewsOverlay/Badge"_s));
+
+  RestartToMenu();
+  EXPECT_FALSE(IsShown(u"HeaderSettingsButton/Badge"_s));
+}
+
+}  // namespace
+
+}  // namespace zelmora::test

@@ -1,0 +1,204 @@
+#include "menu_journey.h"
+#include "session/store/init_data_store.h"
+#include "support/journey/hokm_steps.h"
+#include "ui/dialogs/message_box_dialog.h"
+
+namespace zelmora::test {
+namespace {
+
+using core::Scenes;
+using session::CurrencyType;
+using standin::Fault;
+
+class Playing : public MenuJourney {
+ protected:
+  void Search() {
+    StartAtHome(*this);
+    PressEnter(*this, FirstRoom);
+    ASSERT_TRUE(AdvanceUntil([&] { return Requests("matchmaking/request") == 1; }));
+    Advance(500ms);
+  }
+
+  void SetLoseAmount(boost::json::array levelFacts) {
+    Server().Content()["TrophyLeagues"].at(0).at("lvl_meta") = std::move(levelFacts);
+    Server().Content().Room(FirstRoom).at("trophy_weight") = 3;
+  }
+
+  const core::MainMenuToGameSceneData& HandOverRecord() {
+    return Get<core::SceneManager>().SceneChangeDataContainer().MainMenuToGameSceneData.value();
+  }
+};
+
+TEST_F(Playing, ANewcomerReadsTheTutorialPlaysAndSeesTheGainsFlyIn) {
+  Server().Rooms().Script() = {.FirstSeat = 0,
+                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                               .TricksPerRound = 1,
+                               .HandPerMatch = 1};
+  Player().RateUs = {{"RateUsResult", 0}, {"StarCount", 0}};
+  StartAtHome(*this);
+  Tap(u"OnlinePlay"_s);
+  Tap(u"Carousel/Enter"_s);
+  for (int step = 0; step < 6; ++step) {
+    EXPECT_TRUE(Shows(Format(u"Tutorial/step_{0}", step)));
+    EXPECT_EQ(IsShown(u"TutorialDialog/Previous"_s), step > 0);
+    Tap(u"TutorialDialog/Next"_s);
+  }
+  Tap(u"TutorialDialog/Finish"_s);
+
+  WaitFor(u"MatchMaking"_s);
+  EXPECT_EQ(TextOf(u"TeammateSeat"_s), u"???");
+  ASSERT_TRUE(AdvanceUntil([&] { return !TextOf(u"MatchMaking"_s).contains(u"???"); }));
+  EXPECT_EQ(Player().TutorialStep, 8);
+  EXPECT_EQ(Requests("LogTutorialAnalytic"), 8);
+  EXPECT_EQ(Server().Log().Last("LogTutorialAnalytic").Body.at("Step"), 9);
+
+  WaitForScene(Scenes::Game);
+  PlayMatch(*this);
+  Tap(u"EndGameDialog/Continue"_s);
+  ASSERT_TRUE(AdvanceUntil([&] { return Stage::Current().ActiveSceneName() == u"MainMenu"; }));
+  Advance(950ms);
+  EXPECT_TRUE(IsShown(u"Room1"_s));
+  EXPECT_EQ(Counter(u"Header/Coins"_s), 950);
+  const int trophiesBefore = Counter(u"XpBar/Trophies"_s);
+  Advance(1500ms);
+  EXPECT_EQ(Counter(u"Header/Coins"_s), 1050);
+  EXPECT_EQ(Counter(u"XpBar/Trophies"_s), trophiesBefore);
+  Advance(1s);
+  EXPECT_EQ(Counter(u"XpBar/Trophies"_s), Player().Trophy);
+  EXPECT_GT(Player().Trophy, trophiesBefore);
+  EXPECT_EQ(TextOf(u"XpBar/Progress"_s), u"30 / 50");
+}
+
+TEST_F(Playing, TheTutorialCountsAsSeenOnceItWasShown) {
+  StartAtHome(*this);
+  BrowseToRoom(*this, GoFishRoom);
+  Tap(u"Carousel/Enter"_s);
+  EXPECT_TRUE(Shows(u"Tutorial/GoFish/step_0"_s));
+  Tap(u"TutorialDialog/CloseMark"_s);
+  Advance(2s);
+  EXPECT_EQ(Requests("matchmaking/request") + Requests("LogTutorialAnalytic"), 0);
+
+  Tap(u"Carousel/Enter"_s);
+  WaitForScene(Scenes::GoFish);
+  EXPECT_EQ(HandOverRecord().Participants.size(), 4U);
+}
+
+struct Stake {
+  int TrophiesBefore;
+  int TrophiesAfter;
+};
+class PresumedLoss : public Playing, public testing::WithParamInterface<Stake> {};
+
+TEST_P(PresumedLoss, IsBookedAsTheTableOpens) {
+  SetLoseAmount({{{"Type", 3}, {"Amount", "-8"}}});
+  Player().Trophy = GetParam().TrophiesBefore;
+  EnterRoom(*this, FirstRoom);
+  const auto user = Get<session::InitDataStore>().User();
+  EXPECT_EQ(user->UserTrophyLevelInfo.UserCurrentAmount, GetParam().TrophiesAfter);
+  EXPECT_EQ(Balance(CurrencyType::Trophy), GetParam().TrophiesAfter);
+  EXPECT_EQ(user->loses, 1);
+  EXPECT_EQ(HandOverRecord().LoseTrophy, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, PresumedLoss, testing::Values(Stake{100, 76}, Stake{5, 0}));
+
+TEST_F(Playing, TheTableOpensWithoutALoseAmountOrAPlayersDetails) {
+  SetLoseAmount({});
+  Server().Inject("CreateSinglePlayerHokmRoom",
+                  Fault::Edit([](auto& room) { room.at("Participants").at(2).at("MetaData") = nullptr; }));
+  EnterRoom(*this, SinglePlayerRoom);
+  EXPECT_EQ(HandOverRecord().LoseTrophy, 0);
+  EXPECT_EQ(HandOverRecord().Participants.at(2).name, u"");
+  EXPECT_EQ(Get<session::InitDataStore>().User()->loses, 1);
+}
+
+TEST_F(Playing, OneCoinShortOffersTheShopAndExactlyTheFeePlays) {
+  Player().Coins = FirstRoomFee - 1;
+  StartAtHome(*this);
+  PressEnter(*this, FirstRoom);
+  EXPECT_TRUE(Shows(u"Alert/NotEnoughCoinToPlay"_s));
+  EXPECT_EQ(TextOf(u"ActionButton"_s), Translate(u"Page/Shop/Title"_s));
+  EXPECT_EQ(Requests("matchmaking/request"), 0);
+
+  Player().Coins = FirstRoomFee;
+  RestartToMenu();
+  EnterRoom(*this, FirstRoom);
+  EXPECT_TRUE(AdvanceUntil([&] { return Balance(CurrencyType::Coin) == 0; }));
+}
+
+TEST_F(Playing, TheSeatsFollowThePlayersIndex) {
+  Server().Matchmaking().FirstSeat = 2;
+  Search();
+  ASSERT_TRUE(AdvanceUntil([&] { return !TextOf(u"MatchMaking"_s).contains(u"???"); }));
+  const QStringList shown{TextOf(u"FirstOpponentSeat"_s), TextOf(u"TeammateSeat"_s), TextOf(u"LocalSeat"_s),
+                          TextOf(u"SecondOpponentSeat"_s)};
+  WaitForScene(Scenes::Game);
+  for (const auto& seat : HandOverRecord().Participants) {
+    EXPECT_EQ(shown.at(seat.Index), seat.name.isEmpty() ? u"Guest_"_s + seat.UserId() : seat.name);
+  }
+}
+
+TEST_F(Playing, OnlyTheCloseButtonEndsTheSearchAndItReportsTheWait) {
+  Server().Matchmaking().BotsJoin = false;
+  Search();
+  PressBack();
+  Advance(10'700ms);
+  EXPECT_FALSE(IsShown(u"CloseGame"_s));
+
+  Tap(Find(u"MatchMaking/CloseMark"_s));
+  EXPECT_TRUE(Shows(u"Alert/StopMatchMaking"_s));
+  EXPECT_THAT(Server().Log().Last("matchmaking/cancel").Name, testing::EndsWith("?mmWaitSec=12"));
+  EXPECT_FALSE(IsShown(u"MatchMaking"_s));
+}
+
+TEST_F(Playing, TheSearchComesBackFromUnderAnotherDialog) {
+  Server().Matchmaking().BotsJoin = false;
+  Search();
+  Get<ui::IDialogManager>().ShowDialog(ui::MessageBoxRequest(u"Meanwhile"_s, ui::DialogShow::STACK));
+  Tap(u"CloseButton"_s);
+  Tap(u"MatchMaking/CloseMark"_s);
+  EXPECT_TRUE(Shows(u"Alert/StopMatchMaking"_s));
+}
+
+TEST_F(Playing, ThreePlayersAreNoTable) {
+  Server().Matchmaking().BotsJoin = false;
+  Server().Inject("matchmaking/request", Fault::Body(R"("short")"));
+  Search();
+  const auto seat = [](const std::string& user, int index) {
+    return boost::json::object{{"userId", user}, {"playerIndex", index}};
+  };
+  Server().Push(standin::PushKind::TrackerChange,
+                boost::json::object{{"id", "short"},
+                                    {"ended", true},
+                                    {"matched", true},
+                                    {"participants", {seat(Player().Id, 0), seat("a", 1), seat("b", 2)}}});
+  EXPECT_TRUE(Shows(u"Alert/ThereIsNoPlayer"_s));
+  EXPECT_TRUE(IsIn(Scenes::MainMenu));
+}
+
+TEST_F(Playing, ARequestThatFailsSaysSoAndLeavesTheLobbyUsable) {
+  const std::vector<std::tuple<int, std::string, Fault>> failures{
+      {FirstRoom, "matchmaking/request", Fault::Status(500)},
+      {SinglePlayerRoom, "CreateSinglePlayerHokmRoom", Fault::Error("Full")},
+      {SinglePlayerRoom, "CreateSinglePlayerHokmRoom", Fault::Body(R"({"Tracker": " "})")},
+      {SinglePlayerRoom, "CreateSinglePlayerHokmRoom", Fault::Body(R"({"Tracker": "t", "Participants": []})")}};
+  StartAtHome(*this);
+  for (const auto& [room, request, fault] : failures) {
+    Server().Inject(request, fault);
+    PressEnter(*this, room);
+    EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s)) << request << fault.Text;
+    Tap(u"CloseButton"_s);
+  }
+  EXPECT_EQ(Get<session::InitDataStore>().User()->loses, 0);
+
+  Server().Inject("CreateSinglePlayerHokmRoom", Fault::Silence());
+  PressEnter(*this, SinglePlayerRoom);
+  Tap(u"TouchBlockCancel"_s);
+  Advance(6s);
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+  EXPECT_TRUE(IsIn(Scenes::MainMenu));
+}
+
+}  // namespace
+
+}  // namespace zelmora::test

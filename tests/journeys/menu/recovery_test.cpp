@@ -1,0 +1,155 @@
+#include "menu_journey.h"
+#include "session/store/init_data_store.h"
+#include "support/journey/hokm_steps.h"
+
+namespace zelmora::test {
+namespace {
+
+using core::Scenes;
+using core::Prefs::OnlineRecoverRoomData;
+using core::Prefs::SinglePlayerRecoverRoomData;
+using standin::Fault;
+
+class Recovery : public MenuJourney {
+ protected:
+  /// The game is killed while the room waits for the player's first move.
+  void LeaveUnfinished(int roomId) {
+    Server().Rooms().Script() = {.FirstSeat = 2};
+    EnterRoom(*this, roomId);
+    WaitForTurn(*this);
+    Server().Rooms().Hold();
+    Kill();
+    Server().Log().Clear();
+  }
+
+  void ExpectTheSameTable() {
+    WaitForScene(Scenes::Game);
+    Server().Rooms().Release();
+    WaitForTurn(*this);
+    EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+    EXPECT_EQ(Balance(session::CurrencyType::Coin), Player().Coins);
+    EXPECT_EQ(Get<session::InitDataStore>().User()->loses, 0);
+  }
+};
+
+TEST_F(Recovery, YesReturnsToTheSameTableAndTheBackKeyDoesNotDismissTheOffer) {
+  LeaveUnfinished(FirstRoom);
+  StartToMenu();
+  WaitFor(u"RecoverRoom"_s);
+  PressBack();
+  Tap(u"RecoverRoom/Yes"_s);
+  ExpectTheSameTable();
+}
+
+TEST_F(Recovery, NoForgetsTheRoom) {
+  LeaveUnfinished(FirstRoom);
+  StartToMenu();
+  EXPECT_FALSE(IsShown(u"RecoverRoom/CloseMark"_s));
+  Tap(u"RecoverRoom/No"_s);
+  EXPECT_FALSE(OnlineRecoverRoomData.Exists());
+}
+
+TEST_F(Recovery, ARoomThatEndedMeanwhileBringsItsBalances) {
+  LeaveUnfinished(FirstRoom);
+  StartToMenu();
+  Server().Inject("user/checkSession", Fault::Body("false"));
+  Player().Coins += 300;
+  Player().Xp = 60;
+  Tap(u"RecoverRoom/Yes"_s);
+  EXPECT_TRUE(Shows(u"Dialog/RecoverRoom/Notpossible"_s));
+  EXPECT_FALSE(OnlineRecoverRoomData.Exists());
+  Advance(3s);
+  EXPECT_EQ(Counter(u"Header/Coins"_s), Player().Coins);
+  EXPECT_EQ(TextOf(u"XpBar/Level"_s), u"2");
+}
+
+TEST_F(Recovery, AnExpiredRecordIsDeletedWithoutACall) {
+  LeaveUnfinished(FirstRoom);
+  Server().SkewClock(1h);
+  StartAtHome(*this);
+  EXPECT_FALSE(OnlineRecoverRoomData.Exists());
+  EXPECT_EQ(Requests("user/checkSession"), 0);
+}
+
+TEST_F(Recovery, AFailedCheckAfterYesKeepsTheRecordAndTheMenuGoesOn) {
+  LeaveUnfinished(FirstRoom);
+  StartToMenu();
+  Server().Inject("user/checkSession", Fault::Status(500));
+  Tap(u"RecoverRoom/Yes"_s);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  EXPECT_TRUE(OnlineRecoverRoomData.Exists());
+}
+
+TEST_F(Recovery, ARoomThatTheLobbyNoLongerHasCannotBeRejoined) {
+  LeaveUnfinished(FirstRoom);
+  Server().Inject("General/InitData", Fault::Edit([](auto& data) { data.at("Rooms").at(0).at("id") = 77; }));
+  StartToMenu();
+  Tap(u"RecoverRoom/Yes"_s);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  EXPECT_FALSE(OnlineRecoverRoomData.Exists());
+}
+
+TEST_F(Recovery, ACancelledRejoinStopsTryingAndTheNextMatchGetsItsOwnRoom) {
+  LeaveUnfinished(FirstRoom);
+  StartToMenu();
+  const QString unfinished = OnlineRecoverRoomData.Get()->RoomTrackerId;
+  Server().Rooms().GoSilent();
+  Tap(u"RecoverRoom/Yes"_s);
+  Tap(u"TouchBlockCancel"_s);
+  Server().Rooms().Restore();
+  Server().Log().Clear();
+  Advance(5s);
+  EXPECT_TRUE(IsIn(Scenes::MainMenu));
+  EXPECT_TRUE(OnlineRecoverRoomData.Exists());
+
+  EnterRoom(*this, 2);
+  Advance(1s);
+  EXPECT_EQ(Requests("core/ws/room/"), 1);
+  EXPECT_EQ(Requests("core/ws/room/" + unfinished.toStdString()), 0);
+}
+
+TEST_F(Recovery, ASinglePlayerGameOutlastsAClosedOfferAndASilentServer) {
+  LeaveUnfinished(SinglePlayerRoom);
+  StartAtHome(*this);
+  PressEnter(*this, SinglePlayerRoom);
+  Tap(u"RecoverRoom/CloseMark"_s);
+
+  Server().Inject("ResumeSinglePlayerHokmRoom", Fault::Silence());
+  Tap(u"Carousel/Enter"_s);
+  Tap(u"RecoverRoom/Yes"_s);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  Tap(u"CloseButton"_s);
+
+  Tap(u"Carousel/Enter"_s);
+  Tap(u"RecoverRoom/Yes"_s);
+  ExpectTheSameTable();
+  EXPECT_EQ(Requests("CreateSinglePlayerHokmRoom"), 0);
+}
+
+TEST_F(Recovery, ASinglePlayerGameThatTheServerHasLostIsForgotten) {
+  LeaveUnfinished(SinglePlayerRoom);
+  StartAtHome(*this);
+  Server().Inject("ResumeSinglePlayerHokmRoom", Fault::Error("NoRoom"));
+  PressEnter(*this, SinglePlayerRoom);
+  Tap(u"RecoverRoom/Yes"_s);
+  EXPECT_TRUE(Shows(u"Dialog/RecoverRoom/Notpossible"_s));
+  EXPECT_FALSE(SinglePlayerRecoverRoomData.Exists());
+}
+
+TEST_F(Recovery, AFailedCheckAtThePlayTapIsReportedAndNewGameThenStartsAfresh) {
+  LeaveUnfinished(SinglePlayerRoom);
+  Server().Inject("user/checkSession", Fault::Status(500).Times(2));
+  StartAtHome(*this);
+  PressEnter(*this, SinglePlayerRoom);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  Tap(u"CloseButton"_s);
+
+  Tap(u"Carousel/Enter"_s);
+  Tap(u"RecoverRoom/No"_s);
+  WaitForScene(Scenes::Game);
+  EXPECT_EQ(Requests("CreateSinglePlayerHokmRoom"), 1);
+}
+
+}  // namespace
+
+}  // namespace zelmora::test
