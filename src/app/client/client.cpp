@@ -3,6 +3,7 @@
 #include "app/client/project_installer.h"
 #include "core/audio/audio.h"
 #include "core/scenes/scene_manager.h"
+#include "platform/device/desktop/device_sheet.h"
 
 namespace zelmora::app {
 namespace {
@@ -23,6 +24,7 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _audio(core::Audio::Library(), std::move(options.AudioOutput)),
       _stage(options.WindowSize) {
   _device.Links().Deliver(options.Link);
+  _device.Sharing().Copied.Subscribe(&_stage, [] { ShowDeviceNote(u"ClipboardNote"_s); });
   ProjectInstaller::InstallBindings(_stage.AppScope());
   _stage.AppScope().Get<core::SceneManager>().LoadSceneAsync(FirstScene(), true, false);
 }

@@ -93,6 +93,9 @@ TEST_F(Codes, AnInvitationCarriesThePlayersCodeAndStaysOpenUntilItIsShared) {
   Device().Log().SetFailing(DeviceService::Sharing, false);
   Tap(u"InviteDialog/Share"_s);
   EXPECT_FALSE(IsShown(u"InviteDialog"_s));
+  EXPECT_TRUE(IsShown(u"ClipboardNote"_s));
+  Advance(3s);
+  EXPECT_FALSE(IsShown(u"ClipboardNote"_s));
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             Translate(u"Invitation Message"_s, {QString::fromStdString(Player().Id), Settings.publisherLandingUrl}));
 }

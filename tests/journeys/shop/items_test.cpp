@@ -60,6 +60,8 @@ TEST_F(ShopItems, ConvertedChipsBuyAPackThatIsThenDealtAtTheTable) {
   EXPECT_EQ(TextOf(u"CardPack1/Price"_s), Translate(u"Page/Shop/Choose"_s));
 
   constexpr int singlePlayerRoom = 8;
+  Player().Coins = StartingCoins;
+  Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, StartingCoins);
   Tap(u"Footer/HomeTab"_s);
   EnterRoom(*this, singlePlayerRoom);
   EXPECT_TRUE(AdvanceUntil([] { return Draws(Stage::Current().Canvas(), u"cards/cardpack_1/"_s); }, 40s));

@@ -182,6 +182,7 @@ TEST_F(Purchase, ABrokenOffPurchaseIsCreditedOnceAtTheNextFocus) {
 
 TEST_F(Purchase, AKillAtAnyStepLosesNoCoinAndPaysNoneTwice) {
   StartInShop();
+  Advance(1s);
   ASSERT_TRUE(Device().Billing().Pay(u"discontinued"_s));
   int coins = StartingCoins;
   const std::vector<std::pair<std::string, std::function<bool()>>> moments{
@@ -230,7 +231,7 @@ TEST_F(Purchase, PackagesComeCheapestFirstAndShowOnlyARealBonus) {
   EXPECT_THAT(FindAll(u"ExtraCoins"_s), SizeIs(1));
   EXPECT_THAT(FindAll(u"FirstTimeOffer"_s), SizeIs(1));
   EXPECT_EQ(TextOf(u"Package204/ExtraCoins"_s).trimmed(), u"+ 1500"_s);
-  EXPECT_EQ(TextOf(u"Package204/Amount"_s), u"7000 Coin"_s);
+  EXPECT_EQ(TextOf(u"Package204/Amount"_s), u"7000 Coins"_s);
 
   package(202)["PromotionAmount"] = nullptr;
   package(202)["Price"] = 999000;

@@ -63,6 +63,9 @@ TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
         {.Type = type, .BeforeShowData = shop::PromotionDialogData{.IconIds = {2, 3, std::nullopt}}});
     Shoot(EnumName(type), 1500ms);
   }
+  Get<ui::IDialogManager>().ShowDialog(InviteFriends);
+  Tap(u"InviteDialog/Share"_s);
+  Shoot(u"copied"_s);
 }
 
 TEST_P(ShopScreens, ANewPromotionGreetsThePlayerAndLeadsToTheShop) {
@@ -75,6 +78,23 @@ TEST_P(ShopScreens, ANewPromotionGreetsThePlayerAndLeadsToTheShop) {
 }
 
 ZELMORA_IN_BOTH_LANGUAGES(ShopScreens);
+
+TEST_F(ShopJourney, APromotionReportsItsCloseOnceEvenWhenThatOpensAnotherDialog) {
+  StartAtHome(*this);
+  auto& dialogs = Get<ui::IDialogManager>();
+  int closes = 0;
+  const auto onClose = [&] {
+    ++closes;
+    dialogs.ShowDialog(ui::DialogType::MarketNotConnected);
+  };
+  dialogs.ShowDialog({.Type = ui::DialogType::LimitedTimeOfferPromotion,
+                      .DialogShow = ui::DialogShow::SHOW_PREVIOUS,
+                      .BeforeShowData = shop::PromotionDialogData{.OnClose = onClose}});
+  Tap(u"LimitedTimeOffer/Confirm"_s);
+  Tap(u"LimitedTimeOffer/CloseMark"_s);
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(dialogs.IsDialogShowing(ui::DialogType::MarketNotConnected));
+}
 
 }  // namespace
 }  // namespace zelmora::test

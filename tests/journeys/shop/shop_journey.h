@@ -60,7 +60,7 @@ class ShopJourney : public Journey {
     EXPECT_EQ(Get<ui::IMainMenuHeader>().CoinStatViewManager()->Value(), coins);
   }
 
-  /// The device's analytics events that hold `text`.
+  /// How many of the device's analytics events hold `text`.
   qsizetype Reported(const QString& text) {
     return Device().Log().Calls(DeviceService::GameAnalytics).filter(text).size();
   }

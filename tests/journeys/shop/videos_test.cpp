@@ -1,5 +1,6 @@
 #include "core/prefs/prefs.h"
 #include "journeys/shop/shop_journey.h"
+#include "shop/ads/ad_controller.h"
 
 namespace zelmora::test {
 namespace {
@@ -82,6 +83,26 @@ TEST_F(Videos, TheDaysLastStartsOneCountdownWhoseEndAsksOnce) {
   Advance(15s);
   EXPECT_EQ(fetches(), 3);
   EXPECT_EQ(TextOf(u"VideosLeft"_s), u"5"_s);
+}
+
+TEST_F(Videos, ANetworkWithoutAnAdIsPassedOver) {
+  StartAsViewer();
+  SandboxAds emptyService(Device().Log());
+  shop::AdController ads;
+  ads.AddNetwork(std::make_unique<shop::VideoAdNetwork>(emptyService, QString(), QString()));
+  QStringList outcomes;
+  const auto show = [&] {
+    ads.ShowRewardVideo([&] { outcomes.append(u"watched"_s); },
+                        [&](const QString& reason) { outcomes.append(reason); });
+  };
+  show();
+  ads.Init();
+  show();
+  // Whoever has watched to the end may as well leave by the cross.
+  WaitFor(u"AdCard/Collect"_s);
+  Tap(u"AdCard/CloseAd"_s);
+  Advance(100ms);
+  EXPECT_THAT(outcomes, testing::ElementsAre(u"No Ads Ready"_s, u"watched"_s));
 }
 
 TEST_F(Videos, APlayerWithoutTheOfferSeesNoButton) {

@@ -19,7 +19,10 @@ bool DesktopUrlOpener::Open(const QString& url) {
 
 void ClipboardShareSheet::Share(const QString& text, const std::function<void(bool shared)>& done) {
   const bool shared = _log.Record(DeviceService::Sharing, text);
-  if (shared) QGuiApplication::clipboard()->setText(text);
+  if (shared) {
+    QGuiApplication::clipboard()->setText(text);
+    Copied.Dispatch();
+  }
   if (done) done(shared);
 }
 

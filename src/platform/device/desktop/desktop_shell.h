@@ -25,6 +25,9 @@ class ClipboardShareSheet final : public IShareSheet {
   explicit ClipboardShareSheet(DeviceLog& log) : _log(log) {}
   void Share(const QString& text, const std::function<void(bool shared)>& done = {}) override;
 
+  /// Nothing else would tell the player where the text went.
+  Event<> Copied;
+
  private:
   DeviceLog& _log;
 };

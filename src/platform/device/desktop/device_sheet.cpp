@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include "platform/scene/stage.h"
+#include "platform/tween/tween.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -37,6 +38,12 @@ Task<> DeviceSheet::CountDown() {
     SetSecondsLeft(_secondsLeft - 1);
     _hasWaited = _secondsLeft == 0;
   }
+}
+
+void ShowDeviceNote(const QString& templateName) {
+  constexpr auto ReadingTime = 2500ms;
+  auto* note = Instantiate<Component>(templateName, Stage::Current().Layer(DrawOrder::Device));
+  DelayedCall(note, ReadingTime, [note] { note->Destroy(); });
 }
 
 }  // namespace zelmora::platform

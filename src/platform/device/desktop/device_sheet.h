@@ -30,4 +30,7 @@ class DeviceSheet : public Component {
   bool _hasWaited = false;
 };
 
+/// Shows a template over the game for a moment, as a phone shows a word of its own.
+void ShowDeviceNote(const QString& templateName);
+
 }  // namespace zelmora::platform
