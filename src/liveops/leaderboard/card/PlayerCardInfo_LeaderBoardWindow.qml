@@ -1,0 +1,50 @@
+import QtQuick
+import Kesharo.Table
+import Kesharo.Ui
+import Kesharo.LiveOps
+
+PlayerCardInfoDialog_LeaderBoard {
+    id: dialog
+    objectName: "PlayerCard"
+    disableBack: false
+    avatarView: card.avatar
+    addFriendButton: card.addFriend
+    leagueInfoPodium: card.league
+    trophyInfoPodium: card.trophies
+    levelInfoPodium: card.level
+    additionalInfo: games
+    allGamesText: played.figure
+    winGamesText: won.figure
+    loseGamesText: lost.figure
+
+    component Tally: Item {
+        property alias key: caption.key
+        readonly property alias figure: figure
+
+        width: 250
+        height: 150
+
+        CustomText { id: figure; objectName: "Figure"; x: 12; y: 14; width: 226; height: 76; size: Theme.textTitle; color: Theme.ink }
+        CustomText { id: caption; y: 88; width: parent.width; height: 48; size: 32; color: Theme.inkSoft }
+    }
+
+    DialogBlackShade {}
+    PlayerCardFrame {
+        id: card
+        isMyFriend: dialog.isMyFriend
+        extra: Well {
+            id: games
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 780
+            height: 150
+
+            Row {
+                anchors.centerIn: parent
+
+                Tally { id: played; objectName: "Played"; key: "Dialog/PlayerCard/Played" }
+                Tally { id: won; objectName: "Won"; key: "Dialog/PlayerCard/Won"; figure.color: Theme.turquoiseDeep }
+                Tally { id: lost; objectName: "Lost"; key: "Dialog/PlayerCard/Lost"; figure.color: Theme.ruby }
+            }
+        }
+    }
+}
