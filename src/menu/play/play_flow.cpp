@@ -37,9 +37,9 @@ void PlayFlow::TakeServices(Scope& scope) {
   _handOver = &scope.Get<MatchHandOver>();
 }
 
-void PlayFlow::ShowMessage(const QString& localizationKey) {
-  if (IsDestroyed()) return;
-  _dialogManager->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(localizationKey)));
+Task<> PlayFlow::ShowMessage(const QString& localizationKey) {
+  if (IsDestroyed()) return {};
+  return _dialogManager->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(localizationKey)));
 }
 
 void PlayFlow::Fail(const QString& reason) {

@@ -28,7 +28,7 @@ class PlayFlow : public Owner {
   void TakeServices(Scope& scope);
 
   /// Takes the place of the current dialog.
-  void ShowMessage(const QString& localizationKey);
+  Task<> ShowMessage(const QString& localizationKey);
   /// Logs the reason and tells the player that it did not work.
   void Fail(const QString& reason);
 

@@ -17,7 +17,9 @@ void PlayRouter::Init(Scope& scope) {
   Get<core::OnPlayRequestSignal>().AddListener(this, &PlayRouter::Play);
   Get<core::OnMatchMakingSuccessSignal>().AddListener(this, &PlayRouter::OnMatchmakingFinishedSuccessfully);
   Get<core::OnMatchMakingFailedSignal>().AddListener(this, &PlayRouter::OnMatchmakingFailed);
-  Get<core::OnNoOneJoinMatchSignal>().AddListener(this, [this] { OnMatchmakingFailed(u"Alert/ThereIsNoPlayer"_s); });
+  Get<core::OnNoOneJoinMatchSignal>().AddListener(this, [this] {
+    if (!_isCancelling) OnMatchmakingFailed(u"Alert/ThereIsNoPlayer"_s);
+  });
   Get<core::OnMatchMakingCancelSignal>().AddListener(this, [this](const QString& trackerId, int waitedSeconds) {
     CancelMatchMaking(_networkInstaller->ClientApiService()->MatchCancelAsync(trackerId, waitedSeconds),
                       ui::DialogType::MatchMaking);
@@ -93,22 +95,24 @@ void PlayRouter::OnMatchmakingFinishedSuccessfully(const std::vector<records::Ma
             .IsRestoring = isRestoring});
 }
 
-void PlayRouter::OnMatchmakingFailed(const QString& localizationKey) {
+Task<> PlayRouter::OnMatchmakingFailed(const QString& localizationKey) {
   _balances->SyncCoinVisualWithWallet();
-  ShowMessage(localizationKey);
+  return ShowMessage(localizationKey);
 }
 
 Task<> PlayRouter::CancelMatchMaking(Task<bool> request, ui::DialogType dialog) {
+  _isCancelling = true;
   try {
     const auto wait = [request](const CancellationToken& cancel) { return WithCancellation(request, cancel); };
     if (co_await _touchBlock->RunAsync(wait)) {
-      OnMatchmakingFailed(u"Alert/StopMatchMaking"_s);
+      co_await OnMatchmakingFailed(u"Alert/StopMatchMaking"_s);
     } else {
       _dialogManager->CloseDialog(dialog);
     }
   } catch (const std::exception& failure) {
     Fail(QString::fromUtf8(failure.what()));
   }
+  _isCancelling = false;
 }
 
 }  // namespace zelmora::menu

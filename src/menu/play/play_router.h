@@ -21,7 +21,7 @@ class PlayRouter : public PlayFlow {
   void OnMatchmakingFinishedSuccessfully(const std::vector<records::MatchParticipant>& participants,
                                          const QString& trackerId, const std::optional<records::RoomsDTO>& privateRoom,
                                          bool isRestoring);
-  void OnMatchmakingFailed(const QString& localizationKey);
+  Task<> OnMatchmakingFailed(const QString& localizationKey);
   Task<> CancelMatchMaking(Task<bool> request, ui::DialogType dialog);
 
   const session::Wallet* _wallet = nullptr;
@@ -29,6 +29,8 @@ class PlayRouter : public PlayFlow {
   RoomRecovery* _recovery = nullptr;
   /// The room of the latest online request.
   int _selectedRoomId = 0;
+  /// The server also reports a cancelled search as one that found nobody.
+  bool _isCancelling = false;
 };
 
 }  // namespace zelmora::menu

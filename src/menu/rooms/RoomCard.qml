@@ -100,7 +100,7 @@ TableViewManager {
                 x: parent.width - 116
                 y: 120
                 width: 100
-                visible: card.hasInfo
+                visible: card.hasInfo && card.scale > 0.95
                 icon: "icons/info"
                 onClicked: sides.ShowBackOfTheTable()
             }

@@ -9,6 +9,6 @@ ThemeObject {
 
     Picture { y: 330; width: 400; height: 236; source: "noruz/branch" }
     Picture { anchors.right: parent.right; y: 330; width: 400; height: 236; source: "noruz/branch"; mirrored: true }
-    Picture { anchors { left: parent.left; bottom: parent.bottom; margins: 8 } width: 130; height: 138; source: "noruz/sabzeh" }
-    Picture { anchors { right: parent.right; bottom: parent.bottom; margins: 8 } width: 130; height: 138; source: "noruz/fish_bowl" }
+    Picture { anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 4; margins: 170 } width: 90; height: 95; source: "noruz/sabzeh" }
+    Picture { anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 4; margins: 170 } width: 90; height: 95; source: "noruz/fish_bowl" }
 }

@@ -105,14 +105,14 @@ TEST_F(Lobby, ALongDescriptionScrollsByItselfUntilItIsTouched) {
 TEST_F(Lobby, AButtonForAPageThatDoesNotExistChangesNothing) {
   const auto button = [](int behaviour, int page) {
     return boost::json::array{
-        {{"title", "Go"}, {"behaviour", behaviour}, {"data", {{"PageType", page}, {"TabIndex", 0}}}}};
+        {{"title", "Go"}, {"behaviour", behaviour}, {"openTabBasePageData", {{"PageType", page}, {"TabIndex", 0}}}}};
   };
   AddPopup(11, "News", 0, button(5, 5));
   AddPopup(12, "No page", 0, button(4, 9));
   AddPopup(13, "No overlay", 0, button(5, 10));
   StartToMenu();
   for (const QString& message : {u"No overlay"_s, u"No page"_s}) {
-    while (!ShowsText(message)) Tap(u"CloseMark"_s);
+    EXPECT_TRUE(ShowsBeneathOffers(message));
     Tap(u"ActionButton"_s);
     ExpectLanding();
   }

@@ -24,16 +24,19 @@ class MenuJourney : public Journey {
  protected:
   MenuJourney() { Speak(Tongue::English); }
 
-  /// Lets time pass until the text of that key is on the screen, closing the offers that the menu stacks over it.
-  testing::AssertionResult Shows(const QString& key, Duration limit = 20s) {
+  testing::AssertionResult Shows(const QString& key) { return ShowsBeneathOffers(Translate(key)); }
+
+  /// Lets time pass until the text is on the screen, closing the offers that the menu stacks over it.
+  testing::AssertionResult ShowsBeneathOffers(const QString& text) {
     const auto isShown = [&] {
       Get<ui::IDialogManager>().CloseDialog(ui::DialogType::DailyRewardNotify);
       Get<ui::IDialogManager>().CloseDialog(ui::DialogType::LimitedTimeOfferPromotion);
-      return ShowsText(Translate(key));
+      return ShowsText(text);
     };
-    if (AdvanceUntil(isShown, limit)) {
+    if (AdvanceUntil(isShown, 20s)) {
+      // A message box has its text a frame before it takes its place.
       Advance(100ms);
-      return testing::AssertionSuccess();
+      if (isShown()) return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "The screen shows: " << TextOf().toStdString();
   }

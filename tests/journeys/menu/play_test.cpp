@@ -2,6 +2,7 @@
 #include "session/store/init_data_store.h"
 #include "support/journey/hokm_steps.h"
 #include "ui/dialogs/message_box_dialog.h"
+#include "ui/pages/page.h"
 
 namespace zelmora::test {
 namespace {
@@ -117,7 +118,8 @@ TEST_F(Playing, OneCoinShortOffersTheShopAndExactlyTheFeePlays) {
   StartAtHome(*this);
   PressEnter(*this, FirstRoom);
   EXPECT_TRUE(Shows(u"Alert/NotEnoughCoinToPlay"_s));
-  EXPECT_EQ(TextOf(u"ActionButton"_s), Translate(u"Page/Shop/Title"_s));
+  Tap(u"ActionButton"_s);
+  EXPECT_TRUE(Get<ui::IPagesManager>().GetPage(ui::PageType::Shop)->IsActive());
   EXPECT_EQ(Requests("matchmaking/request"), 0);
 
   Player().Coins = FirstRoomFee;

@@ -44,6 +44,7 @@ TEST_F(Recovery, YesReturnsToTheSameTableAndTheBackKeyDoesNotDismissTheOffer) {
 TEST_F(Recovery, NoForgetsTheRoom) {
   LeaveUnfinished(FirstRoom);
   StartToMenu();
+  WaitFor(u"RecoverRoom"_s);
   EXPECT_FALSE(IsShown(u"RecoverRoom/CloseMark"_s));
   Tap(u"RecoverRoom/No"_s);
   EXPECT_FALSE(OnlineRecoverRoomData.Exists());
@@ -74,10 +75,12 @@ TEST_F(Recovery, AnExpiredRecordIsDeletedWithoutACall) {
 TEST_F(Recovery, AFailedCheckAfterYesKeepsTheRecordAndTheMenuGoesOn) {
   LeaveUnfinished(FirstRoom);
   StartToMenu();
+  core::Prefs::ShownPromotionIDs.Delete();
   Server().Inject("user/checkSession", Fault::Status(500));
   Tap(u"RecoverRoom/Yes"_s);
   EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
   EXPECT_TRUE(OnlineRecoverRoomData.Exists());
+  EXPECT_TRUE(core::Prefs::ShownPromotionIDs.Exists());
 }
 
 TEST_F(Recovery, ARoomThatTheLobbyNoLongerHasCannotBeRejoined) {

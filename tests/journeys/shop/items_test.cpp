@@ -114,6 +114,17 @@ TEST_F(ShopItems, AnAvatarIsBoughtOnceAndWornAtWill) {
   EXPECT_EQ(Server().Log().Count("Purchas/ConsumeFreePackage"), 1);
 }
 
+TEST_F(ShopItems, TheServersReasonForARefusalStaysOnTheScreen) {
+  StartInShop();
+  Server().Inject("Purchas/ConsumeFreePackage",
+                  Fault::Body(R"({"IsSuccess": false, "Message": "Alert/NotEnoughCoinToBuyAvatar"})"));
+  Tap(u"AvatarsTabButton"_s);
+  Tap(u"Avatar104/Price"_s);
+  Advance(1s);
+  Acknowledge(u"Alert/NotEnoughCoinToBuyAvatar"_s);
+  EXPECT_FALSE(IsShown(u"MessageArea"_s));
+}
+
 TEST_F(ShopItems, PacksAreOrderedAndLockedAndOnePreviewPlaysAtATime) {
   Server().Content().Find("Items", 1)->as_object()["display_index"] = 5;
   Server().Content().Find("Items", 2)->at("view").at("icon") = "no_such_pack";
