@@ -53,6 +53,7 @@ int main(int argc, char** argv) try {
                                                 .Seed = NumberOf<std::uint64_t>(arguments, seed)};
   zelmora::platform::SystemClock clock;
   zelmora::standin::Server server(clock, options);
+  server.Content()["Milestones"].at("IsActive") = true;
   if (arguments.isSet(scenario)) server.LoadScenario(ReadScenario(arguments.value(scenario)));
   server.Log().OnLine = PrintLine;
   server.Violations().OnRecorded = [](const std::string& violation) { PrintLine("VIOLATION " + violation); };

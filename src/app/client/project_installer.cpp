@@ -19,6 +19,7 @@
 #include "session/segments/player_segmentation_service.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
+#include "shop/celebrations/celebration_dto_updater.h"
 #include "table/cards/cards_factory.h"
 #include "ui/avatars/avatar_factory.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -76,6 +77,7 @@ void InstallFeatures(Scope& scope) {
   scope.MakeLazily<ui::AvatarFactory>();
   menu::InstallRunWideServices(scope);
   scope.MakeLazily<table::CardsFactory>();
+  scope.Make<shop::CelebrationDtoUpdater>();
 }
 
 }  // namespace

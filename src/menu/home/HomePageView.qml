@@ -29,6 +29,17 @@ HomePage {
         spacing: 14
         scale: Math.min(1, (page.width - 40) / Math.max(1, width))
 
+        DailyRewardShortcut {}
+        WheelShortcut {}
+        OpenOverlayPageButton {
+            objectName: "FreeCoinsButton"
+            width: 170
+            height: 196
+            type: Overlays.FreeCoin
+            key: "Page/Shop/CoinTab/FreeCoin"
+
+            ShortcutFace { tone: Theme.emerald; icon: "shop/gift" }
+        }
         OpenOverlayPageButton {
             id: leaderboard
             objectName: "LeaderboardButton"

@@ -3,6 +3,7 @@
 #include "core/signals/menu_signals.h"
 #include "menu/home/return_from_table.h"
 #include "platform/text/numbers.h"
+#include "shop/chest/chest_reward_overlay_page.h"
 
 namespace zelmora::menu {
 namespace {
@@ -108,7 +109,22 @@ void HomePage::SetLevel(const QString& levelText) {
   _xpBar->SetLevel(ParseInt(levelText).value_or(0));
 }
 
-void HomePage::HandlePrizes() {}
+void HomePage::HandlePrizes() {
+  using enum records::LevelType;
+  auto& prizes = _initData->User()->UserPrizes;
+  auto chests = prizes;
+  std::erase_if(chests, [](const auto& prize) { return prize.PrizeLevelType != KingOfTheHill; });
+  if (chests.empty()) return;
+  const auto* chestPage = _pagesManager->GetOverlayPage(ui::OverlayPageType::ChestReward);
+  if (chestPage && chestPage->IsActive()) return;
+  std::erase_if(prizes, [](const auto& prize) {
+    return prize.PrizeLevelType == KingOfTheHill || prize.PrizeLevelType == LocalLeaderboard;
+  });
+  _pagesManager->ShowOverlayPage(ui::OverlayPageType::ChestReward, 0,
+                                 shop::ChestRewardOverlayPage::PageData{.PrizesToShow = std::move(chests),
+                                                                        .ShowPageOnClose = ui::PageType::Home,
+                                                                        .OncloseAction = [this] { HandlePrizes(); }});
+}
 
 void HomePage::OnPointerMoved(const PointerEvent& pointer) {
   if (_isSwipeTaken || !HomePageStatePolicy::ShowsTables(_state) || !_carousel->Covers(pointer.PressPosition)) return;

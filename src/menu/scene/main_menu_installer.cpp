@@ -6,6 +6,7 @@
 #include "menu/scene/menu_prompts.h"
 #include "menu/shell/theme_handler.h"
 #include "session/links/deep_link_manager.h"
+#include "shop/celebrations/celebration_handler.h"
 #include "shop/shop_installer.h"
 
 namespace zelmora::menu {
@@ -15,6 +16,7 @@ void MainMenuInstaller::InstallBindings(Scope& scope) {
   shop::InstallShop(scope);
 
   scope.Make<MenuBalances>();
+  scope.Make<shop::CelebrationHandler>();
   scope.Make<MenuPrompts>();
   scope.Make<RoomRecovery>();
   scope.Make<PlayRouter>();

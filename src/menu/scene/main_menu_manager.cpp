@@ -4,6 +4,7 @@
 #include "core/log/logger.h"
 #include "menu/home/return_from_table.h"
 #include "platform/scene/stage.h"
+#include "shop/celebrations/celebration_handler.h"
 #include "ui/input/custom_input_field.h"
 
 namespace zelmora::menu {
@@ -50,7 +51,7 @@ Task<> MainMenuManager::RunStartSequence() {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
     co_return;
   }
-  _prompts->ShowShopPromotion();
+  GetScope()->Get<shop::ICelebrationChecker>().CheckForCelebration([this] { _prompts->ShowShopPromotion(); });
   const bool isFirstReturn = CameFromTable(*_sceneManager) && !std::exchange(_memory->HasReturnedFromFirstHand, true);
   co_await AutoOpenTouchpoints(isFirstReturn);
 }

@@ -93,7 +93,6 @@ void MenuPrompts::ShowRateUsIfPossible() {
 }
 
 Task<> MenuPrompts::RemindOfDailyReward() {
-  if (!Stage::Current().GetTemplates().Contains(u"DailyRewardNotifyWindow"_s)) co_return;
   const auto reward = _initData->GameInitData()->UserDailyReward;
   if (!reward || reward->NextAvailableTime > core::TimeHandler::UtcNow()) co_return;
 

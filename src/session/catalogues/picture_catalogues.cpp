@@ -50,9 +50,12 @@ const LeagueIconData* LeaguesIconContainer::GetLeagueData(const QString& key) co
 }
 
 ShopItemsIconContainer::ShopItemsIconContainer()
-    : _datas{{u"FreeItem_1"_s, u"icons/add_friend"_s}, {u"FreeItem_2"_s, u"icons/camera"_s},
-             {u"FreeItem_3"_s, u"common/medallion"_s}, {u"FreeItem_4"_s, u"shop/gift"_s},
-             {u"FreeItem_5"_s, u"icons/friends"_s},    {u"FreeItem_6"_s, u"icons/cards"_s}} {
+    : _datas{{u"FreeItem_1"_s, u"rewards/offer_daily"_s},
+             {u"FreeItem_2"_s, u"rewards/offer_wheel"_s},
+             {u"FreeItem_3"_s, u"rewards/offer_invite"_s},
+             {u"FreeItem_4"_s, u"rewards/offer_referral"_s},
+             {u"FreeItem_5"_s, u"shop/gift"_s},
+             {u"FreeItem_6"_s, u"rewards/offer_follow"_s}} {
   for (int size = 1; size <= DrawnCoinPackages; ++size) {
     _datas.push_back({QString::number(size), u"shop/coins_%1"_s.arg(size)});
   }

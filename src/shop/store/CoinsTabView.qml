@@ -5,6 +5,7 @@ import Kesharo.Ui
 CoinsTab {
     objectName: "CoinsTab"
     purchasableHandler: packages
+    freeSectionHandler: freeCoins
 
     ScrollList {
         objectName: "CoinsList"
@@ -36,6 +37,8 @@ CoinsTab {
                 key: "Page/Shop/CoinTab/NoPackages"
             }
         }
+
+        FreeCoinSection { id: freeCoins; anchors.horizontalCenter: parent.horizontalCenter; width: 984 }
 
         ShopHeading { key: "Dialog/GiftCode/Question" }
         GiftCodeRedeemer {

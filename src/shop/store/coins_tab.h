@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/freecoins/coins_tab_free_section_handler.h"
 #include "shop/store/coins_tab_purchasable_handler.h"
 #include "ui/pages/tab_in_page.h"
 
@@ -10,11 +11,13 @@ class CoinsTab : public ui::TabInPage {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::shop::CoinsTabPurchasableHandler, purchasableHandler)
+  ZELMORA_REFERENCE(zelmora::shop::CoinsTabFreeSectionHandler, freeSectionHandler)
 
  public:
   void Show() override {
     TabInPage::Show();
     _purchasableHandler->OnShow();
+    _freeSectionHandler->OnShow();
   }
 };
 

@@ -110,6 +110,7 @@ TEST_F(Lobby, AButtonForAPageThatDoesNotExistChangesNothing) {
   AddPopup(11, "News", 0, button(5, 5));
   AddPopup(12, "No page", 0, button(4, 9));
   AddPopup(13, "No overlay", 0, button(5, 10));
+  PostponeDailyReward(*this);
   StartToMenu();
   for (const QString& message : {u"No overlay"_s, u"No page"_s}) {
     EXPECT_TRUE(ShowsBeneathOffers(message));

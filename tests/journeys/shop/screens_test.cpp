@@ -69,6 +69,7 @@ TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
 }
 
 TEST_P(ShopScreens, ANewPromotionGreetsThePlayerAndLeadsToTheShop) {
+  PostponeDailyReward(*this);
   StartToMenu();
   WaitFor(u"LimitedTimeOffer"_s);
   Shoot(u"promotion"_s, 1s);

@@ -5,6 +5,7 @@
 #include "menu/rooms/tables_ui_controller.h"
 #include "platform/tween/transform.h"
 #include "session/store/init_data_store.h"
+#include "standin/shop/shop.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace zelmora::test {
@@ -24,6 +25,10 @@ void DismissPrompts(Journey& journey) {
     dialog->Close();
     journey.Advance(50ms);
   }
+}
+
+void PostponeDailyReward(Journey& journey) {
+  journey.Server().Shop().Rewards().StateOf(journey.Player()).NextDailyReward = journey.Server().Now() + 5h;
 }
 
 void StartAtHome(Journey& journey) {

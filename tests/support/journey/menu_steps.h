@@ -9,6 +9,8 @@ namespace zelmora::test {
 /// Lets the menu's start sequence run and closes whatever it opened by itself.
 void DismissPrompts(Journey& journey);
 
+/// Before the start: the daily reward is due only in five hours, so its reminder covers no other prompt.
+void PostponeDailyReward(Journey& journey);
 /// `StartToMenu` and `DismissPrompts`.
 void StartAtHome(Journey& journey);
 

@@ -82,6 +82,7 @@ JsonValue Profiles::ClaimPrize(const Request& request) {
       user.Prizes, [&request](const JsonValue& waiting) { return waiting.at("Id") == request.Body.at("prizeId"); });
   if (prize == user.Prizes.end()) throw Refusal(404, "no such prize");
   user.Coins += PrizeAmount(prize->at("PrizeMeta"), CoinPrizeType);
+  user.Trophy += PrizeAmount(prize->at("PrizeMeta"), TrophyPrizeType);
   user.Prizes.erase(prize);
   return LevelsAndPrizes(user, _world.Content);
 }

@@ -41,6 +41,7 @@ JsonValue RoomRecord(JsonValue room);
 int PrizeAmount(const JsonValue& prizeItems, int type);
 
 inline constexpr int CoinPrizeType = 1;
+inline constexpr int TrophyPrizeType = 6;
 inline constexpr int ChipPrizeType = 8;
 
 }  // namespace zelmora::standin

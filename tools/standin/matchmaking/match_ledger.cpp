@@ -53,6 +53,7 @@ JsonObject MatchLedger::Settle(const RoomSetup& room, const MatchOutcome& outcom
   user.BestTrophy = std::max(before.BestTrophy, before.Trophy);
   AwardLevelPrizes(user, Ladder::Xp, before.Xp, user.Xp);
   AwardLevelPrizes(user, Ladder::Trophy, user.BestTrophy, user.Trophy);
+  if (OnProgress) OnProgress(before, user);
 
   JsonObject result{{"UserId", user.Id},
                     {"MatchResult", won ? 1 : 0},

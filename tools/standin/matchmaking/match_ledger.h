@@ -22,6 +22,8 @@ class MatchLedger final : public Ledger {
 
   /// Each is called after an outcome has been booked.
   std::vector<std::function<void(Account&, const RoomSetup&, const MatchOutcome&)>> OnSettled;
+  /// Sees the account as it was and as it is, before the match's result is written.
+  std::function<void(const Account&, Account&)> OnProgress;
 
  private:
   JsonValue HasOpenMatch(const Request& request) const;

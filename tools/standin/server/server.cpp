@@ -11,6 +11,7 @@
 #include "standin/room/rooms.h"
 #include "standin/server/front_door.h"
 #include "standin/server/scenario.h"
+#include "standin/shop/milestones.h"
 #include "standin/shop/shop.h"
 
 namespace zelmora::standin {
@@ -32,6 +33,7 @@ struct Server::Features {
   standin::Profiles Profiles{Shared};
   LocalizationServer Localization{Shared};
   standin::Shop Shop{Shared, Events};
+  standin::Milestones Milestones{Shared, Results, Shop};
   standin::LiveOps LiveOps{Shared};
   standin::Friends Friends{Shared, Events, Matchmaking};
   standin::StartUp StartUp{Shared, Shop, LiveOps};

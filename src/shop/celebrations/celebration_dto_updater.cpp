@@ -1,0 +1,29 @@
+#include "shop/celebrations/celebration_dto_updater.h"
+
+#include "core/scenes/scene_manager.h"
+#include "platform/async/wait.h"
+#include "platform/scene/stage.h"
+
+namespace zelmora::shop {
+
+void CelebrationDtoUpdater::Init(realtime::NetworkInstaller& network, session::InitDataStore& initData) {
+  _initData = &initData;
+  ListenOnceConnected(&network);
+}
+
+Task<> CelebrationDtoUpdater::ListenOnceConnected(realtime::NetworkInstaller* network) {
+  co_await WithCancellation(network->EventSocketConnected(), Token());
+  network->EventSocketListeners()->OnCelebrationDataChanged.Subscribe(this, &CelebrationDtoUpdater::Append);
+}
+
+void CelebrationDtoUpdater::Append(const std::vector<records::CelebrateDto>& pushed) {
+  // The socket connects before the first init answer, which brings whatever is unclaimed.
+  const auto& initData = _initData->GameInitData();
+  if (!initData) return;
+  for (const auto& record : pushed) initData->CelebrateDtos.push_back(std::make_shared<records::CelebrateDto>(record));
+  if (Stage::Current().ActiveSceneName() == core::SceneManager::GetSceneNames(core::Scenes::MainMenu)) {
+    OnNewCelebrateData.Dispatch();
+  }
+}
+
+}  // namespace zelmora::shop

@@ -1,0 +1,96 @@
+#include "shop/celebrations/celebration_handler.h"
+
+#include <algorithm>
+
+#include "platform/async/wait.h"
+#include "shop/celebrations/celebration_dialog.h"
+#include "shop/celebrations/unlockables_dialog.h"
+
+namespace zelmora::shop {
+namespace {
+
+constexpr auto WaitBeforeCelebrations = 1500ms;
+constexpr auto WaitBeforeUnlockables = 500ms;
+
+}  // namespace
+
+void CelebrationHandler::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager,
+                              CelebrationDtoUpdater& updater) {
+  _initData = &initData;
+  _dialogManager = &dialogManager;
+  _celebrationDtoUpdater = &updater;
+}
+
+bool CelebrationHandler::DoesHaveCelebrateDto() const {
+  using enum records::CelebrationType;
+  return !Waiting(Consumable).empty() || !Waiting(Unlockable).empty();
+}
+
+void CelebrationHandler::CheckForCelebration(std::function<void()> onFinished) {
+  _onFinished = std::move(onFinished);
+  _celebrationDtoUpdater->OnNewCelebrateData.Unsubscribe(this);
+  _celebrationDtoUpdater->OnNewCelebrateData.Subscribe(this, &CelebrationHandler::StartRun);
+  StartRun();
+}
+
+void CelebrationHandler::StartRun() {
+  const CancellationToken overtaken = _run.Renew(Token());
+  if (DoesHaveCelebrateDto()) {
+    Run(overtaken);
+  } else if (_onFinished) {
+    _onFinished();
+  }
+}
+
+// A run ends with the dialog that it opens; claiming that through starts the next.
+Task<> CelebrationHandler::Run(CancellationToken overtaken) {
+  do {
+    co_await Delay(WaitBeforeCelebrations, overtaken);
+  } while (_dialogManager->IsDialogShowing(ui::DialogType::Celebration));
+  if (CheckForCelebrations()) co_return;
+  co_await Delay(WaitBeforeUnlockables, overtaken);
+  CheckForUnlockables();
+}
+
+bool CelebrationHandler::CheckForCelebrations() {
+  auto waiting = Waiting(records::CelebrationType::Consumable);
+  if (waiting.empty()) return false;
+  _dialogManager->ShowDialog(
+      {.Type = ui::DialogType::Celebration,
+       .BeforeShowData = CelebrationPanelShowData{
+           .CelebrateDto = std::move(waiting),
+           .AfterClaimedAllItemsCallBack = [this] { StartRun(); },
+           .AfterClaimedAnItemCallBack = std::bind_front(&CelebrationHandler::OnClaimedAnItemInCelebration, this)}});
+  return true;
+}
+
+void CelebrationHandler::CheckForUnlockables() {
+  auto waiting = Waiting(records::CelebrationType::Unlockable);
+  if (waiting.empty() || _dialogManager->IsDialogShowing(ui::DialogType::Unlockables)) return;
+  _dialogManager->ShowDialog(
+      {.Type = ui::DialogType::Unlockables,
+       .BeforeShowData = UnlockablesPanelShowData{
+           .CelebrateDto = std::move(waiting),
+           .AfterClaimedAllItemsCallBack = [this] { StartRun(); },
+           .AfterClaimedAnItemCallBack = std::bind_front(&CelebrationHandler::OnClaimedAnItemInUnlockable, this)}});
+}
+
+void CelebrationHandler::OnClaimedAnItemInCelebration(const CelebrationRecord& record) {
+  std::erase(Records(), record);
+}
+
+void CelebrationHandler::OnClaimedAnItemInUnlockable(const CelebrationPrizes& prizes) {
+  if (prizes.empty()) return;
+  for (const auto& record : Records()) {
+    if (record) RemovePrizes(*record, prizes);
+  }
+  std::erase_if(Records(), [](const auto& record) { return !record || record->celebrateMetas.empty(); });
+}
+
+CelebrationRecords CelebrationHandler::Waiting(records::CelebrationType type) const {
+  CelebrationRecords waiting = Records();
+  std::erase_if(waiting, [type](const auto& record) { return !IsShownAs(record, type); });
+  return waiting;
+}
+
+}  // namespace zelmora::shop

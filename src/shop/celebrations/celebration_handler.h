@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "shop/celebrations/celebration_dto_updater.h"
+#include "shop/celebrations/celebration_records.h"
+
+namespace zelmora::shop {
+
+/// The menu's queue of celebrations: first those with prizes to claim, then the unlocked items.
+class CelebrationHandler : public Owner {
+ public:
+  void Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, CelebrationDtoUpdater& updater);
+
+  /// Whether a record waits that has something to show.
+  [[nodiscard]] bool DoesHaveCelebrateDto() const;
+  /// Shows what waits and what arrives later. `onFinished` is called each time that nothing is left.
+  void CheckForCelebration(std::function<void()> onFinished);
+
+ private:
+  /// Ends the run that is under way, so that two never take turns on the screen.
+  void StartRun();
+  Task<> Run(CancellationToken overtaken);
+  bool CheckForCelebrations();
+  void CheckForUnlockables();
+  void OnClaimedAnItemInCelebration(const CelebrationRecord& record);
+  void OnClaimedAnItemInUnlockable(const CelebrationPrizes& prizes);
+  [[nodiscard]] CelebrationRecords Waiting(records::CelebrationType type) const;
+  [[nodiscard]] CelebrationRecords& Records() const { return _initData->GameInitData()->CelebrateDtos; }
+
+  session::InitDataStore* _initData = nullptr;
+  ui::IDialogManager* _dialogManager = nullptr;
+  CelebrationDtoUpdater* _celebrationDtoUpdater = nullptr;
+  std::function<void()> _onFinished;
+  CancellationSource _run;
+};
+using ICelebrationChecker = CelebrationHandler;
+
+}  // namespace zelmora::shop

@@ -1,0 +1,20 @@
+#include "shop/celebrations/reward_dialog.h"
+
+namespace zelmora::shop {
+
+Task<> RewardDialog::OnBeforeShow(ui::IBeforeShowData data) {
+  co_await Dialog::OnBeforeShow(std::move(data));
+  const auto& reward = RequireData<RewardShowData>();
+  if (reward.Message.isEmpty()) {
+    _bodyText->SetTextWithValueByKey(u"Dialog/Reward/Message"_s, reward.RewardCount);
+  } else {
+    _bodyText->SetText(reward.Message);
+  }
+}
+
+void RewardDialog::Claim() {
+  _splashManager->StartSplash(ui::SplashTypes::Coin, RequireData<RewardShowData>().RewardCount);
+  Close();
+}
+
+}  // namespace zelmora::shop

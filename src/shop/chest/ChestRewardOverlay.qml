@@ -1,0 +1,94 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Shop
+import Kesharo.Table
+import Kesharo.Ui
+
+ChestRewardOverlayPage {
+    id: page
+
+    objectName: "ChestOverlay"
+    chest: chest
+    carpet: carpet
+    prizeViewParent: prizes
+    prizeItemTemplate: PrizeItem { objectName: "Prize"; width: 250 }
+    claimButton: claim
+    clickToOpenChestButton: open
+    headings: [frame.ribbon, message]
+    introParticle: trail
+    glowParticle: shine
+
+    OverlayFrame {
+        id: frame
+
+        titleKey: "Page/ChestReward/Title"
+        ribbon.width: 610
+
+        Item {
+            anchors.centerIn: parent
+            width: parent.width
+            height: 1480
+            scale: Math.min(1, parent.height / height)
+
+            Picture { anchors.centerIn: spot; width: 1300; height: 1300; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
+            TurningRays { anchors.centerIn: spot; width: 1400; opacity: page.opened ? 0.9 : 0.3 }
+            GoldText { id: message; x: 70; y: 10; width: parent.width - 140; height: 80; size: 46; key: "Page/ChestReward/Message" }
+            CarpetFigure {
+                id: carpet
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 860
+
+                ChestFigure { id: chest; x: (carpet.width - width) / 2; y: -380; width: 620 }
+            }
+            Item {
+                id: spot
+
+                x: parent.width / 2
+                y: 800
+
+                ParticleCollection {
+                    id: trail
+
+                    Particles { x: -400; y: -300; width: 800; height: 700; burst: 36; speed: 160; life: 1.8 }
+                }
+                ParticleCollection {
+                    id: shine
+
+                    Particles { x: -120; width: 240; burst: 16; picture: "common/coin"; size: 76; endScale: 0.9; speed: 1300; spread: 70; gravity: 1700; life: 1.4 }
+                    Particles { x: -160; width: 320; rate: 14; speed: 520; spread: 80; life: 1.6 }
+                }
+            }
+            Row {
+                id: prizes
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 150
+                spacing: Theme.gap
+                scale: Math.min(1, parent.width / Math.max(1, width))
+                LayoutMirroring.enabled: Theme.rtl
+            }
+            CustomButton {
+                id: open
+
+                objectName: "Open"
+                anchors { fill: parent; topMargin: 300 }
+                visible: !page.opened
+                pressedScale: 1
+
+                Pill { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 } width: 800; height: 104; key: "Page/ChestReward/Open" }
+            }
+            GameButton {
+                id: claim
+
+                objectName: "Claim"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                width: 560
+                height: 156
+                visible: page.opened
+                tone: Theme.golden
+                key: "Claim"
+            }
+        }
+    }
+}

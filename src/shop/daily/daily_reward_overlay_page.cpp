@@ -1,0 +1,115 @@
+#include "shop/daily/daily_reward_overlay_page.h"
+
+#include "core/log/logger.h"
+#include "core/signals/menu_signals.h"
+#include "core/util/extensions.h"
+#include "localization/game_localization.h"
+#include "platform/async/wait.h"
+#include "platform/scene/templates.h"
+#include "platform/tween/transform.h"
+#include "shop/daily/daily_reward_winner_suit_sequencer.h"
+#include "ui/dialogs/message_box_dialog.h"
+
+namespace zelmora::shop {
+namespace {
+
+constexpr auto LastFlipTime = 400ms;
+constexpr auto FlightTime = 450ms;
+constexpr auto TimeBetweenFlights = 70ms;
+constexpr auto StayAfterReward = 1500ms;
+
+}  // namespace
+
+void DailyRewardOverlayPage::Init(realtime::NetworkInstaller& network, ui::ISplashManager& splashManager) {
+  _clientApiService = &network.Api();
+  _splashManager = &splashManager;
+  _userDailyReward = _initData->GameInitData()->UserDailyReward;
+  _infoButton->OnButtonClicked.Subscribe(this, &DailyRewardOverlayPage::ShowInfo);
+}
+
+void DailyRewardOverlayPage::OpenTab(int tabNumber, ui::IPageData pageData) {
+  OverlayPage::OpenTab(tabNumber, std::move(pageData));
+  if (!_userDailyReward) return RequestHidePage();
+  if (_cards.empty()) Deal();
+}
+
+void DailyRewardOverlayPage::Deal() {
+  using enum records::DailySuit;
+  SetSuitPrizes({PrizeOf(Hearts), PrizeOf(Diamonds), PrizeOf(Clubs), PrizeOf(Spades)});
+  _dailySuitsSequence = DailyRewardWinnerSuitSequencer::GetRandomCardSequenceToWinSuit(_userDailyReward->UserReward);
+  while (std::ssize(_cards) < DailyRewardWinnerSuitSequencer::MostCards) {
+    _cards.emplace_back(Instantiate<DailyRewardCardItem>(_cardTemplate, _itemsParent))
+        ->OnClicked.Subscribe(this, &DailyRewardOverlayPage::OnCardClicked);
+  }
+  RebuildAllRects();
+}
+
+void DailyRewardOverlayPage::ResetCards() {
+  for (auto* card : std::exchange(_cards, {})) card->Destroy();
+  _prizingCards.clear();
+  SetCollecting(false);
+}
+
+int DailyRewardOverlayPage::PrizeOf(records::DailySuit suit) const {
+  const auto* reward =
+      core::Extensions::FindBy(_userDailyReward->DailySuitRewards, suit, &records::DailySuitReward::DailySuit);
+  return reward ? reward->Prize : 0;
+}
+
+void DailyRewardOverlayPage::OnCardClicked(DailyRewardCardItem* card) {
+  if (_dailySuitsSequence.empty()) return;
+  const records::DailySuit suit = _dailySuitsSequence.front();
+  card->ShowFrontView(true, suit, PrizeOf(suit));
+  if (suit == _dailySuitsSequence.back()) _prizingCards.push_back(card);
+  _dailySuitsSequence.erase(_dailySuitsSequence.begin());
+  if (_dailySuitsSequence.empty()) CheckForPrize();
+}
+
+Task<> DailyRewardOverlayPage::CheckForPrize() {
+  co_await Delay(LastFlipTime, Token());
+  if (!co_await TryConsume()) {
+    ResetCards();
+    co_return Deal();
+  }
+  co_await Collect();
+  co_await Delay(StayAfterReward, Token());
+  ResetCards();
+  if (IsActive()) _pagesManager->ShowPage(ui::PageType::Home);
+}
+
+Task<bool> DailyRewardOverlayPage::TryConsume() {
+  try {
+    co_return co_await _touchBlock->RunAsync(std::bind_front(&DailyRewardOverlayPage::Consume, this));
+  } catch (const std::exception& failure) {
+    core::Logger::LogError(QString::fromUtf8(failure.what()));
+    co_return false;
+  }
+}
+
+Task<> DailyRewardOverlayPage::Consume(CancellationToken cancel) {
+  const auto result = (co_await WithCancellation(_clientApiService->ConsumeDailyRewardAsync(), cancel)).value();
+  // Booked before the cards fly: the player may be at a table by the time they land.
+  _wallet->AddCurrencyValue(session::CurrencyType::Coin, _prizingCards.front()->Reward(), u"DailyReward"_s);
+  _userDailyReward->NextAvailableTime = result.NextAvailableTime;
+  _userDailyReward->UserReward = result.UserReward;
+  core::SignalManager::Get<core::OnDailyRewardRecievedSignal>().Dispatch(result);
+}
+
+Task<> DailyRewardOverlayPage::Collect() {
+  SetCollecting(true);
+  for (auto* card : _cards) card->SetClickable(false);
+  auto delay = 0ms;
+  for (auto* card : _prizingCards) {
+    delay += TimeBetweenFlights;
+    card->CollectAct(Transform(_collectPoint).WorldPosition(), FlightTime, delay);
+  }
+  co_await Delay(std::chrono::ceil<std::chrono::seconds>(FlightTime + delay * std::ssize(_prizingCards)), Token());
+  _splashManager->StartSplash(ui::SplashTypes::Coin, _prizingCards.front()->Reward(), ui::NoCap, Token());
+}
+
+void DailyRewardOverlayPage::ShowInfo() {
+  _dialogManager->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(
+      u"Page/DailyReward/Info"_s, _suitPrizes[0], _suitPrizes[1], _suitPrizes[2], _suitPrizes[3])));
+}
+
+}  // namespace zelmora::shop

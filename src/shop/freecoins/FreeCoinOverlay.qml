@@ -1,0 +1,29 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Shop
+import Kesharo.Ui
+
+FreeCoinOverlayPage {
+    objectName: "FreeCoinOverlay"
+    offers: section
+
+    OverlayFrame {
+        titleKey: "Page/Shop/CoinTab/FreeCoin"
+
+        ScrollList {
+            id: list
+
+            anchors.fill: parent
+
+            Item {
+                width: list.width
+                height: 420
+
+                Picture { anchors.centerIn: heap; width: 560; height: 380; fillMode: Picture.Stretch; source: "common/glow"; color: Theme.gold }
+                Picture { id: heap; anchors.horizontalCenter: parent.horizontalCenter; width: 340; height: 340; source: "shop/coins_5" }
+                GoldText { y: 334; width: parent.width; height: 70; size: Theme.textLarge; key: "Page/FreeCoin/Hint" }
+            }
+            FreeCoinSection { id: section; width: list.width; titled: false }
+        }
+    }
+}

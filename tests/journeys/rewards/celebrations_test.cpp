@@ -1,0 +1,236 @@
+#include "core/prefs/prefs.h"
+#include "journeys/rewards/rewards_journey.h"
+#include "shop/celebrations/celebration_handler.h"
+#include "shop/celebrations/reward_dialog.h"
+#include "standin/room/rooms.h"
+#include "ui/dialogs/message_box_dialog.h"
+
+namespace zelmora::test {
+namespace {
+
+using records::CelebrationPrizeType;
+using records::CelebrationReasonType;
+using testing::ElementsAre;
+
+const std::string ClaimCall = "ClaimCelebrationByGroupId";
+
+JsonObject Prize(CelebrationPrizeType type, const std::string& icon, const standin::JsonValue& amount = nullptr) {
+  return {{"prizeType", static_cast<int>(type)}, {"icon", icon}, {"amount", amount}};
+}
+
+JsonObject Celebration(int group, CelebrationReasonType reason, int coins, int trophies = 0) {
+  JsonArray prizes;
+  prizes.push_back(Prize(CelebrationPrizeType::Coin, "Coin", coins));
+  if (trophies > 0) prizes.push_back(Prize(CelebrationPrizeType::Trophy, "Trophy", trophies));
+  const bool isRank = reason == CelebrationReasonType::RankUp;
+  return {{"celebrationReason", static_cast<int>(reason)},
+          {"celebrateType", 1},
+          {"tittle", isRank ? "Server/Celebration/RankUp" : "Server/Celebration/LevelUp"},
+          {"prizeGroupId", group},
+          {"celebrateMetas", prizes}};
+}
+
+JsonObject LevelUp(int group, int coins) {
+  return Celebration(group, CelebrationReasonType::LevelUp, coins);
+}
+
+JsonObject Unlocked(int group, int avatars, JsonArray others = {}) {
+  for (int avatar = 1; avatar <= avatars; ++avatar) {
+    others.push_back(Prize(CelebrationPrizeType::Avatar, "avatar_" + std::to_string(avatar)));
+  }
+  return {{"celebrateType", 0},
+          {"tittle", "Server/Celebration/Unlocked"},
+          {"message", "Server/Celebration/UnlockedItems"},
+          {"prizeGroupId", group},
+          {"celebrateMetas", others}};
+}
+
+class CelebrationScreens : public BilingualRewardsJourney {};
+ZELMORA_IN_BOTH_LANGUAGES(CelebrationScreens);
+
+TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem) {
+  Player().Xp = 700;
+  StartUndisturbed();
+  // As if the running promotion had never been offered.
+  core::Prefs::ShownPromotionIDs.Set(u""_s);
+  Player().Celebrations = JsonArray{Unlocked(8, 15), LevelUp(7, 250)};
+  Server().Push(standin::PushKind::PushCelebration, Player().Celebrations);
+
+  WaitFor(u"Celebration"_s);
+  const int level = Get<session::Wallet>().XpLevel().LevelTitle.toInt();
+  EXPECT_EQ(TextOf(u"OldBadge"_s), QString::number(level - 1));
+  Advance(1900ms);
+  Screenshot(u"celebration_shaking"_s);
+  Advance(1500ms);
+  EXPECT_FALSE(IsShown(u"OldBadge"_s));
+  EXPECT_EQ(TextOf(u"NewBadge"_s), QString::number(level));
+  ScreenshotInAllShapes(u"celebration_level"_s);
+  Tap(u"Celebration/Claim"_s);
+
+  WaitFor(u"Unlockables"_s);
+  Advance(500ms);
+  EXPECT_EQ(FindAll(u"Unlocked/Lock"_s).size(), 12U);
+  Screenshot(u"unlockables_locked"_s);
+  Advance(2500ms);
+  EXPECT_FALSE(IsShown(u"Lock"_s));
+  Screenshot(u"unlockables_avatars"_s);
+  Tap(u"Unlockables/Claim"_s);
+  EXPECT_EQ(FindAll(u"Unlocked"_s).size(), 3U);
+  EXPECT_EQ(Requests(ClaimCall), 1);
+  Tap(u"Unlockables/Claim"_s);
+
+  WaitUntilGone(u"Unlockables"_s);
+  ExpectCoins(StartingCoins + 250);
+  EXPECT_EQ(Requests(ClaimCall), 2);
+  EXPECT_TRUE(Player().Celebrations.empty());
+  EXPECT_TRUE(Get<ui::IDialogManager>().IsDialogShowing(ui::DialogType::LimitedTimeOfferPromotion));
+}
+
+TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOnItsOwnPage) {
+  Player().Trophy = 900;
+  Player().Celebrations = JsonArray{
+      Unlocked(1, 0,
+               {Prize(CelebrationPrizeType::Table, "table_3"), Prize(CelebrationPrizeType::CardPack, "cardpack_1"),
+                Prize(CelebrationPrizeType::CardPack, "cardpack_2")}),
+      Celebration(2, CelebrationReasonType::RankUp, 500, 10), Celebration(3, CelebrationReasonType::LiveOpsEvent, 40),
+      Unlocked(4, 3)};
+  StartUndisturbed();
+
+  WaitFor(u"NewBadge"_s);
+  Advance(1500ms);
+  Screenshot(u"celebration_rank"_s);
+  Tap(u"Celebration/Claim"_s);
+  Advance(1500ms);
+  EXPECT_FALSE(IsShown(u"NewBadge"_s));
+  EXPECT_EQ(TextOf(u"Celebration/Prize"_s), u"40"_s);
+  Screenshot(u"celebration_event"_s);
+  Tap(u"Celebration/Claim"_s);
+
+  WaitFor(u"Unlockables"_s);
+  std::vector<std::pair<std::size_t, QString>> pages;
+  for (const auto& name : {u"few"_s, u"packs"_s, u"room"_s}) {
+    Advance(2500ms);
+    pages.emplace_back(FindAll(u"Unlocked"_s).size(), TextOf(u"Unlockables/Claim"_s));
+    Screenshot(u"unlockables_"_s + name);
+    Tap(u"Unlockables/Claim"_s);
+  }
+  const QString next = Translate(u"Continue"_s);
+  EXPECT_THAT(pages, ElementsAre(std::pair{3U, next}, std::pair{2U, next}, std::pair{1U, Translate(u"Close"_s)}));
+  WaitUntilGone(u"Unlockables"_s);
+  ExpectCoins(StartingCoins + 540);
+  EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Trophy), 910);
+  EXPECT_EQ(Requests(ClaimCall), 4);
+  EXPECT_FALSE(IsShown(u"MessageArea"_s));
+}
+
+TEST_P(CelebrationScreens, TheRewardNoticeMovesTheHeaderAndLeavesTheWalletToItsCaller) {
+  StartUndisturbed();
+  Get<ui::IDialogManager>().ShowDialog(
+      {.Type = ui::DialogType::Reward, .BeforeShowData = shop::RewardShowData{.RewardCount = 250}});
+  Advance(500ms);
+  EXPECT_EQ(TextOf(u"Reward/Message"_s), Translate(u"Dialog/Reward/Message"_s, {250}));
+  Screenshot(u"reward"_s);
+  Tap(u"Reward/Claim"_s);
+  Advance(2500ms);
+  EXPECT_EQ(Get<ui::IMainMenuHeader>().CoinStatViewManager()->Value(), StartingCoins + 250);
+  EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Coin), StartingCoins);
+}
+
+class Celebrations : public RewardsJourney {
+ protected:
+  void Push(const JsonObject& record) { Server().Shop().Celebrate(Player(), record); }
+  bool IsPending() { return Get<shop::ICelebrationChecker>().DoesHaveCelebrateDto(); }
+};
+
+TEST_F(Celebrations, APushWaitsForTheOpenCelebration) {
+  StartUndisturbed();
+  Push(LevelUp(1, 100));
+  const QPointer dialog = WaitFor(u"Celebration"_s);
+  Push(Unlocked(2, 2));
+  EXPECT_FALSE(AdvanceUntil([&] { return Find(u"Celebration"_s) != dialog || IsShown(u"Unlockables"_s); }, 6s));
+  Tap(u"Celebration/Claim"_s);
+  Tap(u"Unlockables/Claim"_s);
+  WaitUntilGone(u"Unlockables"_s);
+  EXPECT_FALSE(IsPending());
+}
+
+TEST_F(Celebrations, ALevelReachedAtTheTableIsCelebratedBackInTheMenu) {
+  Server().Content()["Milestones"].at("IsActive") = true;
+  auto& script = Server().Rooms().Script();
+  script.Autoplay = true;
+  script.TricksPerRound = 1;
+  script.HandPerMatch = 1;
+  Player().Xp = 149;
+  StartUndisturbed();
+  EnterRoom(*this, 1);
+  WaitFor(u"EndGameDialog"_s, 90s);
+  EXPECT_FALSE(AdvanceUntil([&] { return IsShown(u"Celebration"_s); }, 2s));
+  Tap(u"EndGameDialog/Continue"_s);
+
+  WaitFor(u"Celebration/NewBadge"_s);
+  EXPECT_EQ(TextOf(u"NewBadge"_s), u"3"_s);
+  const int coins = Player().Coins;
+  Tap(u"Celebration/Claim"_s);
+  Tap(u"Unlockables/Claim"_s);
+  ExpectCoins(coins + 50);
+  EXPECT_TRUE(Player().Celebrations.empty());
+}
+
+TEST_F(Celebrations, PressesDuringAClaimAreIgnored) {
+  Player().Celebrations = JsonArray{LevelUp(1, 100), Unlocked(2, 1)};
+  StartUndisturbed();
+  Server().Inject(ClaimCall, Fault::Delay(2s).Always());
+  for (const auto& dialog : {u"Celebration"_s, u"Unlockables"_s}) {
+    Tap(dialog + u"/Claim"_s);
+    Tap(dialog + u"/Claim"_s);
+    WaitUntilGone(dialog);
+  }
+  ExpectCoins(StartingCoins + 100);
+  EXPECT_EQ(Requests(ClaimCall), 2);
+  EXPECT_FALSE(IsShown(u"MessageArea"_s));
+}
+
+TEST_F(Celebrations, ADialogReplacedDuringItsClaimStillBooksTheCoins) {
+  StartUndisturbed();
+  Push(LevelUp(1, 100));
+  Server().Inject(ClaimCall, Fault::Delay(1s));
+  Tap(u"Celebration/Claim"_s);
+  Get<ui::IDialogManager>().ShowDialog(ui::MessageBoxRequest(u"News"_s));
+  Advance(1s);
+  ExpectCoins(StartingCoins + 100);
+  EXPECT_FALSE(IsPending());
+  EXPECT_TRUE(IsShown(u"MessageArea"_s));
+}
+
+TEST_F(Celebrations, AFailedClaimPaysNothingAndTheRecordComesBack) {
+  StartUndisturbed();
+  Push(LevelUp(1, 100));
+  Server().Inject(ClaimCall, Fault::Body("null"));
+  Server().Inject(ClaimCall, Fault::Error("Busy"));
+  Tap(u"Celebration/Claim"_s);
+  Advance(100ms);
+  Tap(u"Celebration/Claim"_s);
+  WaitUntilGone(u"Celebration"_s);
+  ExpectCoins(StartingCoins);
+  EXPECT_TRUE(ShowsText(Translate(u"ServerError/Payment/RequestIsNotValid"_s)));
+
+  Push(LevelUp(2, 100));
+  Tap(u"Celebration/Claim"_s);
+  Advance(100ms);
+  Tap(u"Celebration/Claim"_s);
+  ExpectCoins(StartingCoins + 200);
+}
+
+TEST_F(Celebrations, RecordsWithNothingToShowOpenNoDialog) {
+  JsonObject unknownType = LevelUp(3, 10);
+  unknownType["celebrateType"] = 9;
+  Player().Celebrations =
+      JsonArray{Unlocked(1, 0), Unlocked(2, 0, JsonArray(1, Prize(CelebrationPrizeType::Achievement, "x"))),
+                unknownType, nullptr};
+  StartUndisturbed();
+  EXPECT_FALSE(IsPending());
+  EXPECT_FALSE(AdvanceUntil([&] { return IsShown(u"Unlockables"_s) || IsShown(u"Celebration"_s); }, 3s));
+}
+
+}  // namespace
+}  // namespace zelmora::test

@@ -1,0 +1,193 @@
+#include <cmath>
+
+#include "journeys/rewards/rewards_journey.h"
+#include "platform/random/random.h"
+#include "platform/tween/transform.h"
+#include "shop/daily/daily_reward_winner_suit_sequencer.h"
+
+namespace zelmora::test {
+namespace {
+
+const std::string SpinCall = "Meta/ConsumeWof/v2";
+
+class FreeCoinScreens : public BilingualRewardsJourney {};
+ZELMORA_IN_BOTH_LANGUAGES(FreeCoinScreens);
+class FreeCoins : public RewardsJourney {};
+
+TEST(DailySequence, EndsWithTheWinnersThirdCardAndHasNoOtherThird) {
+  using enum records::DailySuit;
+  Random random(1);
+  std::set<std::size_t> lengths;
+  for (int game = 0; game < 400; ++game) {
+    const auto winner = static_cast<records::DailySuit>(1 + game % 4);
+    const auto sequence = shop::DailyRewardWinnerSuitSequencer::GetRandomCardSequenceToWinSuit(winner, random);
+    lengths.insert(sequence.size());
+    ASSERT_EQ(sequence.back(), winner);
+    for (const auto suit : {Hearts, Diamonds, Clubs, Spades}) {
+      const auto count = std::ranges::count(sequence, suit);
+      ASSERT_TRUE(suit == winner ? count == 3 : count <= 2);
+    }
+  }
+  EXPECT_THAT(lengths, testing::ElementsAre(3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
+  Rewards().DailySuit = 2;
+  StartToMenu();
+  WaitFor(u"DailyReminder"_s);
+  Advance(500ms);
+  Screenshot(u"daily_reminder"_s);
+  Tap(u"LetsGo"_s);
+  DismissPrompts(*this);
+  Tap(u"DailyOverlay/Info"_s);
+  Advance(300ms);
+  EXPECT_TRUE(ShowsText(Translate(u"Page/DailyReward/Info"_s, {200, 150, 100, 50})));
+  Screenshot(u"daily_info"_s);
+  DismissPrompts(*this);
+
+  TurnACard();
+  TurnACard();
+  ScreenshotInAllShapes(u"daily_cards"_s);
+  Tap(u"CloseOverlay"_s);
+  Advance(500ms);
+  Screenshot(u"home_rewards_ready"_s);
+  Tap(u"DailyRewardButton"_s);
+  EXPECT_EQ(FaceUpCards(), 2U);
+
+  PlayDailyCards();
+  const auto isWinner = [](QQuickItem* face) { return face->property("rewardText") == u"+150"_s; };
+  EXPECT_EQ(std::ranges::count_if(FindAll(u"Card/Front"_s), isWinner), 3);
+  Advance(1500ms);
+  Screenshot(u"daily_won"_s);
+  WaitUntilGone(u"DailyOverlay"_s);
+  ExpectCoins(StartingCoins + 150);
+  EXPECT_TRUE(IsShown(u"HomePage"_s));
+  EXPECT_FALSE(IsShown(u"DailyRewardButton"_s));
+}
+
+TEST_F(FreeCoins, ADailyRewardThatIsNotConfirmedPaysNothingAndDealsAgain) {
+  Rewards().DailySuit = 4;
+  StartAtHome(*this);
+  Tap(u"DailyRewardButton"_s);
+  Server().Inject(DailyCall, Fault::Status(500));
+  Server().Inject(DailyCall, Fault::Silence());
+
+  PlayDailyCards();
+  ExpectCoins(StartingCoins);
+  EXPECT_EQ(FindAll(u"Card/Back"_s).size(), 9U);
+
+  PlayDailyCards();
+  Tap(u"TouchBlockCancel"_s);
+  ExpectCoins(StartingCoins);
+  EXPECT_EQ(FindAll(u"Card/Back"_s).size(), 9U);
+
+  PlayDailyCards();
+  WaitUntilGone(u"DailyOverlay"_s);
+  ExpectCoins(StartingCoins + 50);
+}
+
+TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
+  Rewards().WheelSlice = 2;
+  StartUndisturbed();
+  Server().Inject(SpinCall, Fault::Edit([](standin::JsonValue& answer) { answer.at("NextWOF").at("Prize") = 5; }));
+  Tap(u"WheelButton"_s);
+  Advance(300ms);
+  ScreenshotInAllShapes(u"wheel"_s);
+  Tap(u"Spin"_s);
+  Advance(5400ms);
+  Screenshot(u"wheel_stopped"_s);
+
+  const double angle = std::fmod(Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation() + 3600, 360);
+  EXPECT_THAT(angle, testing::AllOf(testing::Ge(95), testing::Le(130)));
+  const QPointF pointer = PointOf(Find(u"WheelOverlay/Pointer"_s));
+  const auto* nearest = std::ranges::min(FindAll(u"WheelOverlay/Prize"_s), {},
+                                         [&](QQuickItem* label) { return QLineF(pointer, PointOf(label)).length(); });
+  EXPECT_EQ(nearest->property("text").toString(), u"50"_s);
+
+  WaitUntilGone(u"WheelOverlay"_s);
+  ExpectCoins(StartingCoins + 50);
+  EXPECT_TRUE(TextOf(u"WheelButton/Countdown"_s).startsWith(u"07\n59"_s));
+  Screenshot(u"home_rewards_waiting"_s);
+  Tap(u"WheelButton"_s);
+  EXPECT_FALSE(IsShown(u"WheelOverlay"_s));
+}
+
+TEST_F(FreeCoins, AFailedSpinSaysSoAndCanBeTriedAgainOnAnyWheel) {
+  Server().Content()["Wheel"].at("Items").as_array().resize(5);
+  Rewards().WheelSlice = 4;
+  StartUndisturbed();
+  Server().Inject(SpinCall, Fault::Status(500));
+  Tap(u"WheelButton"_s);
+  Tap(u"Spin"_s);
+  ExpectCoins(StartingCoins);
+  EXPECT_TRUE(ShowsText(Translate(u"Alert/FailedOperation"_s)));
+  DismissPrompts(*this);
+  Tap(u"Spin"_s);
+  EXPECT_EQ(Requests(SpinCall), 1);
+
+  Tap(u"CloseOverlay"_s);
+  Tap(u"WheelButton"_s);
+  EXPECT_EQ(FindAll(u"WheelOverlay/Slice"_s).size(), 5U);
+  Tap(u"Spin"_s);
+  WaitUntilGone(u"WheelOverlay"_s);
+  ExpectCoins(StartingCoins + 75);
+}
+
+TEST_F(FreeCoins, TheShopsTimedOffersCountDownAgainAfterTheirClaim) {
+  StartAtHome(*this);
+  const auto openOffer = [this](const QString& name) {
+    Tap(u"ShopTab"_s);
+    ScrollTo(u"FreeCoins/"_s + name);
+    Tap(u"FreeCoins/"_s + name);
+  };
+  openOffer(u"Wheel"_s);
+  Tap(u"Spin"_s);
+  WaitUntilGone(u"WheelOverlay"_s);
+  openOffer(u"DailyReward"_s);
+  PlayDailyCards();
+  WaitUntilGone(u"DailyOverlay"_s);
+
+  openOffer(u"DailyReward"_s);
+  EXPECT_FALSE(IsShown(u"DailyOverlay"_s));
+  EXPECT_TRUE(TextOf(u"FreeCoins/DailyReward/Countdown"_s).startsWith(u"23\n59"_s));
+  EXPECT_TRUE(TextOf(u"FreeCoins/Wheel/Countdown"_s).startsWith(u"07\n59"_s));
+  Screenshot(u"shop_free_coins"_s);
+}
+
+TEST_P(FreeCoinScreens, TheSocialLinkPaysOnceAndAWaitingOfferBecomesReady) {
+  Rewards().NextSpin = Server().Now() + 20s;
+  StartUndisturbed();
+  Tap(u"FreeCoinsButton"_s);
+  Advance(300ms);
+  EXPECT_FALSE(TextOf(u"FreeCoins/Wheel/Countdown"_s).isEmpty());
+  ScreenshotInAllShapes(u"free_coins"_s);
+  Tap(u"FreeCoins/Follow"_s);
+  ExpectCoins(StartingCoins + 100);
+  EXPECT_FALSE(IsShown(u"FreeCoins/Follow"_s));
+  EXPECT_THAT(Device().Log().Calls(DeviceService::Urls), testing::SizeIs(1));
+
+  ASSERT_TRUE(AdvanceUntil([this] { return TextOf(u"FreeCoins/Wheel/Countdown"_s).isEmpty(); }, 25s));
+  Tap(u"FreeCoins/Wheel"_s);
+  EXPECT_TRUE(IsShown(u"WheelOverlay"_s));
+}
+
+TEST_F(FreeCoins, APlayerWithoutWheelOrDailyRewardIsOfferedNeither) {
+  Server().Inject("General/InitData", Fault::Edit([](standin::JsonValue& answer) {
+                    answer.at("User").at("wof") = nullptr;
+                    answer.at("UserDailyReward") = nullptr;
+                    answer.at("FreeCoins").at(2).at("type") = 17;
+                  }));
+  StartAtHome(*this);
+  for (const auto overlay : {ui::OverlayPageType::WheelOfFortune, ui::OverlayPageType::DailyReward}) {
+    Get<ui::IPagesManager>().ShowOverlayPage(overlay);
+    Advance(500ms);
+    EXPECT_TRUE(IsShown(u"HomePage"_s));
+  }
+  EXPECT_FALSE(IsShown(u"WheelButton"_s) || IsShown(u"DailyRewardButton"_s));
+  Tap(u"FreeCoinsButton"_s);
+  EXPECT_TRUE(IsShown(u"FreeCoins/GiftCode"_s));
+  EXPECT_FALSE(IsShown(u"FreeCoins/Wheel"_s) || IsShown(u"FreeCoins/DailyReward"_s) || IsShown(u"FreeCoins/Invite"_s));
+}
+
+}  // namespace
+}  // namespace zelmora::test
