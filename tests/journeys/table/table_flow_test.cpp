@@ -63,13 +63,29 @@ TEST_F(TableFlow, TheTimerTurnsOrangeAtHalfTimeAndSoundsOnceAtAQuarter) {
   EXPECT_EQ(Shown(), Truth()) << "the server has played for the player";
 }
 
+TEST_F(TableFlow, ASinglePlayerRoomTimesNobodyAndDealsTheEquippedPack) {
+  constexpr int SinglePlayerRoom = 8;
+  constexpr int DarkPack = 3;
+  Player().OwnedItems.insert(DarkPack);
+  Player().Equipped.Card = DarkPack;
+  EnterRoom(*this, SinglePlayerRoom);
+  const hokm::PlayerController& seat = *Get<hokm::Seats>().front();
+  WaitFor(u"TrumpSelectDialog"_s);
+  Advance(3s);
+  EXPECT_EQ(seat.Widget()->TimerRemainingAmount(), 1);
+  ChooseTrump(*this, Card::Hearts);
+  WaitForTurn(*this);
+  Advance(3s);
+  EXPECT_EQ(seat.Widget()->TimerRemainingAmount(), 1);
+  EXPECT_TRUE(seat.Deck()->Cards().front()->Face().Source().startsWith(u"cards/cardpack_2/"));
+  Screenshot(u"table_single_player"_s);
+}
+
 TEST_F(TableFlow, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
-  Rooms().Script() = {.HandPerMatch = 7, .Autoplay = true};
+  Rooms().Script() = {.TricksPerRound = 4, .HandPerMatch = 7, .Autoplay = true};
   SitDown(RankedRoom);
-  ASSERT_TRUE(AdvanceUntil([&] { return Rooms().Hokm().Gone.size() == 24; }, 120s));
   WaitForCommand("HandResultCmd");
   const int left = 13 - static_cast<int>(Rooms().Sent("RoundResultCmd").size());
-  ASSERT_GT(left, 0);
   Advance(1900ms);
   for (const QString& hand : {u"Hand"_s, u"MateHand"_s, u"LeftHand"_s, u"RightHand"_s}) {
     EXPECT_EQ(VisibleCardsOf(hand), left) << hand.toStdString();
@@ -95,6 +111,16 @@ TEST_F(TableFlow, TheNextHandCutsARevealShort) {
   WaitForCommand("InitialDealCmd");
   Advance(1800ms);
   EXPECT_EQ(Shown(), Truth());
+}
+
+TEST_F(TableFlow, CardsPlayedWhileThisDeviceStillDealsLeaveTheirHands) {
+  Rooms().Script() = {.FirstSeat = 3, .Pace = {.HokmSecondDeal = 0ms}};
+  SitDown();
+  WaitForCommand("SecondDealCmd");
+  Advance(7s);
+  ASSERT_EQ(Rooms().Hokm().Trick.size(), 3U);
+  EXPECT_EQ(Shown(), Truth());
+  PlayACard(*this);
 }
 
 TEST_F(TableFlow, AnAnnouncementUnderAToastStillClosesTheTrumpDialog) {

@@ -39,6 +39,8 @@ void PlayPresenter::OnTrumpSelect(const TrumpSelectCmd& cmd) {
 }
 
 void PlayPresenter::OnPlayCard(const PlayCardCmd& cmd) {
+  // A faster device may lead while this one still deals, and the card would stay in the hand that gets it later.
+  if (!_secondDeal.empty()) _view.AddCardsToPlayers(std::exchange(_secondDeal, {}));
   _view.PlayCard(cmd.Sender, cmd.HokmCardData);
   if (_logic.Board.PlayedCards.size() < SeatCount) SetTurn();
 }
@@ -67,11 +69,14 @@ Task<> PlayPresenter::ShowInitialDeal(Deal cards, CancellationToken cancel) {
 }
 
 Task<> PlayPresenter::ShowSecondDeal(Deal cards, CancellationToken cancel) {
+  _secondDeal = std::move(cards);
   co_await WhenAll(Delay(_timings.Ms(&Timing::SecondDealBeforeAnimationDelayMs), cancel),
                    WithCancellation(_view.WaitForTrumpAnnouncement(), cancel));
   co_await WithCancellation(_view.PlaySecondDealAnimation(), cancel);
-  _view.AddCardsToPlayers(cards);
-  SetTurn();
+  // The deal has put the player's hand away, which comes back even if it has got its cards early.
+  _secondDeal.try_emplace(_seating.front().Address);
+  _view.AddCardsToPlayers(std::exchange(_secondDeal, {}));
+  if (_logic.Board.PlayedCards.size() < SeatCount) SetTurn();
 }
 
 Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel) {
@@ -86,6 +91,7 @@ Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel
 }
 
 Task<> PlayPresenter::ShowSync(SyncCmd cmd, CancellationToken cancel) {
+  _secondDeal.clear();
   _logic.Board.PlayedCards = cmd.Sync.PlayedCard;
   co_await WithCancellation(_view.Sync(cmd), cancel);
   ResumeTimer(cmd.Sync);

@@ -51,6 +51,8 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   const HokmAnimationTimingProvider& _timings;
   Seating _seating;
   HandOpening _opening;
+  /// The cards that wait for the end of their deal.
+  Deal _secondDeal;
   bool _gameUnSync = false;
   CancellationSource _showing{Token()};
 };

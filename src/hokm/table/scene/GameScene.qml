@@ -62,6 +62,17 @@ GameSceneInstaller {
                     y: 30
                     opacity: ourTricks.opacity
                 }
+                // Under the seats, so that the crown pops up over the pile.
+                CardDealerView {
+                    id: dealer
+                    objectName: "Pile"
+                    anchors { centerIn: parent; verticalCenterOffset: -20 }
+
+                    Slot { id: localPick; place: Qt.point(0, 250) }
+                    Slot { id: matePick; place: Qt.point(0, -246) }
+                    Slot { id: beforePick; place: Qt.point(-205, 0) }
+                    Slot { id: afterPick; place: Qt.point(205, 0) }
+                }
                 HokmSeat {
                     id: local
                     objectName: "LocalSeat"
@@ -107,16 +118,6 @@ GameSceneInstaller {
                     playedCardSlot: afterSlot
                     trumpCallerCardSlot: afterPick
                 }
-                CardDealerView {
-                    id: dealer
-                    objectName: "Pile"
-                    anchors { centerIn: parent; verticalCenterOffset: -20 }
-
-                    Slot { id: localPick; place: Qt.point(0, 262) }
-                    Slot { id: matePick; place: Qt.point(0, -232) }
-                    Slot { id: beforePick; place: Qt.point(-218, 0) }
-                    Slot { id: afterPick; place: Qt.point(218, 0) }
-                }
                 BoardController {
                     id: board
                     objectName: "Board"
@@ -131,8 +132,8 @@ GameSceneInstaller {
                     Slot { id: afterSlot; place: Qt.point(142, 2); rotation: 7 }
                 }
                 Slot { place: Qt.point(0, -70); HiddenHand { id: mateHand; objectName: "MateHand" } }
-                Slot { place: Qt.point(-220, 350); HiddenHand { id: beforeHand; objectName: "LeftHand" } }
-                Slot { place: Qt.point(220, 350); HiddenHand { id: afterHand; objectName: "RightHand" } }
+                Slot { place: Qt.point(-220, 385); HiddenHand { id: beforeHand; objectName: "LeftHand" } }
+                Slot { place: Qt.point(220, 385); HiddenHand { id: afterHand; objectName: "RightHand" } }
                 TableTalk { id: talk; seats: [local, mate, before, after] }
             }
         }

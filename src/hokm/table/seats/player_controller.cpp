@@ -55,13 +55,17 @@ void PlayerController::Highlight(std::optional<TweenTime> timeout, TweenTime ela
 
 void PlayerController::SetTrumpSelectionTurn(std::optional<TweenTime> timeout) {
   Highlight(timeout, {});
-  SetTrumpDeckCanvasSorting(_isLocalPlayer ? std::optional(TrumpSelectionDeckOrder) : std::nullopt);
+  SetTrumpSelectionDeckAboveShade(_isLocalPlayer);
 }
 
 void PlayerController::StopTrumpSelectionTurn(bool keepPlayerHighlighted) {
   SetTrumpDeckCanvasSorting(std::nullopt);
   _playerInfo->StopTimer();
   if (!keepPlayerHighlighted) _playerInfo->SetActive(false);
+}
+
+void PlayerController::SetTrumpSelectionDeckAboveShade(bool active) {
+  SetTrumpDeckCanvasSorting(active ? std::optional(TrumpSelectionDeckOrder) : std::nullopt);
 }
 
 void PlayerController::SetTrumpAnnouncementCardsBelowShade(bool active) {

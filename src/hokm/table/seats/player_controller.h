@@ -55,6 +55,7 @@ class PlayerController : public table::IntroSeat {
   /// Without a time-out the seat shows no timer.
   void SetTrumpSelectionTurn(std::optional<TweenTime> timeout);
   void StopTrumpSelectionTurn(bool keepPlayerHighlighted);
+  void SetTrumpSelectionDeckAboveShade(bool active);
   void SetTrumpAnnouncementCardsBelowShade(bool active);
 
   void SetTurn(std::optional<TweenTime> timeout, TweenTime elapsed, CardList playable);
