@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "core/log/logger.h"
+#include "liveops/events/control/live_ops_controller.h"
 #include "menu/home/return_from_table.h"
 #include "platform/scene/stage.h"
 #include "shop/celebrations/celebration_handler.h"
@@ -46,6 +47,7 @@ void MainMenuManager::OpenFirstPage() {
 Task<> MainMenuManager::RunStartSequence() {
   try {
     co_await _prompts->CheckNotices();
+    co_await GetScope()->Get<liveops::LiveOpsController>().GetLiveOpsData();
     if (co_await _recovery->HandleRoomRecovery() || IsDestroyed()) co_return;
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
@@ -61,6 +63,9 @@ Task<> MainMenuManager::AutoOpenTouchpoints(bool shouldCheckAceBoard) {
     co_await _prompts->RemindOfDailyReward();
     if (!shouldCheckAceBoard || _memory->AceBoardAutoOpened) co_return;
     co_await WaitUntil([this] { return !_pagesManager->IsOverlayOpen(ui::OverlayPageType::DailyReward); }, Token());
+    auto& liveOps = GetScope()->Get<liveops::LiveOpsController>();
+    co_await WithCancellation(liveOps.GetLiveOpsData(), Token());
+    if (co_await liveOps.TryAutoOpenAceBoardAsync()) _memory->AceBoardAutoOpened = true;
   } catch (const OperationCanceled&) {
     throw;
   } catch (const std::exception& failure) {

@@ -128,7 +128,7 @@ TEST_F(HokmTableTest, ATrumpCotWinsTheMatchAndIsBooked) {
   EXPECT_EQ(LastSent("EndGameCmd", "/EndUsersResult/0/CoinsAfter"), 300);
   ASSERT_EQ(settled.size(), 1U);
   EXPECT_THAT(settled[0].TrophyActions, ElementsAre(Pair(2, 1)));
-  EXPECT_THAT(settled[0].HandsWonByTrump, ElementsAre(Pair(Card::Spades, 1)));
+  EXPECT_THAT(handsWon, ElementsAre(Card::Spades));
   EXPECT_EQ(rooms.Sent("SenarioOptionsCmd").size(), 1U);
 }
 

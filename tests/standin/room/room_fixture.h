@@ -105,6 +105,8 @@ class RoomFixture : public testing::Test, private Ledger {
   RoomLine ava;
   std::vector<MatchOutcome> settled;
   std::vector<std::string> refunded;
+  /// The trump of each hand that a person has won.
+  std::vector<int> handsWon;
 
  private:
   boost::json::object Settle(const RoomSetup&, const MatchOutcome& outcome) override {
@@ -112,6 +114,7 @@ class RoomFixture : public testing::Test, private Ledger {
     return {{"UserId", outcome.UserId}, {"CoinsBefor", 100}, {"CoinsAfter", outcome.Won ? 300 : 100}};
   }
   void Refund(const RoomSetup&, const std::string& userId) override { refunded.push_back(userId); }
+  void BookHand(const RoomSetup&, const std::string&, int trump) override { handsWon.push_back(trump); }
 };
 
 /// `text` with its first `part` replaced.

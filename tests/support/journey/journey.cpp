@@ -22,6 +22,8 @@ Journey::Journey() : StageTest(false, FramesPerSecond) {
   const QString address = QString::fromStdString(_server.BaseUrl());
   Settings.ReplaceSetting(address, address, address);
   Settings.originalLingmereUrl = address;
+  // An open race offers itself after the first match, so only the journeys that want one have it.
+  _server.Content()["Races"] = standin::JsonArray();
 }
 
 Journey::~Journey() {

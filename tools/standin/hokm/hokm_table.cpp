@@ -118,7 +118,9 @@ void HokmTable::FinishTrick() {
 
 void HokmTable::FinishHand(int team) {
   const int status = static_cast<int>(_state.ScoreHand(team));
-  ++_achieved.at(team).HandsWonByTrump[_state.Trump];
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (IsPerson(seat) && HokmState::TeamOf(seat) == team) BookHand(seat, _state.Trump);
+  }
   // The two kinds of Cot have the same codes as trophy actions.
   if (status != 0) ++_achieved.at(team).TrophyActions[status];
   const int score = _state.Scores.at(team);

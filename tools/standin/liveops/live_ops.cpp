@@ -17,10 +17,6 @@ JsonObject BoardRow(const Account& account, std::size_t rank) {
           {"Trophy", account.Trophy}, {"Wins", account.Wins}};
 }
 
-JsonValue RefuseUnknownRace(const Request&) {
-  throw Refusal(404, "no such event");
-}
-
 }  // namespace
 
 LiveOps::LiveOps(World& world) : _world(world) {
@@ -32,10 +28,6 @@ LiveOps::LiveOps(World& world) : _world(world) {
   routes.Call("GetUserLLBRanking", R"("")", &LiveOps::BucketBoard);
   routes.Call("ClaimLLBReward", R"("")",
               [](const Request&) { return JsonObject{{"message", ""}, {"IsConsume", false}}; });
-  routes.Call("GetActiveLiveOps", R"("text")", [](const Request&) { return JsonArray(); });
-  routes.Call("GetLiveOpsData", R"("int")", RefuseUnknownRace);
-  routes.Call("JoinLiveOps", R"("int")", [](const Request&) { return JsonObject{{"Joined", false}}; });
-  routes.Call("ClaimLiveOpsPrize", R"("int")", [](const Request&) { return JsonArray(); });
 }
 
 JsonObject LiveOps::BucketRecord(const Account&) const {

@@ -75,6 +75,10 @@ JsonObject MatchLedger::Settle(const RoomSetup& room, const MatchOutcome& outcom
   return result;
 }
 
+void MatchLedger::BookHand(const RoomSetup& room, const std::string& userId, int trump) {
+  for (const auto& notify : OnHandWon) notify(_world.Accounts.Get(userId), room, trump);
+}
+
 void MatchLedger::Refund(const RoomSetup& room, const std::string& userId) {
   if (const auto open = _openMatches[userId].extract(room.Id)) {
     _world.Accounts.Get(userId).Coins += AsInt(open.mapped().at("entry"));

@@ -18,10 +18,13 @@ class MatchLedger final : public Ledger {
   /// Takes the fee of every person in the room. The terms are those of `lobbyRoom` as it is now.
   void Begin(const RoomSetup& room, const JsonValue& lobbyRoom);
   JsonObject Settle(const RoomSetup& room, const MatchOutcome& outcome) override;
+  void BookHand(const RoomSetup& room, const std::string& userId, int trump) override;
   void Refund(const RoomSetup& room, const std::string& userId) override;
 
   /// Each is called after an outcome has been booked.
   std::vector<std::function<void(Account&, const RoomSetup&, const MatchOutcome&)>> OnSettled;
+  /// Each is called for a hand that a person's team has won, with its trump code.
+  std::vector<std::function<void(Account&, const RoomSetup&, int)>> OnHandWon;
   /// Sees the account as it was and as it is, before the match's result is written.
   std::function<void(const Account&, Account&)> OnProgress;
 

@@ -34,6 +34,7 @@ class GameRoom : private TableOutlet {
 
   void Deliver(Audience audience, const std::string& command) override;
   boost::json::object Settle(const MatchOutcome& outcome) override;
+  void BookHand(const std::string& userId, int trump) override { _ledger.BookHand(_table->Setup(), userId, trump); }
   bool IsPresent(int seat) const override;
 
   void StartWhenAllHaveCome();

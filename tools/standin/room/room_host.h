@@ -43,8 +43,6 @@ struct MatchOutcome {
   std::chrono::seconds Played{};
   /// How often the person achieved each `TrophyActionType` code.
   std::map<int, int> TrophyActions;
-  /// Hands that the person's team won, by trump code; races score from it.
-  std::map<int, int> HandsWonByTrump;
 };
 
 /// The accounts, as rooms see them. Entry fees are taken before a room opens.
@@ -54,6 +52,8 @@ class Ledger {
 
   /// Books the outcome, once for each person and never for a bot, and answers the person's `EndMatchUserResult`.
   virtual boost::json::object Settle(const RoomSetup& room, const MatchOutcome& outcome) = 0;
+  /// The person's team has won a hand of Hokm under that trump code.
+  virtual void BookHand(const RoomSetup& room, const std::string& userId, int trump) = 0;
   /// Gives the entry fee back to a person who never came to the table.
   virtual void Refund(const RoomSetup& room, const std::string& userId) = 0;
 };

@@ -36,6 +36,8 @@ class TableOutlet {
   virtual void Deliver(Audience audience, const std::string& command) = 0;
   /// Books a person's outcome and answers their `EndMatchUserResult`.
   virtual boost::json::object Settle(const MatchOutcome& outcome) = 0;
+  /// A person's team has won a hand under that trump code.
+  virtual void BookHand(const std::string& /*userId*/, int /*trump*/) {}
   virtual bool IsPresent(int seat) const = 0;
 };
 
@@ -99,6 +101,7 @@ class Table {
 
   void Send(Audience audience, const std::string& command) { _outlet.Deliver(audience, command); }
   boost::json::object Settle(int seat, MatchOutcome outcome);
+  void BookHand(int seat, int trump) { _outlet.BookHand(_setup.Seats.at(seat), trump); }
   /// The hash to send: the true one, unless the script asks for a wrong one.
   std::string PublishedHash(std::string hash);
   Deal NextDeal(int handSize);

@@ -4,6 +4,7 @@
 #include "standin/accounts/profiles.h"
 #include "standin/friends/friends.h"
 #include "standin/liveops/live_ops.h"
+#include "standin/liveops/races.h"
 #include "standin/lobby/localization_server.h"
 #include "standin/lobby/start_up.h"
 #include "standin/matchmaking/match_ledger.h"
@@ -36,6 +37,7 @@ struct Server::Features {
   standin::Milestones Milestones{Shared, Results, Shop};
   standin::LiveOps LiveOps{Shared};
   standin::Friends Friends{Shared, Events, Matchmaking};
+  standin::Races Races{Shared, Events, Results, Shop};
   standin::StartUp StartUp{Shared, Shop, LiveOps};
   FrontDoor Door{Shared, Socket, Events, Rooms};
 };
@@ -91,6 +93,10 @@ Shop& Server::Shop() {
 
 LiveOps& Server::LiveOps() {
   return _features->LiveOps;
+}
+
+Races& Server::Races() {
+  return _features->Races;
 }
 
 Friends& Server::Friends() {

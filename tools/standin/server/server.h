@@ -17,6 +17,7 @@ class LiveOps;
 class LocalizationServer;
 class MatchLedger;
 class Matchmaker;
+class Races;
 class Rooms;
 class Shop;
 
@@ -69,6 +70,7 @@ class Server {
   standin::Shop& Shop();
   standin::LiveOps& LiveOps();
   standin::Friends& Friends();
+  standin::Races& Races();
 
  private:
   struct Features;

@@ -24,6 +24,7 @@ GameSceneInstaller {
     playerControllers: [local, mate, before, after]
     uiController: controller
     touchBlock: touchBlock
+    raceCounterPlace: racePlace
 
     Item {
         id: camera
@@ -208,7 +209,7 @@ GameSceneInstaller {
                 }
                 // The place of a running race's counter.
                 Item {
-                    objectName: "RaceCounterPlace"
+                    id: racePlace
                     anchors { left: parent.left; leftMargin: 24; top: parent.bottom }
                     width: 300
                     height: 110

@@ -1,5 +1,7 @@
 #include "hokm/table/scene/game_scene_installer.h"
 
+#include "platform/scene/templates.h"
+
 namespace zelmora::hokm {
 
 void GameSceneInstaller::InstallBindings(Scope& scope) {
@@ -11,6 +13,11 @@ void GameSceneInstaller::InstallBindings(Scope& scope) {
   scope.Make<TableDialogs>();
   scope.Bind<ITableView>(*_uiController);
   scope.Bind<ui::ITouchBlock>(*_touchBlock);
+}
+
+// The races lie above the table, so their counter is known only by name.
+void GameSceneInstaller::Start() {
+  Instantiate(u"RaceCounter"_s, _raceCounterPlace);
 }
 
 }  // namespace zelmora::hokm

@@ -12,11 +12,15 @@ class GameSceneInstaller : public SceneInstaller {
   ZELMORA_REFERENCES(zelmora::hokm::PlayerController, playerControllers)
   ZELMORA_REFERENCE(zelmora::hokm::UIController, uiController)
   ZELMORA_REFERENCE(zelmora::ui::TouchBlock, touchBlock)
+  ZELMORA_REFERENCE(QQuickItem, raceCounterPlace)
 
  public:
   using SceneInstaller::SceneInstaller;
 
   void InstallBindings(Scope& scope) override;
+
+ private:
+  void Start() override;
 };
 
 }  // namespace zelmora::hokm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/widgets/custom_button.h"
+
+namespace zelmora::liveops {
+
+class LiveOpsController;
+
+struct LOJoinFailedShowData {
+  std::function<void()> CloseAction;
+};
+
+/// Tells that joining an event has failed. It needs no show data.
+class LiveOpsFailedDialog : public ui::Dialog {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::LiveOpsJoinFailed; }
+  void Close() override;
+};
+
+struct LiveOpsLostShowData {
+  ui::IDialogManager* DialogManager = nullptr;
+  LiveOpsController* ILiveOp = nullptr;
+};
+
+/// Tells that a race was lost. Its button refreshes the events and then clears every dialog.
+class LiveOpsLostDialog : public ui::Dialog {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_REFERENCE(zelmora::ui::CustomButton, closeButton)
+
+ public:
+  [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::LiveOpsLost; }
+  Task<> OnBeforeShow(ui::IBeforeShowData data) override;
+
+ private:
+  Task<> RefreshAndLeave(LiveOpsLostShowData data);
+};
+
+}  // namespace zelmora::liveops
