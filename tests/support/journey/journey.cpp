@@ -10,12 +10,11 @@ namespace {
 
 using localization::GameLocalization;
 
-constexpr int FramesPerSecond = 30;
 constexpr auto DeviceId = "00000000-0000-4000-8000-000000000001";
 
 }  // namespace
 
-Journey::Journey() : StageTest(false, FramesPerSecond) {
+Journey::Journey(int framesPerSecond) : StageTest(false, framesPerSecond) {
   QCoreApplication::setApplicationVersion(QStringLiteral(KESHARO_VERSION));
   Random::Shared().Seed(1);
   EXPECT_TRUE(_folder.Write(u"device-id"_s, DeviceId));

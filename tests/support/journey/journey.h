@@ -24,7 +24,7 @@ enum class Tongue { Persian, English };
 /// The test fails when the client has sent anything that the stand-in counts as a violation of the protocol.
 class Journey : public StageTest {
  public:
-  Journey();
+  explicit Journey(int framesPerSecond = 30);
   ~Journey() override;
 
   /// Starts the client on the journey's data folder, optionally as if opened by a link. The intro has just begun.

@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include "rig.h"
+#include "support/journey/menu_steps.h"
+
+namespace zelmora::bench {
+namespace {
+
+constexpr Duration FrameAt120 = Duration(1s) / 120;
+
+// The clock is stepped by hand, so the intro's animations cost no waiting.
+void SignIn(benchmark::State& state) {
+  Rig rig(1s);
+  rig.Start();
+  rig.Advance(2 * FrameAt120);
+  for (auto _ : state) {
+    rig.WaitForScene(core::Scenes::MainMenu);
+    rig.Advance(1s);
+  }
+}
+BENCHMARK(SignIn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void WholeMatch(benchmark::State& state) {
+  Rig rig(FrameAt120);
+  test::StartAtHome(rig);
+  state.counters["menu_mib"] = ResidentMebibytes();
+  rig.SitDown();
+  for (auto _ : state) {
+    const auto frames = rig.MeasureFrames([&] { rig.WatchMatch(); });
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["p99_ms"] = Percentile(frames, 0.99).count();
+    state.counters["worst_ms"] = Percentile(frames, 1).count();
+  }
+  state.counters["table_mib"] = ResidentMebibytes();
+}
+BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void HundredMatches(benchmark::State& state) {
+  Rig rig(2s);
+  test::StartAtHome(rig);
+  for (int played = 0; auto _ : state) {
+    rig.SitDown();
+    rig.WatchMatch();
+    rig.ReturnToMenu();
+    rig.Server().Log().Clear();
+    if (++played == 10) state.counters["tenth_mib"] = ResidentMebibytes();
+  }
+  state.counters["last_mib"] = ResidentMebibytes();
+}
+BENCHMARK(HundredMatches)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zelmora::bench

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Measures the release build, each figure beside its floor, and prints the table of docs/performance.md."""
+
+import json
+import os
+import socket
+import statistics
+import subprocess
+import tempfile
+import time
+from contextlib import contextmanager
+from pathlib import Path
+
+BIN = Path(__file__).resolve().parents[1] / "build/release/bin"
+STARTS = 9
+IDLE_SECONDS = 10
+# Under this rule Qt prints one line for each frame that it has drawn.
+DRAWING = {"QT_QUICK_BACKEND": "software", "QT_LOGGING_RULES": "qt.scenegraph.time.renderloop=true"}
+
+
+@contextmanager
+def running(*command, **options):
+    process = subprocess.Popen([BIN / command[0], *command[1:]], env=os.environ | DRAWING, text=True, **options)
+    try:
+        yield process
+    finally:
+        process.kill()
+        process.wait()
+
+
+@contextmanager
+def game_arguments():
+    """The command line of a fresh install that talks to a stand-in of its own."""
+    with socket.create_server(("127.0.0.1", 0)) as probe:
+        port = probe.getsockname()[1]
+    with tempfile.TemporaryDirectory() as folder, running("kesharo-standin", "--port", str(port), stdout=subprocess.PIPE) as server:
+        server.stdout.readline()
+        config = Path(folder, "config.json")
+        addresses = ("originalBaseUrl", "originalGameCenterUrl", "originalLingmereUrl")
+        config.write_text(json.dumps(dict.fromkeys(addresses, f"http://127.0.0.1:{port}/")))
+        yield "kesharo", "--config", config, "--data-dir", folder
+
+
+def stat(process, field):
+    return int(Path(f"/proc/{process.pid}/stat").read_text().split()[field - 1])
+
+
+def start(*command):
+    """Milliseconds to the first frame, and the resident mebibytes then."""
+    begin = time.perf_counter()
+    with running(*command, stderr=subprocess.PIPE) as process:
+        next(line for line in process.stderr if "Frame rendered" in line)
+        return (time.perf_counter() - begin) * 1000, stat(process, 24) * os.sysconf("SC_PAGESIZE") / 2**20
+
+
+def median_start(*command):
+    return [statistics.median(column) for column in zip(*(start(*command) for _ in range(STARTS)))]
+
+
+def rest(*command):
+    """The frames drawn and the share of a core used while the menu is left alone."""
+    with tempfile.NamedTemporaryFile("r") as log, open(log.name, "a") as sink, running(*command, stderr=sink) as game:
+        time.sleep(20)
+        log.read()
+        ticks = stat(game, 14) + stat(game, 15)
+        time.sleep(IDLE_SECONDS)
+        ticks = stat(game, 14) + stat(game, 15) - ticks
+        return log.read().count("Frame rendered"), 100 * ticks / os.sysconf("SC_CLK_TCK") / IDLE_SECONDS
+
+
+def benchmark(name):
+    """Each runs in a process of its own, so that it starts with cold caches and nobody else's memory."""
+    command = [BIN / "kesharo-bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
+    return json.loads(subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout)["benchmarks"][0]
+
+
+def row(what, measured, floor, target, is_met):
+    print(f"| {what} | {measured} | {floor} | {target} | {'met' if is_met else '**missed**'} |", flush=True)
+
+
+def ratio_row(what, measured, floor, unit, limit):
+    figure = f"{measured:.3g} {unit} ({measured / floor:.2f} x)"
+    row(what, figure, f"{floor:.3g} {unit}", f"at most {limit} x", measured <= limit * floor)
+
+
+def main():
+    print("| What | Measured | Floor | Target | |\n|---|---|---|---|---|")
+    empty_start, empty_memory = median_start("empty-window")
+    with game_arguments() as game:
+        ratio_row("Process start to the first frame", median_start(*game)[0], empty_start, "ms", 1.5)
+        frames, load = rest(*game)
+    row("The menu at rest", f"{frames} frames, {load:.1f} % of a core", "", "no frame, under 2 %", frames == 0 and load < 2)
+    ratio_row("Sign-in to a usable menu", benchmark("SignIn")["real_time"], empty_start, "ms", 3)
+
+    match = benchmark("WholeMatch")
+    ratio_row("Resident memory at the menu", match["menu_mib"], empty_memory, "MiB", 3)
+    ratio_row("Resident memory at the table", match["table_mib"], empty_memory, "MiB", 3)
+    ratio_row("Work in a frame of a match, 99th percentile", match["p99_ms"], 1000 / 120, "ms", 0.25)
+
+    matches = benchmark("HundredMatches")
+    growth = matches["last_mib"] - matches["tenth_mib"]
+    row("Growth from the 10th to the 100th match", f"{growth:.1f} MiB", "", "under 5 MiB", growth < 5)
+
+    play, floor = (benchmark(name)["real_time"] / 1000 for name in ("CardPlay", "CardPlayFloor"))
+    ratio_row("A received card play", play, floor, "µs", 2)
+    long, short = (benchmark(f"Leaderboard/{rows}")["frame_ms"] for rows in (10000, 50))
+    ratio_row("A frame of scrolling 10,000 rows, against 50", long, short, "ms", 1.2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,75 @@
+#include "rig.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <QQuickWindow>
+
+#include <unistd.h>
+
+#include "standin/room/rooms.h"
+#include "support/journey/hokm_steps.h"
+#include "support/journey/menu_steps.h"
+
+namespace zelmora::bench {
+
+double ResidentMebibytes() {
+  double size = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> size >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+WallTime Percentile(std::vector<WallTime> samples, double share) {
+  std::ranges::sort(samples);
+  return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+Rig::Rig(Duration frameLength) : Journey(FrameLoop::HighestFrameRate), _frameLength(frameLength) {
+  Player().Coins = 1'000'000;
+  test::PostponeDailyReward(*this);
+}
+
+std::vector<WallTime> Rig::MeasureFrames(const std::function<void()>& action) {
+  std::vector<WallTime> samples;
+  _samples = &samples;
+  _frameStart = WallClock::now();
+  action();
+  _samples = nullptr;
+  return samples;
+}
+
+void Rig::SitDown() {
+  Server().Rooms().Script() = {.HandPerMatch = 1, .Autoplay = true};
+  test::SitDownAt(*this, 1);
+}
+
+void Rig::WatchMatch() {
+  if (!AdvanceUntil([this] { return Server().Rooms().Game().IsFinished(); }, 1h)) {
+    throw std::runtime_error("The match never ended.");
+  }
+}
+
+void Rig::ReturnToMenu() {
+  Tap(u"EndGameDialog/Continue"_s);
+  WaitForScene(core::Scenes::MainMenu);
+  test::DismissPrompts(*this);
+}
+
+void Rig::OnTimePassed() {
+  Journey::OnTimePassed();
+  if (Time.Elapsed() < _nextFrame) return;
+  _nextFrame = std::max(_nextFrame + _frameLength, Time.Elapsed());
+
+  QQuickWindow& window = Stage::Current().Window();
+  std::optional<WallClock::time_point> synchronised;
+  const auto watch = QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = WallClock::now(); });
+  QEvent frame(QEvent::UpdateRequest);
+  static_cast<QObject&>(window).event(&frame);
+  QObject::disconnect(watch);
+
+  if (_samples) _samples->push_back(synchronised.value() - _frameStart);
+  _frameStart = WallClock::now();
+}
+
+}  // namespace zelmora::bench

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "support/journey/journey.h"
+
+namespace zelmora::bench {
+
+using WallClock = std::chrono::steady_clock;
+using WallTime = std::chrono::duration<double, std::milli>;
+
+double ResidentMebibytes();
+WallTime Percentile(std::vector<WallTime> samples, double share);
+
+/// The whole client as the journeys run it, but drawing its frames. The stand-in shares the process and the thread, so
+/// its work and its memory are counted against the game.
+class Rig : public test::Journey {
+ public:
+  /// A frame is drawn after each `frameLength` of game time.
+  explicit Rig(Duration frameLength);
+
+  /// The main thread's work in each frame, apart from rasterising, while `action` lets time pass.
+  std::vector<WallTime> MeasureFrames(const std::function<void()>& action);
+
+  /// From the menu to a Hokm table whose moves the server makes.
+  void SitDown();
+  void WatchMatch();
+  void ReturnToMenu();
+
+ private:
+  void TestBody() override {}
+  void OnTimePassed() override;
+  Duration LongestStep() override { return std::min(_frameLength, Journey::LongestStep()); }
+
+  Duration _frameLength;
+  Duration _nextFrame{};
+  WallClock::time_point _frameStart;
+  std::vector<WallTime>* _samples = nullptr;
+};
+
+}  // namespace zelmora::bench
