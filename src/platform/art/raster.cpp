@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <span>
 
-#include <QCache>
+#include <QHash>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -16,7 +17,43 @@ namespace {
 
 constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
-constexpr qsizetype CacheBytes = 96 * 1024 * 1024;
+constexpr qsizetype SpareBytes = 8 * 1024 * 1024;
+
+/// Every image that something still shows, and of the others the most recently used, up to `SpareBytes`.
+class ImageCache {
+ public:
+  QImage Get(const QString& key, const std::function<QImage()>& paint) {
+    if (const auto found = _places.constFind(key); found != _places.cend()) {
+      _entries.splice(_entries.begin(), _entries, *found);
+    } else {
+      _entries.push_front({key, paint()});
+      _places.insert(key, _entries.begin());
+      DropSpares();
+    }
+    return _entries.front().Image;
+  }
+
+ private:
+  struct Entry {
+    QString Key;
+    QImage Image;
+  };
+
+  void DropSpares() {
+    qsizetype spare = 0;
+    for (auto entry = std::next(_entries.begin()); entry != _entries.end();) {
+      if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > SpareBytes) {
+        _places.remove(entry->Key);
+        entry = _entries.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+
+  std::list<Entry> _entries;
+  QHash<QString, std::list<Entry>::iterator> _places;
+};
 
 std::span<QRgb> PixelsOf(QImage& image) {
   return {reinterpret_cast<QRgb*>(image.bits()), static_cast<std::size_t>(image.sizeInBytes()) / sizeof(QRgb)};
@@ -39,11 +76,8 @@ QSize PixelSize(const QQuickItem& item, QSizeF size) {
 }
 
 QImage Cached(const QString& key, const std::function<QImage()>& paint) {
-  static QCache<QString, QImage> cache(CacheBytes);
-  if (const auto* found = cache.object(key)) return *found;
-  QImage image = paint();
-  cache.insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  static ImageCache cache;
+  return cache.Get(key, paint);
 }
 
 QImage Blank(QSize pixels) {
