@@ -86,7 +86,11 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) 
   const QString key =
       u"%1 %2x%3 %4 %5"_s.arg(_source).arg(pixels.width()).arg(pixels.height()).arg(_fillMode).arg(_tileSize);
   QImage image = raster::Cached(key, [&] { return Rasterise(pixels); });
-  ApplyEffects(image);
+  if (_mirrored || _flat || _grayscale || _color != Qt::white) {
+    const QString look = u" %1 %2%3%4"_s.arg(_color.rgba()).arg(_mirrored).arg(_flat).arg(_grayscale);
+    image = raster::Cached(key + look, [&] { return WithEffects(image); });
+  }
+  if (std::abs(_fillAmount) < 1) EraseUnsweptPart(image, _fillAmount);
   return raster::Show(*this, node, image, area);
 }
 
@@ -114,7 +118,7 @@ QImage Picture::Rasterise(QSize pixels) const {
   return image;
 }
 
-void Picture::ApplyEffects(QImage& image) const {
+QImage Picture::WithEffects(QImage image) const {
   if (_mirrored) image.mirror(true, false);
   if (_flat) {
     QPainter painter(&image);
@@ -124,7 +128,7 @@ void Picture::ApplyEffects(QImage& image) const {
     raster::Multiply(image, _color);
   }
   if (_grayscale) raster::Desaturate(image);
-  if (std::abs(_fillAmount) < 1) EraseUnsweptPart(image, _fillAmount);
+  return image;
 }
 
 PictureContent PictureContent::Of(const QString& source) {

@@ -61,7 +61,7 @@ class Picture : public QQuickItem {
  private:
   [[nodiscard]] QRectF PaintedArea() const;
   [[nodiscard]] QImage Rasterise(QSize pixels) const;
-  void ApplyEffects(QImage& image) const;
+  QImage WithEffects(QImage image) const;
 
   QString _source;
   QSizeF _naturalSize;

@@ -52,7 +52,16 @@ TableAnimator {
             height: 150 - 110 * progress
             opacity: Math.min(1, progress * 30, (1 - progress) * 30)
 
-            Plate { anchors { fill: parent; topMargin: 16; bottomMargin: -16 } radius: 20; color: "#70020414"; shadow: 24 }
+            // Scaled, because a plate is painted anew at every size.
+            Plate {
+                y: 16
+                width: parent.width
+                height: 150
+                radius: 20
+                color: "#70020414"
+                shadow: 24
+                transform: Scale { yScale: prop.height / 150 }
+            }
             Item {
                 anchors.fill: parent
                 clip: true
