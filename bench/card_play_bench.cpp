@@ -28,7 +28,8 @@ std::vector<Frame> FramesOfAMatch() {
 }
 
 /// Receives a whole match, and reports the time that one card play takes.
-void Receive(benchmark::State& state, const std::vector<Frame>& frames, const std::function<void(const QByteArray&)>& read) {
+void Receive(benchmark::State& state, const std::vector<Frame>& frames,
+             const std::function<void(const QByteArray&)>& read) {
   WallTime spent{};
   for (const Frame& frame : frames) {
     const auto start = WallClock::now();
@@ -43,7 +44,8 @@ void CardPlayFloor(benchmark::State& state) {
   for (auto _ : state) {
     Receive(state, frames, [](const QByteArray& compressed) {
       const QByteArray packet = Inflate(compressed, InflateLimit).value();
-      benchmark::DoNotOptimize(boost::json::parse(std::string_view(packet.begin() + packet.indexOf('{'), packet.end())));
+      benchmark::DoNotOptimize(
+          boost::json::parse(std::string_view(packet.begin() + packet.indexOf('{'), packet.end())));
     });
   }
 }
@@ -61,7 +63,8 @@ void CardPlay(benchmark::State& state) {
       table.HokmCommandBus.Process(hokm::HokmCommandSerializer::Read(text));
     });
     Receive(state, frames, [&](const QByteArray& compressed) {
-      session.HandlePacket(realtime::NetworkRoomPacket::Parse(QString::fromUtf8(Inflate(compressed, InflateLimit).value())));
+      session.HandlePacket(
+          realtime::NetworkRoomPacket::Parse(QString::fromUtf8(Inflate(compressed, InflateLimit).value())));
     });
     if (table.PlayerCount() == 0) state.SkipWithError("The commands did not reach the model.");
   }

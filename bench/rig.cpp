@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <unistd.h>
 
 #include <QQuickWindow>
-
-#include <unistd.h>
 
 #include "standin/room/rooms.h"
 #include "support/journey/hokm_steps.h"
@@ -63,7 +62,8 @@ void Rig::OnTimePassed() {
 
   QQuickWindow& window = Stage::Current().Window();
   std::optional<WallClock::time_point> synchronised;
-  const auto watch = QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = WallClock::now(); });
+  const auto watch =
+      QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = WallClock::now(); });
   QEvent frame(QEvent::UpdateRequest);
   static_cast<QObject&>(window).event(&frame);
   QObject::disconnect(watch);
