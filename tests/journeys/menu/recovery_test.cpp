@@ -53,6 +53,7 @@ TEST_F(Recovery, NoForgetsTheRoom) {
 TEST_F(Recovery, ARoomThatEndedMeanwhileBringsItsBalances) {
   LeaveUnfinished(FirstRoom);
   StartToMenu();
+  WaitFor(u"RecoverRoom"_s);
   Server().Inject("user/checkSession", Fault::Body("false"));
   Player().Coins += 300;
   Player().Xp = 60;
@@ -75,6 +76,7 @@ TEST_F(Recovery, AnExpiredRecordIsDeletedWithoutACall) {
 TEST_F(Recovery, AFailedCheckAfterYesKeepsTheRecordAndTheMenuGoesOn) {
   LeaveUnfinished(FirstRoom);
   StartToMenu();
+  WaitFor(u"RecoverRoom"_s);
   core::Prefs::ShownPromotionIDs.Delete();
   Server().Inject("user/checkSession", Fault::Status(500));
   Tap(u"RecoverRoom/Yes"_s);
