@@ -171,6 +171,28 @@ TEST_P(FreeCoinScreens, TheSocialLinkPaysOnceAndAWaitingOfferBecomesReady) {
   EXPECT_TRUE(IsShown(u"WheelOverlay"_s));
 }
 
+TEST_F(FreeCoins, TheCodeOffersOpenTheirDialogsAndAUsedReferralLeavesBothLists) {
+  const auto& inviter = Server().Accounts().AddPerson("Sara");
+  StartInShop();
+  WaitFor(u"FreeCoins/Referral"_s);
+  Tap(u"HomeTab"_s);
+  Tap(u"FreeCoinsButton"_s);
+  for (const auto& offer : {u"Invite"_s, u"GiftCode"_s, u"Referral"_s}) {
+    DismissPrompts(*this);
+    Tap(u"FreeCoins/"_s + offer);
+    WaitFor(offer + u"Dialog"_s);
+  }
+  Tap(u"ReferralDialog/Code"_s);
+  Type(QString::fromStdString(inviter.Id));
+  Tap(u"ReferralDialog/Redeem"_s);
+  Acknowledge(u"Dialog/Reward/Message"_s, {150});
+  ExpectCoins(StartingCoins + 150);
+
+  Get<ui::IPagesManager>().ShowPage(ui::PageType::Shop);
+  WaitFor(u"CoinsTab/FreeCoins/GiftCode"_s);
+  EXPECT_FALSE(IsShown(u"FreeCoins/Referral"_s));
+}
+
 TEST_F(FreeCoins, APlayerWithoutWheelOrDailyRewardIsOfferedNeither) {
   Server().Inject("General/InitData", Fault::Edit([](standin::JsonValue& answer) {
                     answer.at("User").at("wof") = nullptr;
