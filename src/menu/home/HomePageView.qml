@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.LiveOps
 import Kesharo.Platform
 import Kesharo.Shop
 import Kesharo.Ui
@@ -40,16 +41,16 @@ HomePage {
 
             ShortcutFace { tone: Theme.emerald; icon: "shop/gift" }
         }
-        OpenOverlayPageButton {
+        LeaderboardTabButton {
             id: leaderboard
             objectName: "LeaderboardButton"
             width: 170
             height: 196
-            type: Overlays.LeagueLeaderBoard
             key: "Page/Home/Leaderboard"
 
             ShortcutFace { tone: Theme.blue; icon: "common/crown" }
         }
+        BucketShortcut {}
         VideoShortcut {}
         Row { id: events; spacing: shortcuts.spacing }
     }

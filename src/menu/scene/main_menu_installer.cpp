@@ -1,6 +1,7 @@
 #include "menu/scene/main_menu_installer.h"
 
 #include "liveops/events/races_installer.h"
+#include "liveops/leaderboard/leaderboard_installer.h"
 #include "menu/play/play_router.h"
 #include "menu/play/room_recovery.h"
 #include "menu/scene/menu_balances.h"
@@ -15,6 +16,7 @@ namespace zelmora::menu {
 void MainMenuInstaller::InstallBindings(Scope& scope) {
   BindShell(scope);
   shop::InstallShop(scope);
+  liveops::InstallLeaderboards(scope);
 
   liveops::InstallRaces(scope, *_homePage->GetSideButtonParent());
   scope.Make<MenuBalances>();

@@ -3,6 +3,7 @@
 #include "localization/game_localization.h"
 #include "session/levels/level_config_handlers.h"
 #include "session/store/init_params.h"
+#include "ui/avatars/shown_name.h"
 
 namespace zelmora::menu {
 namespace {
@@ -48,7 +49,7 @@ void MenuBalances::RefreshAvatarView() {
   const auto user = _initData->User();
   const int league = _initData->GetCurrentLeagueIndex();
   _header->SetLeagueIndex(league);
-  _header->Avatar().Init(user->EquiptedItems.avatar, user->name.isEmpty() ? u"Guest_"_s + user->user_id : user->name,
+  _header->Avatar().Init(user->EquiptedItems.avatar, ui::ShownName(user->name, user->user_id),
                          _wallet->XpLevel().LevelTitle, league);
 }
 

@@ -4,7 +4,7 @@
 
 namespace zelmora::ui {
 
-/// Gives an item the place and size of one of two sample items beside it.
+/// Gives an item the place and size of one of two sample items beside it, and keeps it so as that sample changes.
 class RectMatch : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -14,11 +14,23 @@ class RectMatch : public Component {
 
  public:
   void Apply(bool useSampleA) {
-    const QQuickItem* sample = useSampleA ? _rectSampleA : _rectSampleB;
-    _rectMain->setPosition(sample->position());
-    _rectMain->setSize(sample->size());
-    _rectMain->setTransformOrigin(sample->transformOrigin());
+    if (_sample) _sample->disconnect(this);
+    _sample = useSampleA ? _rectSampleA : _rectSampleB;
+    for (const auto changed :
+         {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+      connect(_sample, changed, this, &RectMatch::Match);
+    }
+    Match();
   }
+
+ private:
+  void Match() {
+    _rectMain->setPosition(_sample->position());
+    _rectMain->setSize(_sample->size());
+    _rectMain->setTransformOrigin(_sample->transformOrigin());
+  }
+
+  QQuickItem* _sample = nullptr;
 };
 
 }  // namespace zelmora::ui

@@ -6,6 +6,7 @@
 #include "core/signals/menu_signals.h"
 #include "core/util/extensions.h"
 #include "session/levels/level_config_handlers.h"
+#include "ui/avatars/shown_name.h"
 
 namespace zelmora::ui {
 namespace {
@@ -89,8 +90,7 @@ void MatchMakingDialog::NewParticipantJoinedTheMatch(const records::MatchPartici
   if (seat == _avatars.end()) return;
 
   const auto player = participant.metaData.value_or(records::UserVM());
-  (*seat)->ShowInfo(player.avatar_id.value_or(0),
-                    player.name.isEmpty() ? u"Guest_"_s + participant.userId : player.name, participant.userId,
+  (*seat)->ShowInfo(player.avatar_id.value_or(0), ShownName(player.name, participant.userId), participant.userId,
                     session::TrophyLevelConfigHandler::GetLeagueIndexBaseOnTrophy(player.trophy.value_or(0)));
 }
 

@@ -10,39 +10,19 @@ namespace {
 
 constexpr auto BoardNames = std::to_array<std::string_view>({"weekly", "seasonal", "default", "localLedearBoard"});
 
-JsonObject BoardRow(const Account& account, std::size_t rank) {
-  return {{"UserId", account.Id},     {"Name", account.Name},
-          {"XpAmoumt", account.Xp},   {"AvatarId", account.Equipped.Avatar},
-          {"Value", account.Trophy},  {"Rank", rank},
-          {"Trophy", account.Trophy}, {"Wins", account.Wins}};
-}
-
 }  // namespace
 
-LiveOps::LiveOps(World& world) : _world(world) {
+LiveOps::LiveOps(World& world, EventHub& events) : _world(world), _buckets(world, events) {
   const RouteTable routes(world.Routes, this);
   routes.Get("Leaderboard/getLeaderboard/v2/{text}?leagueMaxTrophy={int?}", &LiveOps::LeagueBoard);
   routes.Get("Leaderboard/getTopPlayers", &LiveOps::TopPlayers);
   routes.Get("gameEvent/GetRoomEvent/{int}",
              [](const Request&) { return JsonObject{{"GameEvent", nullptr}, {"EventMeta", nullptr}}; });
-  routes.Call("GetUserLLBRanking", R"("")", &LiveOps::BucketBoard);
-  routes.Call("ClaimLLBReward", R"("")",
-              [](const Request&) { return JsonObject{{"message", ""}, {"IsConsume", false}}; });
-}
-
-JsonObject LiveOps::BucketRecord(const Account&) const {
-  return {{"bucketStateDto", 0}};
 }
 
 JsonValue LiveOps::LeagueBoard(const Request& request) {
   if (std::ranges::find(BoardNames, request.Values[0]) == BoardNames.end()) throw ProtocolViolation("no such board");
   return request.Values[1].empty() ? Board(request.User()) : Board(request.User(), request.IntValue(1));
-}
-
-JsonValue LiveOps::BucketBoard(const Request& request) {
-  return JsonObject{{"HokmLeaderboard", Board(request.User())},
-                    {"LeaderboardErnedPrizes", nullptr},
-                    {"BucketData", BucketRecord(request.User())}};
 }
 
 JsonValue LiveOps::TopPlayers(const Request& request) {
@@ -51,17 +31,10 @@ JsonValue LiveOps::TopPlayers(const Request& request) {
 }
 
 JsonObject LiveOps::Board(const Account& user, int mostTrophies) {
-  auto players =
-      _world.Accounts.Where([&](const Account& other) { return &other == &user || other.Trophy <= mostTrophies; });
-  std::ranges::stable_sort(players, std::greater(), &Account::Trophy);
-  JsonArray rows;
-  JsonValue ownRow;
-  for (const auto* player : players) {
-    rows.emplace_back(BoardRow(*player, rows.size() + 1));
-    if (player == &user) ownRow = rows.back();
-  }
-  const auto reset = DateText(std::chrono::ceil<std::chrono::weeks>(_world.Now()));
-  return {{"NextReset", reset}, {"EndDate", reset}, {"TopUsers", std::move(rows)}, {"CurrentUser", std::move(ownRow)}};
+  const auto isRanked = [&](const Account& other) { return &other == &user || other.Trophy <= mostTrophies; };
+  std::vector<Standing> standings;
+  for (const auto* player : _world.Accounts.Where(isRanked)) standings.push_back({player, player->Trophy});
+  return BoardOf(std::move(standings), user, std::chrono::ceil<std::chrono::weeks>(_world.Now()));
 }
 
 }  // namespace zelmora::standin

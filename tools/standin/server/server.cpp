@@ -35,7 +35,7 @@ struct Server::Features {
   LocalizationServer Localization{Shared};
   standin::Shop Shop{Shared, Events};
   standin::Milestones Milestones{Shared, Results, Shop};
-  standin::LiveOps LiveOps{Shared};
+  standin::LiveOps LiveOps{Shared, Events};
   standin::Friends Friends{Shared, Events, Matchmaking};
   standin::Races Races{Shared, Events, Results, Shop};
   standin::StartUp StartUp{Shared, Shop, LiveOps};

@@ -1,5 +1,7 @@
 #include "liveops/leaderboard/card/player_card_info_dialog_leader_board.h"
 
+#include "ui/avatars/shown_name.h"
+
 namespace zelmora::liveops {
 
 Task<> PlayerCardInfoDialog_LeaderBoard::OnBeforeShow(ui::IBeforeShowData data) {
@@ -8,7 +10,7 @@ Task<> PlayerCardInfoDialog_LeaderBoard::OnBeforeShow(ui::IBeforeShowData data) 
   SetPlayer({.User_Id = card.User_Id,
              .exp = table::LevelTitleOf(profile.exp),
              .avatar_id = profile.avatar_id,
-             .user_name = profile.name,
+             .user_name = ui::ShownName(profile.name, card.User_Id),
              .trophy = profile.trophy,
              .TouchBlock = card.TouchBlock});
   SetAdditionalInfo(card);

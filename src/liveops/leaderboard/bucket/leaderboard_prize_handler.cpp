@@ -1,0 +1,56 @@
+#include "liveops/leaderboard/bucket/leaderboard_prize_handler.h"
+
+#include "core/util/extensions.h"
+#include "localization/game_localization.h"
+#include "ui/dialogs/message_box_dialog.h"
+
+namespace zelmora::liveops {
+
+void LeaderboardPrizeHandler::Init(LocalLeaderboardStateChecker& checker, session::InitDataStore& initData,
+                                   session::Wallet& wallet, realtime::NetworkInstaller& network,
+                                   ui::IDialogManager& dialogs, ui::ISplashManager& splashes) {
+  _checker = &checker;
+  _initData = &initData;
+  _wallet = &wallet;
+  _network = &network;
+  _dialogManager = &dialogs;
+  _splashManager = &splashes;
+  _prizeButton->OnButtonClicked.Subscribe(this, &LeaderboardPrizeHandler::HandlePrizes);
+}
+
+void LeaderboardPrizeHandler::ShowFirstPrize(const records::HokmLeaderboard& board) {
+  const auto* first = core::Extensions::FindBy(board.Prize, 1, &records::LeaderBoardPrizeViewModel::ForRank);
+  if (!first || first->Prizes.empty()) return _prizeInfoText->SetText(QString());
+  _prizeInfoText->SetTextWithValueByKey(u"Page/Bucket/Prize"_s, first->Prizes.front().Data);
+}
+
+void LeaderboardPrizeHandler::OfferPrize(const std::optional<records::LLBClaimReward>& earned) {
+  SetEarnedCoins(earned ? earned->coins : 0);
+  SetOffersPrize(earned && earned->coins >= 0);
+}
+
+Task<> LeaderboardPrizeHandler::HandlePrizes() {
+  if (std::exchange(_isClaiming, true)) co_return;
+  const int coins = EarnedCoins();
+  const auto answer = co_await _network->ServerServices()->ClaimReward();
+  _isClaiming = false;
+
+  if (!answer.HasError() && answer.Data && answer.Data->IsConsume) {
+    BookPrize(coins);
+  } else {
+    _dialogManager->ShowDialog(
+        ui::MessageBoxRequest(localization::GameLocalization::Translate(u"ServerError/Payment/RequestIsNotValid"_s)));
+  }
+  OfferPrize(std::nullopt);
+  _checker->OnRewardClaimed.Dispatch();
+}
+
+// The server has already credited the prize; the wallet only catches up.
+void LeaderboardPrizeHandler::BookPrize(int coins) {
+  _wallet->AddCurrencyValue(session::CurrencyType::Coin, coins);
+  _splashManager->StartSplash(ui::SplashTypes::Coin, coins, ui::NoCap, Token());
+  std::erase_if(_initData->User()->UserPrizes,
+                [](const auto& prize) { return prize.PrizeLevelType == records::LevelType::LocalLeaderboard; });
+}
+
+}  // namespace zelmora::liveops

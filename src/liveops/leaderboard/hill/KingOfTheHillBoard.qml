@@ -1,0 +1,66 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Ui
+import Kesharo.LiveOps
+
+KingOfTheHillView {
+    objectName: "KingOfTheHill"
+    width: 940
+    height: 980
+    topThreePlayers: best
+    objectsToDim: [steps, crown]
+    currentPlayerWinCount: wins.label
+    currentPlayerSection: own
+
+    // Its bottom stands on the step.
+    component Place: PodiumPlace {
+        id: place
+
+        property real stepTop
+
+        y: steps.y + stepTop - height
+        width: 260
+        height: 250
+        opacity: best.dim ? 0.45 : 1
+        avatarView: avatar
+
+        PlayerAvatar { id: avatar; objectName: "Player"; x: 50; width: 160; nameWidth: 240; visible: place.taken }
+        Pill { x: 45; y: place.height + 34; width: 170; height: 56; visible: place.taken; icon: place.withTrophy ? "common/trophy" : "common/crown"; text: place.score }
+        Pill { x: 45; y: place.height + 100; width: 170; height: 56; visible: place.prize !== ""; icon: "common/coin"; text: place.prize }
+    }
+
+    Panel { anchors { fill: parent; topMargin: 60 } tone: Theme.dark }
+    Ribbon { anchors.horizontalCenter: parent.horizontalCenter; key: "Page/Home/Table/KingOfTheHill" }
+    TopThreePlayers {
+        id: best
+        anchors.fill: parent
+        players: [first, second, third]
+        timerSection: countdown
+        timerText: time.label
+        timerStaticText: until
+
+        DimObject { id: steps; x: 80; y: 480; width: 780; height: 300; source: "boards/podium" }
+        Place { id: second; x: 80; stepTop: 70 }
+        Place { id: first; x: 340; stepTop: 0 }
+        Place { id: third; x: 600; stepTop: 110 }
+        DimObject { id: crown; x: 420; y: 142; width: 100; height: 100; source: "common/crown" }
+        Column {
+            id: countdown
+            objectName: "Countdown"
+            x: own.visible ? 120 : 320
+            y: 796
+
+            CustomText { id: until; width: 300; height: 48; size: Theme.textSmall; color: Theme.mist }
+            Pill { id: time; objectName: "Time"; width: 300; height: 72; icon: "icons/clock" }
+        }
+    }
+    Column {
+        id: own
+        objectName: "OwnWins"
+        x: 520
+        y: 796
+
+        CustomText { width: 300; height: 48; size: Theme.textSmall; color: Theme.mist; key: "Page/Home/Table/YourWins" }
+        Pill { id: wins; width: 300; height: 72; icon: "common/crown" }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Ui
+import Kesharo.LiveOps
+
+LeagueOverlayPage {
+    objectName: "LeagueLadder"
+    leagueItemsParent: ladder.column
+    leagueImage: badge
+    leagueTitleText: title
+    winTrophyText: win.label
+    loseTrophyText: loss.label
+
+    component Stake: Column {
+        property alias key: caption.key
+        readonly property alias label: amount.label
+
+        spacing: 6
+
+        CustomText { id: caption; width: 250; height: 46; size: Theme.textTiny; color: Theme.mist }
+        Pill { id: amount; x: 15; width: 220; height: 80; icon: "common/trophy" }
+    }
+
+    OverlayFrame {
+        titleKey: "Page/League/Ladder"
+
+        Panel {
+            id: head
+            width: parent.width
+            height: 370
+            tone: Theme.dark
+
+            Mirrored {
+                anchors { fill: parent; bottomMargin: 8 }
+
+                Picture { anchors.centerIn: badge; width: 340; height: 340; source: "common/rays"; color: Theme.gold; opacity: 0.6 }
+                Picture { anchors.centerIn: badge; width: 345; height: 345; source: "boards/laurel" }
+                CustomImage { id: badge; anchors { left: parent.left; leftMargin: 100; verticalCenter: parent.verticalCenter } width: 230; height: 230 }
+                Column {
+                    anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
+                    spacing: 6
+
+                    GoldText { id: title; objectName: "Title"; width: 520; height: 92 }
+                    Divider { width: 520 }
+                    Row {
+                        spacing: 20
+
+                        Stake { id: win; objectName: "Win"; key: "Page/League/ForAWin"; label.color: Theme.green }
+                        Stake { id: loss; objectName: "Loss"; key: "Page/League/ForALoss"; label.color: Theme.rubyLight }
+                    }
+                }
+            }
+        }
+        ScrollList {
+            id: ladder
+            anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: Theme.gapSmall; bottomMargin: -Theme.gap }
+            spacing: 14
+        }
+    }
+}

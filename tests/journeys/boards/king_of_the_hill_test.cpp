@@ -1,0 +1,49 @@
+#include "core/time/time_handler.h"
+#include "journeys/boards/boards_journey.h"
+#include "liveops/leaderboard/hill/king_of_the_hill_view.h"
+#include "platform/scene/templates.h"
+
+namespace zelmora::test {
+namespace {
+
+using records::KOTHEventState;
+
+class KingOfTheHill : public BilingualJourney {};
+ZELMORA_IN_BOTH_LANGUAGES(KingOfTheHill);
+
+TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
+  StartAtHome(*this);
+  Find(u"ModeSelector"_s)->setVisible(false);
+  auto* view = Instantiate<liveops::KingOfTheHillView>(u"KingOfTheHillBoard"_s, Find(u"HomePage"_s),
+                                                       {{u"x"_s, 70}, {u"y"_s, 400}});
+  int requests = 0;
+  const auto listening = view->OnUpdateKingOfTheHillRequested().Listen([&] { ++requests; });
+  records::HokmLeaderboard board{
+      .NextReset = core::TimeHandler::UtcNow() + 3s,
+      .TopUsers = {{.UserId = u"a"_s, .Name = u"Roya"_s, .AvatarId = 102, .Value = 9},
+                   {.UserId = u"b"_s, .Name = u"سهراب"_s, .AvatarId = 109, .Value = 7}},
+      .Prize = {{.ForRank = 1, .Prizes = {{.Data = u"900"_s}}}, {.ForRank = 3, .Prizes = {{.Data = u"300"_s}}}}};
+
+  view->SetData(records::KOTHEventMetaVM{board, KOTHEventState::KingWinTime});
+  view->SetLocalPlayerViewData(board.TopUsers[1]);
+  EXPECT_EQ(FindAll(u"KingOfTheHill/Player"_s).size(), 2);
+  EXPECT_TRUE(TextOf(u"OwnWins"_s).contains(u'7'));
+  EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:03"_s);
+  Screenshot(u"boards_hill"_s);
+  Advance(10s);
+  EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:00"_s);
+  EXPECT_EQ(requests, 1);
+
+  board.NextReset = core::TimeHandler::UtcNow() + 51h;
+  view->SetData(records::KOTHEventMetaVM{board, KOTHEventState::Cooldown});
+  EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"2 "_s + Translate(u"Page/ChestReward/Day"_s));
+  EXPECT_TRUE(TextOf(u"KingOfTheHill/Countdown"_s).contains(Translate(u"Page/Home/Table/CooldownTimer"_s)));
+  EXPECT_FALSE(IsShown(u"OwnWins"_s));
+
+  view->SetData(records::KOTHEventMetaVM{std::nullopt, KOTHEventState::Deactive});
+  EXPECT_FALSE(IsShown(u"KingOfTheHill/Countdown"_s));
+  EXPECT_THROW(view->SetState(static_cast<KOTHEventState>(3)), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace zelmora::test

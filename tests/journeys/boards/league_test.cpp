@@ -1,0 +1,233 @@
+#include "journeys/boards/boards_journey.h"
+#include "liveops/leaderboard/card/player_card_info_dialog_leader_board.h"
+
+namespace zelmora::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr auto LeagueBoardTarget = "Leaderboard/getLeaderboard/v2/default";
+
+class LeagueBoard : public BoardsJourney {
+ public:
+  /// Puts the player into the Ruby league at that rank, above two others and everybody of the lower leagues.
+  void StartAtRank(int rank) {
+    constexpr int OwnTrophies = 2000;
+    const auto bots = Server().Accounts().Where(&standin::Account::IsBot);
+    for (auto* bot : bots) bot->Trophy = std::min(bot->Trophy, 1000);
+    for (int place = 1; place <= rank + 2; ++place) {
+      if (place == rank) continue;
+      const auto* model = bots[static_cast<std::size_t>(place) % bots.size()];
+      auto& rival = Server().Accounts().AddPerson("rival " + std::to_string(place));
+      rival.Name = model->Name;
+      rival.Equipped = model->Equipped;
+      rival.Xp = model->Xp;
+      rival.Email = "rival@example.org";
+      rival.Coins = 86421;
+      rival.Wins = 41;
+      rival.Loses = 17;
+      rival.Trophy = OwnTrophies + (rank - place) * 6;
+    }
+    Player().Trophy = OwnTrophies;
+    Player().Xp = 3000;
+    StartAtHome(*this);
+  }
+
+  void Open() {
+    Tap(u"LeaderboardButton"_s);
+    WaitFor(u"LeagueBoard"_s);
+    Advance(300ms);
+  }
+
+  void Reopen(Duration pause = {}) {
+    Tap(u"CloseOverlay"_s);
+    Advance(pause);
+    Open();
+  }
+
+  void TapAndRest(const QString& button) {
+    Tap(button);
+    Advance(1500ms);
+  }
+
+  int Fetches() { return Server().Log().Count(LeagueBoardTarget); }
+};
+
+class LeagueScreens : public LeagueBoard, public testing::WithParamInterface<Tongue> {};
+ZELMORA_IN_BOTH_LANGUAGES(LeagueScreens);
+
+TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
+  Speak(GetParam());
+  StartAtRank(60);
+  Screenshot(u"boards_home"_s);
+  Open();
+  EXPECT_EQ(Server().Log().Last(LeagueBoardTarget).Name, std::string(LeagueBoardTarget) + "?leagueMaxTrophy=2999");
+  EXPECT_TRUE(ShowsText(Translate(u"Page/Leaderboard/CurrentLeagueTtitle"_s, {Translate(u"Server/League/Ruby"_s)})));
+  EXPECT_EQ(TextOf(u"LeagueHead/Range"_s), u"1800-2999"_s);
+  EXPECT_TRUE(TextOf(u"NextLeague"_s).contains(Translate(u"Server/League/Diamond"_s)));
+  EXPECT_EQ(RankOf(Find(u"PinnedRow"_s)), 60);
+  EXPECT_EQ(TextOf(u"PinnedRow/Name"_s).toStdString(), "Guest_" + Player().Id);
+  Screenshots(u"boards_league"_s);
+
+  TapAndRest(u"ToOwnRow"_s);
+  EXPECT_THAT(Ranks(), testing::ElementsAre(54, 55, 58, 59, 60, 61, 62));
+  EXPECT_EQ(OwnRankInSight(), 60);
+  EXPECT_FALSE(IsShown(u"PinnedRow"_s));
+  EXPECT_TRUE(IsShown(u"RankTitle"_s));
+  Tap(Rows()[Rows().size() - 2]);
+  Advance(500ms);
+  Screenshot(u"boards_own_rank"_s);
+
+  Tap(u"ShowProfile"_s);
+  WaitFor(u"PlayerCard"_s);
+  Advance(1s);
+  EXPECT_EQ(TextOf(u"Played/Figure"_s), u"58"_s);
+  EXPECT_EQ(TextOf(u"Won/Figure"_s), u"41"_s);
+  EXPECT_EQ(TextOf(u"Lost/Figure"_s), u"17"_s);
+  EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"1994"_s));
+  EXPECT_FALSE(ShowsText(u"example.org"_s) || ShowsText(u"86421"_s));
+  Screenshot(u"boards_card"_s);
+  TapAndRest(u"AddFriend"_s);
+  EXPECT_THAT(Player().Friends, Contains(Server().Accounts().ForDevice("device of rival 61").Id));
+  Tap(u"PlayerCard/CloseMark"_s);
+  Advance(1s);
+  EXPECT_FALSE(IsShown(u"ShowProfile"_s));
+
+  Tap(u"LeagueInfo"_s);
+  EXPECT_TRUE(TextOf(u"LeagueLadder/CurrentRung"_s).contains(u"1800"_s));
+  EXPECT_TRUE(TextOf(u"LeagueLadder/Win"_s).contains(u"+16"_s));
+  EXPECT_TRUE(TextOf(u"LeagueLadder/Loss"_s).contains(u"14"_s));
+  Screenshots(u"boards_ladder"_s);
+  Tap(u"CloseOverlay"_s);
+  Advance(300ms);
+  EXPECT_EQ(OwnRankInSight(), 60) << "although the footer has taken room from the list";
+  Screenshot(u"boards_league_again"_s);
+}
+
+class OwnRow : public LeagueBoard, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AtRank, OwnRow, testing::Values(30, 52, 150), testing::PrintToStringParamName());
+
+TEST_P(OwnRow, IsReachedOnceEachTimeAndTheWayBackIsFree) {
+  const int rank = GetParam();
+  StartAtRank(rank);
+  Open();
+  for (int round = 0; round < 2; ++round) {
+    QQuickItem* button = WaitFor(u"ToOwnRow"_s);
+    Tap(button);
+    Advance(100ms);
+    Tap(button);
+    Advance(1500ms);
+    EXPECT_EQ(OwnRankInSight(), rank);
+    EXPECT_EQ(Ranks().back(), rank + 2);
+    EXPECT_TRUE(std::ranges::is_sorted(Ranks())) << "no row is listed twice";
+    TapAndRest(u"ToTop"_s);
+    EXPECT_EQ(Ranks().front(), 1);
+  }
+  TapAndRest(u"ToBottom"_s);
+  EXPECT_EQ(Ranks().back(), std::min(rank + 2, 50)) << "lower leagues and the extra rows are not listed";
+}
+
+TEST_F(LeagueBoard, OneFetchServesTwentySecondsAndTheNextSetsTheListFree) {
+  StartAtRank(60);
+  Open();
+  TapAndRest(u"ToOwnRow"_s);
+  const auto atOwnRow = Ranks();
+  DragListUp();
+  Advance(3s);
+  EXPECT_TRUE(IsShown(u"ToTop"_s));
+  EXPECT_FALSE(IsShown(u"ToBottom"_s));
+
+  Reopen();
+  EXPECT_EQ(Fetches(), 1);
+  EXPECT_EQ(Ranks(), atOwnRow);
+
+  Reopen(15s);
+  EXPECT_EQ(Fetches(), 2);
+  EXPECT_EQ(Ranks().front(), 1);
+  EXPECT_FALSE(IsShown(u"RankTitle"_s));
+  DragListUp();
+  EXPECT_GT(Ranks().front(), 1);
+  Advance(5s);
+  EXPECT_FALSE(IsShown(u"ToTop"_s) || IsShown(u"ToBottom"_s));
+}
+
+TEST_F(LeagueBoard, AFetchThatFailsOrIsCancelledIsSilentAndStartsNoLimit) {
+  StartAtRank(2);
+  for (const auto& fault : {Fault::Status(500), Fault::Body("null")}) {
+    Server().Inject(LeagueBoardTarget, fault);
+    Open();
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+    Tap(u"CloseOverlay"_s);
+  }
+  Server().Inject(LeagueBoardTarget, Fault::Delay(7s));
+  Open();
+  Advance(5s);
+  Tap(u"TouchBlockCancel"_s);
+  Advance(3s);
+  EXPECT_THAT(Rows(), IsEmpty());
+
+  Reopen();
+  EXPECT_THAT(Ranks(), testing::ElementsAre(1, 2, 3, 4));
+  EXPECT_FALSE(IsShown(u"PinnedRow"_s));
+}
+
+TEST_F(LeagueBoard, TheProfileButtonIsForOthersOutlastsAFailureAndGoesWhenTheListMoves) {
+  StartAtRank(5);
+  Player().Friends.insert(Server().Accounts().ForDevice("device of rival 1").Id);
+  Server().Inject("user/getOtherUserProfile", Fault::Status(500));
+  Open();
+  Tap(Rows()[4]);
+  EXPECT_FALSE(IsShown(u"ShowProfile"_s));
+
+  Tap(Rows()[0]);
+  TapAndRest(u"ShowProfile"_s);
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+  TapAndRest(u"ShowProfile"_s);
+  EXPECT_EQ(TextOf(u"AddFriend"_s), Translate(u"Scene/Game/FriendExists"_s));
+  Tap(u"PlayerCard/CloseMark"_s);
+  Advance(1s);
+
+  Tap(Rows()[1]);
+  EXPECT_TRUE(IsShown(u"ShowProfile"_s));
+  DragListUp();
+  EXPECT_FALSE(IsShown(u"ShowProfile"_s));
+}
+
+TEST_F(LeagueBoard, AboveTheLastLeaguesBoundItIsStillThatLeague) {
+  Player().Trophy = 150'000;
+  Player().Xp = 3000;
+  StartAtHome(*this);
+  Open();
+  EXPECT_EQ(TextOf(u"LeagueHead/Name"_s), Translate(u"Server/League/Legend"_s));
+  EXPECT_FALSE(IsShown(u"NextLeague"_s));
+  EXPECT_EQ(OwnRankInSight(), 1);
+}
+
+TEST_F(LeagueBoard, TenThousandRowsShareAScreenfulOfViewsAndATouchStopsAFastScroll) {
+  StartAtRank(3);
+  Server().Inject(LeagueBoardTarget, Fault::Edit([](standin::JsonValue& board) {
+                    auto& rows = board.at("TopUsers").as_array();
+                    rows.clear();
+                    for (int rank = 1; rank <= 10'000; ++rank) {
+                      rows.emplace_back(standin::JsonObject{{"Rank", rank}, {"Trophy", 2000}});
+                    }
+                  }));
+  Open();
+  DragListUp();
+  Tap(u"ToBottom"_s);
+  Advance(500ms);
+  Tap(Find(u"Rows"_s), {0.3, 0.5});
+  const auto midway = Ranks();
+  Advance(1s);
+  EXPECT_EQ(Ranks(), midway);
+  EXPECT_LT(midway.back(), 10'000);
+
+  TapAndRest(u"ToBottom"_s);
+  EXPECT_EQ(Ranks().back(), 10'000);
+  EXPECT_LE(Rows().front()->parentItem()->childItems().size(), 12);
+}
+
+}  // namespace
+}  // namespace zelmora::test
