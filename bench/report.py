@@ -14,6 +14,7 @@ from pathlib import Path
 BIN = Path(__file__).resolve().parents[1] / "build/release/bin"
 STARTS = 9
 IDLE_SECONDS = 10
+PROMPTS = 3
 # Under this rule Qt prints one line for each frame that it has drawn.
 DRAWING = {"QT_QUICK_BACKEND": "software", "QT_LOGGING_RULES": "qt.scenegraph.time.renderloop=true"}
 
@@ -60,7 +61,12 @@ def median_start(*command):
 def rest(*command):
     """The frames drawn and the share of a core used while the menu is left alone."""
     with tempfile.NamedTemporaryFile("r") as log, open(log.name, "a") as sink, running(*command, stderr=sink) as game:
-        time.sleep(20)
+        time.sleep(12)
+        # Twice "back" replaces a prompt with the question whether to quit, and closes that.
+        for _ in range(2 * PROMPTS):
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            time.sleep(1)
+        time.sleep(5)
         log.read()
         ticks = stat(game, 14) + stat(game, 15)
         time.sleep(IDLE_SECONDS)
