@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   qputenv("QT_NO_GLIB", "1");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
   qputenv("LC_ALL", "C.UTF-8");
+  // Qt would hold a finger's moves back until it next draws, which happens in real time.
+  qputenv("QML_NO_TOUCH_COMPRESSION", "1");
   testing::InitGoogleMock(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
