@@ -20,6 +20,7 @@
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
 #include "shop/celebrations/celebration_dto_updater.h"
+#include "social/account/account_recovery.h"
 #include "table/cards/cards_factory.h"
 #include "ui/avatars/avatar_factory.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -75,6 +76,7 @@ void InstallScenes(Scope& scope) {
 /// The run-wide services of the screens and the two games.
 void InstallFeatures(Scope& scope) {
   scope.MakeLazily<ui::AvatarFactory>();
+  scope.MakeLazily<social::AccountRecovery>();
   menu::InstallRunWideServices(scope);
   scope.MakeLazily<table::CardsFactory>();
   scope.Make<shop::CelebrationDtoUpdater>();

@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Shop
+import Kesharo.Social
 import Kesharo.Ui
 import Kesharo.Menu
 
@@ -29,6 +30,7 @@ MainMenuInstaller {
                 NoruzDecor { anchors.fill: parent; opacity: home.visible ? 1 : 0 }
                 ShopPageView {}
                 HomePageView { id: home }
+                PwfPageView {}
             }
 
             // The navigator makes each overlay in here when it is first opened.

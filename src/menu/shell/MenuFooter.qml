@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Social
 import Kesharo.Ui
 import Kesharo.Menu
 
@@ -30,6 +31,13 @@ MainMenuFooter {
             }
         }
         FooterTab { id: home; objectName: "HomeTab"; pageType: Pages.Home; icon: "icons/spades" }
-        FooterTab { id: friends; objectName: "FriendsTab"; pageType: Pages.PlayWithFriends; icon: "icons/friends" }
+        FooterTab {
+            id: friends
+            objectName: "FriendsTab"
+            pageType: Pages.PlayWithFriends
+            icon: "icons/friends"
+
+            InvitationBadge { x: 224; y: 8 }
+        }
     }
 }

@@ -16,6 +16,7 @@ CustomInputField {
     property color selectionColor: "#C0A8CEFF"
     // Room kept free at the tail, for a small button.
     property real tailRoom: 32
+    readonly property alias placeholderText: hint
     readonly property bool singleLine: lineType === CustomInputField.SingleLine
     readonly property bool editing: editor.activeFocus
 

@@ -29,7 +29,8 @@ class MatchMakingDialog : public Dialog {
   QML_ELEMENT
   /// The local player, the first and second opponents, and the teammate.
   ZELMORA_REFERENCES(zelmora::ui::MatchMakingAvatarBase, avatars)
-  ZELMORA_REFERENCE(zelmora::ui::MatchMakingRemainingTimeHandler, timeHandler)
+  /// A window that overrides `ProcessMatchMaking` and `CloseBtnClicked` needs none.
+  Q_PROPERTY(zelmora::ui::MatchMakingRemainingTimeHandler* timeHandler MEMBER _timeHandler)
 
  public:
   using Dialog::Dialog;
@@ -65,6 +66,7 @@ class MatchMakingDialog : public Dialog {
   void OnTrackerEnd(const Participants& participants, const QString& trackerId);
 
   Injection _injection{this, &MatchMakingDialog::Init};
+  MatchMakingRemainingTimeHandler* _timeHandler = nullptr;
   TaskSource<> _requestAnswered;
   QString _trackerId;
   bool _seatsAssigned = false;

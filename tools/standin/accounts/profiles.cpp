@@ -25,10 +25,13 @@ JsonValue AdvanceTutorial(const Request& request) {
   return user.TutorialStep;
 }
 
-JsonValue ChangeAddress(std::string Account::* address, const Request& request) {
+JsonValue ChangeAddress(AccountBook* accounts, std::string Account::* address, const Request& request) {
   auto& user = request.User();
-  user.*address = request.Values[0];
-  return JsonObject{{"IsSuccess", true}, {"BeforCoin", user.Coins}, {"AfterCoin", user.Coins}, {"Message", nullptr}};
+  const auto& wanted = request.Values[0];
+  const bool isFree = accounts->Where([&](const Account& other) { return &other != &user && other.*address == wanted; }).empty();
+  if (isFree) user.*address = wanted;
+  return JsonObject{{"IsSuccess", isFree}, {"BeforCoin", user.Coins}, {"AfterCoin", user.Coins},
+                    {"Message", isFree ? JsonValue() : JsonValue("Server/Error/AddressTaken")}};
 }
 
 JsonValue KeepRating(const Request& request) {
@@ -44,8 +47,8 @@ Profiles::Profiles(World& world) : _world(world) {
   routes.Post("user/updateUserAvatar", R"({"avatar": "int"})", ChangeAvatar);
   routes.Post("user/updateTutorial", R"({"step": "int"})", AdvanceTutorial);
   routes.Post("user/userPrizeConsume", R"({"prizeId": "long"})", &Profiles::ClaimPrize);
-  routes.Get("user/changeEmail/{text}", std::bind_front(ChangeAddress, &Account::Email));
-  routes.Get("user/changePhone/{text}", std::bind_front(ChangeAddress, &Account::Phone));
+  routes.Get("user/changeEmail/{text}", std::bind_front(ChangeAddress, &world.Accounts, &Account::Email));
+  routes.Get("user/changePhone/{text}", std::bind_front(ChangeAddress, &world.Accounts, &Account::Phone));
   routes.Get("user/getOtherUserProfile/{text}", &Profiles::OtherProfile);
   routes.Post("user/SetRateUs", R"({"RateUsResult": "int", "StarCount": "int", "Message": "text?"})", KeepRating);
   routes.Post("user/SetCampaignStatus",

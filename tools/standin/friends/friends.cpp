@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include <QString>
+
 namespace zelmora::standin {
 namespace {
 
@@ -68,9 +70,11 @@ void Friends::JoinRoom(const Account& user, const std::string& code) {
 }
 
 JsonValue Friends::Search(const Request& request) {
-  const auto& text = request.Values[0];
+  const auto matches = [text = QString::fromStdString(request.Values[0])](const std::string& candidate) {
+    return text.compare(QString::fromStdString(candidate), Qt::CaseInsensitive) == 0;
+  };
   const auto found =
-      _world.Accounts.Where([&text](const Account& account) { return account.Id == text || account.Name == text; });
+      _world.Accounts.Where([&matches](const Account& account) { return matches(account.Id) || matches(account.Name); });
   if (found.empty()) return nullptr;
   auto record = FriendRecord(*found.front());
   record["IsAlreadyFriend"] = request.User().Friends.contains(found.front()->Id);

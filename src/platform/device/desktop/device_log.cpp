@@ -20,8 +20,9 @@ bool DeviceLog::Record(DeviceService service, const QString& call) {
   _latest.emplace_back(service, call);
   if (_latest.size() > RememberedCalls) _latest.pop_front();
   if (_file.isOpen()) {
-    _file.write(QByteArray(ServiceNames.at(static_cast<std::size_t>(service))) + ": " + call.simplified().toUtf8() +
-                '\n');
+    // A shared text carries a room or referral code, which stays off the disk.
+    const QByteArray line = service == DeviceService::Sharing ? "a text" : call.simplified().toUtf8();
+    _file.write(QByteArray(ServiceNames.at(static_cast<std::size_t>(service))) + ": " + line + '\n');
   }
   return true;
 }

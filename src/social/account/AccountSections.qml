@@ -1,0 +1,52 @@
+import QtQuick
+import Kesharo.Platform
+import Kesharo.Social
+import Kesharo.Ui
+
+ProfileAccountHandler {
+    width: parent.width
+    height: sections.height
+    profileRestoreAccountHandler: restore
+    emailSyncSection: email
+    phoneSyncSection: phone
+
+    Column {
+        id: sections
+        width: parent.width
+        spacing: 20
+
+        GoldText { width: parent.width; height: 76; size: 44; key: "Page/Profile/AccountTab/LinkHeading" }
+        SyncSection { id: email; objectName: "Email"; icon: "icons/mail" }
+        SyncSection { id: phone; objectName: "Phone"; icon: "icons/phone" }
+        ProfileRestoreAccountHandler {
+            id: restore
+            width: parent.width
+            height: 190
+            restoreAccountButton: button
+
+            ListRow {
+                anchors.fill: parent
+                tone: Theme.dark
+
+                Picture { id: key; anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter } width: 150; height: 150; source: "social/key" }
+                CustomText {
+                    anchors { left: key.right; right: button.left; top: parent.top; bottom: parent.bottom; margins: 22 }
+                    key: "Page/Profile/AccountTab/RestoreMessage"
+                    size: 36
+                    bold: false
+                    wrap: true
+                    align: CustomText.Leading
+                }
+                GameButton {
+                    id: button
+                    objectName: "Restore"
+                    anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
+                    width: 270
+                    height: Theme.touch
+                    key: "Page/Profile/AccountTab/Restore"
+                    tone: Theme.golden
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#include "social/page/invitation_exclamation_mark.h"
+
+namespace zelmora::social {
+
+void InvitationExclamationMark::Init(realtime::NetworkInstaller& network) {
+  HideExclamationMark();
+  auto& pushes = *network.EventSocketListeners();
+  pushes.OnNewInvitationReceived.Subscribe(this, [this](const auto&) { OnPush(true); });
+  pushes.OnInvitationListChanged.Subscribe(this, [this](const auto& invitations) { OnPush(!invitations.empty()); });
+  AskServer(&network.Api()).IgnoreFailure();
+}
+
+Task<> InvitationExclamationMark::AskServer(backend::ApiServices* api) {
+  const auto invitations = co_await api->GetUserInvitationsAsync();
+  // A push that overtook the answer is the later news.
+  if (!invitations.empty() && !_heardPush) ShowExclamationMark();
+}
+
+void InvitationExclamationMark::OnPush(bool hasInvitations) {
+  _heardPush = true;
+  hasInvitations ? ShowExclamationMark() : HideExclamationMark();
+}
+
+}  // namespace zelmora::social

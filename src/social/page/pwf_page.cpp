@@ -1,0 +1,41 @@
+#include "social/page/pwf_page.h"
+
+#include "localization/game_localization.h"
+#include "session/links/deep_link_manager.h"
+#include "social/page/toast_dialog_pwf.h"
+#include "ui/navigation/navigation_signals.h"
+
+namespace zelmora::social {
+
+namespace {
+
+void OpenJoinTab() {
+  core::SignalManager::Get<ui::OnOpenPageSignal>().Dispatch(ui::PageType::PlayWithFriends, true,
+                                                            session::MainMenuDeepLinkManager::JoinTab, {});
+}
+
+}  // namespace
+
+void PwfPage::Init(realtime::NetworkInstaller& network, ui::IDialogManager& dialogManager) {
+  _dialogManager = &dialogManager;
+  auto& pushes = *network.EventSocketListeners();
+  pushes.OnNewInvitationReceived.Subscribe(this, [this](const auto& invitation) {
+    if (!_joinRoomTab->IsActive()) AnnounceInvitation(invitation);
+  });
+  pushes.OnInvitationListChanged.Subscribe(this, [this](const auto& invitations) {
+    if (_joinRoomTab->IsActive()) _joinRoomTab->ShowInvitationItems(invitations);
+  });
+}
+
+void PwfPage::AnnounceInvitation(const records::FriendlyMatchInvitationVM& invitation) {
+  using localization::GameLocalization;
+  const QString sender = FriendlyMatchInvitationModel::CreateModel(invitation).SenderUsername;
+  _dialogManager->ShowDialog(
+      {.Type = ui::DialogType::Toast_PWF,
+       .DialogShow = ui::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING,
+       .BeforeShowData = ToastShowData_Pwf{.Message = GameLocalization::Translate(u"Alert/UserInvitesYou"_s, sender),
+                                           .ActionButtonTitle = GameLocalization::Translate(u"View"_s),
+                                           .OnButtonClicked = OpenJoinTab}});
+}
+
+}  // namespace zelmora::social

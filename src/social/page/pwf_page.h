@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "social/rooms/pwf_join_room_tab.h"
+#include "ui/pages/page.h"
+#include "ui/pages/tab_button.h"
+
+namespace zelmora::social {
+
+/// The play-with-friends page. While its join tab is open, invitations go into that tab's list; anywhere else in the
+/// menu a new one is announced by a toast.
+class PwfPage : public ui::Page {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_REFERENCE(zelmora::social::PwfJoinRoomTab, joinRoomTab)
+
+ public:
+  [[nodiscard]] ui::PageType GetPageType() const override { return ui::PageType::PlayWithFriends; }
+
+ private:
+  void Init(realtime::NetworkInstaller& network, ui::IDialogManager& dialogManager);
+  void AnnounceInvitation(const records::FriendlyMatchInvitationVM& invitation);
+
+  Injection _injection{this, &PwfPage::Init};
+  ui::IDialogManager* _dialogManager = nullptr;
+};
+
+/// Chooses a tab of the play-with-friends page.
+class PwfTabButton : public ui::TabButton {
+  Q_OBJECT
+  QML_ELEMENT
+
+ private:
+  void ButtonClicked() override { _pagesManager->ShowPage(ui::PageType::PlayWithFriends, true, Number()); }
+};
+
+}  // namespace zelmora::social

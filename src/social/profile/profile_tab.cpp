@@ -1,0 +1,48 @@
+#include "social/profile/profile_tab.h"
+
+#include <algorithm>
+
+#include "platform/text/format.h"
+#include "session/levels/level_config_handlers.h"
+#include "social/profile/own_avatar.h"
+
+namespace zelmora::social {
+
+using session::CurrencyType;
+
+void ProfileTab::Show() {
+  TabInPage::Show();
+  ShowLeague();
+  ShowBalances();
+  ShowRecord();
+  ShowOwnAvatar(*_avatarView, *_initData);
+}
+
+// Whatever the tables lack keeps the template's look.
+void ProfileTab::ShowLeague() {
+  const auto league = session::TrophyLevelConfigHandler::GetTrophyLevelBaseOnTrophy(_wallet->Balance(CurrencyType::Trophy));
+  if (!league) return;
+  _leagueInfoPodium->SetInfoWithKey(league->title);
+  const auto asset = std::ranges::find(league->Lvl_meta_casted, records::LevelMetaType::Asset, &records::LvlMeta::Type);
+  if (asset == league->Lvl_meta_casted.end()) return;
+  if (const auto* badge = _leaguesIconContainer->GetLeagueData(asset->Amount)) _leagueInfoPodium->SetIcon(badge->Icon);
+}
+
+void ProfileTab::ShowBalances() {
+  const auto& level = _wallet->XpLevel();
+  const auto levelRecord = session::XpLevelConfigHandler::GetXpLevel(level.LevelId);
+  const int chipCap = levelRecord ? levelRecord->max_chip_cap.value_or(0) : 0;
+  _trophyInfoPodium->SetInfo(QString::number(_initData->User()->UserTrophyLevelInfo.UserCurrentAmount.value_or(0)));
+  _levelInfoPodium->SetInfo(level.LevelTitle);
+  _coinsAmount->SetText(_wallet->Balance(CurrencyType::Coin));
+  _chipAmount->SetText(Format(u"{0} / {1}", _wallet->Balance(CurrencyType::Chip), chipCap));
+}
+
+void ProfileTab::ShowRecord() {
+  const auto user = _initData->User();
+  _totalGames->SetText(std::int64_t{user->wins} + user->loses);
+  _wins->SetText(user->wins);
+  _loses->SetText(user->loses);
+}
+
+}  // namespace zelmora::social

@@ -1,0 +1,56 @@
+#include "social/rooms/pwf_match_making_dialog.h"
+
+#include <QUrl>
+
+#include "core/config/server_config.h"
+#include "core/log/logger.h"
+#include "core/signals/menu_signals.h"
+#include "platform/async/wait.h"
+#include "platform/device/device.h"
+#include "social/friends/friend_view_model.h"
+#include "social/page/alert.h"
+
+namespace zelmora::social {
+
+using localization::GameLocalization;
+
+Task<> PwfMatchMakingDialog::ProcessMatchMaking(ui::IAfterShowData data) {
+  const auto request = std::any_cast<FriendlyMatchMakingShowData>(data);
+  SetRoomCreator(request.IsRoomCreator);
+  _shareButton->OnButtonClicked.Subscribe(this, &PwfMatchMakingDialog::ShareButtonClicked);
+  try {
+    if (co_await request.TouchBlock->RunAsync(std::bind_front(&PwfMatchMakingDialog::RequestRoom, this, request))) co_return;
+  } catch (const std::exception& failure) {
+    core::Logger::LogError(QString::fromUtf8(failure.what()));
+  }
+  Fail(FailedOperationKey);
+}
+
+Task<> PwfMatchMakingDialog::RequestRoom(FriendlyMatchMakingShowData request, CancellationToken cancel) {
+  auto& matchmaking = *_networkInstaller->MatchmakingManager();
+  const auto answer = request.IsRoomCreator ? matchmaking.RequestFriendlyMatch(request.InvitedFriendsId, request.RoundCount)
+                                            : matchmaking.JoinFriendlyMatch(request.MatchToken);
+  _invitation = co_await WithCancellation(answer, cancel);
+  _shareButton->SetText(_invitation.MatchToken);
+  OnRequestAnswered(_invitation.TrackerId);
+  _timerHandler->StartTimer(GameLocalization::Translate(u"Dialog/PwfMatchMaking/TimerMessage"_s),
+                            _invitation.ExpireAtUtc, [this] { Close(); });
+}
+
+void PwfMatchMakingDialog::ShareButtonClicked() {
+  const QString link = core::ServerConfig::Instance().BaseUrl() + u"Pages/joinRoom.html?code="_s +
+                       QString::fromLatin1(QUrl::toPercentEncoding(_invitation.MatchToken));
+  const auto user = _initData->User();
+  Device::Current().Sharing().Share(GameLocalization::Translate(
+      u"Pwf Invitation Message"_s, DisplayName(user->name, user->user_id), _invitation.MatchToken, link));
+}
+
+void PwfMatchMakingDialog::CloseBtnClicked() {
+  core::SignalManager::Get<core::OnPwfMatchMakingCancelSignal>().Dispatch(_invitation.MatchToken);
+}
+
+void PwfMatchMakingDialog::SendMatchMakingSignal(const Participants& participants, const QString& trackerId) {
+  core::SignalManager::Get<core::OnMatchMakingSuccessSignal>().Dispatch(participants, trackerId, _invitation.RoomDto, false);
+}
+
+}  // namespace zelmora::social

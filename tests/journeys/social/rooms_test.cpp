@@ -1,0 +1,228 @@
+#include "journeys/social/social_journey.h"
+#include "session/wallet/wallet.h"
+#include "standin/matchmaking/matchmaker.h"
+#include "standin/room/rooms.h"
+#include "support/journey/hokm_steps.h"
+#include "table/dialogs/end_game_dialog.h"
+
+namespace zelmora::test {
+namespace {
+
+using standin::Fault;
+using standin::JsonValue;
+using testing::ElementsAre;
+
+class PrivateRooms : public SocialJourney {
+ protected:
+  PrivateRooms() { Config()["PWFEntry"] = Entry; }
+
+  standin::JsonObject& Config() { return Server().Content()["Config"].at("data").as_object(); }
+  QString ShownCode() { return Find(u"Code/Input"_s)->property("text").toString(); }
+  int Coins() { return Get<session::Wallet>().Balance(session::CurrencyType::Coin); }
+
+  void JoinAndWait() {
+    Press(u"Start"_s);
+    ASSERT_TRUE(IsShown(u"PrivateRoom"_s));
+    EXPECT_FALSE(IsShown(u"Share"_s));
+    EXPECT_FALSE(IsShown(u"ShareMessage"_s));
+  }
+
+  static constexpr int Entry = 150;
+};
+
+TEST_F(PrivateRooms, TheHostInvitesPlaysPaysOnceAndComesBack) {
+  Player().Coins = Entry;
+  Friend("Ava");
+  const auto& bijan = Friend("Bijan");
+  Server().Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 1};
+  OpenFriendsPage(u"CreateTab"_s);
+  EXPECT_EQ(TextOf(u"Price"_s), u"150"_s);
+  EXPECT_FALSE(Reacts(u"MoreRounds"_s));
+  Press(u"FewerRounds"_s);
+  Press(u"FewerRounds"_s);
+  EXPECT_FALSE(Reacts(u"FewerRounds"_s));
+  TapFriend(u"Ava"_s);
+  TapFriend(u"Bijan"_s);
+  Press(u"Start"_s);
+
+  EXPECT_EQ(Server().Log().Last("matchmaking/pwf/create").Body,
+            (standin::JsonObject{{"Rounds", 3}, {"InvitedUsers", standin::JsonArray{JsonValue(bijan.Id)}}}));
+  EXPECT_EQ(Coins(), Entry);
+  Server().Friends().JoinRoom(bijan, TextOf(u"Share"_s).toStdString());
+  WaitForScene(core::Scenes::Game);
+  ASSERT_TRUE(AdvanceUntil([this] { return Coins() != Entry; }));
+  EXPECT_EQ(Coins(), 0);
+
+  Server().Rooms().Autoplay();
+  ASSERT_TRUE(AdvanceUntil([this] { return Find<table::EndGameDialog>() != nullptr; }, 180s));
+  Advance(8s);
+  Find<table::EndGameDialog>()->Close();
+  WaitForScene(core::Scenes::MainMenu);
+  Advance(2s);
+  EXPECT_EQ(Coins(), Player().Coins);
+  EXPECT_EQ(FindAll(u"FriendsList/Friend"_s).size(), 2U);
+  EXPECT_FALSE(HasAlert());
+}
+
+TEST_F(PrivateRooms, ALargerRoomTakesSeveralGuestsButNobodyWithoutTheEntry) {
+  Config()["PWFMaxPlayer"] = 4;
+  Player().Coins = Entry - 1;
+  Friend("Ava");
+  Friend("Bijan");
+  OpenFriendsPage(u"CreateTab"_s);
+  TapFriend(u"Ava"_s);
+  TapFriend(u"Bijan"_s);
+  EXPECT_EQ(FindAll(u"Toggle/Mark"_s).size(), 2U);
+
+  Press(u"Start"_s);
+  EXPECT_TRUE(IsShown(u"ActionButton"_s));
+  ExpectAlert(u"Alert/NotEnoughCoinToPlayWithFrineds"_s);
+  EXPECT_EQ(Calls("matchmaking/pwf/create"), 0);
+}
+
+TEST_F(PrivateRooms, AnEmptyRoomIsSharedAndCancelled) {
+  Player().Name = "Dara";
+  Server().Inject("matchmaking/pwf/create", Fault::Edit([](JsonValue& room) { room.at("MatchToken") = "a&b#"; }));
+  Server().Inject("matchmaking/pwf/cancel", Fault::Body("true"));
+  OpenFriendsPage(u"CreateTab"_s);
+  Press(u"Start"_s);
+  PressBack();
+  Press(u"Share"_s);
+
+  const auto link = QString::fromStdString(Server().BaseUrl()) + u"Pages/joinRoom.html?code=a%26b%23"_s;
+  EXPECT_THAT(Device().Log().Calls(DeviceService::Sharing),
+              ElementsAre(Translate(u"Pwf Invitation Message"_s, {u"Dara"_s, u"a&b#"_s, link})));
+
+  Press(u"PrivateRoom/CloseMark"_s);
+  ExpectAlert(u"Alert/StopMatchMaking"_s);
+  EXPECT_EQ(Server().Log().Last("matchmaking/pwf/cancel").Name, "matchmaking/pwf/cancel/a%26b%23");
+}
+
+TEST_F(PrivateRooms, NeitherExpiryNorTheBlockerSendsACancel) {
+  OpenFriendsPage(u"CreateTab"_s);
+  Server().Inject("matchmaking/pwf/create", Fault::Edit([this](JsonValue& room) {
+                    room.at("ExpiersAtUTC") = standin::DateText(Server().Now() + 3s);
+                  }));
+  Press(u"Start"_s);
+  ASSERT_TRUE(IsShown(u"PrivateRoom"_s));
+  Advance(3s);
+  EXPECT_FALSE(IsShown(u"PrivateRoom"_s));
+  EXPECT_FALSE(HasAlert());
+
+  Server().Inject("matchmaking/pwf/create", Fault::Silence());
+  Press(u"Start"_s);
+  CancelBlocker();
+  ExpectAlert(u"Alert/FailedOperation"_s);
+  EXPECT_EQ(Calls("matchmaking/pwf/cancel"), 0);
+}
+
+TEST_F(PrivateRooms, AnInvitationLeadsFromTheToastToTheTable) {
+  StartAtHome(*this);
+  EXPECT_FALSE(IsShown(u"FriendsTab/Badge"_s));
+  const auto code = InvitedBy(Person("Ava"));
+  EXPECT_TRUE(IsShown(u"FriendsTab/Badge"_s));
+  EXPECT_TRUE(TextOf(u"InvitationToast"_s).contains(Translate(u"Alert/UserInvitesYou"_s, {u"Ava"_s})));
+
+  Press(u"InvitationToast/View"_s);
+  EXPECT_FALSE(IsShown(u"InvitationToast"_s));
+  Press(u"Invitation/Choose"_s);
+  EXPECT_EQ(ShownCode(), code);
+  JoinAndWait();
+  EXPECT_FALSE(IsShown(u"FriendsTab/Badge"_s));
+  WaitForScene(core::Scenes::Game);
+  EXPECT_TRUE(Get<core::SceneManager>().SceneChangeDataContainer().MainMenuToGameSceneData->IsFriendlyMatch);
+}
+
+TEST_F(PrivateRooms, TheJoinTabFollowsTheInvitationsWithoutToasts) {
+  const auto first = InvitedBy(Person("Ava"));
+  StartAtHome(*this);
+  EXPECT_TRUE(IsShown(u"FriendsTab/Badge"_s));
+  OpenFriendsPage(u"JoinTab"_s);
+  auto& nameless = Person("");
+  const auto second = InvitedBy(nameless);
+  EXPECT_FALSE(IsShown(u"InvitationToast"_s));
+  EXPECT_TRUE(TextOf(u"Invitation"_s).contains(QString::fromStdString(nameless.Id)));
+
+  Press(u"Invitation/Choose"_s);
+  EXPECT_EQ(ShownCode(), second);
+  Press(u"Invitation/Choose"_s);
+  EXPECT_EQ(ShownCode(), first);
+
+  Server().Inject("matchmaking/pwf/invitationCancel", Fault::Body("false"));
+  Press(u"Invitation/Decline"_s);
+  ExpectAlert(u"Alert/FailedOperation"_s);
+  EXPECT_EQ(FindAll(u"Invitation"_s).size(), 2U);
+  Press(u"Invitation/Decline"_s);
+  EXPECT_EQ(FindAll(u"Invitation"_s).size(), 1U);
+
+  Server().Push(standin::PushKind::FriendlyInvitationsUpdate, standin::JsonArray{});
+  Advance(100ms);
+  EXPECT_FALSE(IsShown(u"Invitation"_s));
+  EXPECT_FALSE(IsShown(u"FriendsTab/Badge"_s));
+}
+
+TEST_F(PrivateRooms, AnExpiringInvitationDisturbsNeitherAJoinNorTheOtherRows) {
+  const auto expired = InvitedBy(Person("Ava"));
+  const auto expiring = InvitedBy(Person("Bijan"));
+  const auto valid = InvitedBy(Person("Cyrus"));
+  OpenFriendsPage();
+  Server().Inject("matchmaking/pwf/Invitations", Fault::Edit([this](JsonValue& list) {
+                    for (auto& invitation : list.as_array()) {
+                      const auto& name = invitation.at("Sender").at("Name");
+                      if (name == "Ava") invitation.at("ExpiersAtUTC") = standin::DateText(Server().Now() - 1s);
+                      if (name == "Bijan") invitation.at("ExpiersAtUTC") = standin::DateText(Server().Now() + 4s);
+                    }
+                  }));
+  Server().Inject("matchmaking/pwf/invitationCancel", Fault::Status(500).Always());
+  Server().Inject("matchmaking/pwf/join", Fault::Silence());
+  Press(u"JoinTab"_s);
+  EXPECT_EQ(Calls("matchmaking/pwf/invitationCancel/" + expired.toStdString()), 1);
+  EXPECT_EQ(FindAll(u"Invitation"_s).size(), 2U);
+
+  Fill(u"Code/Input"_s, valid);
+  Press(u"Start"_s);
+  Advance(4s);
+  EXPECT_EQ(Calls("matchmaking/pwf/invitationCancel/" + expiring.toStdString()), 1);
+  EXPECT_EQ(FindAll(u"Invitation"_s).size(), 1U);
+  EXPECT_TRUE(IsShown(u"TouchBlock"_s));
+  EXPECT_FALSE(HasAlert());
+}
+
+TEST_F(PrivateRooms, ACodeIsTypedFromLeftToRightAlsoInPersianDigits) {
+  Speak(Tongue::Persian);
+  const auto code = QString::fromStdString(Server().Friends().CreateRoom(Person("Ava"), 3));
+  OpenFriendsPage(u"JoinTab"_s);
+  Fill(u"Code/Input"_s, u"X0Y"_s);
+  EXPECT_FALSE(Reacts(u"Start"_s));
+  Type(u"Z9"_s);
+  EXPECT_EQ(ShownCode(), u"X0YZ"_s);
+  const auto boxes = FindAll(u"Code/Box"_s);
+  EXPECT_LT(PointOf(boxes.front()).x(), PointOf(boxes.back()).x());
+  Press(u"Start"_s);
+  ExpectAlert(u"Alert/FailedOperation"_s);
+
+  QString persian;
+  for (const QChar digit : code) persian += QChar(u'۰' + digit.digitValue());
+  Fill(u"Code/Input"_s, persian);
+  JoinAndWait();
+}
+
+TEST_F(PrivateRooms, ALinkFillsInItsCodeOnce) {
+  StartToMenu(u"kesharo://joinroom?AB12"_s);
+  DismissPrompts(*this);
+  EXPECT_EQ(TextOf(u"Code"_s).remove(u'\n').left(4), u"AB12"_s);
+  Press(u"JoinTab"_s);
+  EXPECT_EQ(ShownCode(), QString());
+
+  // The link arrives while the tab is still loading.
+  const auto code = QString::fromStdString(Server().Friends().CreateRoom(Person("Ava"), 3));
+  Server().Inject("matchmaking/pwf/Invitations", Fault::Delay(2s));
+  Press(u"JoinTab"_s);
+  Device().Links().Deliver(u"kesharo://joinroom?"_s + code);
+  Advance(3s);
+  EXPECT_EQ(ShownCode(), code);
+  JoinAndWait();
+}
+
+}  // namespace
+}  // namespace zelmora::test
