@@ -11,8 +11,8 @@ namespace zelmora::social {
 /// at any moment, and the game must then start afresh even if the player has stopped waiting and left the menu.
 class AccountRecovery : public Owner {
  public:
-  void Init(realtime::NetworkInstaller& network, session::IAnalyticsManager& analytics, ui::IDialogManager& dialogManager,
-            core::SceneManager& sceneManager);
+  void Init(realtime::NetworkInstaller& network, session::IAnalyticsManager& analytics,
+            ui::IDialogManager& dialogManager, core::SceneManager& sceneManager);
 
   /// Signs in with the code, forgets everything stored and goes to the intro. A failure deletes nothing.
   Task<> Recover(records::RecoveryMethod method, QString address, QString code);

@@ -14,17 +14,18 @@ void AddressKind::Entry::ApplyTo(CustomInputField& input) const {
 }
 
 const AddressKind& AddressKind::Email() {
-  static const AddressKind kind{.Method = records::RecoveryMethod::Email,
-                                .Address = &records::UserDto::email,
-                                .RequestedAddress = core::Prefs::RequestedEmailForLink,
-                                .LinkResendTime = core::Prefs::LinkEmailResendTime,
-                                .RecoveryResendTime = core::Prefs::LinkEmailResendTimeForRecovery,
-                                .LinkEntry = {CustomInputField::EmailAddress, InputCharacterValidation::EmailAddress},
-                                .RecoveryEntry = {CustomInputField::EmailAddress, InputCharacterValidation::EmailAddress},
-                                .LinkedKey = u"Page/Profile/AccountTab/EmailLinked"_s,
-                                .NotLinkedKey = u"Page/Profile/AccountTab/NotConnectedEmail"_s,
-                                .PlaceHolderKey = u"Page/Profile/AccountTab/EnterEmail"_s,
-                                .RecoveryPromptKey = u"Dialog/GetUserInfo/EmailMessage"_s};
+  static const AddressKind kind{
+      .Method = records::RecoveryMethod::Email,
+      .Address = &records::UserDto::email,
+      .RequestedAddress = core::Prefs::RequestedEmailForLink,
+      .LinkResendTime = core::Prefs::LinkEmailResendTime,
+      .RecoveryResendTime = core::Prefs::LinkEmailResendTimeForRecovery,
+      .LinkEntry = {CustomInputField::EmailAddress, InputCharacterValidation::EmailAddress},
+      .RecoveryEntry = {CustomInputField::EmailAddress, InputCharacterValidation::EmailAddress},
+      .LinkedKey = u"Page/Profile/AccountTab/EmailLinked"_s,
+      .NotLinkedKey = u"Page/Profile/AccountTab/NotConnectedEmail"_s,
+      .PlaceHolderKey = u"Page/Profile/AccountTab/EnterEmail"_s,
+      .RecoveryPromptKey = u"Dialog/GetUserInfo/EmailMessage"_s};
   return kind;
 }
 

@@ -21,21 +21,22 @@ void ProfileRestoreAccountHandler::Init(records::UserDto& user, session::IAnalyt
   _clientApiService = &network.Api();
   _recovery = &recovery;
   _restoreAccountButton->OnButtonClicked.Subscribe(this, &ProfileRestoreAccountHandler::OnRestoreClicked);
-  core::SignalManager::Get<core::OnAccountSyncedSignal>().AddListener(this, [this](records::RecoveryMethod) { OnShow(); });
+  core::SignalManager::Get<core::OnAccountSyncedSignal>().AddListener(this,
+                                                                      [this](records::RecoveryMethod) { OnShow(); });
 }
 
 void ProfileRestoreAccountHandler::OnRestoreClicked() {
   _analyticsManager->SendNormalEvent(u"Account_Recover_Clicked"_s);
-  _dialogManager->ShowDialog({.Type = DialogType::ConfirmExitAccount,
-                              .BeforeShowData = ConfirmExitAccountShowData{[this] { ShowChooseRecoveryMethodDialog(); }}});
+  _dialogManager->ShowDialog(
+      {.Type = DialogType::ConfirmExitAccount,
+       .BeforeShowData = ConfirmExitAccountShowData{[this] { ShowChooseRecoveryMethodDialog(); }}});
 }
 
 void ProfileRestoreAccountHandler::ShowChooseRecoveryMethodDialog() {
-  _dialogManager->ShowDialog(
-      {.Type = DialogType::ChooseRecoveryMethod,
-       .BeforeShowData =
-           ChooseRecoveryMethodShowData{.OnRecoverWithEmailClicked = [this] { RecoverWith(&AddressKind::Email()); },
-                                        .OnRecoverWithMobileClicked = [this] { RecoverWith(&AddressKind::Phone()); }}});
+  _dialogManager->ShowDialog({.Type = DialogType::ChooseRecoveryMethod,
+                              .BeforeShowData = ChooseRecoveryMethodShowData{
+                                  .OnRecoverWithEmailClicked = [this] { RecoverWith(&AddressKind::Email()); },
+                                  .OnRecoverWithMobileClicked = [this] { RecoverWith(&AddressKind::Phone()); }}});
 }
 
 void ProfileRestoreAccountHandler::RecoverWith(const AddressKind* kind) {
@@ -44,18 +45,18 @@ void ProfileRestoreAccountHandler::RecoverWith(const AddressKind* kind) {
   if (IsRunning(kind->RecoveryResendTime)) return Show2FADialog(kind->RequestedAddress.Get());
   _dialogManager->ShowDialog(
       {.Type = DialogType::GetUserInfo,
-       .BeforeShowData =
-           GetUserInfoShowData{.OnConfirmed = [this](const QString& address) { RequestLinkInfoForRecovery(address); },
-                               .Kind = kind}});
+       .BeforeShowData = GetUserInfoShowData{
+           .OnConfirmed = [this](const QString& address) { RequestLinkInfoForRecovery(address); }, .Kind = kind}});
 }
 
 void ProfileRestoreAccountHandler::Show2FADialog(const QString& address) {
   _dialogManager->ShowDialog(
       {.Type = DialogType::Get2Fa,
-       .BeforeShowData = Get2FaShowData{.AuthInfo = address,
-                                        .OnConfirmed = [this, address](const QString& code) { VerifyForRecovery(address, code); },
-                                        .OnResendRequested = [this](const QString& to) { RequestLinkInfoForRecovery(to); },
-                                        .ResendTime = _kind->RecoveryResendTime.Get()}});
+       .BeforeShowData =
+           Get2FaShowData{.AuthInfo = address,
+                          .OnConfirmed = [this, address](const QString& code) { VerifyForRecovery(address, code); },
+                          .OnResendRequested = [this](const QString& to) { RequestLinkInfoForRecovery(to); },
+                          .ResendTime = _kind->RecoveryResendTime.Get()}});
 }
 
 Task<> ProfileRestoreAccountHandler::RequestLinkInfoForRecovery(QString address) {

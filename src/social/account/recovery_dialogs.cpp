@@ -32,7 +32,8 @@ Task<> Get2FaDialog::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
   const auto& question = RequireData<Get2FaShowData>();
   _messageText->SetTextWithValueByKey(u"Insert Received Code"_s, question.AuthInfo);
-  _confirmButton->OnButtonClicked.Subscribe(this, [this, &question] { question.OnConfirmed(WithAsciiDigits(_inputField->Text())); });
+  _confirmButton->OnButtonClicked.Subscribe(
+      this, [this, &question] { question.OnConfirmed(WithAsciiDigits(_inputField->Text())); });
   _resendButton->OnButtonClicked.Subscribe(this, [&question] { question.OnResendRequested(question.AuthInfo); });
   CountDown(question.ResendTime);
 }

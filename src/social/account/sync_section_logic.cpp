@@ -86,8 +86,8 @@ Task<> SyncSection_Logic::RequestLinkAccount(QString address) {
 
 Task<> SyncSection_Logic::SendCode(QString address, CancellationToken cancel) {
   auto& accounts = _clientApiService->Auth();
-  const auto request =
-      IsEmail() ? ResendLimitOf(accounts.LinkEmailAsync(address)) : ResendLimitOf(accounts.LinkPhoneNumberAsync(address));
+  const auto request = IsEmail() ? ResendLimitOf(accounts.LinkEmailAsync(address))
+                                 : ResendLimitOf(accounts.LinkPhoneNumberAsync(address));
   const TimeSpan resendLimit = co_await WithCancellation(request, cancel);
   _kind.LinkResendTime.Set(core::TimeHandler::UtcNow() + resendLimit);
   _kind.RequestedAddress.Set(address);

@@ -52,7 +52,8 @@ Task<> PwfFriendsListTab::OnConfirmModifyClicked() {
 }
 
 Task<std::optional<bool>> PwfFriendsListTab::RemoveSelected(CancellationToken cancel) {
-  co_return co_await WithCancellation(_clientApiService->RemoveFriendsAsync(_friendsList->GetSelectedFriendsIds()), cancel);
+  co_return co_await WithCancellation(_clientApiService->RemoveFriendsAsync(_friendsList->GetSelectedFriendsIds()),
+                                      cancel);
 }
 
 }  // namespace zelmora::social

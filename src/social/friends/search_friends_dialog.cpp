@@ -74,7 +74,8 @@ Task<> SearchFriendsDialog::AddFriendClicked(QString userId) {
 }
 
 Task<> SearchFriendsDialog::AddFriend(QString userId, CancellationToken cancel) {
-  if (!co_await WithCancellation(_clientApiService->AddFriendAsync(userId), cancel)) co_return ShowError(FailedOperationKey);
+  if (!co_await WithCancellation(_clientApiService->AddFriendAsync(userId), cancel))
+    co_return ShowError(FailedOperationKey);
   _friendItem->SetAlreadyAdded(true);
 }
 

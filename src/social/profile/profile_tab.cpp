@@ -20,7 +20,8 @@ void ProfileTab::Show() {
 
 // Whatever the tables lack keeps the template's look.
 void ProfileTab::ShowLeague() {
-  const auto league = session::TrophyLevelConfigHandler::GetTrophyLevelBaseOnTrophy(_wallet->Balance(CurrencyType::Trophy));
+  const auto league =
+      session::TrophyLevelConfigHandler::GetTrophyLevelBaseOnTrophy(_wallet->Balance(CurrencyType::Trophy));
   if (!league) return;
   _leagueInfoPodium->SetInfoWithKey(league->title);
   const auto asset = std::ranges::find(league->Lvl_meta_casted, records::LevelMetaType::Asset, &records::LvlMeta::Type);

@@ -6,7 +6,8 @@ namespace zelmora::social {
 
 using localization::GameLocalization;
 
-FriendlyMatchInvitationModel FriendlyMatchInvitationModel::CreateModel(const records::FriendlyMatchInvitationVM& invitation) {
+FriendlyMatchInvitationModel FriendlyMatchInvitationModel::CreateModel(
+    const records::FriendlyMatchInvitationVM& invitation) {
   const auto senderName = [&sender = invitation.Sender] {
     if (!sender) return GameLocalization::Translate(u"Page/PlayWithFriends/JoinRoomTab/UnknownSender"_s);
     return sender->Name.isEmpty() ? sender->UserId : sender->Name;

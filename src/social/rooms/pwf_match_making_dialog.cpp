@@ -19,7 +19,8 @@ Task<> PwfMatchMakingDialog::ProcessMatchMaking(ui::IAfterShowData data) {
   SetRoomCreator(request.IsRoomCreator);
   _shareButton->OnButtonClicked.Subscribe(this, &PwfMatchMakingDialog::ShareButtonClicked);
   try {
-    if (co_await request.TouchBlock->RunAsync(std::bind_front(&PwfMatchMakingDialog::RequestRoom, this, request))) co_return;
+    if (co_await request.TouchBlock->RunAsync(std::bind_front(&PwfMatchMakingDialog::RequestRoom, this, request)))
+      co_return;
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
   }
@@ -28,8 +29,9 @@ Task<> PwfMatchMakingDialog::ProcessMatchMaking(ui::IAfterShowData data) {
 
 Task<> PwfMatchMakingDialog::RequestRoom(FriendlyMatchMakingShowData request, CancellationToken cancel) {
   auto& matchmaking = *_networkInstaller->MatchmakingManager();
-  const auto answer = request.IsRoomCreator ? matchmaking.RequestFriendlyMatch(request.InvitedFriendsId, request.RoundCount)
-                                            : matchmaking.JoinFriendlyMatch(request.MatchToken);
+  const auto answer = request.IsRoomCreator
+                          ? matchmaking.RequestFriendlyMatch(request.InvitedFriendsId, request.RoundCount)
+                          : matchmaking.JoinFriendlyMatch(request.MatchToken);
   _invitation = co_await WithCancellation(answer, cancel);
   _shareButton->SetText(_invitation.MatchToken);
   OnRequestAnswered(_invitation.TrackerId);
@@ -50,7 +52,8 @@ void PwfMatchMakingDialog::CloseBtnClicked() {
 }
 
 void PwfMatchMakingDialog::SendMatchMakingSignal(const Participants& participants, const QString& trackerId) {
-  core::SignalManager::Get<core::OnMatchMakingSuccessSignal>().Dispatch(participants, trackerId, _invitation.RoomDto, false);
+  core::SignalManager::Get<core::OnMatchMakingSuccessSignal>().Dispatch(participants, trackerId, _invitation.RoomDto,
+                                                                        false);
 }
 
 }  // namespace zelmora::social

@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 
-#include "journeys/social/social_journey.h"
 #include "core/prefs/prefs.h"
+#include "journeys/social/social_journey.h"
 #include "session/wallet/wallet.h"
 
 namespace zelmora::test {
@@ -18,10 +18,10 @@ struct Channel {
   std::string standin::Account::* Stored;
 };
 
-const Channel ByEmail{u"Email"_s, u"dara+hokm@example.org"_s, u"a@b"_s, u"Alert/FailedOperation"_s, "user/changeEmail/",
-                      &standin::Account::Email};
-const Channel ByPhone{u"Phone"_s, u"09121234567"_s, u"0912"_s, u"ExceptionError"_s, "user/changePhone/",
-                      &standin::Account::Phone};
+const Channel ByEmail{u"Email"_s,          u"dara+hokm@example.org"_s, u"a@b"_s, u"Alert/FailedOperation"_s,
+                      "user/changeEmail/", &standin::Account::Email};
+const Channel ByPhone{u"Phone"_s,          u"09121234567"_s,    u"0912"_s,
+                      u"ExceptionError"_s, "user/changePhone/", &standin::Account::Phone};
 
 class Linking : public SocialJourney, public testing::WithParamInterface<const Channel*> {
  protected:

@@ -38,7 +38,7 @@ TEST_F(FriendsList, IsSortedByLevelAndSurvivesOddEntries) {
 TEST_F(FriendsList, IsEmptiedWhenItCannotBeFetched) {
   Friend("Ava");
   for (const bool cancelled : {false, true}) {
-    OpenFriendsPage();
+    OpenFriendsPage(u"ListTab"_s);
     ASSERT_TRUE(IsShown(u"Friend"_s));
     Server().Inject("PWF/friendsList", cancelled ? Fault::Silence() : Fault::Status(500));
     Press(u"ListTab"_s);

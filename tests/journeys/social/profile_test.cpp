@@ -15,7 +15,9 @@ class Profile : public SocialJourney {
     Press(u"Name/Submit"_s);
   }
 
-  QString ChangesLeft(int count) { return Translate(u"Page/Profile/AccountTab/RemainChangeUsernameMessage"_s, {count}); }
+  QString ChangesLeft(int count) {
+    return Translate(u"Page/Profile/AccountTab/RemainChangeUsernameMessage"_s, {count});
+  }
 };
 
 TEST_F(Profile, ShowsWhatTheClientHoldsAndLeadsOn) {

@@ -1,9 +1,9 @@
+#include "standin/room/rooms.h"
+
 #include "journeys/social/social_journey.h"
 #include "session/wallet/wallet.h"
 #include "standin/matchmaking/matchmaker.h"
-#include "standin/room/rooms.h"
 #include "support/journey/hokm_steps.h"
-#include "table/dialogs/end_game_dialog.h"
 
 namespace zelmora::test {
 namespace {
@@ -54,9 +54,8 @@ TEST_F(PrivateRooms, TheHostInvitesPlaysPaysOnceAndComesBack) {
   EXPECT_EQ(Coins(), 0);
 
   Server().Rooms().Autoplay();
-  ASSERT_TRUE(AdvanceUntil([this] { return Find<table::EndGameDialog>() != nullptr; }, 180s));
-  Advance(8s);
-  Find<table::EndGameDialog>()->Close();
+  WaitFor(u"MessageArea"_s, 180s);
+  Tap(u"CloseButton"_s);
   WaitForScene(core::Scenes::MainMenu);
   Advance(2s);
   EXPECT_EQ(Coins(), Player().Coins);

@@ -3,12 +3,13 @@
 namespace zelmora::test {
 namespace {
 
-
 class SocialScreens : public SocialJourney, public testing::WithParamInterface<Tongue> {
  protected:
   SocialScreens() { Speak(GetParam()); }
 
-  std::string Name(const char* english, const char* persian) { return GetParam() == Tongue::English ? english : persian; }
+  std::string Name(const char* english, const char* persian) {
+    return GetParam() == Tongue::English ? english : persian;
+  }
 
   /// A page that fills the screen, on each shape of screen.
   void ScreenshotEveryShape(const QString& name) {
@@ -29,8 +30,8 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   Screenshot(u"social_join_empty"_s);
 
   std::vector<standin::Account*> friends;
-  for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), std::string(20, 'W'), Name("Golnar", "گلنار"),
-                           Name("Sohrab", "سهراب"), Name("Roya", "رؤیا")}) {
+  for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), std::string(20, 'W'),
+                           Name("Golnar", "گلنار"), Name("Sohrab", "سهراب"), Name("Roya", "رؤیا")}) {
     const int rank = static_cast<int>(friends.size());
     auto& person = *friends.emplace_back(&Friend(name, 12 - 2 * rank));
     person.Equipped.Avatar = 101 + 3 * rank;

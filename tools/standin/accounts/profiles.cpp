@@ -28,9 +28,12 @@ JsonValue AdvanceTutorial(const Request& request) {
 JsonValue ChangeAddress(AccountBook* accounts, std::string Account::* address, const Request& request) {
   auto& user = request.User();
   const auto& wanted = request.Values[0];
-  const bool isFree = accounts->Where([&](const Account& other) { return &other != &user && other.*address == wanted; }).empty();
+  const bool isFree =
+      accounts->Where([&](const Account& other) { return &other != &user && other.*address == wanted; }).empty();
   if (isFree) user.*address = wanted;
-  return JsonObject{{"IsSuccess", isFree}, {"BeforCoin", user.Coins}, {"AfterCoin", user.Coins},
+  return JsonObject{{"IsSuccess", isFree},
+                    {"BeforCoin", user.Coins},
+                    {"AfterCoin", user.Coins},
                     {"Message", isFree ? JsonValue() : JsonValue("Server/Error/AddressTaken")}};
 }
 

@@ -73,8 +73,8 @@ JsonValue Friends::Search(const Request& request) {
   const auto matches = [text = QString::fromStdString(request.Values[0])](const std::string& candidate) {
     return text.compare(QString::fromStdString(candidate), Qt::CaseInsensitive) == 0;
   };
-  const auto found =
-      _world.Accounts.Where([&matches](const Account& account) { return matches(account.Id) || matches(account.Name); });
+  const auto found = _world.Accounts.Where(
+      [&matches](const Account& account) { return matches(account.Id) || matches(account.Name); });
   if (found.empty()) return nullptr;
   auto record = FriendRecord(*found.front());
   record["IsAlreadyFriend"] = request.User().Friends.contains(found.front()->Id);
