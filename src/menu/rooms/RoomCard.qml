@@ -37,7 +37,7 @@ TableViewManager {
                 y: 8
                 width: 628
                 height: 628
-                source: card.picture === "" ? "rooms/teahouse" : card.picture
+                source: card.picture
                 grayscale: card.locked
                 color: card.locked ? "#9AA0BC" : "white"
             }

@@ -35,12 +35,6 @@ bool TablesUIController::Covers(QPointF world) const {
   return Transform(_tablesParent).Contains(world);
 }
 
-QString TablesUIController::PictureOf(const records::RoomsDTO& room) const {
-  const QString picture = _pictures->GetSubCategoryImage(room.name);
-  if (!picture.isEmpty() || !room.view_options_object) return picture;
-  return _pictures->GetSubCategoryImage(room.view_options_object->SubCategoryId);
-}
-
 void TablesUIController::SetTables(const std::vector<records::RoomsDTO>& rooms, int defaultIndex, int winTrophy,
                                    core::SessionKind kind) {
   _slideTimer.Kill();
@@ -50,7 +44,7 @@ void TablesUIController::SetTables(const std::vector<records::RoomsDTO>& rooms, 
   _sessionKind = kind;
   for (const auto& room : rooms) {
     _tables.push_back(Instantiate<TableViewManager>(u"RoomCard"_s, _tablesParent));
-    _tables.back()->RefreshTableView({.RoomVm = room, .TableImage = PictureOf(room), .WinTrophyInLeague = winTrophy});
+    _tables.back()->RefreshTableView({.RoomVm = room, .TableImage = _pictures->PictureOf(room), .WinTrophyInLeague = winTrophy});
   }
   SetCount(static_cast<int>(_tables.size()));
   SetCurrentIndex(std::clamp(defaultIndex, 0, std::max(Count() - 1, 0)));

@@ -43,7 +43,6 @@ class TablesUIController : public core::CommonUIBehaviour {
   void Init(session::ISubCategoryViewData& pictures);
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   [[nodiscard]] TableViewManager* CurrentTable() const;
-  [[nodiscard]] QString PictureOf(const records::RoomsDTO& room) const;
   [[nodiscard]] double SideOffset() const;
   void SlideBy(int direction);
   void ShowTable();

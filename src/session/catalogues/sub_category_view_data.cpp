@@ -15,6 +15,13 @@ QString SubCategoryViewData::GetSubCategoryImage(const QString& key) const {
   return RoomPictureOrNone(u"rooms/"_s + key);
 }
 
+QString SubCategoryViewData::PictureOf(const records::RoomsDTO& room) const {
+  for (const QString& key : {room.name, room.view_options_object.value_or(records::RoomViewOptions()).SubCategoryId}) {
+    if (QString picture = GetSubCategoryImage(key); !picture.isEmpty()) return picture;
+  }
+  return u"rooms/teahouse"_s;
+}
+
 QString SubCategoryViewData::GetTableImage(const QString& key) const {
   if (key == u"default") return u"tables/table_0"_s;
   return key.startsWith(u"table_") ? RoomPictureOrNone(u"tables/"_s + key) : QString();

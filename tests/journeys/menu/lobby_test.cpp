@@ -1,3 +1,4 @@
+#include "menu/rooms/room_entries.h"
 #include "menu/rooms/tables_ui_controller.h"
 #include "menu_journey.h"
 #include "ui/navigation/pages_manager_interface.h"
@@ -100,6 +101,24 @@ TEST_F(Lobby, ALongDescriptionScrollsByItselfUntilItIsTouched) {
   Advance(1s);
   EXPECT_EQ(CurrentRoomIndex(), 1);
   EXPECT_FALSE(IsShown(u"Room1/Back"_s));
+}
+
+TEST_F(Lobby, ARoomsEntryAsksToPlayAndItsTileWaitsForCelebrations) {
+  Server().Matchmaking().BotsJoin = false;
+  StartAtHome(*this);
+  auto& initData = Get<records::GameInitDataVM>();
+  QQuickItem* page = Find(u"HomePage"_s);
+  QQuickItem* tile = menu::GameRoomView::Create(initData.Rooms.front(), page);
+  initData.CelebrateDtos = {WaitingCelebration()};
+  Tap(tile);
+  EXPECT_FALSE(IsShown(u"MatchMaking"_s));
+  initData.CelebrateDtos.clear();
+  Tap(tile);
+  Tap(u"MatchMaking/CloseMark"_s);
+  Tap(u"CloseButton"_s);
+
+  Tap(menu::GameModeSubCategoryItem::Create(initData.Rooms.at(SinglePlayerRoom - 1), page));
+  WaitForScene(core::Scenes::Game);
 }
 
 TEST_F(Lobby, AButtonForAPageThatDoesNotExistChangesNothing) {
