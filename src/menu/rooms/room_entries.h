@@ -3,6 +3,7 @@
 // A room as a single button, for lists that are too small for the carousel's cards.
 
 #include <QQuickItem>
+
 #include "core/signals/play_request.h"
 #include "session/catalogues/sub_category_view_data.h"
 #include "shop/celebrations/celebration_handler.h"

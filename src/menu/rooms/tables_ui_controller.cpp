@@ -44,7 +44,8 @@ void TablesUIController::SetTables(const std::vector<records::RoomsDTO>& rooms, 
   _sessionKind = kind;
   for (const auto& room : rooms) {
     _tables.push_back(Instantiate<TableViewManager>(u"RoomCard"_s, _tablesParent));
-    _tables.back()->RefreshTableView({.RoomVm = room, .TableImage = _pictures->PictureOf(room), .WinTrophyInLeague = winTrophy});
+    _tables.back()->RefreshTableView(
+        {.RoomVm = room, .TableImage = _pictures->PictureOf(room), .WinTrophyInLeague = winTrophy});
   }
   SetCount(static_cast<int>(_tables.size()));
   SetCurrentIndex(std::clamp(defaultIndex, 0, std::max(Count() - 1, 0)));

@@ -25,8 +25,8 @@ TabButtonView {
         radius: Theme.radius
         label.size: Theme.textLarge
     }
-    Link { id: rightLink; x: view.width - 14 }
-    Link { id: leftLink; x: 10 }
+    Link { id: rightLink; x: view.width + 4 }
+    Link { id: leftLink; x: -8 }
     Plate {
         id: star
         x: (view.width - width) / 2

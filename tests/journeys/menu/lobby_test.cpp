@@ -107,9 +107,10 @@ TEST_F(Lobby, ARoomsEntryAsksToPlayAndItsTileWaitsForCelebrations) {
   Server().Matchmaking().BotsJoin = false;
   StartAtHome(*this);
   auto& initData = Get<records::GameInitDataVM>();
-  QQuickItem* page = Find(u"HomePage"_s);
+  QQuickItem* page = Stage::Current().Layer(DrawOrder::Scene + 1);
   QQuickItem* tile = menu::GameRoomView::Create(initData.Rooms.front(), page);
-  initData.CelebrateDtos = {WaitingCelebration()};
+  initData.CelebrateDtos = {std::make_shared<records::CelebrateDto>()};
+  initData.CelebrateDtos.front()->celebrateType = records::CelebrationType::Consumable;
   Tap(tile);
   EXPECT_FALSE(IsShown(u"MatchMaking"_s));
   initData.CelebrateDtos.clear();
