@@ -3,14 +3,16 @@
 
 #include "journeys/shop/shop_journey.h"
 #include "session/store/init_data_store.h"
-#include "shop/codes/enter_referral_code_dialog.h"
 
 namespace zelmora::test {
 namespace {
 
 class Codes : public ShopJourney {
  public:
-  void Open(ui::DialogType type) { Get<ui::IDialogManager>().ShowDialog(type); }
+  void OpenOffer(const QString& name) {
+    ScrollTo(u"FreeCoins/"_s + name);
+    Tap(u"FreeCoins/"_s + name);
+  }
   void Redeem(const QString& form, const QString& code) {
     Tap(form + u"/Code"_s);
     Type(code);
@@ -45,15 +47,15 @@ TEST_F(Codes, AGiftCodeIsSentAsTypedAndPaysOnce) {
 TEST_F(Codes, TheGiftDialogClosesOnSuccessAndBooksEvenWhenReplaced) {
   const QString form = u"GiftCodeDialog"_s;
   StartInShop();
-  Open(ui::DialogType::GetGiftCode);
+  OpenOffer(u"GiftCode"_s);
   Redeem(form, u"YALDA"_s);
   ExpectCoins(1250);
   EXPECT_FALSE(IsShown(form));
 
-  Open(ui::DialogType::GetGiftCode);
+  OpenOffer(u"GiftCode"_s);
   Server().Inject("Meta/ConsumeGiftCode", Fault::Delay(1s));
   Redeem(form, u"NOWRUZ"_s);
-  Open(ui::DialogType::InviteFriends);
+  Get<ui::IDialogManager>().ShowDialog(ui::DialogType::InviteFriends);
   Advance(1s);
   ExpectCoins(1750);
   EXPECT_TRUE(IsShown(u"InviteDialog"_s));
@@ -63,7 +65,7 @@ TEST_F(Codes, AReferralCodeIsUpperCasedAndUsesUpItsOffer) {
   const QString form = u"ReferralDialog"_s;
   const auto& inviter = Server().Accounts().AddPerson("Sara");
   StartInShop();
-  Open(ui::DialogType::EnterReferralCode);
+  OpenOffer(u"Referral"_s);
   Redeem(form, u"abc12"_s);
   Acknowledge(u"Server/Error/WrongCode"_s);
   EXPECT_EQ(Server().Log().Last("user/ConsumeRefferalCode").Name, "user/ConsumeRefferalCode/4/ABC12");
@@ -76,6 +78,7 @@ TEST_F(Codes, AReferralCodeIsUpperCasedAndUsesUpItsOffer) {
   Redeem(form, QString::fromStdString(inviter.Id).toLower());
   Acknowledge(u"Dialog/Reward/Message"_s, {150});
   ExpectCoins(1150);
+  EXPECT_FALSE(IsShown(u"FreeCoins/Referral"_s));
   EXPECT_FALSE(IsShown(form));
   EXPECT_THAT(Get<session::InitDataStore>().User()->UserFreeCoins, testing::Contains(4));
   EXPECT_EQ(Reported(u"Used_Referral_Code"_s), 1);
@@ -85,7 +88,7 @@ TEST_F(Codes, AnInvitationCarriesThePlayersCodeAndStaysOpenUntilItIsShared) {
   Speak(Tongue::English);
   Server().Content().Find("FreeCoins", 3)->at("coins") = 500;
   StartInShop();
-  Open(ui::DialogType::InviteFriends);
+  OpenOffer(u"Invite"_s);
   Device().Log().SetFailing(DeviceService::Sharing);
   Tap(u"InviteDialog/Share"_s);
   EXPECT_EQ(TextOf(u"InviteDialog/Message"_s), Translate(u"Dialog/InviteFriends/Message"_s, {500}));
