@@ -194,10 +194,14 @@ int Matchmaker::SeatOf(std::size_t arrival) const {
 }
 
 JsonObject Matchmaker::TrackerRecord(const Tracker& tracker) {
+  // Hokm's partners sit on seats 0 and 1, and 2 and 3, while the search shows the indexes 0 and 3 as one team.
+  constexpr std::array HokmIndexOfSeat{0, 3, 1, 2};
+  const bool isHokm = tracker.LobbyRoom.at("game_mode") == 0;
   JsonArray participants;
   for (const auto& userId : tracker.UserIds) {
+    const int seat = SeatOf(participants.size());
     participants.emplace_back(JsonObject{{"userId", userId},
-                                         {"playerIndex", SeatOf(participants.size())},
+                                         {"playerIndex", isHokm ? HokmIndexOfSeat.at(seat) : seat},
                                          {"reject", false},
                                          {"pending", false},
                                          {"metaData", PublicProfile(_world.Accounts.Get(userId))}});

@@ -53,7 +53,7 @@ class Matchmaker {
   std::chrono::milliseconds BotInterval{700};
   /// Without bots, a search ends unmatched unless enough people come.
   bool BotsJoin = true;
-  /// The `playerIndex` of whoever comes first.
+  /// The seat of whoever comes first.
   int FirstSeat = 0;
 
  private:

@@ -29,7 +29,7 @@ struct RoomSetup {
   bool SinglePlayer = false;
   /// The lobby room's `other_settings`, a `MatchConfig` record.
   boost::json::object MatchConfig;
-  /// User ids by the tracker's `playerIndex`. A bot's id begins with "bot-".
+  /// User ids by seat. A bot's id begins with "bot-".
   std::array<std::string, 4> Seats;
   std::uint64_t Seed = 0;
 };

@@ -45,7 +45,7 @@ struct TablePace {
   Pause Grace{1000};
 };
 
-/// What a tester fixes in place of chance and of the lobby room's settings. Seats are the tracker's player indexes;
+/// What a tester fixes in place of chance and of the lobby room's settings. Seats count from 0;
 /// in Hokm {0,0} is 0, {0,1} is 1, {1,0} is 2 and {1,1} is 3.
 struct TableScript {
   /// The first Hakem, or who asks first in Go Fish.
