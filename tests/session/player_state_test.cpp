@@ -50,6 +50,7 @@ TEST_F(PlayerStateTest, AnAmountOffTheLadderOrAMissingLadderHasNoLevel) {
   EXPECT_FALSE(CurrentLevelCalculator::FindLevelTitleBasedOnAmount(XpLevelConfigHandler::XpLevelsConfig(), 5));
   EXPECT_EQ(XpLevelConfigHandler::GetXpLevelsVersion(), 0);
   EXPECT_THROW(XpLevelConfigHandler::GetMaxChipCap(1), std::out_of_range);
+  EXPECT_EQ(XpLevelConfigHandler::GetShownChipCap(1), 0);
 }
 
 TEST_F(PlayerStateTest, OnlyChangesWithAReasonAreReportedAndCoinsMayGoBelowZero) {

@@ -42,7 +42,7 @@ BalanceSnapshot MenuBalances::CaptureWalletBalances() const {
 
 int MenuBalances::ChipCap() const {
   const int levelId = _wallet->XpLevel().LevelId;
-  return session::XpLevelConfigHandler::GetXpLevel(levelId) ? session::XpLevelConfigHandler::GetMaxChipCap(levelId) : 0;
+  return session::XpLevelConfigHandler::GetShownChipCap(levelId);
 }
 
 void MenuBalances::RefreshAvatarView() {

@@ -106,6 +106,10 @@ int GetMaxChipCap(int levelId) {
   return level->max_chip_cap.value_or(0);
 }
 
+int GetShownChipCap(int levelId) {
+  return GetXpLevel(levelId) ? GetMaxChipCap(levelId) : 0;
+}
+
 }  // namespace XpLevelConfigHandler
 
 }  // namespace zelmora::session

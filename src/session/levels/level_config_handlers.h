@@ -44,6 +44,8 @@ std::optional<records::LevelDTO> GetXpLevel(int levelId);
 int GetXpLevelIndex(int levelId);
 /// 0 for a level without a cap. Throws for a level that the table does not hold.
 int GetMaxChipCap(int levelId);
+/// The same, but 0 for an unknown level: for showing a balance, which must not fail.
+int GetShownChipCap(int levelId);
 
 }  // namespace XpLevelConfigHandler
 

@@ -73,7 +73,7 @@ void ChipConversionDialog::Book(const records::ConversionResponse& conversion) {
   coinCounter->Decrease(Gain(conversion.CoinAfter, conversion.CoinBefore));
   coinCounter->UpdateValue(conversion.CoinAfter);
   _splashManager->StartSplash(ui::SplashTypes::Chip, Gain(conversion.ChipBefore, conversion.ChipAfter),
-                              session::XpLevelConfigHandler::GetMaxChipCap(_wallet->XpLevel().LevelId));
+                              session::XpLevelConfigHandler::GetShownChipCap(_wallet->XpLevel().LevelId));
   _wallet->SetCurrencyValue(session::CurrencyType::Coin, conversion.CoinAfter, u"Conversion"_s);
   _wallet->SetCurrencyValue(session::CurrencyType::Chip, conversion.ChipAfter, u"Conversion"_s);
 }

@@ -31,8 +31,7 @@ void ProfileTab::ShowLeague() {
 
 void ProfileTab::ShowBalances() {
   const auto& level = _wallet->XpLevel();
-  const auto levelRecord = session::XpLevelConfigHandler::GetXpLevel(level.LevelId);
-  const int chipCap = levelRecord ? levelRecord->max_chip_cap.value_or(0) : 0;
+  const int chipCap = session::XpLevelConfigHandler::GetShownChipCap(level.LevelId);
   _trophyInfoPodium->SetInfo(QString::number(_initData->User()->UserTrophyLevelInfo.UserCurrentAmount.value_or(0)));
   _levelInfoPodium->SetInfo(level.LevelTitle);
   _coinsAmount->SetText(_wallet->Balance(CurrencyType::Coin));

@@ -148,7 +148,7 @@ void TabInPage::BookPurchase(const records::PurchaseResult& result) {
   };
   showSpending(*_mainMenuHeader->CoinStatViewManager(), result.CoinsBefor, result.CoinsAfter, NoCap);
   showSpending(*_mainMenuHeader->ChipStatViewManager(), result.ChipsBefor, result.ChipsAfter,
-               session::XpLevelConfigHandler::GetMaxChipCap(_wallet->XpLevel().LevelId));
+               session::XpLevelConfigHandler::GetShownChipCap(_wallet->XpLevel().LevelId));
 }
 
 }  // namespace zelmora::ui
