@@ -67,7 +67,8 @@ void LocalizationManager::Setup(std::optional<bool> isProduction) {
   ++_operationGeneration;
   const std::optional<LanguagePacks> stored = TryLoadBinaryCache();
   _cache = ResolveLocalCache(stored.value_or(LanguagePacks()),
-                             UsesEditorCache() ? ConvertEditorCacheToRuntime(Settings.EditorCache) : LanguagePacks());
+                             UsesEditorCache() ? ConvertEditorCacheToRuntime(Settings.EditorCache) : LanguagePacks(),
+                             Settings.EditorCacheWinsTies);
   _resolvedCachePersisted = true;
   if (const auto error = stored == _cache ? std::nullopt : TrySaveCache()) {
     qWarning("[loc] Could not persist the resolved local cache: %s", qUtf8Printable(*error));

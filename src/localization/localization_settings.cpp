@@ -21,7 +21,8 @@ LocalizationSettings LocalizationSettings::ForGame() {
           .Languages = {u"En"_s, u"Fa"_s},
           .Fonts = {mainStyle},
           .EditorCache = LoadBakedPacks(),
-          .EditorCacheEnvironment = u"production"_s};
+          .EditorCacheEnvironment = u"production"_s,
+          .EditorCacheWinsTies = true};
 }
 
 QString LocalizationSettings::ResolveBaseUrl(const QString& explicitBaseUrl, bool isProduction) const {

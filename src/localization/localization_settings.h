@@ -24,6 +24,9 @@ struct LocalizationSettings {
   /// The baked packs, which count only in `EditorCacheEnvironment`.
   std::vector<LocalizationInspectorData> EditorCache;
   QString EditorCacheEnvironment;
+  /// For baked packs that were written by hand, not taken from the server: a cached pack of their version is then only
+  /// an earlier build's copy of them, and lacks whatever has been added since.
+  bool EditorCacheWinsTies = false;
 
   [[nodiscard]] QString CacheEnvironment() const { return IsProduction ? u"production"_s : u"development"_s; }
   [[nodiscard]] QString ResolveApiKey() const { return (IsProduction ? ProductionApiKey : DevApiKey).trimmed(); }

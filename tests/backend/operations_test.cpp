@@ -161,10 +161,32 @@ TEST_F(Operations, EachFailsAsItsGroupDoes) {
     } else {
       EXPECT_THROW(operation.Run(), HttpError);
       EXPECT_THROW(operation.Run(), JsonError);
-      EXPECT_THAT(operation.Run, testing::ThrowsMessage<UnauthorizedAccessError>("_URL: " + operation.Target));
+      EXPECT_THAT(operation.Run, testing::Throws<UnauthorizedAccessError>(testing::Property(
+                                     &BackendError::Message, QString::fromStdString("_URL: " + operation.Target))));
     }
     EXPECT_EQ(unauthorized, 1);
   }
+}
+
+TEST_F(Operations, AFailureThatNobodyHandlesLogsNoPathCodeOrAddress) {
+  const auto typed = u"secret@mail.example"_s;
+  const Fault faults[] = {Fault::Status(401),    Fault::Status(404), Fault::Error("secret@mail.example is unknown"),
+                          Fault::Body("secret"), Fault::Cut(),       Fault::Silence()};
+  const test::ExpectedWarnings log(u"Unhandled failure"_s);
+  for (const auto& fault : faults) {
+    Server.Inject("", fault.Times(3));
+    Api().EditEmailAsync(typed);
+    Api().PwfSearchUserAsync(typed);
+    Api().Auth().LinkEmailAsync(typed);
+    Advance(RequestTimeout + 1s);
+  }
+  EXPECT_EQ(log.Count(), 3 * std::ssize(faults));
+  for (const auto& line : log.Messages()) {
+    EXPECT_THAT(line.toStdString(), testing::Not(testing::ContainsRegex("secret|/")));
+  }
+
+  Server.Inject("", Fault::Status(401));
+  EXPECT_EQ(ErrorOf(Api().ConsumeGiftCode(u"YALDA"_s)).message, u"_URL: Meta/ConsumeGiftCode/YALDA");
 }
 
 TEST_F(Operations, ADotSegmentIsNeverSent) {
@@ -181,6 +203,7 @@ TEST_F(Operations, AnEmptyAnswerIsNoneForARecordAndAFailureForAValue) {
   Server.Inject("", Fault::Body("").Always());
   EXPECT_FALSE(Await(Api().ConsumeWofAsync()));
   EXPECT_FALSE(Await(Api().UpdateDisplayNameAsync(u"Sara"_s)));
+  EXPECT_THROW(Await(Api().GetEmergencyAsync({})), ApiException);
   EXPECT_THROW(Await(Api().GetServerUtcAsync()), ApiException);
   EXPECT_THROW(Await(Api().UpdateTutorialAsync(1)), ApiException);
   EXPECT_THROW(Await(Api().AddFriendAsync(u"abc"_s)), JsonError);

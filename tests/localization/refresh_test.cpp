@@ -47,6 +47,17 @@ TEST_F(RefreshTest, AServedChangeShowsAndOutlivesTheServer) {
   EXPECT_EQ(GameLocalization::Translate(u"Days"_s), "days");
 }
 
+TEST_F(RefreshTest, ANewBuildShowsItsOwnTextsAndNotThoseThatTheLastOneCached) {
+  auto earlierBuild = LocalizationSettings::ForGame();
+  for (auto& pack : earlierBuild.EditorCache) pack.localizations = {{u"Yes"_s, u"Aye"_s}};
+  Texts.emplace(earlierBuild);
+  ASSERT_EQ(Yes(), "Aye");
+
+  Restart();
+  EXPECT_EQ(Yes(), "Yes");
+  EXPECT_EQ(GameLocalization::Translate(u"Days"_s), "days");
+}
+
 TEST_F(RefreshTest, ASilentServerIsGivenTenSeconds) {
   Server->Inject("localization/", Fault::Silence());
   const test::ExpectedWarnings log(u"[loc] Localization request timed out after 10 seconds."_s);

@@ -121,7 +121,7 @@ Task<records::PaymentVM> AuthServices::RequestPaymentAsync(records::PaymentReque
   } catch (const OperationCanceled&) {
     throw;
   } catch (const std::exception& failure) {
-    co_return {.IsSuccess = false, .Message = QString::fromUtf8(failure.what())};
+    co_return {.IsSuccess = false, .Message = BackendError::MessageOf(failure)};
   }
 }
 

@@ -1,6 +1,7 @@
 #include "backend/account/vexmund_game_center_brocker.h"
 
 #include "backend/http/api_exception.h"
+#include "localization/localization_settings.h"
 #include "platform/net/http_client.h"
 
 namespace zelmora::backend {
@@ -16,7 +17,9 @@ QString TextMember(const JsonValue& error, std::string_view name) {
 ApiException RefusalOf(const HttpResponse& response) {
   try {
     const auto error = JsonValue::Parse(response.Body);
-    return {response.Status, TextMember(error, "detail"), TextMember(error, "message")};
+    // Its message may repeat the address or the code that it refuses.
+    return {response.Status, TextMember(error, "detail"), TextMember(error, "message"),
+            u"The game center answered with status %1."_s.arg(response.Status)};
   } catch (const JsonError& unreadable) {
     return {response.Status, QString::fromUtf8(response.Body), QString::fromUtf8(unreadable.what())};
   }
@@ -25,9 +28,7 @@ ApiException RefusalOf(const HttpResponse& response) {
 }  // namespace
 
 QString VexmundGameCenterBrocker::GetApiUrl(const QString& endpoint) const {
-  auto base = _baseUrl;
-  while (base.endsWith(u'/')) base.chop(1);
-  return base + endpoint;
+  return localization::WithoutTrailingSlashes(_baseUrl) + endpoint;
 }
 
 Task<QByteArray> VexmundGameCenterBrocker::CallVerfyPhoneApi(QByteArray method, QString endpoint, QString language,

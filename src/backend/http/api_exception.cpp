@@ -13,8 +13,8 @@ QString ApiError::ToDetailedString() const {
   return Format(u"{0} - {1} - {2}", code, name, message);
 }
 
-ApiException::ApiException(int statusCode, QString name, const QString& message)
-    : std::runtime_error(message.toStdString()), StatusCode(statusCode), Name(std::move(name)) {}
+ApiException::ApiException(int statusCode, QString name, QString message, const QString& logText)
+    : BackendError(std::move(message), logText), StatusCode(statusCode), Name(std::move(name)) {}
 
 ApiException ApiException::UnknownError() {
   return {-1, u"unknown-error"_s, u"Something went wrong"_s};
@@ -33,7 +33,7 @@ ApiException ApiException::CreateLocalError(const QString& message) {
 }
 
 ApiException ApiException::Wrapping(const std::exception& failure) {
-  return {u"api call exception"_s, QString::fromUtf8(failure.what())};
+  return {DefaultStatusCode, u"api call exception"_s, MessageOf(failure), QString::fromUtf8(failure.what())};
 }
 
 }  // namespace zelmora::backend

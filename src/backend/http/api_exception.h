@@ -1,8 +1,6 @@
 #pragma once
 
-#include <stdexcept>
-
-#include <QString>
+#include "backend/http/backend_error.h"
 
 namespace zelmora::backend {
 
@@ -19,12 +17,14 @@ struct ApiError {
 };
 
 /// How the backend client and the account client tell the screens that an operation failed.
-class ApiException : public std::runtime_error {
+class ApiException : public BackendError {
  public:
   static constexpr int DefaultStatusCode = 400;
 
   ApiException(QString name, const QString& message) : ApiException(DefaultStatusCode, std::move(name), message) {}
-  ApiException(int statusCode, QString name, const QString& message);
+  ApiException(int statusCode, QString name, const QString& message)
+      : ApiException(statusCode, std::move(name), message, message) {}
+  ApiException(int statusCode, QString name, QString message, const QString& logText);
 
   [[nodiscard]] static ApiException UnknownError();
   [[nodiscard]] static ApiException NoResponse();
@@ -33,7 +33,6 @@ class ApiException : public std::runtime_error {
   /// Stands in for any failure of a call, of which it keeps only the message.
   [[nodiscard]] static ApiException Wrapping(const std::exception& failure);
 
-  [[nodiscard]] QString Message() const { return QString::fromUtf8(what()); }
   [[nodiscard]] ApiError GetApiError() const { return {StatusCode, Name, Message()}; }
 
   /// An HTTP status, or one of the local codes.

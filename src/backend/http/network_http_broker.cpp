@@ -15,6 +15,9 @@ QUrl Resolve(const QString& baseAddress, const QString& url) {
 
 }  // namespace
 
+UnauthorizedAccessError::UnauthorizedAccessError(const QString& url)
+    : BackendError(u"_URL: "_s + url, u"The server did not accept the session."_s) {}
+
 Task<QByteArray> NetworkHttpBroker::Send(QString url, std::optional<QByteArray> jsonBody) {
   const auto response = co_await SendHttp({.Method = jsonBody ? "POST" : "GET",
                                            .Url = Resolve(APIBasicUri, url),
@@ -23,7 +26,7 @@ Task<QByteArray> NetworkHttpBroker::Send(QString url, std::optional<QByteArray> 
                                            .Timeout = RequestTimeout});
   if (response.Status == UnauthorizedStatus) {
     OnUnauthorizedCall.Dispatch();
-    throw UnauthorizedAccessError("_URL: " + url.toStdString());
+    throw UnauthorizedAccessError(url);
   }
   if (!response.IsSuccess()) {
     throw HttpError(response.Status, u"The server answered with status %1."_s.arg(response.Status));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 
+#include "backend/http/backend_error.h"
 #include "backend/http/exchange.h"
 #include "backend/login/user_info.h"
 #include "platform/async/event.h"
@@ -10,10 +10,10 @@
 
 namespace zelmora::backend {
 
-/// The backend answered 401. The message names the path, which may hold what the player typed: do not log it.
-class UnauthorizedAccessError : public std::runtime_error {
+/// The backend answered 401. The message names the path.
+class UnauthorizedAccessError : public BackendError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit UnauthorizedAccessError(const QString& url);
 };
 
 /// Carries every request to the game backend, with the session's bearer token.

@@ -57,8 +57,13 @@ bool LoginHandler::IsGameUpdate(const QString& lastVersion) {
   return lastVersion.isEmpty() || ParseVersion(lastVersion) != ParseVersion(QCoreApplication::applicationVersion());
 }
 
-Task<V2GameLogic> LoginHandler::LoginGameCenter(const QString& region) {
-  return Auth().LoginGameCenterAsync(region);
+Task<V2GameLogic> LoginHandler::LoginGameCenter(QString region) {
+  try {
+    co_return co_await Auth().LoginGameCenterAsync(region);
+  } catch (const ApiException& refusal) {
+    // The player types nothing into this request, so the game center's own words may be logged.
+    throw refusal.GetApiError().GetException();
+  }
 }
 
 Task<std::shared_ptr<UserInfo>> LoginHandler::LoginBackend(QString userId, QString gameCenterToken) {

@@ -34,7 +34,7 @@ class LoginHandler : public ILoginHandler, public Owner {
   [[nodiscard]] static bool IsGameUpdate(const QString& lastVersion);
 
  private:
-  Task<V2GameLogic> LoginGameCenter(const QString& region);
+  Task<V2GameLogic> LoginGameCenter(QString region);
   Task<std::shared_ptr<UserInfo>> LoginBackend(QString userId, QString gameCenterToken);
   [[nodiscard]] AuthServices& Auth() const;
 

@@ -4,7 +4,7 @@
 
 namespace zelmora::localization {
 
-/// Raise it with every release that changes a text: a cached pack of the same version is preferred to the baked one.
+/// The server's version that the baked texts stand for. It sends only what has changed since.
 inline constexpr int BakedPackVersion = 1;
 
 /// The packs "En" and "Fa", merged from all files of a folder, each `{"Key/Name": {"en": "...", "fa": "..."}}`.

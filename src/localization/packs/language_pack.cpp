@@ -37,10 +37,10 @@ std::vector<LocalizationInspectorData> ConvertRuntimeToEditorCache(const Languag
   return baked;
 }
 
-LanguagePacks ResolveLocalCache(LanguagePacks binaryCache, const LanguagePacks& bakedCache) {
+LanguagePacks ResolveLocalCache(LanguagePacks binaryCache, const LanguagePacks& bakedCache, bool bakedWinsTies) {
   for (const auto& [code, baked] : bakedCache) {
     LocalizationSyncData& chosen = binaryCache.try_emplace(code, baked).first->second;
-    if (baked.Version > chosen.Version) chosen = baked;
+    if (baked.Version > chosen.Version || (bakedWinsTies && baked.Version == chosen.Version)) chosen = baked;
   }
   return binaryCache;
 }

@@ -42,7 +42,9 @@ struct LocalizationInspectorData {
 /// Ordered by language and by key.
 [[nodiscard]] std::vector<LocalizationInspectorData> ConvertRuntimeToEditorCache(const LanguagePacks& packs);
 
-/// Every language of either source. A baked pack replaces a cached one only when its version is higher.
-[[nodiscard]] LanguagePacks ResolveLocalCache(LanguagePacks binaryCache, const LanguagePacks& bakedCache);
+/// Every language of either source. A baked pack replaces a cached one when its version is higher, or
+/// the same if it wins ties.
+[[nodiscard]] LanguagePacks ResolveLocalCache(LanguagePacks binaryCache, const LanguagePacks& bakedCache,
+                                              bool bakedWinsTies);
 
 }  // namespace zelmora::localization

@@ -71,7 +71,7 @@ Task<> TutorialDialog::StoreProgress() {
   try {
     user->tutorial_step = co_await _networkInstaller->ClientApiService()->UpdateTutorialAsync(PageStep());
   } catch (const backend::ApiException& failure) {
-    core::Logger::LogError(failure.Message());
+    core::Logger::LogError(QString::fromUtf8(failure.what()));
   }
 }
 

@@ -10,7 +10,11 @@ QString DataAccessPoint::GameCenterToken() {
 }
 
 Task<std::vector<records::StoreItemDto>> ShopAccessHandler::GetStorePackages(bool force) {
-  if (_isGettingPackage || (!force && _fetchCooldown.IsCoolingDown())) co_return _cachedPackages;
+  if (!force && _fetchCooldown.IsCoolingDown()) {
+    qCDebug(NetworkLog, "The store's packages are still fresh.");
+    co_return _cachedPackages;
+  }
+  if (_isGettingPackage) co_return _cachedPackages;
 
   _isGettingPackage = true;
   auto answer = co_await _serverServices.GetPackages(_userId);

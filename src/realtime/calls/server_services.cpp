@@ -130,6 +130,8 @@ void ServerServices::DataReceived(const QString& message) {
       qCInfo(NetworkLog, "You didn't add callback for this response : %d", static_cast<int>(answer.Type));
       return;
     }
+    // Without the data, which may hold a receipt or a token.
+    qCDebug(NetworkLog, "Socket Respond => Type : %d", static_cast<int>(answer.Type));
     call->ReadData(Unwrapped(answer.Data));
     call->Error.SetResult(answer.Error);
   } catch (const JsonError& error) {

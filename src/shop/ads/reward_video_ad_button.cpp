@@ -20,7 +20,7 @@ Task<Answer> NoneOnFailure(Task<Answer> call) {
   try {
     co_return co_await call;
   } catch (const backend::ApiException& failure) {
-    core::Logger::LogError(failure.Message());
+    core::Logger::LogError(QString::fromUtf8(failure.what()));
     co_return std::nullopt;
   }
 }

@@ -59,6 +59,7 @@ ZELMORA_IN_BOTH_LANGUAGES(LeagueScreens);
 
 TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   Speak(GetParam());
+  Player().Name.clear();
   StartAtRank(60);
   Screenshot(u"boards_home"_s);
   Open();

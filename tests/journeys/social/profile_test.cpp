@@ -22,6 +22,7 @@ class Profile : public SocialJourney {
 
 TEST_F(Profile, ShowsWhatTheClientHoldsAndLeadsOn) {
   auto& player = Player();
+  player.Name.clear();
   player.Coins = 4321;
   player.Chips = 55;
   player.Xp = 200;

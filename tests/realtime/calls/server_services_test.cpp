@@ -104,6 +104,11 @@ TEST_F(SocketCalls, ACallWhoseTurnNeverComesIsNeverSent) {
   ASSERT_TRUE(second.IsDone());
   EXPECT_EQ(second.Result().Error, "TimeOut");
   EXPECT_THAT(Requests(), SizeIs(1));
+
+  Say({"O"});
+  const auto third = Calls->ClaimLiveOpsPrize(3);
+  Answer(7, "[]");
+  EXPECT_FALSE(Await(third).HasError()) << "a call that gave up keeps nobody waiting";
 }
 
 TEST_F(SocketCalls, TheShopFetchesOnceAMinuteAndKeepsItsListOnFailure) {

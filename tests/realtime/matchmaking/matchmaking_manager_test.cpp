@@ -111,6 +111,17 @@ TEST_F(Matchmaking, ANewSearchCallsOffTheHandOverOfTheOldOne) {
   EXPECT_THAT(Heard, ElementsAre("A", "end :"));
 }
 
+TEST_F(Matchmaking, ACreatedPrivateRoomIsFollowedLikeAnySearch) {
+  const auto created = Manager->RequestFriendlyMatch({"B"}, 5);
+  Settle();
+  EXPECT_TRUE(Held.front()->peek(4096).endsWith(R"({"Rounds":5,"InvitedUsers":["B"]})"));
+  AnswerRequest(R"({"MatchToken":"K7QP","TrackerId":"t","RoomConfig":{"id":100}})");
+  EXPECT_EQ(created.Result().RoomDto.value().id, 100);
+  Say({Tracker("t", "BA", true)});
+  Advance(1s);
+  EXPECT_THAT(Heard, ElementsAre("A", "B", "end t:AB"));
+}
+
 TEST_F(Matchmaking, AfterAFailedRequestEachPushIsStillHandledOnce) {
   const auto failed = Manager->RequestMatch(7);
   AnswerRequest("", "500 Broken");

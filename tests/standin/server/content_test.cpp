@@ -21,6 +21,12 @@ TEST_F(StandinContent, TablesAndCatalogueAreLeftOutWhenTheClientHasThem) {
   EXPECT_EQ(ParseStrictly(AsText(first.at("Rooms").at(0).at("other_settings"))).at("TricksPerRound"), 7);
 }
 
+TEST_F(StandinContent, ANewAccountHasANameOfItsOwn) {
+  const auto nameOn = [this](const char* device) { return AsText(InitData(SignIn(device)).at("User").at("name")); };
+  EXPECT_THAT(nameOn("Ali's phone"), testing::MatchesRegex("[A-Za-z]+[0-9]{3}"));
+  EXPECT_NE(nameOn("Ali's phone"), nameOn("Sara's phone"));
+}
+
 TEST_F(StandinContent, LevelTablesHaveNoGaps) {
   for (const auto ladder : {Ladder::Xp, Ladder::Trophy}) {
     int next = 0;

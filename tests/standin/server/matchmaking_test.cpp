@@ -1,6 +1,7 @@
 #include <QProcess>
 
 #include "standin/friends/friends.h"
+#include "standin/gofish/go_fish_wire.h"
 #include "standin/room/rooms.h"
 #include "standin/server/server_fixture.h"
 #include "support/paths.h"
@@ -80,6 +81,8 @@ TEST_F(StandinMatchmaking, AWinPaysAndALossCostsTrophies) {
   EXPECT_EQ(Get("user/checkSession/4", Ali).Json(), false);
 
   EXPECT_EQ(win.at("UserNewLvlsAndPrizes").at("UserNewXpLevel").at("LevelTitle"), "2");
+  EXPECT_EQ(ParseStrictly(go_fish_wire::End(Ali.Id, 0, true, 5, win)).at("EndGameResult").at("userXpLevelId"),
+            win.at("UserNewLvlsAndPrizes").at("UserNewXpLevel").at("LevelId"));
   EXPECT_EQ(Post("user/userPrizeConsume", R"({"prizeId":1})", Ali).Status(), 200);
   EXPECT_EQ(Post("user/userPrizeConsume", R"({"prizeId":1})", Ali).Status(), 404);
   EXPECT_EQ(CoinsOf(Ali), 1400);
@@ -99,6 +102,18 @@ TEST_F(StandinMatchmaking, ASinglePlayerRoomIsPaidOnceAndCanBeResumed) {
   EXPECT_EQ(CoinsOf(Ali), 980);
   EXPECT_FALSE(Call(*SaraSocket, Sara, 6, 13, JsonValue(Sara.Id)).at("Error").is_null());
   EXPECT_EQ(Connect(Sara, "core/ws/room/" + AsText(created.at("Tracker")))->CloseReason, "REJECT");
+}
+
+TEST_F(StandinMatchmaking, ARoomRefusesAndSaysAnythingOnDemand) {
+  const auto path = "core/ws/room/" + AsText(Call(*AliSocket, Ali, 6, 12, 8).at("Data").at("Tracker"));
+  Standin->Rooms().Refuse("MOVE");
+  EXPECT_EQ(Connect(Ali, path)->CloseReason, "MOVE");
+
+  Standin->Rooms().Restore();
+  const auto socket = Connect(Ali, path);
+  Standin->Rooms().SendPacket("R5");
+  Settle();
+  EXPECT_THAT(socket->Packets, testing::ElementsAre("P0;0;", "R5"));
 }
 
 TEST_F(StandinMatchmaking, APrivateRoomWaitsForItsGuest) {

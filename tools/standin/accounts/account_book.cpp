@@ -23,6 +23,13 @@ std::string UserIdFor(const std::string& deviceId) {
   return std::to_string(1'000'000 + qFromBigEndian<quint32>(Digest(deviceId).constData()) % 9'000'000);
 }
 
+// Follows from the id, so that it too outlives a restart. Without names to choose from, an account has none.
+std::string NameFor(const std::string& userId, const JsonArray& names) {
+  if (names.empty()) return {};
+  const auto pick = qFromBigEndian<quint32>(Digest(userId).constData());
+  return AsText(names[pick % names.size()]) + QByteArray::fromStdString(userId).right(3).toStdString();
+}
+
 std::string MakeToken(TokenKind kind, const std::string& userId, int generation) {
   const auto claim = (kind == TokenKind::Session ? "session." : "center.") + userId + "." + std::to_string(generation);
   return claim + "." + Digest(claim).toHex().first(16).toStdString();
@@ -105,6 +112,7 @@ Account& AccountBook::Create(const std::string& userId) {
   const auto& start = _content["NewAccount"];
   auto& account = _accounts[userId];
   account.Id = userId;
+  account.Name = NameFor(userId, start.at("names").as_array());
   account.Coins = AsInt(start.at("coins"));
   account.Chips = AsInt(start.at("chips"));
   account.Xp = AsInt(start.at("exp"));

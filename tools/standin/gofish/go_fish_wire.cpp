@@ -26,7 +26,7 @@ constexpr CommandSet Commands{"Zelmora.Common.GoFish.Commands.", CommandNames, "
 boost::json::value LevelId(const object& booked, std::string_view level) {
   boost::json::error_code missing;
   const boost::json::value result = booked;
-  const auto* id = result.find_pointer("/UserNewLvlsAndPrizes/" + std::string(level) + "/id", missing);
+  const auto* id = result.find_pointer("/UserNewLvlsAndPrizes/" + std::string(level) + "/LevelId", missing);
   return id ? *id : boost::json::value(0);
 }
 
