@@ -19,7 +19,7 @@ void RunAndClear(std::vector<std::function<void()>>& actions) {
 FrameLoop::FrameLoop(Clock& clock, int frameRateLimit)
     : _clock(clock),
       _previous(std::exchange(currentLoop, this)),
-      _frameRateLimit(frameRateLimit),
+      _frameRateLimit(frameRateLimit > 0 ? frameRateLimit : HighestFrameRate),
       _lastFrameTime(clock.Elapsed()),
       _deltaTime(FrameLength()) {}
 

@@ -17,7 +17,7 @@ class FrameLoop {
  public:
   static constexpr int HighestFrameRate = 120;
 
-  /// `frameRateLimit` caps `SetTargetFrameRate`, as a display would.
+  /// `frameRateLimit` caps `SetTargetFrameRate`, as a display would; one that reports no rate caps nothing.
   explicit FrameLoop(Clock& clock, int frameRateLimit = HighestFrameRate);
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
