@@ -46,10 +46,19 @@ void CelebrationHandler::StartRun() {
 Task<> CelebrationHandler::Run(CancellationToken overtaken) {
   do {
     co_await Delay(WaitBeforeCelebrations, overtaken);
-  } while (_dialogManager->IsDialogShowing(ui::DialogType::Celebration));
+  } while (_dialogManager->IsDialogShowing(ui::DialogType::Celebration) || IsSearchingForMatch());
   if (CheckForCelebrations()) co_return;
-  co_await Delay(WaitBeforeUnlockables, overtaken);
+  do {
+    co_await Delay(WaitBeforeUnlockables, overtaken);
+  } while (IsSearchingForMatch());
   CheckForUnlockables();
+}
+
+// With its window replaced the search would go on unheard, and the match would be played and paid for without the
+// player.
+bool CelebrationHandler::IsSearchingForMatch() const {
+  return _dialogManager->IsDialogShowing(ui::DialogType::MatchMaking) ||
+         _dialogManager->IsDialogShowing(ui::DialogType::FriendlyMatchMaking);
 }
 
 bool CelebrationHandler::CheckForCelebrations() {

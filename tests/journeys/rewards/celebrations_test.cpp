@@ -2,6 +2,7 @@
 #include "journeys/rewards/rewards_journey.h"
 #include "shop/celebrations/celebration_handler.h"
 #include "shop/celebrations/reward_dialog.h"
+#include "standin/matchmaking/matchmaker.h"
 #include "standin/room/rooms.h"
 #include "ui/dialogs/message_box_dialog.h"
 
@@ -174,6 +175,18 @@ TEST_F(Celebrations, ALevelReachedAtTheTableIsCelebratedBackInTheMenu) {
   Tap(u"Unlockables/Claim"_s);
   ExpectCoins(coins + 50);
   EXPECT_TRUE(Player().Celebrations.empty());
+}
+
+TEST_F(Celebrations, APushWaitsForTheEndOfASearch) {
+  constexpr int FirstRoom = 1;
+  Server().Matchmaking().BotsJoin = false;
+  StartUndisturbed();
+  PressEnter(*this, FirstRoom);
+  Push(LevelUp(1, 100));
+  EXPECT_FALSE(AdvanceUntil([&] { return IsShown(u"Celebration"_s); }, 5s));
+
+  Tap(u"MatchMaking/CloseMark"_s);
+  WaitFor(u"Celebration"_s);
 }
 
 TEST_F(Celebrations, PressesDuringAClaimAreIgnored) {

@@ -78,6 +78,8 @@ class UIController : public table::TimedBehaviour, public ITableView {
   void ResetView();
 
   void QuitButtonClicked();
+  /// It stays on, for the scene is left afterwards.
+  void OpenTouchBlock();
   /// Stops what could still draw over a dialog that ends the stay at the table.
   void StandDown();
   /// An action that blocks all input for good, and then raises `request`.

@@ -48,6 +48,10 @@ void UIController::QuitButtonClicked() {
                                                               .OnQuitRequested = LeaveBy(LeaveRequested)}});
 }
 
+void UIController::OpenTouchBlock() {
+  _touchBlock->ManualShow();
+}
+
 void UIController::StandDown() {
   _trumpPhase->Abandon();
   ResetPlayerInfos();
@@ -56,7 +60,7 @@ void UIController::StandDown() {
 TableDialogs::Action UIController::LeaveBy(Event<>& request) {
   return [self = Ref(this), &request] {
     if (!self) return;
-    self->_touchBlock->ManualShow();
+    self->OpenTouchBlock();
     request.Dispatch();
   };
 }
