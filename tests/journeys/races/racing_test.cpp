@@ -171,11 +171,14 @@ TEST_F(Racing, BrokenDetailsAreShownAsFarAsTheyGo) {
                     standin::Overlay(race, standin::JsonObject{{"MetaData", "{"}, {"LiveOpsGoal", 0}});
                     race.at("Users").at(1) = nullptr;
                     race.at("Users").at(2).at("Rank") = -5;
+                    standin::Overlay(race.at("Users").at(2), standin::JsonObject{{"UserId", "77"}, {"Username", ""}});
                   }));
   Tap(u"RaceButton"_s);
   WaitFor(u"RaceView"_s);
   Advance(1100ms);
+  EXPECT_TRUE(Controller().IsAnyViewDialogOpen());
   EXPECT_EQ(FindAll(u"RaceView/Lane"_s).size(), 4U);
+  EXPECT_TRUE(ShowsText(u"Guest_77"_s));
   EXPECT_EQ(Find(u"MyRaceRow/Lane"_s)->property("progress"), 0);
 }
 

@@ -96,6 +96,23 @@ TEST_F(Refreshing, AnEventsEndClosesItsDialogAndItsNewestInstanceTakesOver) {
   EXPECT_EQ(Server().Log().Last("JoinLiveOps").Body, 4);
 }
 
+TEST_F(Refreshing, AKindThatIsPutAwayUntilItsRejoinTimeComesBackThen) {
+  StartAtHome(*this);
+  const auto rejoin = Server().Now() + 10s;
+  Server().Inject("GetActiveLiveOps", Fault::Edit([rejoin](standin::JsonValue& events) {
+                    for (auto& event : events.as_array()) {
+                      standin::Overlay(event, JsonObject{{"CanJoinToAny", false},
+                                                         {"EndDate", standin::DateText(rejoin - 5s)},
+                                                         {"RejoinTime", standin::DateText(rejoin + 210min)}});
+                    }
+                  }));
+  Await(Controller().GetLiveOpsData());
+  Advance(9s);
+  EXPECT_FALSE(IsShown(u"RaceButton"_s));
+  Advance(3s);
+  EXPECT_TRUE(IsShown(u"RaceButton"_s));
+}
+
 TEST_F(Refreshing, ACountdownThatHasRunOutAsksForOneRefresh) {
   EditEvents([](JsonObject& event) { event["CanJoinToAny"] = false; });
   StartAtHome(*this);

@@ -258,7 +258,11 @@ void LiveOpsController::ClaimLiveOps(int type) {
     controller->Claim();
     return;
   }
-  core::Logger::Log(u"Claim live ops type is not available"_s);
+  DisableLiveOps(u"Claim live ops type is not available"_s);
+}
+
+void LiveOpsController::DisableLiveOps(const QString& reason) {
+  core::Logger::Log(reason);
   Dispose();
 }
 

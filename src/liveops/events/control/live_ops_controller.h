@@ -26,7 +26,9 @@ class LiveOpsController final : public Owner {
   void ClaimLiveOps(int type);
   /// The buttons go and nothing is heard any more, until the menu is entered again.
   void Dispose();
+  void DisableLiveOps(const QString& reason);
 
+  [[nodiscard]] bool IsAnyViewDialogOpen() const { return GetControllerWithOpenView() != nullptr; }
   [[nodiscard]] LiveOpsTypeController* GetControllerWithOpenView() const;
   [[nodiscard]] realtime::ServerServices& Calls() const { return *_network->ServerServices(); }
   [[nodiscard]] const QString& UserId() const { return _userId; }

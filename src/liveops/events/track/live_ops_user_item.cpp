@@ -3,6 +3,7 @@
 #include "core/log/logger.h"
 #include "liveops/leaderboard/card/player_card_info_dialog_leader_board.h"
 #include "session/levels/level_config_handlers.h"
+#include "ui/avatars/shown_name.h"
 
 namespace zelmora::liveops {
 
@@ -17,7 +18,7 @@ void LiveOpsUserItem::Init(const records::LOUserData& user, int goal, const QStr
   _user = user;
   _touchBlock = &touchBlock;
   SetMine(isLocal);
-  _avatarView->Init(user.AvatarID, user.Username, {},
+  _avatarView->Init(user.AvatarID, ui::ShownName(user.Username, user.UserId), {},
                     session::TrophyLevelConfigHandler::GetLeagueIndexBaseOnTrophy(user.Trophy.value_or(0)));
   _car->Init(user.Score, goal, suitPicture, isLocal, liveOpsType);
   _rank->Initialize(user.Rank);
@@ -36,8 +37,9 @@ Task<> LiveOpsUserItem::OpenPlayerCard() {
     profile = co_await _touchBlock->RunAsync([this](const CancellationToken& cancel) {
       return WithCancellation(_network->Api().GetOtherUserInfo(_user.UserId), cancel);
     });
-  } catch (const std::exception& failure) {
-    core::Logger::LogError(QString::fromUtf8(failure.what()));
+  } catch (const std::exception&) {
+    // The failure's own text may quote the answer, which holds an e-mail address.
+    core::Logger::LogError(u"A racer's profile could not be fetched."_s);
   }
   _isLoading = false;
   if (!profile || IsDestroyed()) co_return;
