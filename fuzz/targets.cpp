@@ -124,21 +124,20 @@ void ReadGoFishCommands(const QByteArray& input) {
 }
 
 void ReadInitAnswer(const QByteArray& input) {
-  auto answer = std::make_shared<records::GameInitDataVM>();
   try {
-    *answer = FromJson<records::GameInitDataVM>(input);
+    const auto answer = std::make_shared<records::GameInitDataVM>(FromJson<records::GameInitDataVM>(input));
     backend::ParseNestedTexts(*answer);
+    if (!answer->User || !answer->TrophyLeagues) return;
+    session::TrophyLevelConfigHandler::SetTrophyLevelsConfig(*answer->TrophyLeagues);
+    if (answer->Catalog) session::CatalogHandler::ParseItemViews(*answer->Catalog);
+    session::InitDataStore store;
+    store.Init(nullptr, answer);
+    store.GetCurrentLeagueIndex();
+    store.IsThereAnyNewNews();
+    store.CanShowRateUs();
   } catch (const JsonError&) {
-    return;
+    // Also from a look-up: a level's own JSON texts are read only then.
   }
-  if (!answer->User || !answer->TrophyLeagues) return;
-  session::TrophyLevelConfigHandler::SetTrophyLevelsConfig(*answer->TrophyLeagues);
-  if (answer->Catalog) session::CatalogHandler::ParseItemViews(*answer->Catalog);
-  session::InitDataStore store;
-  store.Init(nullptr, answer);
-  store.GetCurrentLeagueIndex();
-  store.IsThereAnyNewNews();
-  store.CanShowRateUs();
 }
 
 void ReadUserRecord(const QByteArray& input) {
