@@ -44,6 +44,19 @@ TEST_F(Leaving, AnUnansweredRequestLeavesAfterTwoSeconds) {
   EXPECT_EQ(Player().Leaves, 1) << "The session's own leave packet still tells the room.";
 }
 
+TEST_F(Leaving, AResultThatOvertakesTheRequestStaysUpAndKeepsItsWin) {
+  SeatPlayerAt(0);
+  Rooms().Ignore("RequestLeaveCmd");
+  SitDownUntilSeated(CasualRoom);
+  core::Prefs::WinStrikes.Set(2);
+  ConfirmQuit();
+  Rooms().Send(standin::hokm_wire::Command("EndGameCmd", {{"WinnerTeamIndex", 0}}));
+  WaitFor(u"EndGameDialog"_s);
+  Advance(3s);
+  EXPECT_FALSE(IsOnTheWayOut());
+  EXPECT_EQ(core::Prefs::WinStrikes.Get(), 3);
+}
+
 TEST_F(Leaving, ByClosingTheGameEndsTheStreakAndKeepsTheRecord) {
   SitDownUntilSeated(CasualRoom);
   core::Prefs::WinStrikes.Set(2);

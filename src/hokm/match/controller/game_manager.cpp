@@ -62,11 +62,11 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
   _localUserId = api.Broker().UserId();
   _matchParticipants = std::move(matchParticipants);
   _kind = roomTerminal ? TableKind::ResumedRoom : TableKind::NewRoom;
-  _roomTerminal = roomTerminal ? std::move(roomTerminal)
-                               : MakeOwned<RoomTerminal>(
-                                     api.Broker(),
-                                     realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), roomTrackerId));
-  SubscribeToTerminal();
+  if (!roomTerminal) {
+    const QString address = realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), roomTrackerId);
+    roomTerminal = MakeOwned<RoomTerminal>(api.Broker(), address);
+  }
+  SetupRoomTerminal(std::move(roomTerminal));
 
   auto mirror = MakeOwned<ClientLogic>([this](const HokmCommand& command) {
     if (_roomTerminal) _roomTerminal->SendMessage(command);
@@ -97,7 +97,8 @@ void GameManager::InitTutorial(Owned<Logic> logic, const InitCmd& opening,
 }
 
 // Whatever ends the stay releases the terminal, so none of these is heard afterwards.
-void GameManager::SubscribeToTerminal() {
+void GameManager::SetupRoomTerminal(Owned<RoomTerminal> roomTerminal) {
+  _roomTerminal = std::move(roomTerminal);
   RoomTerminal& terminal = *_roomTerminal;
   terminal.OnConnect.Subscribe(this, &GameManager::OnConnect);
   terminal.OnCommand.Subscribe(this, &GameManager::Receive);

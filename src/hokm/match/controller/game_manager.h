@@ -50,7 +50,7 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   PlayerAddress LocalAddress() const { return _seating ? _seating->front().Address : PlayerAddress(); }
 
   // The connection.
-  void SubscribeToTerminal();
+  void SetupRoomTerminal(Owned<RoomTerminal> roomTerminal);
   void Receive(const HokmCommand& command);
   void RequestSync(bool isRoomRecovery);
   void OnConnect();

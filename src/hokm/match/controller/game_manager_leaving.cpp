@@ -10,7 +10,8 @@ Task<> GameManager::OnLeaveGameRequested() {
   _booking->ReportLeave();
   _logic->HokmCommandBus.SendCommand(RequestLeaveCmd{.Sender = LocalAddress()});
   co_await Delay(LeaveAnswerTimeout, InitToken());
-  OnLeaveRespond({});
+  // The match may have ended first. Its result then stands, and its dialog leads out.
+  if (_roomTerminal) OnLeaveRespond({});
 }
 
 void GameManager::OnLeaveRespond(const LeaveRespondCmd&) {

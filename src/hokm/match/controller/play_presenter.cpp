@@ -42,14 +42,14 @@ void PlayPresenter::OnPlayCard(const PlayCardCmd& cmd) {
   // A faster device may lead while this one still deals, and the card would stay in the hand that gets it later.
   if (!_secondDeal.empty()) _view.AddCardsToPlayers(std::exchange(_secondDeal, {}));
   _view.PlayCard(cmd.Sender, cmd.HokmCardData);
-  if (_logic.Board.PlayedCards.size() < SeatCount) SetTurn();
+  if (_logic.Board.PlayedCards.size() < SeatCount) OnPlayerTurnToPlay();
 }
 
 void PlayPresenter::OnRoundResult(const RoundResultCmd& cmd) {
   const PlayerAddress winner = cmd.Winner.Value.Address;
   const int tricks = _logic.TeamAt(winner.TeamIndex).Tricks;
   _view.RoundFinished(winner, tricks);
-  if (tricks != _logic.CurrentConfig().TricksPerRound) SetTurn();
+  if (tricks != _logic.CurrentConfig().TricksPerRound) OnPlayerTurnToPlay();
 }
 
 Task<> PlayPresenter::ShowTrumpCaller(TrumpCallerCmd cmd, CancellationToken cancel) {
@@ -76,7 +76,7 @@ Task<> PlayPresenter::ShowSecondDeal(Deal cards, CancellationToken cancel) {
   // The deal has put the player's hand away, which comes back even if it has got its cards early.
   _secondDeal.try_emplace(_seating.front().Address);
   _view.AddCardsToPlayers(std::exchange(_secondDeal, {}));
-  if (_logic.Board.PlayedCards.size() < SeatCount) SetTurn();
+  if (_logic.Board.PlayedCards.size() < SeatCount) OnPlayerTurnToPlay();
 }
 
 Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel) {

@@ -41,7 +41,8 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   Task<> ShowSync(SyncCmd cmd, CancellationToken cancel);
   void OpenTrumpChoice();
   void ResumeTimer(const SyncData& table);
-  void SetTurn(std::chrono::milliseconds elapsed = {});
+  void OnPlayerTurnToPlay() { SetTurn({}); }
+  void SetTurn(std::chrono::milliseconds elapsed);
 
   void PlayCard(int playerIndex, HokmCardData card);
   void SelectTrump(ETrumpSuit suit);
