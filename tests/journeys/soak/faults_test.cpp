@@ -43,6 +43,7 @@ class Faults : public SoakJourney {
       default:
         if (!OneIn(3)) return;
         OneIn(2) ? Kill() : Quit();
+        WasRestarted = true;
         return Start();
     }
   }
@@ -57,6 +58,8 @@ class Faults : public SoakJourney {
   }
 
   int Balance(session::CurrencyType type) { return Get<session::Wallet>().Balance(type); }
+
+  bool WasRestarted = false;
 
  private:
   void TryAHokmMove() {
@@ -105,6 +108,12 @@ TEST_P(Faults, AMatchEndsInTheMenuWithTheServersBalances) {
       << "The table outlived its match. The screen reads:\n"
       << TextOf().toStdString();
   EXPECT_EQ(Server().Log().Count("matchmaking/request"), 1) << "A second search costs a second fee.";
+  if (!WasRestarted) {
+    EXPECT_FALSE(Rooms().Received(PlaysHokm() ? "PlayCardCmd" : "RequestCardCmd").empty()) << "No tap made a move.";
+  } else if (!PlaysHokm()) {
+    // Go Fish cannot be rejoined, and only a sign-in tells of a game that ended without the player.
+    Restart();
+  }
   FindTheWayHome();
 
   Advance(5s);
