@@ -3,10 +3,12 @@
 #include "platform/tween/transform.h"
 #include "ui/avatars/matchmaking_avatar_manager.h"
 #include "ui/avatars/profile_avatar.h"
+#include "ui/layout/cam.h"
 #include "ui/rewards/animated_reward_view.h"
 #include "ui/rewards/chest_view.h"
 #include "ui/rewards/decrease_text_view_model.h"
 #include "ui/rewards/gift_box.h"
+#include "ui/state/color_base_object_to_active.h"
 #include "ui/state/fill_bar.h"
 #include "ui/state/timer_handler.h"
 #include "ui/ui_test.h"
@@ -43,6 +45,26 @@ TEST_F(Widgets, AnImageTakesItsLanguagesPictureOrKeepsItsOwn) {
   EXPECT_EQ(image->Image(), u"common/logo_en"_s);
   GameLocalization::SetLanguage(LanguageCode::Fa);
   EXPECT_EQ(image->Image(), u"common/logo_fa"_s);
+}
+
+TEST_F(Widgets, ATemplateWiresItsColoursAndSoundCuesByItself) {
+  auto* part = Declare<ColorBaseObjectToActive>(R"(ColorBaseObjectToActive {
+    activeColor: 'red'; deactiveColor: 'blue'; textsToChangeColor: [t]; imagesToChangeColor: [i]
+    readonly property string colors: t.color + ' ' + i.color
+    CustomText { id: t }
+    CustomImage { id: i }
+    Component.onCompleted: AudioManagerAsset.playDialogBoxOpen()
+  })");
+  EXPECT_TRUE(core::Audio::IsPlaying(core::AudioLibrarySounds::DialogBoxOpen));
+  part->Active(false);
+  EXPECT_EQ(part->property("colors").toString(), u"#0000ff #0000ff"_s);
+  part->Active(true);
+  EXPECT_EQ(part->property("colors").toString(), u"#ff0000 #ff0000"_s);
+}
+
+TEST_F(Widgets, TheCameraMeasuresTheWindowInPixelsNotInCanvasUnits) {
+  EXPECT_EQ(Cam::MainCamera(), Window.Canvas());
+  EXPECT_EQ(QSize(Cam::Width(), Cam::Height()), Phone);
 }
 
 TEST_F(Widgets, ATimerShowsOneLessThanTheSecondsLeftAndOnlyTheLatestCallsBack) {
