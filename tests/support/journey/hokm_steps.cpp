@@ -164,8 +164,9 @@ void PlayMatch(Journey& journey) {
 std::string ShownTable(Journey& journey) {
   TableFacts facts;
   for (const hokm::PlayerController* seat : journey.Get<hokm::Seats>()) {
-    facts.Hands.at(seat->Index()) = CardsOf(seat->Deck()->Cards());
-    if (seat->IsTrumpCaller()) facts.Hakem = seat->Index();
+    const int serverSeat = 2 * seat->Address().TeamIndex + seat->Address().PlayerIndex;
+    facts.Hands.at(serverSeat) = CardsOf(seat->Deck()->Cards());
+    if (seat->IsTrumpCaller()) facts.Hakem = serverSeat;
   }
   const auto* board = journey.Find<hokm::BoardController>();
   facts.Trick = CardsOf(board->PlayedCards());
