@@ -129,7 +129,7 @@ TEST_F(Playing, OneCoinShortOffersTheShopAndExactlyTheFeePlays) {
 }
 
 TEST_F(Playing, TheSeatsFollowThePlayersIndex) {
-  Server().Matchmaking().FirstSeat = 2;
+  Server().Matchmaking().FirstSeat = 3;  // The search gives that seat the index 2.
   Search();
   ASSERT_TRUE(AdvanceUntil([&] { return !TextOf(u"MatchMaking"_s).contains(u"???"); }));
   const QStringList shown{TextOf(u"FirstOpponentSeat"_s), TextOf(u"TeammateSeat"_s), TextOf(u"LocalSeat"_s),
