@@ -21,6 +21,7 @@ standin::Fault BoardOf(int rowCount) {
 void Leaderboard(benchmark::State& state) {
   Rig rig(Duration(1s) / 120);
   rig.Player().Trophy = 2000;
+  rig.Player().Xp = 3000;  // A newcomer has no league yet.
   rig.Server().Inject("Leaderboard/getLeaderboard", BoardOf(static_cast<int>(state.range())));
   test::StartAtHome(rig);
   rig.Tap(u"LeaderboardButton"_s);

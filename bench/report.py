@@ -62,6 +62,8 @@ def rest(*command):
     """The frames drawn and the share of a core used while the menu is left alone."""
     with tempfile.NamedTemporaryFile("r") as log, open(log.name, "a") as sink, running(*command, stderr=sink) as game:
         time.sleep(12)
+        # With no window manager, keys go to the window under the pointer.
+        subprocess.run(["xdotool", "mousemove", "270", "900"], check=True)
         # Twice "back" replaces a prompt with the question whether to quit, and closes that.
         for _ in range(2 * PROMPTS):
             subprocess.run(["xdotool", "key", "Escape"], check=True)
@@ -95,7 +97,9 @@ def main():
     with game_arguments() as game:
         ratio_row("Process start to the first frame", median_start(*game)[0], empty_start, "ms", 1.5)
         frames, load = rest(*game)
-    row("The menu at rest", f"{frames} frames, {load:.1f} % of a core", "", "no frame, under 2 %", frames == 0 and load < 2)
+    # Only the event's countdown moves there, once a second.
+    figure, floor = f"{frames} frames, {load:.1f} % of a core", f"{IDLE_SECONDS} ticks of its countdown"
+    row("The menu at rest", figure, floor, "no other frame, under 2 %", frames <= IDLE_SECONDS and load < 2)
     ratio_row("Sign-in to a usable menu", benchmark("SignIn")["real_time"], empty_start, "ms", 3)
 
     match = benchmark("WholeMatch")
