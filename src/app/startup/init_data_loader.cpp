@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/prefs/prefs.h"
 #include "session/levels/current_level_calculator.h"
 #include "session/levels/level_config_handlers.h"
 #include "session/store/init_params.h"
@@ -10,6 +11,15 @@ namespace zelmora::app {
 namespace {
 
 using LevelTable = std::vector<records::LevelDTO>;
+
+/// While a damaged table is stored, its version would keep the server from ever sending a sound one.
+void ForgetIfDamaged(const core::CachedPref<LevelTable>& stored) {
+  try {
+    if (const auto table = stored.Get()) session::CurrentLevelCalculator::ParseLevelMeta(*table);
+  } catch (const JsonError&) {
+    stored.Set(nullptr);
+  }
+}
 
 /// The server leaves out a table whose stored version is current.
 void CompleteTable(std::optional<LevelTable>& received, const LevelTable& stored) {
@@ -33,6 +43,8 @@ void InitDataLoader::Init(realtime::NetworkInstaller& network, core::IMultiBuild
 }
 
 Task<> InitDataLoader::Load() {
+  ForgetIfDamaged(core::Prefs::TrophyLevelsConfig);
+  ForgetIfDamaged(core::Prefs::XpLevelsConfig);
   backend::ClientApiService& api = _network->Api();
   auto request = session::MakeGameInitParams(api.Broker().UserId(), *_build, _region->Region());
   _segments->Reset();

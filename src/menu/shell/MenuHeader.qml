@@ -100,7 +100,7 @@ MainMenuHeader {
             height: 124
             type: Overlays.League
 
-            Picture { anchors.fill: parent; source: "leagues/league_" + Math.max(0, Math.min(6, header.leagueIndex)) }
+            Picture { objectName: "Emblem"; anchors.fill: parent; source: "leagues/league_" + Math.max(0, Math.min(6, header.leagueIndex)) }
         }
         IconButton {
             id: settings

@@ -48,8 +48,10 @@ AttributionProvider::AttributionProvider(IAttributionService& service, const QSt
   _service.Initialize(applicationId);
 }
 
-void AttributionProvider::DesignEvent(const QString& name, int value) {
-  _service.CustomEvent(name, {{name, QString::number(value)}});
+void AttributionProvider::DesignEvent(const QString& name, std::optional<int> value) {
+  std::map<QString, QString> attributes;
+  if (value) attributes[name] = QString::number(*value);
+  _service.CustomEvent(name, attributes);
 }
 
 void AttributionProvider::DesignRevenuEvent(const QString& name, int price) {

@@ -14,6 +14,9 @@ class EventAnalyticsProvider {
  public:
   explicit EventAnalyticsProvider(IGameAnalyticsService& service);
 
+  /// For a device that asks its owner whether to allow tracking: whatever the answer, the service starts anew.
+  void OnTrackingPromptAnswered() { _service.Initialize(); }
+
   void DesignEvent(const QString& name, std::optional<int> value = {});
   /// A change of nothing counts as a spend.
   void ResourceEvent(const QString& currency, int previousValue, int currentValue, const QString& where,
@@ -46,8 +49,8 @@ class AttributionProvider {
   AttributionProvider& operator=(const AttributionProvider&) = delete;
   ~AttributionProvider() { _service.SetAttributionListener({}); }
 
-  /// The value travels as an attribute that is named like the event.
-  void DesignEvent(const QString& name, int value);
+  /// A value travels as an attribute that is named like the event.
+  void DesignEvent(const QString& name, std::optional<int> value = {});
   void DesignRevenuEvent(const QString& name, int price);
   /// Calls back whenever the service knows the install's campaign; replaces the earlier callback.
   void GetCampaignStatus(std::function<void(records::TrackerData)> callback);

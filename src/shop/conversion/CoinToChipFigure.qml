@@ -1,5 +1,6 @@
 import QtQuick
 import Kesharo.Platform
+import Kesharo.Session
 import Kesharo.Shop
 import Kesharo.Ui
 
@@ -17,9 +18,10 @@ ChipFX {
 
     Picture {
         id: coinFace
+        objectName: "CoinFace"
         anchors.fill: parent
-        source: "common/coin"
 
+        WalletSpriteSetter { currencyType: WalletSpriteSetter.Coin }
         component Stripe: Picture { anchors.centerIn: parent; height: 200; rotation: 12; fillMode: Picture.Stretch; source: "common/glow"; flat: true }
         Item {
             anchors.centerIn: parent
@@ -31,7 +33,14 @@ ChipFX {
             Stripe { id: thinStripe; width: 20 }
         }
     }
-    Picture { id: chipFace; anchors.fill: parent; source: "common/chip"; visible: false }
+    Picture {
+        id: chipFace
+        objectName: "ChipFace"
+        anchors.fill: parent
+        visible: false
+
+        WalletSpriteSetter { currencyType: WalletSpriteSetter.Chip }
+    }
     Picture {
         id: spinning
         y: -66

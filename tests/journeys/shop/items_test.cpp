@@ -39,6 +39,8 @@ TEST_F(ShopItems, OneCoinShortOfAConversionLeadsToTheCoins) {
   EXPECT_EQ(TextOf(u"CoinAmount"_s), u"53"_s);
   EXPECT_EQ(TextOf(u"ChipAmount"_s), u"210"_s);
   EXPECT_TRUE(IsShown(u"NotEnoughCoins"_s));
+  EXPECT_TRUE(Draws(WaitFor(u"CoinFace"_s), u"common/coin"_s));
+  EXPECT_TRUE(Draws(WaitFor(u"ChipFace"_s), u"common/chip"_s));
   Tap(u"ChipConversion/Confirm"_s);
 
   EXPECT_TRUE(IsShown(u"CoinsTab"_s));

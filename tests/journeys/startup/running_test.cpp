@@ -4,6 +4,7 @@
 #include "session/store/init_data_store.h"
 #include "standin/lobby/localization_server.h"
 #include "support/journey/journey.h"
+#include "support/journey/menu_steps.h"
 
 namespace zelmora::test {
 namespace {
@@ -77,6 +78,17 @@ TEST_F(Running, ARenewedPushTokenIsSentAtTheNextSignIn) {
   Device().Cloud().RenewPushToken(u"renewed"_s);
   RunIntroAgain();
   EXPECT_EQ(Server().Log().Last("UpdateFCMToken").Body, "renewed");
+}
+
+TEST_F(Running, TheLaunchLinkDoesNotOpenTheJoinTabAtTheNextMenu) {
+  StartToMenu(u"kesharo://joinroom?AB12"_s);
+  DismissPrompts(*this);
+  EXPECT_TRUE(IsShown(u"Code"_s));
+
+  RunIntroAgain();
+  DismissPrompts(*this);
+  EXPECT_FALSE(IsShown(u"Code"_s));
+  EXPECT_EQ(core::Prefs::DeepLinkRoomCode.Get(), u""_s);
 }
 
 TEST_F(Running, RemindersWaitOnlyWhileThePlayerIsAway) {

@@ -4,6 +4,7 @@
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
 #include "support/journey/journey.h"
+#include "support/journey/menu_steps.h"
 #include "ui/text/custom_text.h"
 
 namespace zelmora::test {
@@ -17,6 +18,8 @@ using testing::StartsWith;
 class SignIn : public Journey {
  protected:
   int Count(const char* request) { return Server().Log().Count(request); }
+
+  QString ShownLeague() { return WaitFor(u"LeagueButton/Emblem"_s)->property("source").toString(); }
 
   void PublishNotice(const std::string& buttons) {
     Server().Content()["ForceUpdates"] = standin::ParseStrictly(
@@ -50,7 +53,7 @@ TEST_F(SignIn, AFirstStartGoesStepByStepAndASecondSparesTheLogin) {
                                              StartsWith("core/ws/event"), "UpdateFCMToken", "General/InitData"));
   EXPECT_EQ(Server().Log().Last("General/InitData").Body.at("Platform"), "android-Myket");
   EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Coin), Player().Coins);
-  EXPECT_EQ(Get<session::InitDataStore>().GetCurrentLeagueIndex(), 2);
+  EXPECT_EQ(ShownLeague(), u"leagues/league_2"_s);
   EXPECT_EQ(Count("user/SetCampaignStatus"), 1);
 
   Server().Log().Clear();
@@ -61,7 +64,7 @@ TEST_F(SignIn, AFirstStartGoesStepByStepAndASecondSparesTheLogin) {
   for (const char* version : {"Catalogversion", "TrophyLevelVersion", "XpLevelVersion"}) {
     EXPECT_NE(Server().Log().Last("General/InitData").Body.at(version), 0) << version;
   }
-  EXPECT_EQ(Get<session::InitDataStore>().GetCurrentLeagueIndex(), 2);
+  EXPECT_EQ(ShownLeague(), u"leagues/league_2"_s);
 }
 
 TEST_F(SignIn, AMinorUpdateHoldsTheIntroUntilItIsClosed) {
@@ -165,8 +168,33 @@ TEST_F(SignIn, GarbageInEveryPreferenceStillOpensTheMenu) {
   for (const QString& garbage : {u"{\"Region\": ["_s, u"[[1]]"_s, u"null"_s}) {
     for (const QString& key : keys) PreferenceStore::Current().SetString(key, garbage);
     RestartToMenu();
+    DismissPrompts(*this);
+    EXPECT_TRUE(IsShown(u"LeagueButton"_s));
     EXPECT_EQ(std::ssize(session::CatalogHandler::CurrentCatalog()->notCoinPackages), items);
   }
+}
+
+TEST_F(SignIn, AStoredLevelTableWithBrokenMetaIsFetchedAnew) {
+  StartToMenu();
+  auto leagues = *core::Prefs::TrophyLevelsConfig.Get();
+  leagues.back().lvl_meta = u"[{"_s;
+  core::Prefs::TrophyLevelsConfig.Set(std::make_shared<decltype(leagues)>(leagues));
+
+  RestartToMenu();
+  EXPECT_EQ(Server().Log().Last("General/InitData").Body.at("TrophyLevelVersion"), 0);
+  EXPECT_NE(Server().Log().Last("General/InitData").Body.at("XpLevelVersion"), 0);
+}
+
+TEST_F(SignIn, AStoredSessionThatTheServerHasForgottenStillLeadsToTheMenu) {
+  StartToMenu();
+  Quit();
+  Player().RevokeSession();
+
+  Start();
+  ASSERT_TRUE(AdvanceUntil([&] { return IsIn(Scenes::MainMenu) || IsShown(u"Retry"_s); })) << TextOf().toStdString();
+  if (!IsIn(Scenes::MainMenu)) Tap(u"Retry"_s);
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_TRUE(Server().Events().IsConnected(Player().Id));
 }
 
 TEST_F(SignIn, QuittingWhileAnyStepWaitsHarmsNoLaterStart) {
@@ -187,6 +215,10 @@ TEST_F(SignIn, TheMenuNeedNotWaitForThePackages) {
   Start();
   WaitForScene(Scenes::MainMenu, 5s);
   EXPECT_EQ(session::InitDataStore::GetIconWithId(103), u"avatar_3"_s);
+
+  DismissPrompts(*this);
+  Advance(15s);
+  EXPECT_TRUE(IsShown(u"LeagueButton"_s));
 }
 
 }  // namespace

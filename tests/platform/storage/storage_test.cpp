@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/desktop/single_instance.h"
 #include "platform/storage/preference_store.h"
 #include "platform/vocabulary.h"
 #include "support/warnings.h"
@@ -46,6 +47,14 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldContent) {
   }();
   EXPECT_FALSE(written);
   EXPECT_EQ(folder.Read(u"file"_s), "old");
+}
+
+TEST_F(StorageTest, AFullDiskIsNotTakenForAnotherRunningGame) {
+  const bool mayPlay = [&] {
+    const FullDisk full;
+    return SingleInstance(folder).IsFirst();
+  }();
+  EXPECT_TRUE(mayPlay);
 }
 
 TEST_F(StorageTest, AnOwnerOnlyWriteNarrowsAFileThatWasPublic) {

@@ -23,7 +23,8 @@ QString SocketNameOf(const DataFolder& folder) {
 SingleInstance::SingleInstance(const DataFolder& folder)
     : _socketName(SocketNameOf(folder)), _lock(folder.PathOf(u"running.lock"_s)) {
   _lock.setStaleLockTime(0);  // Stale only when its process is gone, however old it is.
-  if (!_lock.tryLock(0)) return;
+  _lock.tryLock(0);
+  if (!IsFirst()) return;
   QLocalServer::removeServer(_socketName);
   _server.setSocketOptions(QLocalServer::UserAccessOption);
   QObject::connect(&_server, &QLocalServer::newConnection, &_server, [this] { Accept(); });

@@ -13,7 +13,8 @@ class SingleInstance {
  public:
   explicit SingleInstance(const DataFolder& folder);
 
-  bool IsFirst() const { return _lock.isLocked(); }
+  /// Also true when the lock could not be written, as on a full disk: only another process is a reason not to play.
+  bool IsFirst() const { return _lock.error() != QLockFile::LockFailedError; }
   /// Passes the link, which may be empty, to the first process. False when that one does not take it.
   bool HandOver(const QString& link) const;
 
