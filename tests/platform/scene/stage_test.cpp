@@ -1,6 +1,7 @@
 #include "support/stage_test.h"
 
 #include "platform/scene/probes.h"
+#include "platform/tween/animate.h"
 
 namespace zelmora::test {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(Scenes, TheEndOfASceneDropsItsFlowsWhereverTheyRun) {
   const auto closing = OpenBox()->CloseAndGoOn();
   const auto polite = dialog->WaitPolitely();
   const auto service = TheStage.CurrentScope().Get<Tablecloth>().Flutter();
+  const Task<> sway = Animate(dialog).ScaleTo(2, 1s).SetLoops(Forever).OnUpdate([dialog] { EXPECT_TRUE(dialog); });
 
   EnterScene();
   EXPECT_FALSE(dialog);
@@ -91,6 +93,7 @@ TEST_F(Scenes, TheEndOfASceneDropsItsFlowsWhereverTheyRun) {
   EXPECT_TRUE(service.IsCanceled());
   Advance(2s);
   EXPECT_FALSE(Read().contains(u"box went on"_s));
+  EXPECT_TRUE(sway.IsDone());
 }
 
 TEST_F(Scenes, ABadTemplateFailsAtLoad) {
