@@ -20,8 +20,7 @@ FrameLoop::FrameLoop(Clock& clock, int frameRateLimit)
     : _clock(clock),
       _previous(std::exchange(currentLoop, this)),
       _frameRateLimit(frameRateLimit > 0 ? frameRateLimit : HighestFrameRate),
-      _lastFrameTime(clock.Elapsed()),
-      _deltaTime(FrameLength()) {}
+      _lastFrameTime(clock.Elapsed()) {}
 
 FrameLoop::~FrameLoop() {
   if (!_previous) Flow::Drop([](const Lifetime*) { return true; });
@@ -95,7 +94,7 @@ Duration FrameLoop::FrameLength() const {
 
 void FrameLoop::RunFrame() {
   const Duration now = _clock.Elapsed();
-  _deltaTime = now - std::exchange(_lastFrameTime, now);
+  _lastFrameTime = now;
   ++_frameCount;
   _inFrame = true;
 

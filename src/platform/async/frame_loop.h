@@ -28,9 +28,6 @@ class FrameLoop {
   static bool Exists();
 
   void SetTargetFrameRate(int framesPerSecond);
-  int TargetFrameRate() const { return _targetFrameRate; }
-  /// The time that the running or latest frame stands for. After a pause it is one frame's length.
-  Duration DeltaTime() const { return _deltaTime; }
   std::int64_t FrameCount() const { return _frameCount; }
 
   /// Runs `action` at the start of the next frame.
@@ -64,7 +61,6 @@ class FrameLoop {
   int _targetFrameRate = 60;
   Timer _nextFrame;
   Duration _lastFrameTime;
-  Duration _deltaTime;
   std::int64_t _frameCount = 0;
   bool _inFrame = false;
   std::vector<std::function<void()>> _posted;

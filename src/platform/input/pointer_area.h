@@ -24,7 +24,6 @@ class PointerArea : public QQuickItem {
   explicit PointerArea(QQuickItem* parent = nullptr);
 
   [[nodiscard]] bool IsPressed() const { return _pressed; }
-  [[nodiscard]] bool IsDragging() const { return _phase == Phase::Dragging; }
   /// Keeps the running gesture from ending as a tap, here or on a child.
   void TakeGesture();
 

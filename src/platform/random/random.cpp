@@ -1,8 +1,6 @@
 #include "platform/random/random.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include <QRandomGenerator>
 #include <QUuid>
@@ -20,12 +18,6 @@ int Random::Range(int from, int to) {
 
 double Random::Value() {
   return std::uniform_real_distribution(0.0, 1.0)(_engine);
-}
-
-QPointF Random::InsideUnitCircle() {
-  const double radius = std::sqrt(Value());
-  const double angle = Range(0.0, 2 * std::numbers::pi);
-  return radius * QPointF(std::cos(angle), std::sin(angle));
 }
 
 QByteArray SecureRandom::Bytes(qsizetype count) {

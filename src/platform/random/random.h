@@ -26,7 +26,6 @@ class Random {
   double Range(double from, double to) { return from + (to - from) * Value(); }
   /// In [0, 1).
   double Value();
-  QPointF InsideUnitCircle();
 
   static constexpr result_type min() { return std::mt19937::min(); }
   static constexpr result_type max() { return std::mt19937::max(); }

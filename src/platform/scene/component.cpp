@@ -13,11 +13,6 @@ void Component::SetActive(bool active) {
   if (!_destroying) setVisible(active);
 }
 
-void Component::SetUpdating(bool updating) {
-  _updating = updating;
-  RefreshUpdating();
-}
-
 void Component::componentComplete() {
   QQuickItem::componentComplete();
   RunGuarded([this] { Lifecycle::AdoptDelegate(*this); });
@@ -31,7 +26,6 @@ void Component::itemChange(ItemChange change, const ItemChangeData& data) {
 void Component::RefreshActivity() {
   const bool active = _ready && !_destroying && isVisible();
   if (std::exchange(_active, active) == active) return;
-  RefreshUpdating();
   if (!active) return RunGuarded([this] { OnDisable(); });
 
   if (!std::exchange(_awake, true)) RunGuarded([this] { Awake(); });
@@ -42,18 +36,9 @@ void Component::RefreshActivity() {
   });
 }
 
-void Component::RefreshUpdating() {
-  if (!_updating || !_active || !_started) {
-    _eachFrame.Reset();
-  } else if (!_eachFrame.IsActive()) {
-    _eachFrame = FrameLoop::Current().EachFrame([this] { Update(); });
-  }
-}
-
 void Component::StartIfDue() {
   if (!_active || std::exchange(_started, true)) return;
   RunGuarded([this] { Start(); });
-  RefreshUpdating();
 }
 
 void Destroy(QQuickItem* item) {

@@ -39,13 +39,9 @@ class Component : public QQuickItem, public Owner {
   virtual void OnEnable() {}
   /// Once, in the frame that follows the first activation.
   virtual void Start() {}
-  /// In every frame while active, after `SetUpdating(true)`. Prefer an event or a tween: this keeps frames running.
-  virtual void Update() {}
   virtual void OnDisable() {}
   /// Inside `Destroy`, if the component was ever active.
   virtual void OnDestroy() {}
-
-  void SetUpdating(bool updating);
 
   void componentComplete() override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -55,17 +51,14 @@ class Component : public QQuickItem, public Owner {
   friend class Lifecycle;
 
   void RefreshActivity();
-  void RefreshUpdating();
   void StartIfDue();
 
   std::vector<std::function<void(Scope&)>> _injections;
   Scope* _scope = nullptr;
-  Subscription _eachFrame;
   bool _ready = false;
   bool _active = false;
   bool _awake = false;
   bool _started = false;
-  bool _updating = false;
   bool _destroying = false;
 };
 

@@ -56,7 +56,6 @@ class Stage : public QObject, public Owner {
   const QString& ActiveSceneName() const { return _sceneName; }
   SceneInstaller* ActiveScene() const { return _scene; }
 
-  bool IsFocused() const { return _focused; }
   void SetFocused(bool focused);
   /// Paused is in the background, which a window that has merely lost the focus is not.
   void SetPaused(bool paused);

@@ -24,8 +24,6 @@ constexpr Aspect Local{[](Transform t) -> TweenValue { return t.LocalPosition();
                        [](Transform t, TweenValue v) { t.SetLocalPosition(v.Point()); }};
 constexpr Aspect LocalX{[](Transform t) -> TweenValue { return t.LocalPosition().x(); },
                         [](Transform t, TweenValue v) { t.SetLocalPosition({v.Number(), t.LocalPosition().y()}); }};
-constexpr Aspect LocalY{[](Transform t) -> TweenValue { return t.LocalPosition().y(); },
-                        [](Transform t, TweenValue v) { t.SetLocalPosition({t.LocalPosition().x(), v.Number()}); }};
 constexpr Aspect Offset{[](Transform t) -> TweenValue { return t.Offset(); },
                         [](Transform t, TweenValue v) { t.SetOffset(v.Point()); }};
 constexpr Aspect WorldAngle{[](Transform t) -> TweenValue { return t.WorldRotation(); },
@@ -40,8 +38,6 @@ constexpr Aspect ScaleX{[](Transform t) -> TweenValue { return t.Scale().X; },
                         [](Transform t, TweenValue v) { t.SetScale({v.Number(), t.Scale().Y}); }};
 constexpr Aspect ScaleY{[](Transform t) -> TweenValue { return t.Scale().Y; },
                         [](Transform t, TweenValue v) { t.SetScale({t.Scale().X, v.Number()}); }};
-constexpr Aspect Size{[](Transform t) -> TweenValue { return t.Item()->size(); },
-                      [](Transform t, TweenValue v) { t.Item()->setSize(v.Size()); }};
 constexpr Aspect Opacity{[](Transform t) -> TweenValue { return t.Item()->opacity(); },
                          [](Transform t, TweenValue v) { t.Item()->setOpacity(v.Number()); }};
 
@@ -89,10 +85,6 @@ Tween Animate::MoveLocalXTo(double x, TweenTime duration) const {
   return Lead(_item, aspect::LocalX, Straight(x), duration);
 }
 
-Tween Animate::MoveLocalYTo(double y, TweenTime duration) const {
-  return Lead(_item, aspect::LocalY, Straight(y), duration);
-}
-
 Tween Animate::OffsetTo(QPointF offset, TweenTime duration) const {
   return Lead(_item, aspect::Offset, Straight(offset), duration);
 }
@@ -119,10 +111,6 @@ Tween Animate::ScaleXTo(double x, TweenTime duration) const {
 
 Tween Animate::ScaleYTo(double y, TweenTime duration) const {
   return Lead(_item, aspect::ScaleY, Straight(y), duration);
-}
-
-Tween Animate::ResizeTo(QSizeF size, TweenTime duration) const {
-  return Lead(_item, aspect::Size, Straight(size), duration);
 }
 
 Tween Animate::FadeTo(double opacity, TweenTime duration) const {
@@ -163,10 +151,6 @@ void Animate::Kill() const {
 
 void Animate::Complete() const {
   std::ranges::for_each(TweenRunner::TweensOf(_item), &Tween::Complete);
-}
-
-void Animate::CompleteSilently() const {
-  std::ranges::for_each(TweenRunner::TweensOf(_item), &Tween::CompleteSilently);
 }
 
 }  // namespace zelmora::platform

@@ -42,7 +42,6 @@ class Animate {
   Tween MoveAlong(std::vector<QPointF> path, TweenTime duration) const;
   Tween MoveLocalTo(QPointF local, TweenTime duration) const;
   Tween MoveLocalXTo(double x, TweenTime duration) const;
-  Tween MoveLocalYTo(double y, TweenTime duration) const;
   /// Relative to the place that the template gives the item: `OffsetTo({}, 1s).From({0, -300})` slides it in.
   Tween OffsetTo(QPointF offset, TweenTime duration) const;
 
@@ -54,7 +53,6 @@ class Animate {
   Tween ScaleTo(Scale2D scale, TweenTime duration) const;
   Tween ScaleXTo(double x, TweenTime duration) const;
   Tween ScaleYTo(double y, TweenTime duration) const;
-  Tween ResizeTo(QSizeF size, TweenTime duration) const;
 
   /// The opacity of the item with its children.
   Tween FadeTo(double opacity, TweenTime duration) const;
@@ -71,7 +69,6 @@ class Animate {
   [[nodiscard]] bool IsRunning() const;
   void Kill() const;
   void Complete() const;
-  void CompleteSilently() const;
 
  private:
   QQuickItem* _item;

@@ -189,11 +189,6 @@ QPointF Transform::WindowToWorld(QPointF windowPoint) const {
   return FlipY(world->mapFromScene(windowPoint) - CentreOf(world));
 }
 
-QPointF Transform::WorldToWindow(QPointF world) const {
-  const QQuickItem* root = WorldOf(_item);
-  return root->mapToScene(CentreOf(root) + FlipY(world));
-}
-
 QRectF Transform::WorldBounds() const {
   const QQuickItem* world = WorldOf(_item);
   const QRectF bounds = _item->mapRectToItem(world, QRectF({}, _item->size())).translated(-CentreOf(world));
@@ -248,21 +243,6 @@ void Transform::SetVisualParent(QQuickItem* parent, Keep keep) const {
   SetScale({Ratio(scale.X, inherited.X, Scale().X), Ratio(scale.Y, inherited.Y, Scale().Y)});
   SetWorldRotation(rotation);
   SetWorldPosition(position);
-}
-
-QPointF SmoothDamp(QPointF current, QPointF target, QPointF& velocity, double smoothSeconds, double stepSeconds) {
-  constexpr double ShortestSeconds = 1e-4;
-  const double stiffness = 2 / std::max(smoothSeconds, ShortestSeconds);
-  const double decay = std::exp(-stiffness * stepSeconds);
-  const QPointF distance = current - target;
-  const QPointF drift = (velocity + stiffness * distance) * stepSeconds;
-  const QPointF left = (distance + drift) * decay;
-  if (QPointF::dotProduct(left, distance) <= 0) {
-    velocity = {};
-    return target;
-  }
-  velocity = (velocity - stiffness * drift) * decay;
-  return target + left;
 }
 
 }  // namespace zelmora::platform

@@ -70,9 +70,8 @@ class Transform {
   /// Converts a point that counts from this item's centre (the local position of a child) to the world, and back.
   [[nodiscard]] QPointF ToWorld(QPointF point) const;
   [[nodiscard]] QPointF FromWorld(QPointF world) const;
-  /// The world position of a point of the item's window, and back.
+  /// The world position of a point of the item's window.
   [[nodiscard]] QPointF WindowToWorld(QPointF windowPoint) const;
-  [[nodiscard]] QPointF WorldToWindow(QPointF world) const;
   /// The smallest upright world rectangle around the item. Its `top()` is the least y, so the lower edge.
   [[nodiscard]] QRectF WorldBounds() const;
   [[nodiscard]] bool Contains(QPointF world) const;
@@ -91,10 +90,5 @@ class Transform {
  private:
   QQuickItem* _item;
 };
-
-/// One step of a critically damped approach that reaches `target` in about `smoothSeconds` and never overshoots.
-/// `velocity` carries the state from one step to the next.
-[[nodiscard]] QPointF SmoothDamp(QPointF current, QPointF target, QPointF& velocity, double smoothSeconds,
-                                 double stepSeconds);
 
 }  // namespace zelmora::platform

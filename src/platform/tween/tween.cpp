@@ -99,10 +99,6 @@ void Tween::Complete() const {
   JumpToEnd(Running(), Timeline::Callbacks::Run);
 }
 
-void Tween::CompleteSilently() const {
-  JumpToEnd(Running(), Timeline::Callbacks::Skip);
-}
-
 void Tween::Seek(TweenTime time) const {
   if (const auto timeline = Running()) {
     TweenRunner::Seek(timeline, timeline->Options().Delay + Timeline::ToDuration(time), Timeline::Callbacks::Run);

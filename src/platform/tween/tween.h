@@ -61,8 +61,6 @@ class Tween {
   void Kill() const;
   /// Jumps to the end and runs the callbacks on the way. An endless loop has no end and goes on.
   void Complete() const;
-  /// Jumps to the end and runs no callback.
-  void CompleteSilently() const;
   /// Jumps to `time` after the delay and runs on from there.
   void Seek(TweenTime time) const;
 

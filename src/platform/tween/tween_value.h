@@ -6,26 +6,23 @@
 
 #include <QColor>
 #include <QPointF>
-#include <QSizeF>
 
 #include "platform/tween/transform.h"
 
 namespace zelmora::platform {
 
-/// Anything that a tween can run through: a number, a point, a scale, a size or a colour.
+/// Anything that a tween can run through: a number, a point, a scale or a colour.
 class TweenValue {
  public:
   TweenValue(double all = 0) : _parts{all, all, all, all} {}
   TweenValue(double x, double y) : _parts{x, y, 0, 0} {}
   TweenValue(QPointF point) : TweenValue(point.x(), point.y()) {}
   TweenValue(Scale2D scale) : TweenValue(scale.X, scale.Y) {}
-  TweenValue(QSizeF size) : TweenValue(size.width(), size.height()) {}
   TweenValue(const QColor& color) : _parts{color.redF(), color.greenF(), color.blueF(), color.alphaF()} {}
 
   [[nodiscard]] double Number() const { return _parts[0]; }
   [[nodiscard]] QPointF Point() const { return {_parts[0], _parts[1]}; }
   [[nodiscard]] Scale2D Scale() const { return {_parts[0], _parts[1]}; }
-  [[nodiscard]] QSizeF Size() const { return {_parts[0], _parts[1]}; }
   [[nodiscard]] QColor Color() const { return QColor::fromRgbF(Channel(0), Channel(1), Channel(2), Channel(3)); }
 
   /// The value `share` of the way to `end`; exact at 0 and 1.

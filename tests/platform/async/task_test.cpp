@@ -98,9 +98,6 @@ TEST_F(Tasks, FramesRunOnlyWhileSomethingWaitsForThem) {
   EXPECT_EQ(Frames.FrameCount(), 3);
   Advance(10s);
   EXPECT_EQ(Frames.FrameCount(), 3);
-
-  Await(NextFrame());
-  EXPECT_LT(Frames.DeltaTime(), 20ms);
 }
 
 }  // namespace

@@ -42,12 +42,9 @@ class Probe : public Component {
     Note(u"went on"_s);
   }
 
-  using Component::SetUpdating;
-
  private:
   void Awake() override { Note(u"awake"_s); }
   void Start() override { Note(u"start"_s); }
-  void Update() override { Note(u"update"_s); }
   void OnDestroy() override { Note(u"destroy"_s); }
 
   void Note(const QString& what) {

@@ -59,7 +59,6 @@ TEST_F(Scenes, AHeldSceneWaitsAndThenBindsInjectsAnnouncesAndStarts) {
 TEST_F(Scenes, DestroyingCancelsAWaitingFlowAtOnce) {
   const Ref box = OpenBox();
   box->WaitPolitely();
-  box->SetUpdating(true);
   box->Destroy();
   EXPECT_FALSE(box);
   EXPECT_FALSE(IsShown(u"box"_s));

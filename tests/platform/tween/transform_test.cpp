@@ -96,17 +96,5 @@ TEST_F(TransformTest, SiblingIndexIsHeldInRange) {
   }
 }
 
-TEST(SmoothDamp, ApproachesWithoutOvershooting) {
-  QPointF position;
-  QPointF velocity;
-  for (int frame = 0; frame < 120; ++frame) {
-    const QPointF next = SmoothDamp(position, {100, 0}, velocity, 0.2, 1.0 / 60);
-    ASSERT_THAT(next.x(), testing::AllOf(testing::Ge(position.x()), testing::Le(100), testing::Lt(position.x() + 10)));
-    position = next;
-  }
-  EXPECT_THAT(position, IsNear(100, 0));
-  EXPECT_THAT(SmoothDamp(position, {0, 900}, velocity, 0.001, 1.0 / 60), IsNear(0, 900));
-}
-
 }  // namespace
 }  // namespace zelmora::test

@@ -54,8 +54,7 @@ TEST_F(TweenTest, EveryWayOfEndingResumesTheWaiter) {
     double X;
     std::size_t Callbacks;
   };
-  for (const auto& [end, x, callbacks] :
-       {Case{&Animate::Kill, 40, 0}, Case{&Animate::Complete, 100, 1}, Case{&Animate::CompleteSilently, 100, 0}}) {
+  for (const auto& [end, x, callbacks] : {Case{&Animate::Kill, 40, 0}, Case{&Animate::Complete, 100, 1}}) {
     Notes.clear();
     const Task<> done = SlideTo(100, 100ms).From(0).OnComplete(Note("end"));
     Advance(40ms);
