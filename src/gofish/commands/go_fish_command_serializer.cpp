@@ -39,10 +39,6 @@ struct ContentCheck {
   bool operator()(const auto&) const { return true; }
 };
 
-bool IsWellFormed(const GoFishCommand& command) {
-  return std::visit([]<class Cmd>(const Cmd& cmd) { return cmd.Type == Cmd().Type && ContentCheck()(cmd); }, command);
-}
-
 }  // namespace
 
 QString GoFishCommandSerializer::Write(const GoFishCommand& command) {
@@ -50,9 +46,7 @@ QString GoFishCommandSerializer::Write(const GoFishCommand& command) {
 }
 
 GoFishCommand GoFishCommandSerializer::Read(const QString& text) {
-  GoFishCommand command = realtime::ReadTypedCommand(std::type_identity<GoFishCommand>(), text, Mentions);
-  if (!IsWellFormed(command)) throw JsonError(u"the command is incomplete or out of range"_s);
-  return command;
+  return realtime::ReadWellFormedCommand(std::type_identity<GoFishCommand>(), text, Mentions, ContentCheck());
 }
 
 }  // namespace zelmora::gofish

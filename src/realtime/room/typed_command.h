@@ -49,4 +49,19 @@ std::variant<Cmds...> ReadTypedCommand(std::type_identity<std::variant<Cmds...>>
   throw JsonError(u"json does not have the $type property, TypeNameHandling must be enabled in serializer"_s);
 }
 
+/// Whether the command carries its own class's "Type" code and `contentCheck` accepts its members.
+template <class ContentCheck, class... Cmds>
+bool IsWellFormedCommand(const std::variant<Cmds...>& command, ContentCheck contentCheck) {
+  return std::visit([&]<class Cmd>(const Cmd& cmd) { return cmd.Type == Cmd().Type && contentCheck(cmd); }, command);
+}
+
+/// `ReadTypedCommand`, which also throws `JsonError` for a command that is not well formed.
+template <class ContentCheck, class... Cmds>
+std::variant<Cmds...> ReadWellFormedCommand(std::type_identity<std::variant<Cmds...>> commands, const QString& text,
+                                            TypeNameTest means, ContentCheck contentCheck) {
+  auto command = ReadTypedCommand(commands, text, means);
+  if (!IsWellFormedCommand(command, contentCheck)) throw JsonError(u"the command is incomplete or out of range"_s);
+  return command;
+}
+
 }  // namespace zelmora::realtime

@@ -78,13 +78,11 @@ QString HokmCommandSerializer::Write(const HokmCommand& command) {
 }
 
 HokmCommand HokmCommandSerializer::Read(const QString& text) {
-  HokmCommand command = realtime::ReadTypedCommand(std::type_identity<HokmCommand>(), text, NamesExactly);
-  if (!IsWellFormed(command)) throw JsonError(u"the command is incomplete or out of range"_s);
-  return command;
+  return realtime::ReadWellFormedCommand(std::type_identity<HokmCommand>(), text, NamesExactly, ContentCheck());
 }
 
 bool IsWellFormed(const HokmCommand& command) {
-  return std::visit([]<class Cmd>(const Cmd& cmd) { return cmd.Type == Cmd().Type && ContentCheck()(cmd); }, command);
+  return realtime::IsWellFormedCommand(command, ContentCheck());
 }
 
 }  // namespace zelmora::hokm
