@@ -1,5 +1,7 @@
 #include "realtime/transport/network_utils.h"
 
+#include <map>
+
 #include "platform/json/describe.h"
 #include "realtime/room/room_terminal_base.h"
 #include "realtime/transport/execute_on_main_thread.h"
@@ -53,6 +55,14 @@ TEST_F(NetworkUtils, CopiesOnlyMembersOfOneNameAndType) {
   CopyProperties(Visitor{.Name = "Sara", .Coins = 9}, member);
   EXPECT_EQ(member.Name, "Sara");
   EXPECT_EQ(member.Coins, 1.5);
+}
+
+TEST_F(NetworkUtils, RemovesAnEntryOnlyWhileItHoldsTheGivenValue) {
+  std::map<QString, int> seats{{u"north"_s, 1}};
+  EXPECT_FALSE(TryRemove(seats, u"north"_s, 2));
+  EXPECT_FALSE(TryRemove(seats, u"south"_s, 1));
+  EXPECT_TRUE(TryRemove(seats, u"north"_s, 1));
+  EXPECT_TRUE(seats.empty());
 }
 
 TEST_F(NetworkUtils, HashesToBase64AndLoadsNoLocalFile) {
