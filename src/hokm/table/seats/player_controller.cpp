@@ -3,6 +3,7 @@
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
 #include "platform/scene/stage.h"
+#include "records/basic_user_info.h"
 #include "table/card/player_card_info_dialog_in_game.h"
 #include "table/dialogs/toast_dialog_player_left.h"
 
@@ -117,7 +118,7 @@ void PlayerController::Clear() {
 }
 
 void PlayerController::ShowStatClicked() {
-  if (!_isTeamMate || !_participant || _participant->userId.startsWith(u"bot-")) return;
+  if (!_isTeamMate || !_participant || _participant->userId.startsWith(records::BasicUserInfo::BotPrefix)) return;
   const auto user = _participant->metaData.value_or(records::UserVM{});
   _dialogManager->ShowDialog({.Type = ui::DialogType::PlayerCardInfo_InGame,
                               .BeforeShowData = table::PlayerCardInfoData_InGame{.User_Id = _participant->userId,
