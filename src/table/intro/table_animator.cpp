@@ -1,6 +1,5 @@
 #include "table/intro/table_animator.h"
 
-#include "platform/scene/templates.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::table {
@@ -19,11 +18,6 @@ Tween RollOut(QQuickItem* item, const char* share) {
 void PwfAnimatedProp::AnimateTableProps(bool immediate) {
   SetActive(!immediate);
   if (!immediate) RollOut(this, "progress").OnComplete([this] { SetActive(false); });
-}
-
-QQuickItem* TemplateById::TryGetTemplateById(const QString& id) {
-  auto* source = _templatesWithId.value(id).value<QQmlComponent*>();
-  return source ? Instantiate(source, this) : nullptr;
 }
 
 QQuickItem* TableAnimator::Load(const QString& tableId) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QQmlComponent>
-
 #include "core/behaviour/common_behaviour.h"
 #include "session/catalogues/sub_category_view_data.h"
+#include "table/intro/template_by_id.h"
 
 namespace zelmora::table {
 
@@ -17,23 +16,6 @@ class PwfAnimatedProp : public core::CommonBehaviour {
   using CommonBehaviour::CommonBehaviour;
 
   void AnimateTableProps(bool immediate);
-};
-
-/// The props that some tables bring, by the table's id. They appear inside this item.
-class TemplateById : public core::CommonBehaviour {
-  Q_OBJECT
-  QML_ELEMENT
-  /// A `Component` for each id that has one.
-  Q_PROPERTY(QVariantMap templatesWithId MEMBER _templatesWithId)
-
- public:
-  using CommonBehaviour::CommonBehaviour;
-
-  /// A new copy of that id's template; none when it has none.
-  QQuickItem* TryGetTemplateById(const QString& id);
-
- private:
-  QVariantMap _templatesWithId;
 };
 
 /// The carpet that the game is played on; its template is `TableCarpet`.
