@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include <QFile>
@@ -47,6 +48,15 @@ TEST_F(UtilTest, LetterCodes) {
   }
   EXPECT_THROW(GenericTools::ConvertToBase52(-1), std::out_of_range);
   EXPECT_THAT(GenericTools::GenerateUUID(200).toStdString(), testing::MatchesRegex("[0-9A-Za-z]{200}"));
+}
+
+TEST_F(UtilTest, AddingKeepsAPresentValueAndUpdatingReplacesIt) {
+  std::map<QString, int> trophies{{u"sara"_s, 40}};
+  EXPECT_EQ(&GenericTools::AddIfNotExist(trophies, u"sara"_s, 0), &trophies);
+  GenericTools::AddIfNotExist(trophies, u"nima"_s, 3);
+  GenericTools::AddOrUpdate(trophies, u"nima"_s, 8);
+  GenericTools::AddOrUpdate(trophies, u"omid"_s, 7);
+  EXPECT_EQ(trophies, (std::map<QString, int>{{u"nima"_s, 8}, {u"omid"_s, 7}, {u"sara"_s, 40}}));
 }
 
 TEST_F(UtilTest, RandomItemsNeverRepeatAPosition) {
