@@ -1,5 +1,7 @@
 #include "menu/play/match_hand_over.h"
 
+#include <QScopeGuard>
+
 #include "hokm/match/controller/game_manager.h"
 #include "menu/rooms/room_rules.h"
 #include "platform/scene/stage.h"
@@ -30,6 +32,8 @@ void MatchHandOver::Init(core::SceneManager& sceneManager, session::InitDataStor
 }
 
 Task<> MatchHandOver::HandleMatchProcess(MatchStart match) {
+  ++_handOvers;
+  const auto done = qScopeGuard([this] { --_handOvers; });
   const bool isDirect = match.UseDirectSceneTransition;
   const bool isHokm = match.Room.game_mode == records::GameMode::Hokm;
   const auto scene = isHokm ? core::Scenes::Game : core::Scenes::GoFish;

@@ -34,6 +34,8 @@ class MatchHandOver : public Owner {
             session::IAnalyticsManager& analyticsManager, realtime::NetworkInstaller& networkInstaller);
 
   Task<> HandleMatchProcess(MatchStart match);
+  /// A table is on its way, from the start of a hand-over until its scene is shown or the hand-over has failed.
+  [[nodiscard]] bool IsOpeningTable() const { return _handOvers > 0; }
 
  private:
   void ApplyMatchStartData(const MatchStart& match);
@@ -46,6 +48,7 @@ class MatchHandOver : public Owner {
   realtime::NetworkInstaller* _networkInstaller = nullptr;
   /// The Hokm match whose scene is on its way.
   std::optional<MatchStart> _opening;
+  int _handOvers = 0;
 };
 
 }  // namespace zelmora::menu

@@ -41,6 +41,7 @@ class PlayFlow : public Owner {
   /// Waits for a single-player room under the touch blocker; none when the player gives up.
   Task<std::optional<RoomAnswer>> AwaitRoom(Task<RoomAnswer> call);
   Task<> HandOver(MatchStart match);
+  [[nodiscard]] bool IsOpeningTable() const { return _handOver->IsOpeningTable(); }
 
   session::InitDataStore* _initData = nullptr;
   realtime::NetworkInstaller* _networkInstaller = nullptr;

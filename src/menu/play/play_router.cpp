@@ -1,5 +1,6 @@
 #include "menu/play/play_router.h"
 
+#include "core/log/logger.h"
 #include "core/signals/menu_signals.h"
 #include "localization/game_localization.h"
 #include "ui/lobby/match_making_dialog.h"
@@ -100,19 +101,36 @@ Task<> PlayRouter::OnMatchmakingFailed(const QString& localizationKey) {
   return ShowMessage(localizationKey);
 }
 
+// Only a confirmed cancel ends the search. Otherwise the server may still seat the player and take the fee, so the
+// window goes on following its tracker to the table, and its close button can be tried again.
 Task<> PlayRouter::CancelMatchMaking(Task<bool> request, ui::DialogType dialog) {
   _isCancelling = true;
+  std::optional<QString> failure;
   try {
     const auto wait = [request](const CancellationToken& cancel) { return WithCancellation(request, cancel); };
     if (co_await _touchBlock->RunAsync(wait)) {
       co_await OnMatchmakingFailed(u"Alert/StopMatchMaking"_s);
-    } else {
-      _dialogManager->CloseDialog(dialog);
+    } else if (request.IsSucceeded()) {
+      co_await FollowRefusedSearch(dialog);
     }
-  } catch (const std::exception& failure) {
-    Fail(QString::fromUtf8(failure.what()));
+  } catch (const std::exception& error) {
+    failure = QString::fromUtf8(error.what());
   }
   _isCancelling = false;
+  if (!failure) co_return;
+  core::Logger::LogError(*failure);
+  if (!IsDestroyed()) {
+    _dialogManager->ShowDialog(
+        ui::MessageBoxRequest(localization::GameLocalization::Translate(FailedOperation), ui::DialogShow::STACK));
+  }
+}
+
+// The server lets go of no search that has found its table, nor of one that is over; either way the tracker's end is
+// on its way.
+Task<> PlayRouter::FollowRefusedSearch(ui::DialogType dialog) {
+  const auto isOver = [this, dialog] { return !_dialogManager->IsDialogShowing(dialog); };
+  co_await WhenAny(WaitUntil(isOver, Token()), Delay(RefusedCancelPatience, Token()));
+  if (!_networkInstaller->MatchmakingManager()->HasFoundTable()) _dialogManager->CloseDialog(dialog);
 }
 
 }  // namespace zelmora::menu

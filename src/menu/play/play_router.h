@@ -23,6 +23,11 @@ class PlayRouter : public PlayFlow {
                                          bool isRestoring);
   Task<> OnMatchmakingFailed(const QString& localizationKey);
   Task<> CancelMatchMaking(Task<bool> request, ui::DialogType dialog);
+  /// Waits a while for the tracker's end, which closes the window, and otherwise closes it.
+  Task<> FollowRefusedSearch(ui::DialogType dialog);
+
+  /// How long a window whose cancel was refused waits for its tracker's end: the hand-over's second and the push's way.
+  static constexpr auto RefusedCancelPatience = 3s;
 
   const session::Wallet* _wallet = nullptr;
   session::IAnalyticsManager* _analyticsManager = nullptr;

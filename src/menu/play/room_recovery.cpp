@@ -4,6 +4,7 @@
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
 #include "menu/play/recover_room_dialog.h"
+#include "platform/async/wait.h"
 
 namespace zelmora::menu {
 namespace {
@@ -46,6 +47,11 @@ Task<RoomRecovery::Status> RoomRecovery::CheckRecoveryStatus(SessionKind kind) {
   }
 }
 
+bool RoomRecovery::IsSearchingForMatch() const {
+  return IsOpeningTable() || _dialogManager->IsDialogShowing(ui::DialogType::MatchMaking) ||
+         _dialogManager->IsDialogShowing(ui::DialogType::FriendlyMatchMaking);
+}
+
 Task<std::optional<bool>> RoomRecovery::Ask(ui::DialogType dialog) {
   const TaskSource<std::optional<bool>> answer;
   co_await _dialogManager->ShowDialog(
@@ -61,6 +67,10 @@ Task<bool> RoomRecovery::HandleRoomRecovery() {
   _singlePlayerStatusChecked = true;
   if (online != Status::Running) co_return false;
 
+  // The offer would take the place of a search that the player began while the check ran, and that search would go on
+  // unheard: the server would seat the player at a table never reached. The offer waits for the search to end; one
+  // that finds its table leaves the menu, and the offer goes with it.
+  co_await WaitUntil([this] { return !IsSearchingForMatch(); }, Token());
   const auto wantsToRejoin = co_await Ask(ui::DialogType::RecoverRoom);
   if (wantsToRejoin == true) co_return co_await RejoinOnlineRoom();
   if (wantsToRejoin == false) StoredRoom(SessionKind::Online).Delete();

@@ -37,6 +37,7 @@ Task<Answer> MatchmakingManager::Search(Task<Answer> request) {
   const CancellationToken search = _search.Renew(Token());
   _trackerId.reset();
   _earlyPushes.clear();
+  _hasFoundTable = false;
   try {
     Answer answer = co_await request;
     // Queued, so that the caller has its answer before it hears of any push.
@@ -65,6 +66,7 @@ Task<PwfMatchMakingResponse> MatchmakingManager::JoinFriendlyMatch(QString match
 
 void MatchmakingManager::Dispose() {
   _search.Cancel();
+  _hasFoundTable = false;
   OnTrackerEnd.Clear();
   OnNewParticipantJoinedTheMatch.Clear();
   OnOldParticipantLeftTheMatch.Clear();
@@ -91,6 +93,7 @@ Task<> MatchmakingManager::HandleTracker(records::MatchMakingTracker tracker) {
   for (const auto& participant : tracker.participants) OnNewParticipantJoinedTheMatch.Dispatch(participant);
 
   if (tracker.matched) {
+    _hasFoundTable = true;
     co_await Delay(HandOverDelay, search);
     OnTrackerEnd.Dispatch(tracker.participants, tracker.id);
   } else if (tracker.ended) {

@@ -43,6 +43,9 @@ class MatchmakingManager final : public Owner {
   Task<QString> RequestMatch(int roomId);
   Task<PwfMatchMakingResponse> RequestFriendlyMatch(std::vector<QString> invitedUsers, int rounds);
   Task<PwfMatchMakingResponse> JoinFriendlyMatch(QString matchToken);
+  /// True from the push that says the latest search has found its table until its players are handed on. The server has
+  /// seated the player by then, whatever the search's window still shows.
+  [[nodiscard]] bool HasFoundTable() const { return _hasFoundTable; }
   void Dispose();
 
  private:
@@ -59,6 +62,7 @@ class MatchmakingManager final : public Owner {
   /// None until the latest request has been answered.
   std::optional<QString> _trackerId;
   std::vector<records::MatchMakingTracker> _earlyPushes;
+  bool _hasFoundTable = false;
 };
 
 }  // namespace zelmora::realtime

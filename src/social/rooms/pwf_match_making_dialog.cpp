@@ -5,6 +5,7 @@
 #include "core/config/server_config.h"
 #include "core/log/logger.h"
 #include "core/signals/menu_signals.h"
+#include "core/time/time_handler.h"
 #include "platform/async/wait.h"
 #include "platform/device/device.h"
 #include "social/friends/friend_view_model.h"
@@ -36,7 +37,15 @@ Task<> PwfMatchMakingDialog::RequestRoom(FriendlyMatchMakingShowData request, Ca
   _shareButton->SetText(_invitation.MatchToken);
   OnRequestAnswered(_invitation.TrackerId);
   _timerHandler->StartTimer(GameLocalization::Translate(u"Dialog/PwfMatchMaking/TimerMessage"_s),
-                            _invitation.ExpireAtUtc, [this] { Close(); });
+                            _invitation.ExpireAtUtc, [this] { OnRoomExpired(); });
+}
+
+// The countdown shows whole seconds, and may reach zero up to one before the room closes. A room that fills in its
+// last second has been paid for and opened by the server; its players are handed on within the hand-over's second,
+// and that closes the window.
+Task<> PwfMatchMakingDialog::OnRoomExpired() {
+  co_await Delay(std::chrono::duration_cast<Duration>(_invitation.ExpireAtUtc - core::TimeHandler::UtcNow()), Token());
+  if (!_networkInstaller->MatchmakingManager()->HasFoundTable()) Close();
 }
 
 void PwfMatchMakingDialog::ShareButtonClicked() {

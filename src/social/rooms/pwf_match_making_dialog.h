@@ -28,6 +28,8 @@ class PwfMatchMakingDialog : public ui::MatchMakingDialog {
 
   Task<> RequestRoom(FriendlyMatchMakingShowData request, CancellationToken cancel);
   void ShareButtonClicked();
+  /// The countdown's end.
+  Task<> OnRoomExpired();
 
   realtime::PwfMatchMakingResponse _invitation;
 };

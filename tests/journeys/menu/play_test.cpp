@@ -153,6 +153,57 @@ TEST_F(Playing, OnlyTheCloseButtonEndsTheSearchAndItReportsTheWait) {
   EXPECT_FALSE(IsShown(u"MatchMaking"_s));
 }
 
+// A cancel that the server does not confirm leaves the player's seat in its hands: the window must follow the tracker.
+struct UnconfirmedCancel {
+  std::string Name;
+  /// Otherwise the close is tapped in the second between the full table's push and its hand-over.
+  std::optional<Fault> CancelFault;
+
+  friend void PrintTo(const UnconfirmedCancel& cancel, std::ostream* out) { *out << cancel.Name; }
+};
+class Unconfirmed : public Playing, public testing::WithParamInterface<UnconfirmedCancel> {};
+
+TEST_P(Unconfirmed, CancelLeadsToTheTableThatTheServerGave) {
+  Server().Matchmaking().BotWait = 9s;
+  const int coins = Player().Coins;
+  Search();
+  if (GetParam().CancelFault) {
+    Server().Inject("matchmaking/cancel", *GetParam().CancelFault);
+  } else {
+    ASSERT_TRUE(AdvanceUntil([&] { return !TextOf(u"MatchMaking"_s).contains(u"???"); }, 20s));
+  }
+  Tap(u"MatchMaking/CloseMark"_s);
+  if (GetParam().CancelFault && GetParam().CancelFault->What == Fault::Kind::Silence) {
+    Advance(5s);
+    Tap(u"TouchBlockCancel"_s);
+  }
+  if (GetParam().CancelFault && GetParam().CancelFault->What == Fault::Kind::Status) {
+    EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+    Tap(u"CloseButton"_s);
+    EXPECT_TRUE(IsShown(u"MatchMaking"_s));
+  }
+  WaitForScene(Scenes::Game);
+  EXPECT_EQ(Requests("matchmaking/request"), 1);
+  EXPECT_EQ(Requests("core/ws/room/"), 1);
+  EXPECT_EQ(Player().Coins, coins - FirstRoomFee);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, Unconfirmed,
+                         testing::Values(UnconfirmedCancel{"RefusedAsTheTableFills", std::nullopt},
+                                         UnconfirmedCancel{"Failed", Fault::Status(500)},
+                                         UnconfirmedCancel{"GivenUp", Fault::Silence()}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_F(Playing, AWindowWhoseCancelIsRefusedClosesWhenNoTableFollows) {
+  Server().Matchmaking().BotsJoin = false;
+  Search();
+  Server().Inject("matchmaking/cancel", Fault::Body("false"));
+  Tap(u"MatchMaking/CloseMark"_s);
+  EXPECT_TRUE(AdvanceUntil([&] { return !IsShown(u"MatchMaking"_s); }, 5s));
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+  EXPECT_TRUE(IsIn(Scenes::MainMenu));
+}
+
 TEST_F(Playing, TheSearchComesBackFromUnderAnotherDialog) {
   Server().Matchmaking().BotsJoin = false;
   Search();

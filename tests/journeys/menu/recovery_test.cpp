@@ -113,6 +113,42 @@ TEST_F(Recovery, ACancelledRejoinStopsTryingAndTheNextMatchGetsItsOwnRoom) {
   EXPECT_EQ(Requests("core/ws/room/" + unfinished.toStdString()), 0);
 }
 
+// The check is slow, so the player begins a new search in another room before the offer comes.
+class LateOffer : public Recovery {
+ protected:
+  static constexpr int OtherRoom = 2;
+
+  void SearchBeforeTheOffer() {
+    LeaveUnfinished(FirstRoom);
+    Server().Matchmaking().BotWait = 12s;
+    Server().Inject("user/checkSession", Fault::Delay(4s));
+    StartAtHome(*this);
+    PressEnter(*this, OtherRoom);
+    Advance(6s);
+    ASSERT_EQ(Requests("user/checkSession"), 1);
+    EXPECT_TRUE(IsShown(u"MatchMaking"_s));
+    EXPECT_FALSE(IsShown(u"RecoverRoom"_s));
+  }
+};
+
+TEST_F(LateOffer, LetsTheSearchReachItsTable) {
+  SearchBeforeTheOffer();
+  const QString unfinished = OnlineRecoverRoomData.Get()->RoomTrackerId;
+  WaitForScene(Scenes::Game);
+  EXPECT_EQ(Requests("core/ws/room/"), 1);
+  EXPECT_EQ(Requests("core/ws/room/" + unfinished.toStdString()), 0);
+  EXPECT_EQ(Get<core::SceneManager>().SceneChangeDataContainer().MainMenuToGameSceneData->SelectedRoomDto.id,
+            OtherRoom);
+}
+
+TEST_F(LateOffer, ComesOnceTheSearchIsStopped) {
+  SearchBeforeTheOffer();
+  Tap(u"MatchMaking/CloseMark"_s);
+  WaitFor(u"RecoverRoom"_s);
+  Tap(u"RecoverRoom/Yes"_s);
+  ExpectTheSameTable();
+}
+
 TEST_F(Recovery, ASinglePlayerGameOutlastsAClosedOfferAndASilentServer) {
   LeaveUnfinished(SinglePlayerRoom);
   StartAtHome(*this);

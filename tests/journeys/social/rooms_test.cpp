@@ -115,6 +115,21 @@ TEST_F(PrivateRooms, NeitherExpiryNorTheBlockerSendsACancel) {
   EXPECT_EQ(Calls("matchmaking/pwf/cancel"), 0);
 }
 
+TEST_F(PrivateRooms, ARoomThatFillsInItsLastSecondIsPlayed) {
+  Config()["PWFMaxPlayer"] = 4;
+  Config()["PWFMatchMakingWaitSec"] = 10;
+  Player().Coins = Entry;
+  OpenFriendsPage(u"CreateTab"_s);
+  Press(u"Start"_s);
+  const auto code = TextOf(u"Share"_s).toStdString();
+  // The server hears of the last guest 9.4 s after it made the room; its players are handed on a second later.
+  Advance(8'700ms);
+  for (const auto* name : {"Ava", "Bijan", "Cyrus"}) Server().Friends().JoinRoom(Person(name), code);
+  WaitForScene(core::Scenes::Game);
+  EXPECT_TRUE(Get<core::SceneManager>().SceneChangeDataContainer().MainMenuToGameSceneData->IsFriendlyMatch);
+  EXPECT_EQ(Player().Coins, 0);
+}
+
 TEST_F(PrivateRooms, AnInvitationLeadsFromTheToastToTheTable) {
   StartAtHome(*this);
   EXPECT_FALSE(IsShown(u"FriendsTab/Badge"_s));
