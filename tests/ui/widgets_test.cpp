@@ -1,5 +1,6 @@
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
+#include "platform/audio/audio_manager.h"
 #include "platform/tween/transform.h"
 #include "ui/avatars/matchmaking_avatar_manager.h"
 #include "ui/avatars/profile_avatar.h"
@@ -96,6 +97,20 @@ TEST_F(Widgets, TheSoundSwitchRemembersItsState) {
   EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
   EXPECT_EQ(sound->property("on"), false);
   EXPECT_EQ(Make(u"SoundSwitch"_s)->property("on"), false);
+}
+
+TEST_F(Widgets, TheMusicSwitchMutesTheMusicAtOnceAndUnmutesIt) {
+  QQuickItem* music = Make(u"MusicSwitch"_s);
+  Tap(music);
+  EXPECT_TRUE(core::Prefs::IsMusicMute.Get());
+  EXPECT_TRUE(platform::AudioManager::Current().MusicMuted());
+  EXPECT_FALSE(platform::AudioManager::Current().SoundMuted());
+  EXPECT_EQ(music->property("on"), false);
+  EXPECT_EQ(Make(u"MusicSwitch"_s)->property("on"), false);
+
+  Tap(music);
+  EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
+  EXPECT_FALSE(platform::AudioManager::Current().MusicMuted());
 }
 
 TEST_F(Widgets, APriceButtonReadsThePriceClaimOrChoose) {
