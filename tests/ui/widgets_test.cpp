@@ -54,9 +54,10 @@ TEST_F(Widgets, ATemplateWiresItsColoursAndSoundCuesByItself) {
     readonly property string colors: t.color + ' ' + i.color
     CustomText { id: t }
     CustomImage { id: i }
-    Component.onCompleted: AudioManagerAsset.playDialogBoxOpen()
+    Component.onCompleted: { AudioManagerAsset.playDialogBoxOpen(); AudioManagerAsset.playButtonClick() }
   })");
   EXPECT_TRUE(core::Audio::IsPlaying(core::AudioLibrarySounds::DialogBoxOpen));
+  EXPECT_TRUE(core::Audio::IsPlaying(core::AudioLibrarySounds::ButtonClick));
   part->Active(false);
   EXPECT_EQ(part->property("colors").toString(), u"#0000ff #0000ff"_s);
   part->Active(true);
