@@ -99,7 +99,9 @@ TEST_P(Linking, ASendingThatFailsOrGetsNoAnswerIsAnErrorAndStartsNoCountdown) {
     EXPECT_FALSE(IsShown(Part(u"Confirm"_s)));
     EXPECT_FALSE(IsShown(Part(u"Timer"_s)));
   }
-  Send(By().Address, u"Check"_s);
+  Fill(Part(u"Input"_s), By().Address);
+  PressKey(Qt::Key_Return);  // the key of the on-screen keyboard presses the button that is shown
+  Advance(400ms);
   EXPECT_TRUE(IsShown(Part(u"Confirm"_s)));
 }
 
