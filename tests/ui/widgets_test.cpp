@@ -91,6 +91,22 @@ TEST_F(Widgets, ABarGoesOnFromWhereItStands) {
   EXPECT_NEAR(bar->FillAmount(), 0.7, 0.02);
 }
 
+TEST_F(Widgets, AScreenPartRecoloursItsFirstColouredPieceAndComesBackAfterAReset) {
+  auto* part = Declare<ColorBaseObjectToActive>(R"(ColorBaseObjectToActive {
+    Item { objectName: "Plain" }
+    Rectangle { objectName: "Tinted"; color: "white" }
+    Rectangle { objectName: "Other"; color: "white" }
+  })");
+  part->ChangeColor(Qt::red);
+  EXPECT_EQ(Find(u"Tinted"_s)->property("color").value<QColor>(), QColor(Qt::red));
+  EXPECT_EQ(Find(u"Other"_s)->property("color").value<QColor>(), QColor(Qt::white));
+
+  part->ResetCanvas();
+  EXPECT_FALSE(part->isVisible());
+  Advance(50ms);
+  EXPECT_TRUE(part->isVisible());
+}
+
 TEST_F(Widgets, TheSoundSwitchRemembersItsState) {
   const QQuickItem* sound = Make(u"SoundSwitch"_s);
   Tap(u"SoundSwitch"_s);
