@@ -113,5 +113,37 @@ TEST_F(SceneFlowTest, AGlobalScaleUndoesTheParents) {
   EXPECT_DOUBLE_EQ(Transform(child).WorldScale().Y, 3);
 }
 
+TEST_F(SceneFlowTest, AnItemTakesAPointOfTheWorldOrTheWholeShapeOfAnother) {
+  auto* parent = AddToScene<CommonBehaviour>();
+  parent->setSize({400, 600});
+  Transform(parent).SetLocalPosition({30, -40});
+  Transform(parent).SetScale(2);
+  auto* item = AddComponent<CommonBehaviour>(parent);
+  item->setSize({100, 200});
+  Transform(item).SetLocalPosition(TransformUtil::ConvertWorldToAnchoredPosition(item, {130, 60}));
+  EXPECT_NEAR(Transform(item).WorldPosition().x(), 130, 1e-9);
+  EXPECT_NEAR(Transform(item).WorldPosition().y(), 60, 1e-9);
+
+  // The point counts from the lower left corner; the pivot is the centre unless it is moved.
+  EXPECT_EQ(TransformUtil::AnchoredPositionToLocalPosition(item, {70, 150}), QPointF(20, 50));
+  item->setTransformOrigin(QQuickItem::TopLeft);
+  EXPECT_EQ(TransformUtil::AnchoredPositionToLocalPosition(item, {70, 150}), QPointF(70, -50));
+
+  auto* model = AddComponent<CommonBehaviour>(parent);
+  model->setSize({50, 80});
+  model->setTransformOrigin(QQuickItem::Bottom);
+  Transform(model).SetLocalPosition({-12, 34});
+  Transform(model).SetLocalRotation(30);
+  Transform(model).SetScale({1.5, 0.5});
+  TransformUtil::Match(item, model);
+  EXPECT_EQ(item->size(), QSizeF(50, 80));
+  EXPECT_EQ(item->transformOrigin(), QQuickItem::Bottom);
+  EXPECT_NEAR(Transform(item).LocalPosition().x(), -12, 1e-9);
+  EXPECT_NEAR(Transform(item).LocalPosition().y(), 34, 1e-9);
+  EXPECT_DOUBLE_EQ(Transform(item).LocalRotation(), 30);
+  EXPECT_DOUBLE_EQ(Transform(item).Scale().X, 1.5);
+  EXPECT_DOUBLE_EQ(Transform(item).Scale().Y, 0.5);
+}
+
 }  // namespace
 }  // namespace zelmora::core

@@ -1,5 +1,6 @@
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
+#include "platform/audio/audio_manager.h"
 #include "platform/tween/transform.h"
 #include "ui/avatars/matchmaking_avatar_manager.h"
 #include "ui/avatars/profile_avatar.h"
@@ -53,9 +54,10 @@ TEST_F(Widgets, ATemplateWiresItsColoursAndSoundCuesByItself) {
     readonly property string colors: t.color + ' ' + i.color
     CustomText { id: t }
     CustomImage { id: i }
-    Component.onCompleted: AudioManagerAsset.playDialogBoxOpen()
+    Component.onCompleted: { AudioManagerAsset.playDialogBoxOpen(); AudioManagerAsset.playButtonClick() }
   })");
   EXPECT_TRUE(core::Audio::IsPlaying(core::AudioLibrarySounds::DialogBoxOpen));
+  EXPECT_TRUE(core::Audio::IsPlaying(core::AudioLibrarySounds::ButtonClick));
   part->Active(false);
   EXPECT_EQ(part->property("colors").toString(), u"#0000ff #0000ff"_s);
   part->Active(true);
@@ -89,6 +91,22 @@ TEST_F(Widgets, ABarGoesOnFromWhereItStands) {
   EXPECT_NEAR(bar->FillAmount(), 0.7, 0.02);
 }
 
+TEST_F(Widgets, AScreenPartRecoloursItsFirstColouredPieceAndComesBackAfterAReset) {
+  auto* part = Declare<ColorBaseObjectToActive>(R"(ColorBaseObjectToActive {
+    Item { objectName: "Plain" }
+    Rectangle { objectName: "Tinted"; color: "white" }
+    Rectangle { objectName: "Other"; color: "white" }
+  })");
+  part->ChangeColor(Qt::red);
+  EXPECT_EQ(Find(u"Tinted"_s)->property("color").value<QColor>(), QColor(Qt::red));
+  EXPECT_EQ(Find(u"Other"_s)->property("color").value<QColor>(), QColor(Qt::white));
+
+  part->ResetCanvas();
+  EXPECT_FALSE(part->isVisible());
+  Advance(50ms);
+  EXPECT_TRUE(part->isVisible());
+}
+
 TEST_F(Widgets, TheSoundSwitchRemembersItsState) {
   const QQuickItem* sound = Make(u"SoundSwitch"_s);
   Tap(u"SoundSwitch"_s);
@@ -96,6 +114,20 @@ TEST_F(Widgets, TheSoundSwitchRemembersItsState) {
   EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
   EXPECT_EQ(sound->property("on"), false);
   EXPECT_EQ(Make(u"SoundSwitch"_s)->property("on"), false);
+}
+
+TEST_F(Widgets, TheMusicSwitchMutesTheMusicAtOnceAndUnmutesIt) {
+  QQuickItem* music = Make(u"MusicSwitch"_s);
+  Tap(music);
+  EXPECT_TRUE(core::Prefs::IsMusicMute.Get());
+  EXPECT_TRUE(platform::AudioManager::Current().MusicMuted());
+  EXPECT_FALSE(platform::AudioManager::Current().SoundMuted());
+  EXPECT_EQ(music->property("on"), false);
+  EXPECT_EQ(Make(u"MusicSwitch"_s)->property("on"), false);
+
+  Tap(music);
+  EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
+  EXPECT_FALSE(platform::AudioManager::Current().MusicMuted());
 }
 
 TEST_F(Widgets, APriceButtonReadsThePriceClaimOrChoose) {

@@ -39,17 +39,20 @@ TEST_F(TrumpDialogs, OneSuitCanBeChosenOnceTheEntranceIsOver) {
 }
 
 TEST_F(TrumpDialogs, ATrumpThatArrivesDuringTheEntranceIsStillAnnounced) {
+  const std::pair<ETrumpSuit, QString> modes[]{{ETrumpSuit::TakNaras, u"Ace Naras"_s}, {ETrumpSuit::Seras, u"Saras"_s}};
   for (const Duration head : {50ms, 700ms}) {
-    AskForTrump(true);
-    Advance(head);
-    const QPointer<QQuickItem> icon = Await(Announce(ETrumpSuit::TakNaras));
-    Advance(2s);
-    ASSERT_EQ(icon, Find(u"Trump7"_s));
-    EXPECT_NEAR(Transform(icon).WorldPosition().x(), 0, 1);
-    EXPECT_NEAR(Transform(icon).WorldScale().X, 1.5, 0.01);
-    EXPECT_EQ(TextOf(u"Message"_s), u"Trump is Ace Naras"_s);
-    Tap(icon);
-    EXPECT_THAT(Chosen, testing::IsEmpty());
+    for (const auto& [mode, name] : modes) {
+      AskForTrump(true);
+      Advance(head);
+      const QPointer<QQuickItem> icon = Await(Announce(mode));
+      Advance(2s);
+      ASSERT_EQ(icon, Find(Format(u"Trump{0}", static_cast<int>(mode))));
+      EXPECT_NEAR(Transform(icon).WorldPosition().x(), 0, 1);
+      EXPECT_NEAR(Transform(icon).WorldScale().X, 1.5, 0.01);
+      EXPECT_EQ(TextOf(u"Message"_s), u"Trump is "_s + name);
+      Tap(icon);
+      EXPECT_THAT(Chosen, testing::IsEmpty());
+    }
   }
 }
 

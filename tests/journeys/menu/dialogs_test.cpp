@@ -126,6 +126,12 @@ TEST_F(MenuDialogs, MutingActsAtOnceAndAnotherLanguageRestartsThroughTheIntro) {
   Tap(u"Music/Switch"_s);
   EXPECT_TRUE(AudioManager::Current().MusicMuted());
   EXPECT_FALSE(AudioManager::Current().SoundMuted());
+  Tap(u"Sound/Switch"_s);
+  EXPECT_TRUE(AudioManager::Current().SoundMuted());
+  EXPECT_TRUE(core::Prefs::IsSoundMute.Get());
+  Tap(u"Sound/Switch"_s);
+  EXPECT_FALSE(AudioManager::Current().SoundMuted());
+  Tap(u"Sound/Switch"_s);
   Tap(u"Language/Switch"_s);
   Tap(u"Language/Switch"_s);
   Tap(u"Setting/Accept"_s);
@@ -141,6 +147,8 @@ TEST_F(MenuDialogs, MutingActsAtOnceAndAnotherLanguageRestartsThroughTheIntro) {
   OpenFromSettingsMenu(u"News"_s);
   EXPECT_TRUE(ShowsText(u"عیدی نوروز"_s));
   EXPECT_TRUE(core::Prefs::IsMusicMute.Get());
+  EXPECT_TRUE(core::Prefs::IsSoundMute.Get());
+  EXPECT_TRUE(AudioManager::Current().SoundMuted());
 }
 
 TEST_F(MenuDialogs, TheTutorialFromTheSettingsStoresItsProgressButReportsNoPages) {
@@ -160,6 +168,8 @@ TEST_F(MenuDialogs, SupportPreparesAMailAndWipesOnTheTenthPress) {
   Tap(u"SupportDialog/Email"_s);
   EXPECT_THAT(LastOpenedUrl().toStdString(), testing::HasSubstr("mailto:support@kesharo.example?subject=A%26B%20c-" +
                                                                 Player().Id + "-Kesharo-Myket-"));
+  Tap(u"SupportDialog/Channel"_s);
+  EXPECT_EQ(LastOpenedUrl(), Settings.supportChannelUrl);
 
   core::Prefs::WinStrikes.Set(2);
   for (int press = 1; press <= 10; ++press) {

@@ -184,6 +184,27 @@ TEST_F(Lobby, EachLevelPrizeIsCreditedOnce) {
   EXPECT_FALSE(IsShown(u"LevelPrize"_s));
 }
 
+TEST_F(Lobby, ALevelPrizeNamesItselfAndFliesItsTrophiesIn) {
+  Player().AwardPrize(
+      0, 2,
+      boost::json::array{
+          {{"Type", 0}, {"Data", "Page/Xp/Title"}}, {{"Type", 1}, {"Data", "100"}}, {{"Type", 6}, {"Data", "20"}}},
+      Server().Now());
+  const int trophies = Player().Trophy;
+  StartAtHome(*this);
+  Tap(u"LevelPrize"_s);
+  EXPECT_EQ(TextOf(u"XpOverlay/Message"_s), Translate(u"Page/Xp/Title"_s));
+  EXPECT_FALSE(TextOf(u"XpOverlay/Prizes"_s).contains(u"Page/Xp/Title"_s));
+
+  Tap(u"XpOverlay/Claim"_s);
+  WaitFor(u"RateUs"_s);
+  Advance(3s);
+  EXPECT_EQ(Player().Trophy, trophies + 20);
+  EXPECT_EQ(Balance(session::CurrencyType::Trophy), Player().Trophy);
+  EXPECT_EQ(Counter(u"XpBar/Trophies"_s), Player().Trophy);
+  EXPECT_EQ(Counter(u"Header/Coins"_s), Player().Coins);
+}
+
 TEST_F(Lobby, NewsAndMessagesAreMarkedUntilTheyHaveBeenSeen) {
   Player().Inbox.push_back(
       boost::json::object{{"id", 1}, {"title", "Hello"}, {"message", "For you"}, {"buttons", boost::json::array()}});

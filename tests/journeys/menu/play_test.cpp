@@ -1,7 +1,9 @@
 #include "menu_journey.h"
 #include "session/store/init_data_store.h"
 #include "support/journey/hokm_steps.h"
+#include "ui/avatars/matchmaking_avatar_manager.h"
 #include "ui/dialogs/message_box_dialog.h"
+#include "ui/lobby/match_making_dialog.h"
 #include "ui/pages/page.h"
 
 namespace zelmora::test {
@@ -227,6 +229,40 @@ TEST_F(Playing, ThreePlayersAreNoTable) {
                                     {"participants", {seat(Player().Id, 0), seat("a", 1), seat("b", 2)}}});
   EXPECT_TRUE(Shows(u"Alert/ThereIsNoPlayer"_s));
   EXPECT_TRUE(IsIn(Scenes::MainMenu));
+}
+
+TEST_F(Playing, ASeatWhosePlayerLeftShufflesFacesAgain) {
+  Server().Matchmaking().BotsJoin = false;
+  Server().Inject("matchmaking/request", Fault::Body(R"("short")"));
+  Search();
+  const auto seat = [](const std::string& user, int index) {
+    return boost::json::object{{"userId", user}, {"playerIndex", index}};
+  };
+  Server().Push(standin::PushKind::TrackerChange,
+                boost::json::object{{"id", "short"},
+                                    {"ended", false},
+                                    {"matched", false},
+                                    {"participants", {seat(Player().Id, 0), seat("a", 1)}}});
+  Advance(500ms);
+  ui::MatchmakingAvatarManager* taken = nullptr;
+  for (auto* avatar : Find<ui::MatchMakingDialog>()->findChildren<ui::MatchmakingAvatarManager*>()) {
+    if (avatar->UserId == u"a"_s) taken = avatar;
+  }
+  ASSERT_NE(taken, nullptr);
+  const auto faces = [&] {
+    QSet<QString> seen;
+    for (int step = 0; step < 20; ++step) {
+      seen.insert(taken->property("avatarView").value<ui::AvatarView*>()->AvatarImage()->Image());
+      Advance(150ms);
+    }
+    return seen.size();
+  };
+  EXPECT_EQ(faces(), 1);
+
+  Get<realtime::NetworkInstaller>().MatchmakingManager()->OnOldParticipantLeftTheMatch.Dispatch(
+      {.userId = u"a"_s, .playerIndex = 1});
+  EXPECT_GT(faces(), 1);
+  EXPECT_EQ(taken->UserId, u"a"_s) << "The seat is the same one until somebody else takes it.";
 }
 
 TEST_F(Playing, ARequestThatFailsSaysSoAndLeavesTheLobbyUsable) {

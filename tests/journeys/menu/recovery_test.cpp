@@ -65,6 +65,26 @@ TEST_F(Recovery, ARoomThatEndedMeanwhileBringsItsBalances) {
   EXPECT_EQ(TextOf(u"XpBar/Level"_s), u"2");
 }
 
+TEST_F(Recovery, ARoomThatWasLostMeanwhileLowersTheCountersAndRedrawsAMovedLevel) {
+  LeaveUnfinished(FirstRoom);
+  StartToMenu();
+  WaitFor(u"RecoverRoom"_s);
+  Server().Inject("user/checkSession", Fault::Body("false"));
+  Server().Inject("General/InitData", Fault::Edit([](standin::JsonValue& answer) {
+                    auto& level = answer.at("User").at("UserXPLevelInfo").as_object();
+                    level["LevelBottomAmount"] = 0;
+                    level["LevelTopAmount"] = standin::AsInt(level.at("UserCurrentAmount")) + 1000;
+                  }));
+  Player().Coins -= 200;
+  Player().Trophy = 0;
+  Tap(u"RecoverRoom/Yes"_s);
+  EXPECT_TRUE(Shows(u"Dialog/RecoverRoom/Notpossible"_s));
+  Advance(5s);
+  EXPECT_EQ(Counter(u"Header/Coins"_s), Player().Coins);
+  EXPECT_EQ(Counter(u"XpBar/Trophies"_s), 0);
+  EXPECT_EQ(TextOf(u"XpBar/Progress"_s), Format(u"{0} / {1}"_s, Player().Xp, Player().Xp + 1000));
+}
+
 TEST_F(Recovery, AnExpiredRecordIsDeletedWithoutACall) {
   LeaveUnfinished(FirstRoom);
   Server().SkewClock(1h);

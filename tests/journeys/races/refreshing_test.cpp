@@ -139,5 +139,42 @@ TEST_F(Refreshing, ThePlainButtonCountsDownAndTakesHits) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Refreshing, ThePlainButtonSwitchesEachPartAndCanBeStoppedOrLetGo) {
+  StartAtHome(*this);
+  auto* preview = Instantiate<liveops::SplashShowcase>(u"RaceHitPreview"_s, Find(u"Shortcuts"_s));
+  auto* button = preview->findChild<liveops::LiveOpsButtonHandler*>();
+  const auto shown = [button](const char* part) { return button->property(part).value<QQuickItem*>()->isVisible(); };
+  button->Disable();
+  EXPECT_FALSE(shown("normalSection"));
+  EXPECT_TRUE(shown("grayOutSection"));
+  button->Enable();
+  EXPECT_TRUE(shown("normalSection"));
+  EXPECT_FALSE(shown("grayOutSection"));
+  for (const bool on : {true, false}) {
+    button->StartTextActiveHandler(on);
+    button->WantToJoinTextActiveHandler(!on);
+    EXPECT_EQ(shown("startParent"), on);
+    EXPECT_EQ(shown("waitToStartParent"), !on);
+  }
+
+  int ends = 0;
+  button->SetTimer(liveops::EventZoneNow() + 2s, [&] { ++ends; });
+  Advance(1s);
+  EXPECT_TRUE(shown("timerParent"));
+  button->ResetTimer();
+  EXPECT_FALSE(shown("timerParent"));
+  EXPECT_FALSE(shown("rejoinTimerParent"));
+  Advance(3s);
+  EXPECT_EQ(ends, 0);
+
+  int clicks = 0;
+  button->SetUp([&] { ++clicks; });
+  button->Reset();
+  Tap(u"PlainRaceButton"_s);
+  EXPECT_EQ(clicks, 0);
+  button->DoHitAnimation();
+  WaitFor(u"PlainRaceButton/HitGlow"_s);
+}
+
 }  // namespace
 }  // namespace zelmora::test

@@ -135,6 +135,12 @@ TEST_P(CelebrationScreens, TheRewardNoticeMovesTheHeaderAndLeavesTheWalletToItsC
   Advance(2500ms);
   EXPECT_EQ(Get<ui::IMainMenuHeader>().CoinStatViewManager()->Value(), StartingCoins + 250);
   EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Coin), StartingCoins);
+
+  const auto message = u"Dialog/Reward/Message {0}"_s;
+  Get<ui::IDialogManager>().ShowDialog(
+      {.Type = ui::DialogType::Reward, .BeforeShowData = shop::RewardShowData{.Message = message, .RewardCount = 250}});
+  Advance(500ms);
+  EXPECT_EQ(TextOf(u"Reward/Message"_s), message);
 }
 
 class Celebrations : public RewardsJourney {

@@ -1,4 +1,6 @@
 #include "journeys/rewards/rewards_journey.h"
+#include "shop/chest/chest_reward_overlay_page.h"
+#include "ui/navigation/pages_manager_interface.h"
 
 namespace zelmora::test {
 namespace {
@@ -55,6 +57,26 @@ TEST_F(Chest, APrizeStaysUntilTheServerHasAnswered) {
   Tap(u"ChestOverlay/Claim"_s);
   ExpectCoins(StartingCoins + 250);
   EXPECT_FALSE(IsShown(u"ChestOverlay"_s));
+}
+
+TEST_F(Chest, ClosesToTheOverlayItWasOpenedFor) {
+  StartUndisturbed();
+  Player().Prizes.push_back(ChestPrize(5, 60, 2, ""));
+  const records::UserPrizeViewModel prize{.Id = 5,
+                                          .PrizeLevelType = records::LevelType::KingOfTheHill,
+                                          .PrizeMeta = {{.Type = records::PrizeMetaTypes::Coin, .Data = u"60"_s}}};
+  int closings = 0;
+  Get<ui::IPagesManager>().ShowOverlayPage(
+      ui::OverlayPageType::ChestReward, 0,
+      shop::ChestRewardOverlayPage::PageData{.PrizesToShow = {prize},
+                                             .ShowOverlayPageOnClose = ui::OverlayPageType::News,
+                                             .OncloseAction = [&] { ++closings; }});
+  Tap(u"ChestOverlay/Open"_s);
+  Tap(u"ChestOverlay/Claim"_s);
+  ExpectCoins(StartingCoins + 60);
+  EXPECT_FALSE(IsShown(u"ChestOverlay"_s));
+  EXPECT_TRUE(IsShown(u"NewsOverlay"_s));
+  EXPECT_EQ(closings, 1);
 }
 
 }  // namespace

@@ -180,6 +180,24 @@ TEST_F(Purchase, ABrokenOffPurchaseIsCreditedOnceAtTheNextFocus) {
   }
 }
 
+TEST_F(Purchase, AStoreThatCannotListItsPurchasesIsAskedAgainAtTheNextFocus) {
+  StartInShop();
+  Advance(1s);
+  ASSERT_TRUE(Device().Billing().Pay(u"coins_500"_s));
+  Device().Log().SetFailing(DeviceService::Billing);
+  Refocus();
+  Advance(5s);
+  EXPECT_EQ(Find<ui::MessageBoxDialog>(), nullptr);
+  EXPECT_EQ(Server().Log().Count("BuyStorePackage"), 0);
+  EXPECT_THAT(Device().Billing().Unconsumed(), SizeIs(1));
+
+  Device().Log().SetFailing(DeviceService::Billing, false);
+  Refocus();
+  Acknowledge(Finished);
+  ExpectCoins(StartingCoins + 500);
+  EXPECT_THAT(Device().Billing().Unconsumed(), IsEmpty());
+}
+
 TEST_F(Purchase, AKillAtAnyStepLosesNoCoinAndPaysNoneTwice) {
   StartInShop();
   Advance(1s);

@@ -89,6 +89,22 @@ TEST_P(Linking, StaysOnTheCodeStepWhenTheBackendRefuses) {
   }
 }
 
+TEST_P(Linking, ASendingThatFailsOrGetsNoAnswerIsAnErrorAndStartsNoCountdown) {
+  OpenAccount();
+  for (const Fault& failure : {Fault::Body("null"), Fault::Status(500), Fault::Cut()}) {
+    Server().Inject("v2/auth/link", failure);
+    Send(By().Address, u"Check"_s);
+    ExpectAlert(u"ExceptionError"_s);
+    EXPECT_TRUE(IsShown(Part(u"Check"_s)));
+    EXPECT_FALSE(IsShown(Part(u"Confirm"_s)));
+    EXPECT_FALSE(IsShown(Part(u"Timer"_s)));
+  }
+  Fill(Part(u"Input"_s), By().Address);
+  PressKey(Qt::Key_Return);  // the key of the on-screen keyboard presses the button that is shown
+  Advance(400ms);
+  EXPECT_TRUE(IsShown(Part(u"Confirm"_s)));
+}
+
 class Recovery : public SocialJourney {
  protected:
   Recovery() {

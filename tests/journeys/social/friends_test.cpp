@@ -90,6 +90,26 @@ TEST_F(FriendsList, GainsWhomTheSearchFinds) {
   EXPECT_THAT(Texts(u"Friend/Name"_s), testing::UnorderedElementsAre(u"Ava"_s, u"Bijan"_s));
 }
 
+TEST_F(FriendsList, AFailedSearchSaysSoAndKeepsTheTextButACancelledOneDoesNot) {
+  Person("Bijan");
+  OpenFriendsPage(u"AddFriend"_s);
+  const struct {
+    Fault Failure;
+    bool Cancelled;
+    QString TextLeft;
+  } cases[]{{Fault::Status(500), false, u"Bijan"_s}, {Fault::Cut(), false, u"Bijan"_s}, {Fault::Silence(), true, {}}};
+  for (const auto& [failure, cancelled, textLeft] : cases) {
+    Server().Inject("PWF/search", failure);
+    Search(u"Bijan"_s);
+    if (cancelled) CancelBlocker();
+    ExpectAlert(u"Alert/FailedOperation"_s);
+    EXPECT_EQ(Find(u"Search/Input"_s)->property("text").toString(), textLeft);
+    EXPECT_FALSE(IsShown(u"Result"_s));
+  }
+  Search(u"Bijan"_s);
+  EXPECT_TRUE(IsShown(u"Result/Add"_s));
+}
+
 TEST_F(FriendsList, LosesTheMarkedOnesAtOnce) {
   Friend("Ava");
   Friend("Bijan");

@@ -175,6 +175,38 @@ TEST_F(PrivateRooms, TheJoinTabFollowsTheInvitationsWithoutToasts) {
   EXPECT_FALSE(IsShown(u"FriendsTab/Badge"_s));
 }
 
+TEST_F(PrivateRooms, AnInvitationListThatCannotBeHadIsEmptiedAndOnlyAFailureIsTold) {
+  InvitedBy(Person("Ava"));
+  InvitedBy(Person("Bijan"));
+  OpenFriendsPage(u"JoinTab"_s);
+  ASSERT_EQ(FindAll(u"Invitation"_s).size(), 2U);
+  const struct {
+    std::string Request;
+    Fault Failure;
+    bool Cancelled;
+  } cases[]{{"matchmaking/pwf/Invitations", Fault::Status(500), false},
+            {"matchmaking/pwf/Invitations", Fault::Silence(), true},
+            {"matchmaking/pwf/invitationCancel", Fault::Status(500), false},
+            {"matchmaking/pwf/invitationCancel", Fault::Silence(), true}};
+  for (const auto& [request, failure, cancelled] : cases) {
+    SCOPED_TRACE(request);
+    Press(u"JoinTab"_s);
+    ASSERT_EQ(FindAll(u"Invitation"_s).size(), 2U);
+    Server().Inject(request, failure);
+    Press(request.ends_with("Cancel") ? u"Invitation/Decline"_s : u"JoinTab"_s);
+    if (cancelled) {
+      CancelBlocker();
+      Advance(300ms);
+      EXPECT_FALSE(HasAlert());
+    } else {
+      ExpectAlert(u"Alert/FailedOperation"_s);
+    }
+    EXPECT_FALSE(IsShown(u"Invitation"_s));
+  }
+  Press(u"JoinTab"_s);
+  EXPECT_EQ(FindAll(u"Invitation"_s).size(), 2U);
+}
+
 TEST_F(PrivateRooms, AnExpiringInvitationDisturbsNeitherAJoinNorTheOtherRows) {
   const auto expired = InvitedBy(Person("Ava"));
   const auto expiring = InvitedBy(Person("Bijan"));
