@@ -29,7 +29,7 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   EXPECT_EQ(FindAll(u"KingOfTheHill/Player"_s).size(), 2);
   EXPECT_TRUE(TextOf(u"OwnWins"_s).contains(u'7'));
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:03"_s);
-  Screenshot(u"boards_hill"_s);
+  ScreenshotEveryShape(u"boards_hill"_s);
   Advance(10s);
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:00"_s);
   EXPECT_EQ(requests, 1);
