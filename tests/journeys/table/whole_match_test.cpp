@@ -1,3 +1,4 @@
+#include "hokm/table/seats/player_controller.h"
 #include "hokm_journey.h"
 
 namespace zelmora::test {
@@ -81,16 +82,25 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
 TEST_P(WholeMatch, HoldsOnATallPhoneAndOnATablet) {
   Server().Matchmaking().FirstSeat = 3;
   Rooms().Script() = {.FirstSeat = 0, .TricksPerRound = 4, .HandPerMatch = 1};
-  SitDown(GetParam() == Tongue::Persian ? NoTrumpRoom : ForcedSuitRoom);
+  StartAtHome(*this);
+  Resize(Tablet);
+  SitDownAt(*this, GetParam() == Tongue::Persian ? NoTrumpRoom : ForcedSuitRoom);
   for (int trick = 0; trick < 3; ++trick) PlayACard(*this);
   WaitForTurn(*this);
-  for (const auto& [name, size] : {std::pair(u"table_tall"_s, TallPhone), std::pair(u"table_tablet"_s, Tablet)}) {
+  // The hand was dealt on the widest canvas, and must be taken in on a narrower one.
+  for (const auto& [name, size] :
+       {std::pair(u"table_tall"_s, TallPhone), std::pair(u"table_tablet"_s, Tablet), std::pair(u"table"_s, Phone)}) {
     Resize(size);
     Advance(1s);
     Screenshot(name);
     const QRectF canvas = Transform(Stage::Current().Canvas()).WorldBounds();
     for (QQuickItem* part : {Find(u"LeftSeat/NamePlate"_s), Find(u"RightSeat/NamePlate"_s), Find(u"Quit"_s)}) {
-      EXPECT_TRUE(canvas.contains(Transform(part).WorldBounds()));
+      EXPECT_TRUE(canvas.contains(Transform(part).WorldBounds())) << part->objectName().toStdString();
+    }
+    for (hokm::CardController* card : Get<hokm::Seats>().front()->Deck()->Cards()) {
+      const QRectF bounds = Transform(card).WorldBounds();
+      EXPECT_GE(bounds.left(), canvas.left()) << name.toStdString();
+      EXPECT_LE(bounds.right(), canvas.right()) << name.toStdString();
     }
   }
   PlayMatch(*this);
