@@ -222,4 +222,13 @@ QImage StageTest::Screenshot(const QString& name) {
   return picture;
 }
 
+void StageTest::ScreenshotEveryShape(const QString& name) {
+  const QSize before = _window->size();
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    EXPECT_EQ(Screenshot(name + QStringView(suffix).toString()).size(), size) << name.toStdString();
+  }
+  Resize(before);
+}
+
 }  // namespace zelmora::test

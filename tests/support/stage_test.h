@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QQuickItem>
@@ -19,6 +22,9 @@ class StageTest : public LoopTest {
   static constexpr QSize Phone{540, 960};
   static constexpr QSize TallPhone{540, 1260};
   static constexpr QSize Tablet{720, 960};
+  /// The shapes that a screen must hold, each with the ending of its pictures' names.
+  static constexpr std::array<std::pair<QSize, std::u16string_view>, 3> Shapes{
+      {{Phone, u""}, {TallPhone, u"_tall"}, {Tablet, u"_tablet"}}};
 
   /// A fixture that makes its own `Stage` passes false and calls `TakeOver`.
   explicit StageTest(bool makeStage = true, int frameRateLimit = 60);
@@ -54,6 +60,8 @@ class StageTest : public LoopTest {
   void Resize(QSize windowSize);
   /// Writes build/screens/<language>/<name>.png. Fails the test on a raw text key or a text that overflows its box.
   QImage Screenshot(const QString& name);
+  /// A screenshot in each of the `Shapes`; then the window has its former size again.
+  void ScreenshotEveryShape(const QString& name);
 
  protected:
   /// Shows the current stage's window and puts its drawing under the test's control.

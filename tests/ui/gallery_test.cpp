@@ -27,19 +27,12 @@ class Gallery : public UiTest, public testing::WithParamInterface<LanguageCode> 
   T& Named(const QString& name) {
     return *Window.Canvas()->findChild<T*>(name);
   }
-
-  void ShootInEveryShape(const QString& name) {
-    for (const auto& [size, suffix] : {std::pair{TallPhone, u"_9x21"}, {Tablet, u"_3x4"}, {Phone, u"_9x16"}}) {
-      Resize(size);
-      EXPECT_EQ(Screenshot(u"ui_"_s + name + QStringView(suffix).toString()).size(), size);
-    }
-  }
 };
 
 TEST_P(Gallery, Parts) {
   Make(u"PartsGallery"_s);
   Advance(700ms);
-  ShootInEveryShape(u"parts"_s);
+  ScreenshotEveryShape(u"ui_parts"_s);
 }
 
 TEST_P(Gallery, Views) {
@@ -62,7 +55,7 @@ TEST_P(Gallery, Views) {
   Named<GiftBox>(u"Gift"_s).Init({prizes[0], prizes[1]});
   Tap(u"Gift"_s);
   Advance(1900ms);
-  ShootInEveryShape(u"views"_s);
+  ScreenshotEveryShape(u"ui_views"_s);
 }
 
 TEST_P(Gallery, Dialogs) {
@@ -76,10 +69,10 @@ TEST_P(Gallery, Dialogs) {
       {.title = Say(u"Update"_s, u"به‌روزرسانی"_s), .behaviour = records::ButtonBehaviour::MinorUpdate});
   Show({.BeforeShowData = MessageBoxShowData{
             .Title = Say(u"New version"_s, u"نسخهٔ تازه"_s), .Message = message, .ButtonsData = buttons}});
-  ShootInEveryShape(u"message_box"_s);
+  ScreenshotEveryShape(u"ui_message_box"_s);
 
   Show(MessageBoxRequest((message + u' ').repeated(20)));
-  ShootInEveryShape(u"long_message_box"_s);
+  ScreenshotEveryShape(u"ui_long_message_box"_s);
 
   Show({.Type = DialogType::Simple,
         .BeforeShowData = SimpleDialogShowData{
@@ -89,13 +82,13 @@ TEST_P(Gallery, Dialogs) {
             .ActionButtonData = {GameLocalization::Translate(u"Yes"_s)}}});
   Show(SampleToast::Request(Say(u"Reza has left the table."_s, u"رضا میز را ترک کرد."_s)));
   Advance(500ms);
-  ShootInEveryShape(u"simple_dialog_and_toast"_s);
+  ScreenshotEveryShape(u"ui_simple_dialog_and_toast"_s);
 
   const auto session =
       Make<TouchBlock>(u"TouchBlockLayer"_s)->Begin(GameLocalization::Translate(u"Alert/PleaseWait"_s), 0s);
   Dialogs.ClearDialogs();
   Advance(500ms);
-  ShootInEveryShape(u"touch_block"_s);
+  ScreenshotEveryShape(u"ui_touch_block"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Gallery, testing::Values(LanguageCode::En, LanguageCode::Fa));

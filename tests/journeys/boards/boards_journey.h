@@ -45,15 +45,6 @@ class BoardsJourney : public Journey {
     Drag(PointOf(list, {0.3, 0.7}), PointOf(list, {0.3, 0.3}), 400ms);
     Advance(1s);
   }
-
-  /// On every shape of screen.
-  void Screenshots(const QString& name) {
-    for (const auto& [size, suffix] : {std::pair(TallPhone, u"_tall"_s), {Tablet, u"_tablet"_s}, {Phone, QString()}}) {
-      Resize(size);
-      Advance(100ms);
-      Screenshot(name + suffix);
-    }
-  }
 };
 
 }  // namespace zelmora::test

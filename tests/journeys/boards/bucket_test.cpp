@@ -56,11 +56,11 @@ TEST_P(BucketScreens, ItRunsToItsEndAndThePrizeReachesWalletAndHeaderOnce) {
   EXPECT_EQ(TextOf(u"Stage"_s), Translate(u"Page/Bucket/EndAt"_s));
   EXPECT_TRUE(TextOf(u"BucketBoard/Time"_s).startsWith(u"0:0:"_s));
   EXPECT_FALSE(IsShown(u"ClaimPrize"_s));
-  Screenshot(u"boards_bucket"_s);
+  ScreenshotEveryShape(u"boards_bucket"_s);
 
   WaitFor(u"ClaimPrize"_s, 35s);
   EXPECT_EQ(TextOf(u"Stage"_s), Translate(u"Page/Bucket/ExpireAt"_s));
-  Screenshots(u"boards_bucket_ended"_s);
+  ScreenshotEveryShape(u"boards_bucket_ended"_s);
 
   auto& prizes = Get<session::InitDataStore>().User()->UserPrizes;
   prizes = {{.Id = 1, .PrizeLevelType = records::LevelType::LocalLeaderboard}, {.Id = 2}};

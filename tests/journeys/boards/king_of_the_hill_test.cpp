@@ -14,8 +14,12 @@ ZELMORA_IN_BOTH_LANGUAGES(KingOfTheHill);
 TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   StartAtHome(*this);
   Find(u"ModeSelector"_s)->setVisible(false);
-  auto* view = Instantiate<liveops::KingOfTheHillView>(u"KingOfTheHillBoard"_s, Find(u"HomePage"_s),
-                                                       {{u"x"_s, 70}, {u"y"_s, 400}});
+  QQuickItem* home = Find(u"HomePage"_s);
+  auto* view = Instantiate<liveops::KingOfTheHillView>(u"KingOfTheHillBoard"_s, home, {{u"y"_s, 400}});
+  // Where a page would put it: in the middle, on every width of screen.
+  const auto centre = [view, home] { view->setX((home->width() - view->width()) / 2); };
+  centre();
+  QObject::connect(home, &QQuickItem::widthChanged, view, centre);
   int requests = 0;
   const auto listening = view->OnUpdateKingOfTheHillRequested().Listen([&] { ++requests; });
   records::HokmLeaderboard board{
@@ -29,7 +33,7 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   EXPECT_EQ(FindAll(u"KingOfTheHill/Player"_s).size(), 2);
   EXPECT_TRUE(TextOf(u"OwnWins"_s).contains(u'7'));
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:03"_s);
-  Screenshot(u"boards_hill"_s);
+  ScreenshotEveryShape(u"boards_hill"_s);
   Advance(10s);
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:00"_s);
   EXPECT_EQ(requests, 1);

@@ -61,7 +61,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   Speak(GetParam());
   Player().Name.clear();
   StartAtRank(60);
-  Screenshot(u"boards_home"_s);
+  ScreenshotEveryShape(u"boards_home"_s);
   Open();
   EXPECT_EQ(Server().Log().Last(LeagueBoardTarget).Name, std::string(LeagueBoardTarget) + "?leagueMaxTrophy=2999");
   EXPECT_TRUE(ShowsText(Translate(u"Page/Leaderboard/CurrentLeagueTtitle"_s, {Translate(u"Server/League/Ruby"_s)})));
@@ -69,7 +69,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   EXPECT_TRUE(TextOf(u"NextLeague"_s).contains(Translate(u"Server/League/Diamond"_s)));
   EXPECT_EQ(RankOf(Find(u"PinnedRow"_s)), 60);
   EXPECT_EQ(TextOf(u"PinnedRow/Name"_s).toStdString(), "Guest_" + Player().Id);
-  Screenshots(u"boards_league"_s);
+  ScreenshotEveryShape(u"boards_league"_s);
 
   TapAndRest(u"ToOwnRow"_s);
   EXPECT_THAT(Ranks(), testing::ElementsAre(54, 55, 58, 59, 60, 61, 62));
@@ -78,7 +78,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   EXPECT_TRUE(IsShown(u"RankTitle"_s));
   Tap(Rows()[Rows().size() - 2]);
   Advance(500ms);
-  Screenshot(u"boards_own_rank"_s);
+  ScreenshotEveryShape(u"boards_own_rank"_s);
 
   Tap(u"ShowProfile"_s);
   WaitFor(u"PlayerCard"_s);
@@ -88,7 +88,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   EXPECT_EQ(TextOf(u"Lost/Figure"_s), u"17"_s);
   EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"1994"_s));
   EXPECT_FALSE(ShowsText(u"example.org"_s) || ShowsText(u"86421"_s));
-  Screenshot(u"boards_card"_s);
+  ScreenshotEveryShape(u"boards_card"_s);
   TapAndRest(u"AddFriend"_s);
   EXPECT_THAT(Player().Friends, Contains(Server().Accounts().ForDevice("device of rival 61").Id));
   Tap(u"PlayerCard/CloseMark"_s);
@@ -99,11 +99,11 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   EXPECT_TRUE(TextOf(u"LeagueLadder/CurrentRung"_s).contains(u"1800"_s));
   EXPECT_TRUE(TextOf(u"LeagueLadder/Win"_s).contains(u"+16"_s));
   EXPECT_TRUE(TextOf(u"LeagueLadder/Loss"_s).contains(u"14"_s));
-  Screenshots(u"boards_ladder"_s);
+  ScreenshotEveryShape(u"boards_ladder"_s);
   Tap(u"CloseOverlay"_s);
   Advance(300ms);
   EXPECT_EQ(OwnRankInSight(), 60) << "although the footer has taken room from the list";
-  Screenshot(u"boards_league_again"_s);
+  ScreenshotEveryShape(u"boards_league_again"_s);
 }
 
 class OwnRow : public LeagueBoard, public testing::WithParamInterface<int> {};

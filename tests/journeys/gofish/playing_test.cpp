@@ -21,7 +21,7 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
 
   PlayGoFishByTaps(*this);
   Advance(4s);
-  Screenshot(u"gofish_result"_s);
+  ScreenshotEveryShape(u"gofish_result"_s);
   const bool won = Player().Wins == 1;
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);
@@ -35,13 +35,13 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
 TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   const bool persian = GetParam() == Tongue::Persian;
   SitDown();
-  Screenshot(u"gofish_turn"_s);
+  ScreenshotEveryShape(u"gofish_turn"_s);
   TapSeat(*this, 2);
   PickRank(*this, 13);
   PickRank(*this, 7);
   EXPECT_THAT(Rooms().Received(), IsEmpty());
   EXPECT_EQ(std::ranges::count_if(Seat(Me).Deck().Cards(), &gofish::HandCardView::Picked), 1);
-  Screenshot(u"gofish_picked"_s);
+  ScreenshotEveryShape(u"gofish_picked"_s);
 
   TapSeat(*this, 3);
   TapSeat(*this, 2);
@@ -52,11 +52,11 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   WaitForCommand("RespondToCardRequestCmd");
   Advance(400ms);
   EXPECT_EQ(TextOf(u"TopBubble"_s), persian ? u"آره، یدونه دارم!"_s : u"Yes, I have 1!"_s);
-  Screenshot(u"gofish_answer"_s);
+  ScreenshotEveryShape(u"gofish_answer"_s);
   WaitForCommand("CompleteSetCollectedCmd");
   Advance(1s);
   EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"0"_s);
-  Screenshot(u"gofish_set"_s);
+  ScreenshotEveryShape(u"gofish_set"_s);
 
   WaitForCommand("ChangeTurnCmd", 2);
   EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"1"_s);
@@ -64,14 +64,14 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   WaitForCommand("RespondToCardRequestCmd", 2);
   Advance(1300ms);
   EXPECT_EQ(TextOf(u"RightBubble"_s), persian ? u"آره، 2تا دارم!"_s : u"Yes, I have 2!"_s);
-  Screenshot(u"gofish_hand_over"_s);
+  ScreenshotEveryShape(u"gofish_hand_over"_s);
 
   WaitForCommand("ChangeTurnCmd", 3);
   Ask(13, 0);
   WaitForCommand("DrawCardCmd");
   Advance(400ms);
   EXPECT_TRUE(IsShown(u"LeftBubble/Bubble"_s));
-  Screenshot(u"gofish_draw"_s);
+  ScreenshotEveryShape(u"gofish_draw"_s);
   DrawByTap(*this);
   ExpectTableToComeRight();
 }
@@ -89,14 +89,14 @@ TEST_F(GoFishJourney, LargeHandsFitEveryScreenAndEachCardCanBePicked) {
   Rooms().Send(wire::Sync(state, {}, Me, 8s));
   Advance(3s);
 
-  for (const auto& [size, name] : {std::pair(Phone, u"phone"), {TallPhone, u"tall"}, {Tablet, u"tablet"}}) {
+  for (const auto& [size, suffix] : Shapes) {
     Resize(size);
     for (gofish::HandCardView* card : Seat(Me).Deck().Cards()) {
       Tap(card, {0.1, 0.16});
       EXPECT_TRUE(card->Picked()) << card->CardData().Rank;
     }
     Advance(300ms);
-    Screenshot(u"gofish_full_"_s + QStringView(name).toString());
+    Screenshot(u"gofish_full"_s + QStringView(suffix).toString());
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(GoFishJourney, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesN
   scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
   scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
   Advance(1200ms);
-  Screenshot(u"gofish_intro"_s);
+  ScreenshotEveryShape(u"gofish_intro"_s);
   PressKey(Qt::Key_A);
   Advance(3s);
 

@@ -26,7 +26,7 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
     Advance(time);
     ASSERT_EQ(_guide->CurrentStep(), step);
     EXPECT_EQ(TextOf(u"TutorialGuide/Help"_s), Translate(hokm::HelpKeyOf(step)));
-    Screenshot(Format(u"guide_{0:D2}", static_cast<int>(step)));
+    ScreenshotEveryShape(Format(u"guide_{0:D2}", static_cast<int>(step)));
   }
 
   void ReadAndGoOn(TutorialStep step, Duration time = 1s) {

@@ -11,7 +11,7 @@ class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongu
 
   void Look(const QString& name) {
     Advance(700ms);
-    Screenshot(u"menu_"_s + name);
+    ScreenshotEveryShape(u"menu_"_s + name);
   }
 };
 
@@ -42,10 +42,6 @@ TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
   EXPECT_TRUE(IsShown(u"Noruz"_s));
   Tap(u"Carousel/Next"_s);
   Look(u"noruz"_s);
-  Resize(TallPhone);
-  Look(u"noruz_tall"_s);
-  Resize(Tablet);
-  Look(u"noruz_tablet"_s);
 }
 
 TEST_P(MenuScreens, TheOverlaysAndDialogs) {

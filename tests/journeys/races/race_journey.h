@@ -56,7 +56,7 @@ class RaceJourney : public Journey {
 
   void Shoot(const QString& name) {
     Advance(400ms);
-    Screenshot(u"race_"_s + name);
+    ScreenshotEveryShape(u"race_"_s + name);
   }
 };
 

@@ -48,11 +48,6 @@ TEST_P(RacingLooks, ARunningRaceIsShownByRankAndThePlayersCarDrives) {
   EXPECT_EQ(FindAll(u"RaceView/Reward"_s).size(), 1U);
   EXPECT_THAT(Find(u"RaceView/Timer"_s)->property("text").toString().toStdString(), testing::HasSubstr(":59:"));
   Shoot(u"view"_s);
-  for (const auto& [size, name] : {std::pair(TallPhone, u"view_tall"_s), {Tablet, u"view_tablet"_s}}) {
-    Resize(size);
-    Shoot(name);
-  }
-  Resize(Phone);
 
   Tap(u"MyRaceRow"_s);
   Server().Inject("user/getOtherUserProfile", Fault::Status(500));

@@ -61,20 +61,20 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   const int level = Get<session::Wallet>().XpLevel().LevelTitle.toInt();
   EXPECT_EQ(TextOf(u"OldBadge"_s), QString::number(level - 1));
   Advance(1900ms);
-  Screenshot(u"celebration_shaking"_s);
+  ScreenshotEveryShape(u"celebration_shaking"_s);
   Advance(1500ms);
   EXPECT_FALSE(IsShown(u"OldBadge"_s));
   EXPECT_EQ(TextOf(u"NewBadge"_s), QString::number(level));
-  ScreenshotInAllShapes(u"celebration_level"_s);
+  ScreenshotEveryShape(u"celebration_level"_s);
   Tap(u"Celebration/Claim"_s);
 
   WaitFor(u"Unlockables"_s);
   Advance(500ms);
   EXPECT_EQ(FindAll(u"Unlocked/Lock"_s).size(), 12U);
-  Screenshot(u"unlockables_locked"_s);
+  ScreenshotEveryShape(u"unlockables_locked"_s);
   Advance(2500ms);
   EXPECT_FALSE(IsShown(u"Lock"_s));
-  Screenshot(u"unlockables_avatars"_s);
+  ScreenshotEveryShape(u"unlockables_avatars"_s);
   Tap(u"Unlockables/Claim"_s);
   EXPECT_EQ(FindAll(u"Unlocked"_s).size(), 3U);
   EXPECT_EQ(Requests(ClaimCall), 1);
@@ -99,12 +99,12 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
 
   WaitFor(u"NewBadge"_s);
   Advance(1500ms);
-  Screenshot(u"celebration_rank"_s);
+  ScreenshotEveryShape(u"celebration_rank"_s);
   Tap(u"Celebration/Claim"_s);
   Advance(1500ms);
   EXPECT_FALSE(IsShown(u"NewBadge"_s));
   EXPECT_EQ(TextOf(u"Celebration/Prize"_s), u"40"_s);
-  Screenshot(u"celebration_event"_s);
+  ScreenshotEveryShape(u"celebration_event"_s);
   Tap(u"Celebration/Claim"_s);
 
   WaitFor(u"Unlockables"_s);
@@ -112,7 +112,7 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
   for (const auto& name : {u"few"_s, u"packs"_s, u"room"_s}) {
     Advance(2500ms);
     pages.emplace_back(FindAll(u"Unlocked"_s).size(), TextOf(u"Unlockables/Claim"_s));
-    Screenshot(u"unlockables_"_s + name);
+    ScreenshotEveryShape(u"unlockables_"_s + name);
     Tap(u"Unlockables/Claim"_s);
   }
   const QString next = Translate(u"Continue"_s);
@@ -130,7 +130,7 @@ TEST_P(CelebrationScreens, TheRewardNoticeMovesTheHeaderAndLeavesTheWalletToItsC
       {.Type = ui::DialogType::Reward, .BeforeShowData = shop::RewardShowData{.RewardCount = 250}});
   Advance(500ms);
   EXPECT_EQ(TextOf(u"Reward/Message"_s), Translate(u"Dialog/Reward/Message"_s, {250}));
-  Screenshot(u"reward"_s);
+  ScreenshotEveryShape(u"reward"_s);
   Tap(u"Reward/Claim"_s);
   Advance(2500ms);
   EXPECT_EQ(Get<ui::IMainMenuHeader>().CoinStatViewManager()->Value(), StartingCoins + 250);

@@ -25,11 +25,11 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
   Player().Prizes = JsonArray{ChestPrize(7, 40, 3, "ChestReward_0"), ChestPrize(3, 250, 12, "ChestReward_2")};
   StartUndisturbed();
   Advance(1500ms);
-  Screenshot(u"chest_closed"_s);
+  ScreenshotEveryShape(u"chest_closed"_s);
   Tap(u"ChestOverlay/Open"_s);
   Advance(900ms);
   EXPECT_THAT(TextOf(u"ChestOverlay"_s).toStdString(), testing::HasSubstr("+250\n+12"));
-  ScreenshotInAllShapes(u"chest_open"_s);
+  ScreenshotEveryShape(u"chest_open"_s);
   Tap(u"ChestOverlay/Claim"_s);
   ExpectCoins(StartingCoins + 250);
 

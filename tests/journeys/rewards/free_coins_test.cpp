@@ -36,21 +36,21 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   StartToMenu();
   WaitFor(u"DailyReminder"_s);
   Advance(500ms);
-  Screenshot(u"daily_reminder"_s);
+  ScreenshotEveryShape(u"daily_reminder"_s);
   Tap(u"LetsGo"_s);
   DismissPrompts(*this);
   Tap(u"DailyOverlay/Info"_s);
   Advance(300ms);
   EXPECT_TRUE(ShowsText(Translate(u"Page/DailyReward/Info"_s, {200, 150, 100, 50})));
-  Screenshot(u"daily_info"_s);
+  ScreenshotEveryShape(u"daily_info"_s);
   DismissPrompts(*this);
 
   TurnACard();
   TurnACard();
-  ScreenshotInAllShapes(u"daily_cards"_s);
+  ScreenshotEveryShape(u"daily_cards"_s);
   Tap(u"CloseOverlay"_s);
   Advance(500ms);
-  Screenshot(u"home_rewards_ready"_s);
+  ScreenshotEveryShape(u"home_rewards_ready"_s);
   Tap(u"DailyRewardButton"_s);
   EXPECT_EQ(FaceUpCards(), 2U);
 
@@ -58,7 +58,7 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   const auto isWinner = [](QQuickItem* face) { return face->property("rewardText") == u"+150"_s; };
   EXPECT_EQ(std::ranges::count_if(FindAll(u"Card/Front"_s), isWinner), 3);
   Advance(1500ms);
-  Screenshot(u"daily_won"_s);
+  ScreenshotEveryShape(u"daily_won"_s);
   WaitUntilGone(u"DailyOverlay"_s);
   ExpectCoins(StartingCoins + 150);
   EXPECT_TRUE(IsShown(u"HomePage"_s));
@@ -92,10 +92,10 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   Server().Inject(SpinCall, Fault::Edit([](standin::JsonValue& answer) { answer.at("NextWOF").at("Prize") = 5; }));
   Tap(u"WheelButton"_s);
   Advance(300ms);
-  ScreenshotInAllShapes(u"wheel"_s);
+  ScreenshotEveryShape(u"wheel"_s);
   Tap(u"Spin"_s);
   Advance(5400ms);
-  Screenshot(u"wheel_stopped"_s);
+  ScreenshotEveryShape(u"wheel_stopped"_s);
 
   const double angle = std::fmod(Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation() + 3600, 360);
   EXPECT_THAT(angle, testing::AllOf(testing::Ge(95), testing::Le(130)));
@@ -107,7 +107,7 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   WaitUntilGone(u"WheelOverlay"_s);
   ExpectCoins(StartingCoins + 50);
   EXPECT_TRUE(TextOf(u"WheelButton/Countdown"_s).startsWith(u"07\n59"_s));
-  Screenshot(u"home_rewards_waiting"_s);
+  ScreenshotEveryShape(u"home_rewards_waiting"_s);
   Tap(u"WheelButton"_s);
   EXPECT_FALSE(IsShown(u"WheelOverlay"_s));
 }
@@ -151,7 +151,7 @@ TEST_F(FreeCoins, TheShopsTimedOffersCountDownAgainAfterTheirClaim) {
   EXPECT_FALSE(IsShown(u"DailyOverlay"_s));
   EXPECT_TRUE(TextOf(u"FreeCoins/DailyReward/Countdown"_s).startsWith(u"23\n59"_s));
   EXPECT_TRUE(TextOf(u"FreeCoins/Wheel/Countdown"_s).startsWith(u"07\n59"_s));
-  Screenshot(u"shop_free_coins"_s);
+  ScreenshotEveryShape(u"shop_free_coins"_s);
 }
 
 TEST_P(FreeCoinScreens, TheSocialLinkPaysOnceAndAWaitingOfferBecomesReady) {
@@ -160,7 +160,7 @@ TEST_P(FreeCoinScreens, TheSocialLinkPaysOnceAndAWaitingOfferBecomesReady) {
   Tap(u"FreeCoinsButton"_s);
   Advance(300ms);
   EXPECT_FALSE(TextOf(u"FreeCoins/Wheel/Countdown"_s).isEmpty());
-  ScreenshotInAllShapes(u"free_coins"_s);
+  ScreenshotEveryShape(u"free_coins"_s);
   Tap(u"FreeCoins/Follow"_s);
   ExpectCoins(StartingCoins + 100);
   EXPECT_FALSE(IsShown(u"FreeCoins/Follow"_s));

@@ -38,14 +38,6 @@ class RewardsJourney : public ShopJourney {
     while (Requests(DailyCall) == before && IsShown(u"Card/Back"_s)) TurnACard();
   }
 
-  /// On the tallest, the widest and the usual screen.
-  void ScreenshotInAllShapes(const QString& name) {
-    for (const auto& [size, suffix] : {std::pair{TallPhone, u"_tall"_s}, {Tablet, u"_wide"_s}, {Phone, u""_s}}) {
-      Resize(size);
-      Screenshot(name + suffix);
-    }
-  }
-
   static constexpr const char* DailyCall = "Meta/ConsumeDayliReward";
 };
 

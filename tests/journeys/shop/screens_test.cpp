@@ -10,7 +10,7 @@ class ShopScreens : public ShopJourney, public testing::WithParamInterface<Tongu
 
   void Shoot(const QString& name, Duration after = 500ms) {
     Advance(after);
-    Screenshot(u"shop_"_s + name);
+    ScreenshotEveryShape(u"shop_"_s + name);
   }
 };
 
@@ -19,12 +19,6 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Shoot(u"coins"_s, 2700ms);
   ScrollTo(u"ShopGiftCode"_s);
   Shoot(u"coins_end"_s);
-  ScrollTo(u"Package201"_s);
-  Resize(Tablet);
-  Shoot(u"coins_tablet"_s);
-  Resize(TallPhone);
-  Shoot(u"coins_tall"_s);
-  Resize(Phone);
 
   Tap(u"CardsTabButton"_s);
   Tap(u"CardPack2/Preview"_s);

@@ -10,24 +10,15 @@ class SocialScreens : public SocialJourney, public testing::WithParamInterface<T
   std::string Name(const char* english, const char* persian) {
     return GetParam() == Tongue::English ? english : persian;
   }
-
-  /// A page that fills the screen, on each shape of screen.
-  void ScreenshotEveryShape(const QString& name) {
-    for (const auto& [size, suffix] : {std::pair(TallPhone, u"_tall"_s), {Tablet, u"_tablet"_s}, {Phone, QString()}}) {
-      Resize(size);
-      Advance(100ms);
-      Screenshot(name + suffix);
-    }
-  }
 };
 
 ZELMORA_IN_BOTH_LANGUAGES(SocialScreens);
 
 TEST_P(SocialScreens, PlayingWithFriends) {
   OpenFriendsPage();
-  Screenshot(u"social_friends_empty"_s);
+  ScreenshotEveryShape(u"social_friends_empty"_s);
   Press(u"JoinTab"_s);
-  Screenshot(u"social_join_empty"_s);
+  ScreenshotEveryShape(u"social_join_empty"_s);
 
   std::vector<standin::Account*> friends;
   for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), std::string(20, 'W'),
@@ -38,20 +29,20 @@ TEST_P(SocialScreens, PlayingWithFriends) {
     person.Trophy = 2600 - 500 * rank;
   }
   Press(u"ListTab"_s);
-  Screenshot(u"social_friends"_s);
+  ScreenshotEveryShape(u"social_friends"_s);
   Press(u"Modify"_s);
   TapFriend(QString::fromStdString(friends[1]->Name));
-  Screenshot(u"social_friends_modify"_s);
+  ScreenshotEveryShape(u"social_friends_modify"_s);
   Press(u"FriendsList/Cancel"_s);
   Press(u"AddFriend"_s);
   Fill(u"Search/Input"_s, QString::fromStdString(Person(Name("Bijan", "بیژن"), 4).Name));
   Press(u"Search/Confirm"_s);
-  Screenshot(u"social_search"_s);
+  ScreenshotEveryShape(u"social_search"_s);
   Press(u"Search/CloseMark"_s);
 
   InvitedBy(*friends[0], 7);
   Advance(1s);
-  Screenshot(u"social_toast"_s);
+  ScreenshotEveryShape(u"social_toast"_s);
   Press(u"InvitationToast/View"_s);
   InvitedBy(*friends[3], 5);
   Press(u"Invitation/Choose"_s);
@@ -63,7 +54,7 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   Press(u"Start"_s);
   Server().Friends().JoinRoom(*friends[1], Find(u"Share"_s)->property("text").toString().toStdString());
   Advance(1500ms);
-  Screenshot(u"social_room"_s);
+  ScreenshotEveryShape(u"social_room"_s);
 }
 
 TEST_P(SocialScreens, TheProfile) {
@@ -79,14 +70,14 @@ TEST_P(SocialScreens, TheProfile) {
   ScreenshotEveryShape(u"social_account"_s);
 
   Press(u"Restore"_s);
-  Screenshot(u"social_recovery_warning"_s);
+  ScreenshotEveryShape(u"social_recovery_warning"_s);
   Press(u"ConfirmExit/Yes"_s);
-  Screenshot(u"social_recovery_method"_s);
+  ScreenshotEveryShape(u"social_recovery_method"_s);
   Press(u"RecoveryMethod/Email"_s);
   Fill(u"RecoveryAddress/Input"_s, u"dara@example.org"_s);
-  Screenshot(u"social_recovery_address"_s);
+  ScreenshotEveryShape(u"social_recovery_address"_s);
   Press(u"RecoveryAddress/Confirm"_s);
-  Screenshot(u"social_recovery_code"_s);
+  ScreenshotEveryShape(u"social_recovery_code"_s);
   Press(u"RecoveryCode/CloseMark"_s);
 
   Fill(u"Phone/Input"_s, u"09121234567"_s);
@@ -97,7 +88,7 @@ TEST_P(SocialScreens, TheProfile) {
   Fill(u"Email/Input"_s, u"dara@example.com"_s);
   Press(u"Email/Check"_s);
   Press(u"Name/Edit"_s);
-  Screenshot(u"social_account_linking"_s);
+  ScreenshotEveryShape(u"social_account_linking"_s);
 }
 
 }  // namespace

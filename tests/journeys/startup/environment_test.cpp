@@ -32,7 +32,7 @@ TEST_P(EnvironmentChoice, ANewAccountWipesTheDataButTheChoiceOfServerStays) {
 
   Restart();
   WaitFor(u"Skip"_s);
-  Screenshot(u"environment"_s);
+  ScreenshotEveryShape(u"environment"_s);
   const std::string fresh = UserAfterTapping(u"Staging/NewUser"_s);
   EXPECT_NE(fresh, Player().Id);
   EXPECT_EQ(core::Prefs::WinStrikes.Get(), 0);

@@ -12,22 +12,18 @@ TEST_P(IntroLook, TheCarpetRollsUpAndAFailureOffersARetry) {
   Server().Inject("General/InitData", Fault::Delay(4s));
   Start();
   Advance(450ms);
-  Screenshot(u"intro_carpet"_s);
+  ScreenshotEveryShape(u"intro_carpet"_s);
   Advance(2s);
   EXPECT_FALSE(IsShown(u"Carpet"_s));
   EXPECT_EQ(TextOf(u"State"_s), Translate(u"Scene/Intro/GetInitData"_s));
-  Screenshot(u"intro"_s);
-  Resize(TallPhone);
-  Screenshot(u"intro_tall"_s);
-  Resize(Tablet);
-  Screenshot(u"intro_tablet"_s);
+  ScreenshotEveryShape(u"intro"_s);
   WaitForScene(Scenes::MainMenu);
 
   Server().Inject("General/InitData", Fault::Status(500));
   Restart();
   WaitFor(u"Retry"_s);
   Advance(2s);
-  Screenshot(u"intro_failed"_s);
+  ScreenshotEveryShape(u"intro_failed"_s);
 }
 
 TEST_P(IntroLook, TheSceneChangesOnlyBehindClosedDoors) {
@@ -36,7 +32,7 @@ TEST_P(IntroLook, TheSceneChangesOnlyBehindClosedDoors) {
   Advance(440ms);
   EXPECT_TRUE(IsIn(Scenes::MainMenu));
   EXPECT_NEAR(WaitFor(u"SceneCover"_s)->parentItem()->property("closed").toReal(), 1, 0.02);
-  Screenshot(u"scene_cover"_s);
+  ScreenshotEveryShape(u"scene_cover"_s);
   WaitForScene(Scenes::Intro, 1s);
 }
 

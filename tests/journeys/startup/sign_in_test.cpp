@@ -73,7 +73,7 @@ TEST_F(SignIn, AMinorUpdateHoldsTheIntroUntilItIsClosed) {
   Advance(20s);
   EXPECT_EQ(TextOf(u"Message"_s), u"نسخهٔ تازهٔ بازی آمده است."_s);
   EXPECT_EQ(Count("General/GetNow"), 0);
-  Screenshot(u"intro_notice"_s);
+  ScreenshotEveryShape(u"intro_notice"_s);
 
   Tap(u"ActionButton"_s);
   WaitForScene(Scenes::MainMenu);

@@ -44,7 +44,7 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   SitDownAndHold();
   Tap(u"OpenChat"_s);
   Advance(500ms);
-  Screenshot(u"table_emoji_panel"_s);
+  ScreenshotEveryShape(u"table_emoji_panel"_s);
   Tap(u"EmojiPanel/Emoji7"_s);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":0,"Message":"7")")));
@@ -55,7 +55,7 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   Hear(2, 0, "12");
   EXPECT_EQ(IsShown(u"MateTalk/ChatBubble"_s), GetParam() == Tongue::Persian);
   EXPECT_TRUE(IsShown(u"LeftTalk/ShownEmoji"_s));
-  Screenshot(u"table_chat"_s);
+  ScreenshotEveryShape(u"table_chat"_s);
 }
 
 TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
@@ -64,7 +64,7 @@ TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
   Advance(300ms);
   EXPECT_THAT(TextOf(u"PlayerCard/Avatar"_s).toStdString(), HasSubstr("Shirin"));
   EXPECT_THAT(TextOf(u"PlayerCard/Trophies"_s).toStdString(), HasSubstr("640"));
-  Screenshot(u"table_player_card"_s);
+  ScreenshotEveryShape(u"table_player_card"_s);
 
   Server().Inject("PWF/addFriend", Fault::Silence());
   Tap(u"PlayerCard/AddFriend"_s);
@@ -89,7 +89,7 @@ TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
   EXPECT_FALSE(IsShown(u"FriendBubble"_s));
   Tap(u"LeftTalk/Name"_s);
   Advance(400ms);
-  Screenshot(u"table_friend_bubble"_s);
+  ScreenshotEveryShape(u"table_friend_bubble"_s);
   Tap(u"FriendBubble/AddFriend"_s);
   Advance(400ms);
   EXPECT_FALSE(IsShown(u"FriendBubble"_s));
@@ -126,7 +126,7 @@ TEST_F(PersianChat, FreeTextIsTypedSentAndEchoed) {
   PressKey(Qt::Key_Return);
   Tap(u"OpenChat"_s);
   Type(u"سلام <b>یار"_s);
-  Screenshot(u"table_typing"_s);
+  ScreenshotEveryShape(u"table_typing"_s);
   PressKey(Qt::Key_Return);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":1)")));
@@ -139,7 +139,7 @@ TEST_F(PersianChat, APhraseThatTheRoomOffersIsPickedAndSaid) {
   SitDown();
   WaitFor(u"Phrase"_s, 120s);
   Advance(700ms);
-  Screenshot(u"table_phrases"_s);
+  ScreenshotEveryShape(u"table_phrases"_s);
   const QString phrase = TextOf(u"Phrase"_s);
   Tap(u"Phrase"_s);
   Advance(400ms);

@@ -53,7 +53,7 @@ TEST_F(Hand, IsSortedByTheTrumpAndOffersOnlyTheSuitLed) {
   TapAndWait("5H");
   EXPECT_NEAR(PlaceOf("5H").y() - slot.y(), 100, 1);
   EXPECT_THAT(Played(), IsEmpty());
-  Screenshot(u"table_lifted"_s);
+  ScreenshotEveryShape(u"table_lifted"_s);
 
   TapAndWait("5H");
   EXPECT_THAT(Played(), ElementsAre(HasSubstr(R"("Rank":4,"Suit":1)")));
@@ -110,7 +110,7 @@ TEST_F(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
   DragCard(*this, "2D");
   EXPECT_TRUE(shakes());
   Advance(120ms);
-  Screenshot(u"table_cut"_s);
+  ScreenshotEveryShape(u"table_cut"_s);
   Advance(200ms);
   EXPECT_TRUE(felt.Offset().isNull());
 }

@@ -78,7 +78,7 @@ TEST_F(TableFlow, ASinglePlayerRoomTimesNobodyAndDealsTheEquippedPack) {
   Advance(3s);
   EXPECT_EQ(seat.Widget()->TimerRemainingAmount(), 1);
   EXPECT_TRUE(seat.Deck()->Cards().front()->Face().Source().startsWith(u"cards/cardpack_2/"));
-  Screenshot(u"table_single_player"_s);
+  ScreenshotEveryShape(u"table_single_player"_s);
 }
 
 TEST_F(TableFlow, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
@@ -91,7 +91,7 @@ TEST_F(TableFlow, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
     EXPECT_EQ(VisibleCardsOf(hand), left) << hand.toStdString();
   }
   EXPECT_FALSE(IsShown(u"HandResultDialog"_s));
-  Screenshot(u"table_reveal"_s);
+  ScreenshotEveryShape(u"table_reveal"_s);
   Advance(200ms);
   EXPECT_TRUE(IsShown(u"HandResultDialog"_s));
 

@@ -21,14 +21,10 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
   Advance(1s);
   EXPECT_EQ(FindAll(u"PlayerLeftToast"_s).size(), 2U);
   EXPECT_EQ(TextOf(u"PlayerLeftToast"_s), Translate(u"Dialog/Toast/PlayerLeft"_s));
-  Screenshot(u"table_players_left"_s);
+  ScreenshotEveryShape(u"table_players_left"_s);
   Advance(2100ms);
   EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
-  Screenshot(u"table_no_trump_choice"_s);
-  Resize(Tablet);
-  Screenshot(u"table_no_trump_choice_tablet"_s);
-  Resize(TallPhone);
-  Screenshot(u"table_no_trump_choice_tall"_s);
+  ScreenshotEveryShape(u"table_no_trump_choice"_s);
 
   Tap(u"TrumpSelectDialog/Trump1"_s);
   Advance(1500ms);
@@ -47,7 +43,7 @@ TEST_P(Trump, NarasIsAnnouncedWithoutMovingASuit) {
   for (int suit = 1; suit <= 4; ++suit) {
     EXPECT_EQ(Transform(WaitFor(Format(u"WaitingForTrumpDialog/Trump{0}", suit))).Offset(), QPointF());
   }
-  Screenshot(u"table_naras"_s);
+  ScreenshotEveryShape(u"table_naras"_s);
   WaitForTurn(*this);
   EXPECT_TRUE(IsShown(u"LeftSeat/Crown"_s)) << "The borrowed widget is back at its seat.";
 }

@@ -15,7 +15,7 @@ class WayOut : public Bilingual<> {
     Tap(u"Quit"_s);
     Advance(300ms);
     EXPECT_EQ(TextOf(u"QuitDialog/Message"_s), Translate(u"Dialog/Quit/"_s + key, {trophies}));
-    Screenshot(u"table_quit_"_s + key.toLower());
+    ScreenshotEveryShape(u"table_quit_"_s + key.toLower());
   }
 
   /// The back key does not close the dialog, and its button leads to the menu.
@@ -23,7 +23,7 @@ class WayOut : public Bilingual<> {
     WaitFor(dialog, 90s);
     Advance(300ms);
     PressBack();
-    Screenshot(screenshot);
+    ScreenshotEveryShape(screenshot);
     Tap(dialog + u"/CloseButton"_s);
     WaitForScene(Scenes::MainMenu);
   }
@@ -62,7 +62,7 @@ TEST_P(WayOut, AKickAfterAReconnectionLeadsToTheMenu) {
   Rooms().GoOffline();
   WaitFor(u"ReconnectDialog"_s);
   Advance(700ms);
-  Screenshot(u"table_reconnect"_s);
+  ScreenshotEveryShape(u"table_reconnect"_s);
   Rooms().Restore();
   ASSERT_TRUE(AdvanceUntil([&] { return !IsShown(u"ReconnectDialog"_s); }));
   Advance(1s);
@@ -99,9 +99,7 @@ TEST_P(WayOut, TheRewardsCountEveryBonusOntoTheBase) {
   EXPECT_EQ(TextOf(u"EndGameDialog/Trophies"_s), u"+20"_s);
   Advance(5s);
   EXPECT_EQ(TextOf(u"EndGameDialog/Trophies"_s), u"+30"_s);
-  Screenshot(u"table_rewards"_s);
-  Resize(TallPhone);
-  Screenshot(u"table_rewards_tall"_s);
+  ScreenshotEveryShape(u"table_rewards"_s);
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(Scenes::MainMenu);
 }

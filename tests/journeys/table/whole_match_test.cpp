@@ -1,3 +1,4 @@
+#include "hokm/table/seats/player_controller.h"
 #include "hokm_journey.h"
 
 namespace zelmora::test {
@@ -31,46 +32,46 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   EnterRoom(*this, CasualRoom);
   WaitFor(u"CarpetRoll"_s);
   Advance(450ms);
-  Screenshot(u"table_01_intro"_s);
+  ScreenshotEveryShape(u"table_01_intro"_s);
   WaitForCommand("TrumpCallerCmd");
   Advance(1200ms);
-  Screenshot(u"table_02_pick"_s);
+  ScreenshotEveryShape(u"table_02_pick"_s);
   WaitForCommand("InitialDealCmd");
   Advance(450ms);
-  Screenshot(u"table_03_deal"_s);
+  ScreenshotEveryShape(u"table_03_deal"_s);
   Advance(4s);
   EXPECT_EQ(Shown(), Truth());
-  Screenshot(u"table_04_trump_choice"_s);
+  ScreenshotEveryShape(u"table_04_trump_choice"_s);
   ChooseTrump(*this, Card::Spades);
   Advance(1500ms);
-  Screenshot(u"table_05_announcement"_s);
+  ScreenshotEveryShape(u"table_05_announcement"_s);
   WaitForTurn(*this);
   EXPECT_EQ(Shown(), Truth());
-  Screenshot(u"table_06_lead"_s);
+  ScreenshotEveryShape(u"table_06_lead"_s);
 
   Rooms().After("PlayCardCmd", [&] { Rooms().Hold(); }, 8);
   for (int trick = 0; trick < 2; ++trick) PlayACard(*this);
   Advance(3s);
-  Screenshot(u"table_07_trick"_s);
+  ScreenshotEveryShape(u"table_07_trick"_s);
   Rooms().Release();
   PlayHand();
   Advance(1500ms);
-  Screenshot(u"table_08_hand_lost"_s);
+  ScreenshotEveryShape(u"table_08_hand_lost"_s);
 
   WaitForCommand("InitialDealCmd");
   Advance(3s);
   EXPECT_EQ(Shown(), Truth());
-  Screenshot(u"table_09_waiting"_s);
+  ScreenshotEveryShape(u"table_09_waiting"_s);
   WaitForCommand("TrumpSelectCmd");
   Advance(1500ms);
-  Screenshot(u"table_10_their_announcement"_s);
+  ScreenshotEveryShape(u"table_10_their_announcement"_s);
   WaitForTurn(*this);
   Advance(700ms);
-  Screenshot(u"table_11_follow"_s);
+  ScreenshotEveryShape(u"table_11_follow"_s);
   PlayHand();
   WaitFor(u"EndGameDialog"_s);
   Advance(4s);
-  Screenshot(u"table_12_rewards"_s);
+  ScreenshotEveryShape(u"table_12_rewards"_s);
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);
 
@@ -81,16 +82,25 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
 TEST_P(WholeMatch, HoldsOnATallPhoneAndOnATablet) {
   Server().Matchmaking().FirstSeat = 3;
   Rooms().Script() = {.FirstSeat = 0, .TricksPerRound = 4, .HandPerMatch = 1};
-  SitDown(GetParam() == Tongue::Persian ? NoTrumpRoom : ForcedSuitRoom);
+  StartAtHome(*this);
+  Resize(Tablet);
+  SitDownAt(*this, GetParam() == Tongue::Persian ? NoTrumpRoom : ForcedSuitRoom);
   for (int trick = 0; trick < 3; ++trick) PlayACard(*this);
   WaitForTurn(*this);
-  for (const auto& [name, size] : {std::pair(u"table_tall"_s, TallPhone), std::pair(u"table_tablet"_s, Tablet)}) {
+  // The hand was dealt on the widest canvas, and must be taken in on a narrower one.
+  for (const auto& [name, size] :
+       {std::pair(u"table_tall"_s, TallPhone), std::pair(u"table_tablet"_s, Tablet), std::pair(u"table"_s, Phone)}) {
     Resize(size);
     Advance(1s);
     Screenshot(name);
     const QRectF canvas = Transform(Stage::Current().Canvas()).WorldBounds();
     for (QQuickItem* part : {Find(u"LeftSeat/NamePlate"_s), Find(u"RightSeat/NamePlate"_s), Find(u"Quit"_s)}) {
-      EXPECT_TRUE(canvas.contains(Transform(part).WorldBounds()));
+      EXPECT_TRUE(canvas.contains(Transform(part).WorldBounds())) << part->objectName().toStdString();
+    }
+    for (hokm::CardController* card : Get<hokm::Seats>().front()->Deck()->Cards()) {
+      const QRectF bounds = Transform(card).WorldBounds();
+      EXPECT_GE(bounds.left(), canvas.left()) << name.toStdString();
+      EXPECT_LE(bounds.right(), canvas.right()) << name.toStdString();
     }
   }
   PlayMatch(*this);

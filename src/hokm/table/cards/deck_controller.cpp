@@ -26,11 +26,13 @@ double FanReach(double cardScale) {
 void DeckController::OnEnable() {
   core::SignalManager::Get<OnCardPickedSignal>().AddListener(this, &DeckController::OnCardPicked);
   core::SignalManager::Get<OnCardReleasedSignal>().AddListener(this, &DeckController::OnCardReleased);
+  _reachFollower = connect(this, &DeckController::distanceRangeChanged, this, &DeckController::FollowReach);
 }
 
 void DeckController::OnDisable() {
   core::SignalManager::Get<OnCardPickedSignal>().RemoveListeners(this);
   core::SignalManager::Get<OnCardReleasedSignal>().RemoveListeners(this);
+  disconnect(_reachFollower);
 }
 
 const CardViews& DeckController::Cards() {
@@ -94,11 +96,14 @@ void DeckController::FilterCards(CardList playable) {
 }
 
 void DeckController::ArrangeCards() {
+  ArrangeCards(TweenTime(Timings().Seconds(&Timing::HandCardArrangeMsPerPixel)));
+}
+
+void DeckController::ArrangeCards(TweenTime timePerUnit) {
   if (!_canShowCards) return;
   std::vector<bool> playable;
   for (const CardController* card : Cards()) playable.push_back(card->IsPlayable());
   const auto fan = LayOutFan(playable, {_distanceRange, _rotationRange});
-  const TweenTime timePerUnit(Timings().Seconds(&Timing::HandCardArrangeMsPerPixel));
 
   for (auto slot = fan.begin(); CardController * card : _cards) {
     const auto [fullSize, tilt] = *slot++;
@@ -106,6 +111,14 @@ void DeckController::ArrangeCards() {
     Transform(card).BringToFront();
     card->MoveToSlot(position, tilt, std::abs(position.x()) * timePerUnit);
   }
+}
+
+// The fan's reach follows the width of the window, so a narrower one takes the cards in. A card in the player's hand,
+// lifted or dragged, keeps its place until the fan is arranged again; the others move there at once.
+void DeckController::FollowReach() {
+  const auto held = [](const CardController* card) { return card->Lifted() || card->Dragged(); };
+  if (std::ranges::any_of(Cards(), held)) return;
+  ArrangeCards(TweenTime{});
 }
 
 Task<> DeckController::HideDeck(bool immediate) {

@@ -56,6 +56,9 @@ class DeckController : public table::TimedBehaviour {
   Task<> SlideTo(QPointF position, TweenTime duration, const CancellationToken& cancel);
   CancellationToken BeginSlide();
   void LayCardsOut();
+  void FollowReach();
+  /// Each card takes as long as its distance from the middle of the fan.
+  void ArrangeCards(TweenTime timePerUnit);
   [[nodiscard]] bool IsThisMyCard(CardController* card) const;
   void OnCardPicked(CardController* card);
   void OnCardReleased(bool onPlayArea, CardController* card);
@@ -64,6 +67,7 @@ class DeckController : public table::TimedBehaviour {
   CardList _currentPlayableCards;
   int _ownerIndex = 0;
   ETrumpSuit _currentTrump{};
+  QMetaObject::Connection _reachFollower;
 };
 
 }  // namespace zelmora::hokm

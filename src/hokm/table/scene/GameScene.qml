@@ -192,7 +192,8 @@ GameSceneInstaller {
             height: 204
             transformOrigin: Item.Top
 
-            ScoreBar { id: scores; anchors.centerIn: parent }
+            // Above the buttons, which it covers while it pulses.
+            ScoreBar { id: scores; anchors.centerIn: parent; z: 1 }
             Mirrored {
                 anchors.fill: parent
 

@@ -66,7 +66,8 @@ ScoreBoard {
 
     readonly property alias icon: trump
 
-    implicitWidth: 750
+    // The guide pulses the bar to one and a half times its size, which must still fit the canvas.
+    implicitWidth: 716
     implicitHeight: 184
     trumpIcon: trump
     ourScoreText: ours.score
