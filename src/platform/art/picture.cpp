@@ -85,10 +85,13 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) 
   const QSize pixels = raster::PixelSize(*this, area.size() * _detail);
   const QString key =
       u"%1 %2x%3 %4 %5"_s.arg(_source).arg(pixels.width()).arg(pixels.height()).arg(_fillMode).arg(_tileSize);
-  QImage image = raster::Cached(key, [&] { return Rasterise(pixels); });
+  QImage image;
   if (_mirrored || _flat || _grayscale || _color != Qt::white) {
+    // The plain drawing is not kept beside the changed one, which is all that shows.
     const QString look = u" %1 %2%3%4"_s.arg(_color.rgba()).arg(_mirrored).arg(_flat).arg(_grayscale);
-    image = raster::Cached(key + look, [&] { return WithEffects(image); });
+    image = raster::Cached(key + look, [&] { return WithEffects(Rasterise(pixels)); });
+  } else {
+    image = raster::Cached(key, [&] { return Rasterise(pixels); });
   }
   if (std::abs(_fillAmount) < 1) EraseUnsweptPart(image, _fillAmount);
   return raster::Show(*this, node, image, area);

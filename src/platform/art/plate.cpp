@@ -84,24 +84,54 @@ Plate::Plate(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 QSGNode* Plate::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
-  if (!isVisible() || size().isEmpty()) return raster::Show(*this, node, {}, {});
+  if (!isVisible() || size().isEmpty()) return raster::ShowStretched(*this, node, {}, {}, 1, {});
   const QRectF area = Shrunk(boundingRect(), -(2 + _shadow * (1 + ShadowDropShare)));
   const QSize pixels = raster::PixelSize(*this, area.size());
-  const QImage image = raster::Cached(CacheKey(pixels), [&] {
-    QImage painted = raster::Blank(pixels);
-    QPainter painter(&painted);
+  const qreal pixelsPerUnit = pixels.width() / area.width();
+
+  // Between the corners every column of pixels is alike, so a wide plate is painted narrower and its middle stretched.
+  constexpr int KeptColumns = 4;
+  constexpr int LeastSaving = 8;
+  const qreal corner = EvenFrom();
+  const int firstAlike = static_cast<int>(std::ceil((corner - area.left()) * pixelsPerUnit));
+  const int lastAlike = static_cast<int>(std::floor((width() - corner - area.left()) * pixelsPerUnit));
+  int dropped = lastAlike - firstAlike - KeptColumns;
+  if (corner < 0 || dropped < LeastSaving) dropped = 0;
+
+  const QRectF box(0, 0, width() - dropped / pixelsPerUnit, height());
+  const QSize painted(pixels.width() - dropped, pixels.height());
+  const QImage image = raster::Cached(CacheKey(painted, box.size()), [&] {
+    QImage canvas = raster::Blank(painted);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+    painter.scale(pixelsPerUnit, pixels.height() / area.height());
     painter.translate(-area.topLeft());
-    PaintShadow(painter);
-    PaintFace(painter);
-    return painted;
+    PaintShadow(painter, box);
+    PaintFace(painter, box);
+    return canvas;
   });
-  return raster::Show(*this, node, image, area);
+  // The stretched columns keep one alike column on either side, so that filtering blends only alike pixels.
+  const auto alike = dropped > 0 ? std::pair(firstAlike + 1, firstAlike + KeptColumns - 1) : std::pair(0, 0);
+  return raster::ShowStretched(*this, node, image, area, pixelsPerUnit, alike);
 }
 
-QString Plate::CacheKey(QSize pixels) const {
-  QString key = u"plate %1x%2 %3x%4"_s.arg(pixels.width()).arg(pixels.height()).arg(width()).arg(height());
+qreal Plate::EvenFrom() const {
+  // Every outline ends its corners within these bounds, the stroke and the antialiasing included.
+  constexpr qreal Margin = 2;
+  switch (_shape) {
+    case Rounded:
+      return std::max<qreal>(0, std::min(_radius, height() / 2)) + _borderWidth + Margin;
+    case Cartouche:
+      return std::max<qreal>(0, _radius) + 2 * _borderWidth + 3 + Margin;
+    case Arch:
+    case Star:
+      break;
+  }
+  return -1;
+}
+
+QString Plate::CacheKey(QSize pixels, QSizeF size) const {
+  QString key = u"plate %1x%2 %3x%4"_s.arg(pixels.width()).arg(pixels.height()).arg(size.width()).arg(size.height());
   for (int index = staticMetaObject.propertyOffset(); index < staticMetaObject.propertyCount(); ++index) {
     const QVariant value = staticMetaObject.property(index).read(this);
     const auto color = value.typeId() == QMetaType::QColor ? value.value<QColor>() : QColor();
@@ -132,20 +162,19 @@ QPainterPath Plate::Outline(const QRectF& box) const {
   return path;
 }
 
-void Plate::PaintShadow(QPainter& painter) const {
+void Plate::PaintShadow(QPainter& painter, const QRectF& box) const {
   if (_shadow <= 0) return;
   QColor layer = _shadowColor;
   layer.setAlphaF(layer.alphaF() / ShadowLayers);
   for (int index = 1; index <= ShadowLayers; ++index) {
     const qreal share = static_cast<qreal>(index) / ShadowLayers;
-    painter.fillPath(Outline(Shrunk(boundingRect(), -_shadow * share * share)).translated(0, _shadow * ShadowDropShare),
-                     layer);
+    painter.fillPath(Outline(Shrunk(box, -_shadow * share * share)).translated(0, _shadow * ShadowDropShare), layer);
   }
 }
 
-void Plate::PaintFace(QPainter& painter) const {
-  if (_lip > 0) painter.fillPath(Outline(boundingRect()), _lipColor);
-  const QRectF face = Shrunk(boundingRect().adjusted(0, 0, 0, -_lip), _borderWidth / 2);
+void Plate::PaintFace(QPainter& painter, const QRectF& box) const {
+  if (_lip > 0) painter.fillPath(Outline(box), _lipColor);
+  const QRectF face = Shrunk(box.adjusted(0, 0, 0, -_lip), _borderWidth / 2);
   const QPainterPath outline = Outline(face);
   painter.fillPath(outline, TopToBottom(face, _color, _bottomColor));
   if (_inset > 0) {

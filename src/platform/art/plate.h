@@ -57,10 +57,12 @@ class Plate : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
  private:
-  [[nodiscard]] QString CacheKey(QSize pixels) const;
+  /// How far from either side the plate's columns begin to be alike; negative for a shape whose middle is not even.
+  [[nodiscard]] qreal EvenFrom() const;
+  [[nodiscard]] QString CacheKey(QSize pixels, QSizeF size) const;
   [[nodiscard]] QPainterPath Outline(const QRectF& box) const;
-  void PaintShadow(QPainter& painter) const;
-  void PaintFace(QPainter& painter) const;
+  void PaintShadow(QPainter& painter, const QRectF& box) const;
+  void PaintFace(QPainter& painter, const QRectF& box) const;
 
   Shape _shape = Rounded;
   qreal _radius = 0;

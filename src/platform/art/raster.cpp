@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 #include <span>
+#include <vector>
 
 #include <QHash>
 #include <QMetaProperty>
@@ -98,6 +99,48 @@ QSGNode* Show(const QQuickItem& item, QSGNode* node, const QImage& image, const 
   imageNode->setSourceRect(image.rect());
   imageNode->setRect(area);
   return imageNode;
+}
+
+QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
+                       qreal pixelsPerUnit, std::pair<int, int> alike) {
+  if (image.isNull()) {
+    delete node;
+    return nullptr;
+  }
+  const auto [from, to] = alike;
+  const qreal height = image.height();
+  const qreal leftEdge = area.left() + from / pixelsPerUnit;
+  const qreal rightEdge = area.right() - (image.width() - to) / pixelsPerUnit;
+  std::vector<std::pair<QRectF, QRectF>> slices;
+  if (from < to) {
+    slices = {{{0, 0, qreal(from), height}, {area.left(), area.top(), leftEdge - area.left(), area.height()}},
+              {{qreal(from), 0, qreal(to - from), height}, {leftEdge, area.top(), rightEdge - leftEdge, area.height()}},
+              {{qreal(to), 0, qreal(image.width() - to), height},
+               {rightEdge, area.top(), area.right() - rightEdge, area.height()}}};
+  } else {
+    slices = {{image.rect(), area}};
+  }
+
+  // The last slice owns the shared texture. The renderer reads the textures of a node's slices as soon as one is added
+  // or changed, so a slice joins only once it has its texture, and the owner is the last to let go of the old one: in
+  // this loop, and when the node is destroyed.
+  if (!node) node = new QSGNode;
+  const int count = static_cast<int>(slices.size());
+  const bool isRebuilt = node->childCount() != count;
+  if (isRebuilt) {
+    while (QSGNode* first = node->firstChild()) delete first;
+  }
+  QSGTexture* texture = item.window()->createTextureFromImage(image);
+  for (int index = 0; index < count; ++index) {
+    auto* slice = isRebuilt ? item.window()->createImageNode() : static_cast<QSGImageNode*>(node->childAtIndex(index));
+    slice->setOwnsTexture(index == count - 1);
+    slice->setTexture(texture);
+    slice->setFiltering(QSGTexture::Linear);
+    slice->setSourceRect(slices[index].first);
+    slice->setRect(slices[index].second);
+    if (isRebuilt) node->appendChildNode(slice);
+  }
+  return node;
 }
 
 void ConnectOwnProperties(QObject& object, const QMetaObject& type, const char* slot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include <QImage>
 #include <QQuickItem>
@@ -24,6 +25,12 @@ namespace raster {
 
 /// For `updatePaintNode`: shows `image` over `area`, reusing `node`. A null image shows nothing.
 [[nodiscard]] QSGNode* Show(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area);
+
+/// As `Show`, for an image whose pixel columns from `alike.first` up to `alike.second` are all the same: they are
+/// stretched across what `area` has to spare, while the columns on either side keep `pixelsPerUnit`. A wide image with
+/// an even middle thus needs only a few columns of that middle. Reuses only a node that this made.
+[[nodiscard]] QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
+                                     qreal pixelsPerUnit, std::pair<int, int> alike);
 
 /// Repaints `item` when a property that `type` itself declares changes, when it is resized or shown, and when its
 /// window is resized.
