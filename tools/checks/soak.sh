@@ -10,8 +10,8 @@ export QT_QPA_PLATFORM=offscreen program=build/test/bin/soak_journeys logs=build
 run() {
   local log=$logs/${1//\//_}.log started=$SECONDS
   if nice "$program" --gtest_filter="$1" >"$log" 2>&1; then
+    echo "passed $1 in $((SECONDS - started)) s$(sed -n 's/^Played/, played/p' "$log")"
     rm "$log"
-    echo "passed $1 in $((SECONDS - started)) s"
   else
     echo "FAILED $1 in $((SECONDS - started)) s: $log"
     return 1

@@ -1,4 +1,5 @@
 #include <array>
+#include <iostream>
 
 #include "gofish/sequencer/ui_manager.h"
 #include "session/wallet/wallet.h"
@@ -115,6 +116,9 @@ TEST_P(Faults, AMatchEndsInTheMenuWithTheServersBalances) {
   if (!WasRestarted) {
     EXPECT_FALSE(Rooms().Received(PlaysHokm() ? "PlayCardCmd" : "RequestCardCmd").empty()) << "No tap made a move.";
   }
+  // The long round's script reports this line beside each seed.
+  std::cout << "Played " << (PlaysHokm() ? "Hokm" : "Go Fish") << (WasRestarted ? ", restarted" : "")
+            << (Rooms().Sent("EndGameCmd").empty() ? ", without its end" : ", to its end") << '\n';
   FindTheWayHome();
 
   Advance(5s);
