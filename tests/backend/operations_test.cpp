@@ -209,6 +209,15 @@ TEST_F(Operations, AnEmptyAnswerIsNoneForARecordAndAFailureForAValue) {
   EXPECT_THROW(Await(Api().AddFriendAsync(u"abc"_s)), JsonError);
 }
 
+TEST_F(Operations, ASearchAnsweredWithoutATrackerFails) {
+  for (const char* answer : {"null", "", R"("")", R"(" ")"}) {
+    Server.Inject("matchmaking/request", Fault::Body(answer));
+    EXPECT_THAT([&] { Await(Api().RequestMatchAsync(1)); },
+                testing::Throws<ApiException>(testing::Field(&ApiException::Name, u"api call exception"_s)))
+        << answer;
+  }
+}
+
 TEST_F(Operations, ASilentServerFailsTheCallAfterThirtySeconds) {
   Server.Inject("PWF/friendsList", Fault::Silence());
   const auto call = Api().GetFriendsListAsync();

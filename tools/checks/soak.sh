@@ -8,12 +8,12 @@ export SOAK_MATCHES=${SOAK_MATCHES:-500} SOAK_INPUTS=${SOAK_INPUTS:-200000} SOAK
 export QT_QPA_PLATFORM=offscreen program=build/test/bin/soak_journeys logs=build/soak
 
 run() {
-  local log=$logs/${1//\//_}.log
+  local log=$logs/${1//\//_}.log started=$SECONDS
   if nice "$program" --gtest_filter="$1" >"$log" 2>&1; then
+    echo "passed $1 in $((SECONDS - started)) s$(sed -n 's/^Played/, played/p' "$log")"
     rm "$log"
-    echo "passed $1"
   else
-    echo "FAILED $1: $log"
+    echo "FAILED $1 in $((SECONDS - started)) s: $log"
     return 1
   fi
 }

@@ -75,7 +75,11 @@ Task<bool> ApiServices::SetCampaignStatus(TrackerData trackerData) {
 }
 
 Task<QString> ApiServices::RequestMatchAsync(int roomId) {
-  return Call<QString>(Failures::Wrapped, Get(paths::MatchMakingUri, roomId));
+  QString trackerId = co_await Call<QString>(Failures::Wrapped, Get(paths::MatchMakingUri, roomId));
+  // A search without its tracker could be neither followed nor cancelled.
+  if (IsBlank(trackerId))
+    throw ApiException::Wrapping(std::runtime_error("The search was answered without a tracker."));
+  co_return trackerId;
 }
 
 Task<std::optional<PrivateMatchMakingTracker>> ApiServices::TrackAsync(const QString& matchId) {

@@ -60,7 +60,8 @@ Task<> SearchFriendsDialog::ConfirmButtonClicked() {
 
 Task<> SearchFriendsDialog::Search(QString text, CancellationToken cancel) {
   const auto found = co_await WithCancellation(_clientApiService->PwfSearchUserAsync(text), cancel);
-  if (!found) co_return ShowError(u"Alert/CannotFindFriend"_s);
+  // An answer that names nobody finds nobody: there would be no one to add.
+  if (!found || IsBlank(found->UserId)) co_return ShowError(u"Alert/CannotFindFriend"_s);
   _friendItem->SetActive(true);
   _friendItem->UpdateView(FriendViewModel::CreateFriendModel(*found));
 }

@@ -168,6 +168,42 @@ TEST_F(GoFishConnection, AMissingRoomLeadsStraightBackWithoutARefund) {
   ExpectReturnWithoutGain();
 }
 
+/// Go Fish has no rejoin, so a client that starts again in mid-game must show the server's books at once, and the
+/// server must book nothing later behind its back.
+class GoFishRestart : public GoFishConnection, public testing::WithParamInterface<bool> {
+ protected:
+  bool PlayHasBegun() const { return GetParam(); }
+  int Balance(session::CurrencyType type) { return Get<session::Wallet>().Balance(type); }
+};
+
+TEST_P(GoFishRestart, ShowsTheServersBalancesWithoutAnotherSignIn) {
+  Player().Trophy = 50;
+  const int coinsBefore = Player().Coins;
+  if (PlayHasBegun()) {
+    SitDown();
+  } else {
+    Rooms().GoOffline();
+    EnterRoom(*this, GoFishRoom);
+    ASSERT_FALSE(Rooms().Game().HasStarted());
+  }
+  Kill();
+  Rooms().Restore();
+  StartToMenu();
+
+  EXPECT_TRUE(Rooms().Game().IsFinished() || !Rooms().Game().HasStarted());
+  EXPECT_EQ(Player().Coins, PlayHasBegun() ? coinsBefore - Fee : coinsBefore);
+  EXPECT_EQ(Player().Leaves, PlayHasBegun() ? 1 : 0);
+  EXPECT_EQ(Server().Results().FeesOf(Player().Id).Refunded.size(), PlayHasBegun() ? 0U : 1U);
+  EXPECT_EQ(Player().Trophy < 50, PlayHasBegun());
+  Advance(3min);
+  EXPECT_EQ(Balance(session::CurrencyType::Coin), Player().Coins);
+  EXPECT_EQ(Balance(session::CurrencyType::Chip), Player().Chips);
+  EXPECT_EQ(Balance(session::CurrencyType::Trophy), Player().Trophy);
+  EXPECT_EQ(Server().Log().Count("General/InitData"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayHasBegun, GoFishRestart, testing::Bool());
+
 class GoFishRemoval : public GoFishConnection, public testing::WithParamInterface<const char*> {};
 
 TEST_P(GoFishRemoval, IsShownEvenWhileTheTableWaitsForItsState) {

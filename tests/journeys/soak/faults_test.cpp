@@ -1,8 +1,10 @@
 #include <array>
+#include <iostream>
 
 #include "gofish/sequencer/ui_manager.h"
 #include "session/wallet/wallet.h"
 #include "soak_journey.h"
+#include "standin/matchmaking/match_ledger.h"
 #include "support/journey/go_fish_steps.h"
 #include "support/journey/hokm_steps.h"
 #include "ui/dialogs/dialog.h"
@@ -108,12 +110,15 @@ TEST_P(Faults, AMatchEndsInTheMenuWithTheServersBalances) {
       << "The table outlived its match. The screen reads:\n"
       << TextOf().toStdString();
   EXPECT_EQ(Server().Log().Count("matchmaking/request"), 1) << "A second search costs a second fee.";
+  const auto fees = Server().Results().FeesOf(Player().Id);
+  EXPECT_EQ(fees.Taken.size(), 1) << "The match took more than one fee.";
+  EXPECT_LE(fees.Refunded.size(), fees.Taken.size());
   if (!WasRestarted) {
     EXPECT_FALSE(Rooms().Received(PlaysHokm() ? "PlayCardCmd" : "RequestCardCmd").empty()) << "No tap made a move.";
-  } else if (!PlaysHokm()) {
-    // Go Fish cannot be rejoined, and only a sign-in tells of a game that ended without the player.
-    Restart();
   }
+  // The long round's script reports this line beside each seed.
+  std::cout << "Played " << (PlaysHokm() ? "Hokm" : "Go Fish") << (WasRestarted ? ", restarted" : "")
+            << (Rooms().Sent("EndGameCmd").empty() ? ", without its end" : ", to its end") << '\n';
   FindTheWayHome();
 
   Advance(5s);

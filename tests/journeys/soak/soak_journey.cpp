@@ -1,5 +1,6 @@
 #include "soak_journey.h"
 
+#include <iostream>
 #include <numeric>
 
 #include <QQuickWindow>
@@ -41,6 +42,12 @@ void SoakJourney::TearDown() {
   QStringList complaints = _logged.Messages().filter(fromQt);
   complaints.removeDuplicates();
   EXPECT_EQ(complaints.join(u'\n').toStdString(), "");
+  if (HasFailure() || !Server().Violations().All().empty()) {
+    std::cout << "The requests, in order:\n";
+    for (const auto& request : Server().Log().All()) {
+      std::cout << "  " << request.At.count() << " ms " << request.Name << " -> " << request.Status << '\n';
+    }
+  }
 }
 
 std::vector<QQuickItem*> SoakJourney::Controls() {

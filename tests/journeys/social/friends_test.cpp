@@ -110,6 +110,18 @@ TEST_F(FriendsList, AFailedSearchSaysSoAndKeepsTheTextButACancelledOneDoesNot) {
   EXPECT_TRUE(IsShown(u"Result/Add"_s));
 }
 
+TEST_F(FriendsList, AnAnswerThatNamesNobodyFindsNobody) {
+  Person("Bijan");
+  OpenFriendsPage(u"AddFriend"_s);
+  for (const char* answer : {"{}", R"({"UserId":" ","Name":"Bijan"})"}) {
+    Server().Inject("PWF/search", Fault::Body(answer));
+    Search(u"Bijan"_s);
+    ExpectAlert(u"Alert/CannotFindFriend"_s);
+    EXPECT_FALSE(IsShown(u"Result/Add"_s)) << answer;
+  }
+  EXPECT_EQ(Calls("PWF/addFriend"), 0);
+}
+
 TEST_F(FriendsList, LosesTheMarkedOnesAtOnce) {
   Friend("Ava");
   Friend("Bijan");

@@ -21,7 +21,8 @@ JsonValue WithNestedTexts(JsonValue records, std::initializer_list<std::string_v
 
 }  // namespace
 
-StartUp::StartUp(World& world, Shop& shop, LiveOps& liveOps) : _world(world), _shop(shop), _liveOps(liveOps) {
+StartUp::StartUp(World& world, Shop& shop, LiveOps& liveOps, RoomHost& rooms)
+    : _world(world), _shop(shop), _liveOps(liveOps), _rooms(rooms) {
   const RouteTable open(world.Routes, this, Access::Anyone);
   open.Get("General/GetNow", [this](const Request&) { return JsonValue(DateText(_world.Now())); });
   open.Post("General/Emergency", R"({"ClientVersionNum": "int", "Platform": "text"})", [this](const Request&) {
@@ -36,6 +37,8 @@ JsonValue StartUp::InitData(const Request& request) {
   if (!request.Text("Platform").starts_with("android-")) throw ProtocolViolation("unknown Platform");
 
   auto& user = request.User();
+  // A client asks for it as it starts and in its menu, never at a table: it has left any Go Fish table for good.
+  _rooms.LeaveTablesWithoutRejoin(user.Id);
   const auto& content = _world.Content;
   JsonArray rooms;
   for (const auto& room : content["Rooms"].as_array()) rooms.push_back(RoomRecord(room));

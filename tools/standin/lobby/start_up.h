@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/liveops/live_ops.h"
+#include "standin/room/room_host.h"
 #include "standin/server/world.h"
 #include "standin/shop/shop.h"
 
@@ -9,7 +10,7 @@ namespace zelmora::standin {
 /// What a client asks while it starts: the time, emergency notices and the init data.
 class StartUp {
  public:
-  StartUp(World& world, Shop& shop, LiveOps& liveOps);
+  StartUp(World& world, Shop& shop, LiveOps& liveOps, RoomHost& rooms);
 
  private:
   JsonValue InitData(const Request& request);
@@ -20,6 +21,7 @@ class StartUp {
   World& _world;
   Shop& _shop;
   LiveOps& _liveOps;
+  RoomHost& _rooms;
 };
 
 }  // namespace zelmora::standin

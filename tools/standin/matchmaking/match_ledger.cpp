@@ -30,6 +30,7 @@ void MatchLedger::Begin(const RoomSetup& room, const JsonValue& lobbyRoom) {
     if (user.IsBot()) continue;
     user.Coins -= AsInt(lobbyRoom.at("entry"));
     _openMatches[userId][room.Id] = lobbyRoom;
+    _fees[userId].Taken.push_back(room.Id);
   }
 }
 
@@ -82,7 +83,13 @@ void MatchLedger::BookHand(const RoomSetup& room, const std::string& userId, int
 void MatchLedger::Refund(const RoomSetup& room, const std::string& userId) {
   if (const auto open = _openMatches[userId].extract(room.Id)) {
     _world.Accounts.Get(userId).Coins += AsInt(open.mapped().at("entry"));
+    _fees[userId].Refunded.push_back(room.Id);
   }
+}
+
+MatchLedger::Fees MatchLedger::FeesOf(const std::string& userId) const {
+  const auto fees = _fees.find(userId);
+  return fees == _fees.end() ? Fees{} : fees->second;
 }
 
 JsonValue MatchLedger::HasOpenMatch(const Request& request) const {

@@ -21,6 +21,13 @@ class MatchLedger final : public Ledger {
   void BookHand(const RoomSetup& room, const std::string& userId, int trump) override;
   void Refund(const RoomSetup& room, const std::string& userId) override;
 
+  /// The rooms whose entry fee a person has paid, and those whose fee came back, in order.
+  struct Fees {
+    std::vector<std::string> Taken;
+    std::vector<std::string> Refunded;
+  };
+  Fees FeesOf(const std::string& userId) const;
+
   /// Each is called after an outcome has been booked.
   std::vector<std::function<void(Account&, const RoomSetup&, const MatchOutcome&)>> OnSettled;
   /// Each is called for a hand that a person's team has won, with its trump code.
@@ -37,6 +44,7 @@ class MatchLedger final : public Ledger {
   World& _world;
   /// The lobby room of each unfinished match, by user id and then by room id.
   std::map<std::string, std::map<std::string, JsonValue>> _openMatches;
+  std::map<std::string, Fees> _fees;
 };
 
 }  // namespace zelmora::standin

@@ -119,6 +119,14 @@ void GameRoom::ForEachSession(const std::function<void(PacketSession&)>& action)
   }
 }
 
+void GameRoom::Abandon(const std::string& userId) {
+  const auto seat = SeatOf(userId);
+  if (!seat || !_table->IsPerson(*seat) || _table->IsFinished()) return;
+  if (_table->HasStarted()) return _table->Remove(*seat, Departure::Left);
+  _table->Remove(*seat, Departure::NeverCame);
+  _ledger.Refund(_table->Setup(), userId);
+}
+
 std::optional<int> GameRoom::SeatOf(const std::string& userId) const {
   const auto& seats = _table->Setup().Seats;
   const auto found = std::ranges::find(seats, userId);

@@ -41,6 +41,12 @@ std::optional<RoomSetup> Rooms::ResumableRoomOf(const std::string& userId) const
   return room ? std::optional(room->Game().Setup()) : std::nullopt;
 }
 
+void Rooms::LeaveTablesWithoutRejoin(const std::string& userId) {
+  for (const auto& room : _rooms) {
+    if (room->Game().Setup().Game == GameMode::GoFish) room->Abandon(userId);
+  }
+}
+
 GameRoom* Rooms::ResumableRoom(const std::string& userId) const {
   for (const auto& room : _rooms) {
     const Table& table = room->Game();

@@ -28,6 +28,7 @@ class Rooms : public RoomHost {
   void Open(RoomSetup setup) override;
   void Join(const std::string& roomId, const std::string& userId, std::unique_ptr<Connection> connection) override;
   std::optional<RoomSetup> ResumableRoomOf(const std::string& userId) const override;
+  void LeaveTablesWithoutRejoin(const std::string& userId) override;
   void Apply(const boost::json::object& step) override;
 
   // The course of a match.

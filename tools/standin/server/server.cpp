@@ -38,7 +38,7 @@ struct Server::Features {
   standin::LiveOps LiveOps{Shared, Events};
   standin::Friends Friends{Shared, Events, Matchmaking};
   standin::Races Races{Shared, Events, Results, Shop};
-  standin::StartUp StartUp{Shared, Shop, LiveOps};
+  standin::StartUp StartUp{Shared, Shop, LiveOps, Rooms};
   FrontDoor Door{Shared, Socket, Events, Rooms};
 };
 
