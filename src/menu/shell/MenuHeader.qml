@@ -118,7 +118,7 @@ MainMenuHeader {
             visible: false
             type: Pages.Home
 
-            ButtonFace { tone: Theme.golden; radius: back.width / 2; icon: "icons/back" }
+            ButtonFace { tone: Theme.golden; radius: back.width / 2; icon: "icons/back"; iconMirrored: Theme.rtl }
         }
     }
 }

@@ -10,6 +10,8 @@ Item {
     property var tone: Theme.teal
     // A white glyph from "icons/" takes the label's colour; any other picture keeps its own.
     property string icon
+    // An arrow points the way of reading, so Persian turns it round.
+    property bool iconMirrored: false
     property real iconSize: height * (label.text === "" ? 0.54 : 0.48)
     property real radius: Math.min(height * 0.36, 44)
     readonly property alias label: label
@@ -51,6 +53,7 @@ Item {
             width: face.iconSize
             height: face.iconSize
             source: face.icon
+            mirrored: face.iconMirrored
             color: face.icon.startsWith("icons/") ? face.shownTone.text : "white"
         }
         CustomText {
