@@ -86,7 +86,13 @@ TEST_F(TrumpDialogs, TheBorrowedSeatComesBackHoweverTheDialogEnds) {
   }
 }
 
-TEST_F(TrumpDialogs, EveryKindOfHandResultHasItsBanner) {
+class HandBanners : public TrumpDialogs, public testing::WithParamInterface<ui::LanguageCode> {
+ protected:
+  HandBanners() { ui::GameLocalization::SetLanguage(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, HandBanners, testing::Values(ui::LanguageCode::En, ui::LanguageCode::Fa));
+
+TEST_P(HandBanners, EveryKindOfHandResultHasItsBanner) {
   const std::vector<std::tuple<bool, WinStatus, QString>> results{
       {true, WinStatus::Normal, u"Win/Normal"_s},       {true, WinStatus::Cot, u"Win/Cot"_s},
       {true, WinStatus::TrumpCot, u"Win/TrumpCot"_s},   {false, WinStatus::Cot, u"Lose/Cot"_s},
@@ -95,7 +101,7 @@ TEST_F(TrumpDialogs, EveryKindOfHandResultHasItsBanner) {
     Show({.Type = DialogType::HandResult, .BeforeShowData = HandResultDialog::HandResultBeforeShowData{isWin, status}});
     Advance(600ms);
     EXPECT_EQ(TextOf(u"Result"_s), ui::GameLocalization::Translate(u"Dialog/HandResult/"_s + key));
-    Screenshot(u"table_hand_"_s + key.remove(u'/').toLower());
+    ScreenshotEveryShape(u"table_hand_"_s + key.remove(u'/').toLower());
   }
 }
 

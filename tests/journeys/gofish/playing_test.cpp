@@ -78,7 +78,7 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
 
 ZELMORA_IN_BOTH_LANGUAGES(GoFishGame);
 
-TEST_F(GoFishJourney, LargeHandsFitEveryScreenAndEachCardCanBePicked) {
+TEST_P(GoFishGame, LargeHandsFitEveryScreenAndEachCardCanBePicked) {
   SitDown();
   Rooms().Hold();
   standin::GoFishState state = Rooms().GoFish();
@@ -100,7 +100,7 @@ TEST_F(GoFishJourney, LargeHandsFitEveryScreenAndEachCardCanBePicked) {
   }
 }
 
-TEST_F(GoFishJourney, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot) {
+TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot) {
   Rooms().Script().FirstSeat = 0;
   EnterRoom(*this, GoFishRoom);
   WaitForCommand("ChangeTurnCmd");

@@ -28,6 +28,12 @@ class Racing : public RaceJourney {
 class RacingLooks : public BilingualRaceJourney {};
 ZELMORA_IN_BOTH_LANGUAGES(RacingLooks);
 
+class RacingAtTheTable : public Racing, public testing::WithParamInterface<Tongue> {
+ protected:
+  RacingAtTheTable() { Speak(GetParam()); }
+};
+ZELMORA_IN_BOTH_LANGUAGES(RacingAtTheTable);
+
 TEST_P(RacingLooks, ARunningRaceIsShownByRankAndThePlayersCarDrives) {
   Races().Seat(Player(), PaidRace, {7, 2, 9, 0, 8});
   StartAtHome(*this);
@@ -118,7 +124,7 @@ TEST_P(RacingLooks, AWinIsClaimedOnceAndALossIsTold) {
   EXPECT_EQ(Find<ui::Dialog>(), nullptr);
 }
 
-TEST_F(Racing, AHandScoresAtTheTableAndFliesToTheButton) {
+TEST_P(RacingAtTheTable, AHandScoresAtTheTableAndFliesToTheButton) {
   Races().Seat(Player(), FreeRace);
   RigAWinInSpades();
   EnterRoom(*this, 1);

@@ -133,7 +133,7 @@ TEST_F(FreeCoins, AFailedSpinSaysSoAndCanBeTriedAgainOnAnyWheel) {
   ExpectCoins(StartingCoins + 75);
 }
 
-TEST_F(FreeCoins, TheShopsTimedOffersCountDownAgainAfterTheirClaim) {
+TEST_P(FreeCoinScreens, TheShopsTimedOffersCountDownAgainAfterTheirClaim) {
   StartAtHome(*this);
   const auto openOffer = [this](const QString& name) {
     Tap(u"ShopTab"_s);

@@ -67,11 +67,18 @@ TEST_F(SignIn, AFirstStartGoesStepByStepAndASecondSparesTheLogin) {
   EXPECT_EQ(ShownLeague(), u"leagues/league_2"_s);
 }
 
-TEST_F(SignIn, AMinorUpdateHoldsTheIntroUntilItIsClosed) {
+class SignInLooks : public SignIn, public testing::WithParamInterface<Tongue> {
+ protected:
+  SignInLooks() { Speak(GetParam()); }
+};
+ZELMORA_IN_BOTH_LANGUAGES(SignInLooks);
+
+TEST_P(SignInLooks, AMinorUpdateHoldsTheIntroUntilItIsClosed) {
   PublishNotice(R"([{"title": "Ok", "behaviour": 2, "data": "https://example.com/update"}])");
   Start();
   Advance(20s);
-  EXPECT_EQ(TextOf(u"Message"_s), u"نسخهٔ تازهٔ بازی آمده است."_s);
+  EXPECT_EQ(TextOf(u"Message"_s),
+            GetParam() == Tongue::Persian ? u"نسخهٔ تازهٔ بازی آمده است."_s : u"A new version is out."_s);
   EXPECT_EQ(Count("General/GetNow"), 0);
   ScreenshotEveryShape(u"intro_notice"_s);
 

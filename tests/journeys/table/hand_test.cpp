@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Diamonds are trump, the player's only heart is the Five, and the seat before holds the other twelve and leads one.
-class Hand : public HokmJourney {
+class Hand : public Bilingual<> {
  protected:
   Hand() {
     standin::Deal deal;
@@ -34,8 +34,9 @@ class Hand : public HokmJourney {
   std::vector<std::string> Played() { return Rooms().Received("PlayCardCmd"); }
   hokm::DeckController& Deck() { return *Get<hokm::Seats>().front()->Deck(); }
 };
+ZELMORA_IN_BOTH_LANGUAGES(Hand);
 
-TEST_F(Hand, IsSortedByTheTrumpAndOffersOnlyTheSuitLed) {
+TEST_P(Hand, IsSortedByTheTrumpAndOffersOnlyTheSuitLed) {
   SitDown();
   WaitForTurn(*this);
   EXPECT_EQ(ShownHand(*this), "3C 4C 5C 6C AC 5H 2S 3S 4S KS 2D 3D 4D");
@@ -60,7 +61,7 @@ TEST_F(Hand, IsSortedByTheTrumpAndOffersOnlyTheSuitLed) {
   EXPECT_EQ(Shown(), Truth());
 }
 
-TEST_F(Hand, OnlyOneCardIsLiftedAndADropOffThePlayAreaPlaysNothing) {
+TEST_P(Hand, OnlyOneCardIsLiftedAndADropOffThePlayAreaPlaysNothing) {
   SitDownToLead();
   const QPointF ace = PlaceOf("AC");
   const QPointF king = PlaceOf("KS");
@@ -79,7 +80,7 @@ TEST_F(Hand, OnlyOneCardIsLiftedAndADropOffThePlayAreaPlaysNothing) {
   EXPECT_THAT(Played(), ElementsAre(HasSubstr(R"("Rank":13,"Suit":3)")));
 }
 
-TEST_F(Hand, ALiftedCardThatReturnsToTheFanNeedsTwoTapsAgain) {
+TEST_P(Hand, ALiftedCardThatReturnsToTheFanNeedsTwoTapsAgain) {
   SitDownToLead();
   const QPointF slot = PlaceOf("AC");
   const std::function<void()> waysBack[] = {[&] { DragCard(*this, "AC", u"ScoreBoard"_s); },
@@ -98,7 +99,7 @@ TEST_F(Hand, ALiftedCardThatReturnsToTheFanNeedsTwoTapsAgain) {
   }
 }
 
-TEST_F(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
+TEST_P(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
   SitDownToLead();
   const Transform felt(Find(u"Felt"_s));
   const auto shakes = [&] { return AdvanceUntil([&] { return !felt.Offset().isNull(); }, 400ms); };

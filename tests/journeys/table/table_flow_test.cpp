@@ -17,6 +17,10 @@ class TableFlow : public HokmJourney {
   }
 };
 
+/// The tables that are pictured.
+class TableLooks : public Bilingual<TableFlow> {};
+ZELMORA_IN_BOTH_LANGUAGES(TableLooks);
+
 TEST_F(TableFlow, ThePickEndsWithItsOnlyAceAtTheHakem) {
   Rooms().Script().FirstSeat = 3;
   SitDown();
@@ -63,7 +67,7 @@ TEST_F(TableFlow, TheTimerTurnsOrangeAtHalfTimeAndSoundsOnceAtAQuarter) {
   EXPECT_EQ(Shown(), Truth()) << "the server has played for the player";
 }
 
-TEST_F(TableFlow, ASinglePlayerRoomTimesNobodyAndDealsTheEquippedPack) {
+TEST_P(TableLooks, ASinglePlayerRoomTimesNobodyAndDealsTheEquippedPack) {
   constexpr int SinglePlayerRoom = 8;
   constexpr int DarkPack = 3;
   Player().OwnedItems.insert(DarkPack);
@@ -81,7 +85,7 @@ TEST_F(TableFlow, ASinglePlayerRoomTimesNobodyAndDealsTheEquippedPack) {
   ScreenshotEveryShape(u"table_single_player"_s);
 }
 
-TEST_F(TableFlow, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
+TEST_P(TableLooks, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
   Rooms().Script() = {.TricksPerRound = 4, .HandPerMatch = 7, .Autoplay = true};
   SitDown(RankedRoom);
   WaitForCommand("HandResultCmd");

@@ -87,20 +87,20 @@ TEST_P(WholeMatch, HoldsOnATallPhoneAndOnATablet) {
   SitDownAt(*this, GetParam() == Tongue::Persian ? NoTrumpRoom : ForcedSuitRoom);
   for (int trick = 0; trick < 3; ++trick) PlayACard(*this);
   WaitForTurn(*this);
-  // The hand was dealt on the widest canvas, and must be taken in on a narrower one.
+  // The hand was dealt on the widest canvas, and is taken in at once on a narrower one.
   for (const auto& [name, size] :
        {std::pair(u"table_tall"_s, TallPhone), std::pair(u"table_tablet"_s, Tablet), std::pair(u"table"_s, Phone)}) {
     Resize(size);
-    Advance(1s);
-    Screenshot(name);
     const QRectF canvas = Transform(Stage::Current().Canvas()).WorldBounds();
-    for (QQuickItem* part : {Find(u"LeftSeat/NamePlate"_s), Find(u"RightSeat/NamePlate"_s), Find(u"Quit"_s)}) {
-      EXPECT_TRUE(canvas.contains(Transform(part).WorldBounds())) << part->objectName().toStdString();
-    }
     for (hokm::CardController* card : Get<hokm::Seats>().front()->Deck()->Cards()) {
       const QRectF bounds = Transform(card).WorldBounds();
       EXPECT_GE(bounds.left(), canvas.left()) << name.toStdString();
       EXPECT_LE(bounds.right(), canvas.right()) << name.toStdString();
+    }
+    Advance(1s);
+    Screenshot(name);
+    for (QQuickItem* part : {Find(u"LeftSeat/NamePlate"_s), Find(u"RightSeat/NamePlate"_s), Find(u"Quit"_s)}) {
+      EXPECT_TRUE(canvas.contains(Transform(part).WorldBounds())) << part->objectName().toStdString();
     }
   }
   PlayMatch(*this);

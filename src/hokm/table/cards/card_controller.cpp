@@ -44,7 +44,14 @@ void CardController::MoveToSlot(QPointF position, double degrees, TweenTime dura
   _slotPosition = position;
   _slotRotation = degrees;
   SetLifted(false);
-  MoveToThisPoint(position, degrees, duration);
+  if (duration > TweenTime::zero()) {
+    MoveToThisPoint(position, degrees, duration);
+    return;
+  }
+  // At once, rather than at the next frame.
+  Animate(this).Kill();
+  Transform(this).SetLocalPosition(position);
+  Transform(this).SetLocalRotation(degrees);
 }
 
 Tween CardController::MoveToThisPoint(QPointF position, double degrees, TweenTime duration) {

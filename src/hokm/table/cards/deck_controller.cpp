@@ -23,16 +23,19 @@ double FanReach(double cardScale) {
 
 }  // namespace
 
+void DeckController::Awake() {
+  TimedBehaviour::Awake();
+  connect(this, &DeckController::distanceRangeChanged, this, &DeckController::FollowReach);
+}
+
 void DeckController::OnEnable() {
   core::SignalManager::Get<OnCardPickedSignal>().AddListener(this, &DeckController::OnCardPicked);
   core::SignalManager::Get<OnCardReleasedSignal>().AddListener(this, &DeckController::OnCardReleased);
-  _reachFollower = connect(this, &DeckController::distanceRangeChanged, this, &DeckController::FollowReach);
 }
 
 void DeckController::OnDisable() {
   core::SignalManager::Get<OnCardPickedSignal>().RemoveListeners(this);
   core::SignalManager::Get<OnCardReleasedSignal>().RemoveListeners(this);
-  disconnect(_reachFollower);
 }
 
 const CardViews& DeckController::Cards() {

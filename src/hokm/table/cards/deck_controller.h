@@ -49,6 +49,7 @@ class DeckController : public table::TimedBehaviour {
   void HideRevealedCards();
 
  private:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   Task<> ShowDeck(bool immediate, CancellationToken cancel);
@@ -67,7 +68,6 @@ class DeckController : public table::TimedBehaviour {
   CardList _currentPlayableCards;
   int _ownerIndex = 0;
   ETrumpSuit _currentTrump{};
-  QMetaObject::Connection _reachFollower;
 };
 
 }  // namespace zelmora::hokm
