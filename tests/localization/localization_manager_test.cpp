@@ -173,6 +173,37 @@ TEST_F(LocalizationManagerTest, AFailedWriteKeepsTheNewTextsAndIsMadeUpForLater)
   EXPECT_EQ(log.Count(), 1);
 }
 
+TEST_F(LocalizationManagerTest, TheAuthoringRefreshSpeaksAsTheEditorAndOnlyItRewritesTheBakedPacks) {
+  const auto answer = [this](int version, const char* text) {
+    Answers.back().SetResult({200, u"OK"_s,
+                              QByteArray(R"([{"LanguageCode":"Fa","Version":)") + QByteArray::number(version) +
+                                  R"(,"Localizations":{"A":")" + text + R"("}}])"});
+  };
+  const Task<bool> authoring = Manager.UpdateEditorCache();
+  answer(5, "edited");
+  EXPECT_TRUE(authoring.Result());
+  EXPECT_THAT(Sent.Body.toStdString(), testing::HasSubstr(R"("UserId":"Editor")"));
+  ASSERT_EQ(Manager.Settings.EditorCache.size(), 1U);
+  EXPECT_EQ(Manager.Settings.EditorCache.front().Version, 5);
+
+  const Task<bool> playing = Manager.GetAllLocalizationPacksAsync(u"u1"_s);
+  answer(6, "played");
+  EXPECT_TRUE(playing.Result());
+  EXPECT_THAT(Sent.Body.toStdString(), testing::HasSubstr(R"("UserId":"u1")"));
+  EXPECT_EQ(Manager.Get(u"A"_s), "played");
+  EXPECT_EQ(Manager.Settings.EditorCache.front().Version, 5);
+}
+
+TEST_F(LocalizationManagerTest, ReadsItsDirectionFromTheLanguageAndItsAddressFromTheSettings) {
+  for (const auto& [code, rtl] : {std::pair{u"Fa"_s, true}, {u"ar"_s, true}, {u"En"_s, false}, {u"xx"_s, false}}) {
+    Manager.SetCurrentLanguage(code);
+    EXPECT_EQ(Manager.IsRtl(), rtl) << code.toStdString();
+  }
+  EXPECT_EQ(Manager.GetBaseUrl(), u"http://texts.test"_s);
+  Manager.Settings.BaseUrl = u"http://own.test/"_s;
+  EXPECT_EQ(Manager.GetBaseUrl(), u"http://own.test/"_s);
+}
+
 TEST(FontStyles, FallBackToTheDefaultStyleAndThenToMain) {
   std::vector<LocalizationFontStyle> styles{{u" Title "_s, false, {{u"en"_s, {u"title"_s}}, {u"Fa"_s, {}}}},
                                             {{}, false, {{u"Fa"_s, {u"main"_s}}}}};

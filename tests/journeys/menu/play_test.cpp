@@ -265,6 +265,19 @@ TEST_F(Playing, ASeatWhosePlayerLeftShufflesFacesAgain) {
   EXPECT_EQ(taken->UserId, u"a"_s) << "The seat is the same one until somebody else takes it.";
 }
 
+TEST_F(Playing, ASinglePlayerGameIsRefusedWhileTheEventSocketIsShut) {
+  StartAtHome(*this);
+  Server().Events().Close(Player().Id, "DUPLICATE");
+  Advance(1s);
+  PressEnter(*this, SinglePlayerRoom);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  EXPECT_EQ(Requests("CreateSinglePlayerHokmRoom") + Requests("ResumeSinglePlayerHokmRoom"), 0);
+  Tap(u"CloseButton"_s);
+  Advance(2s);
+  EXPECT_TRUE(IsIn(Scenes::MainMenu));
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+}
+
 TEST_F(Playing, ARequestThatFailsSaysSoAndLeavesTheLobbyUsable) {
   const std::vector<std::tuple<int, std::string, Fault>> failures{
       {FirstRoom, "matchmaking/request", Fault::Status(500)},

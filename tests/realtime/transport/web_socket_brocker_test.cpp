@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -126,6 +127,55 @@ TEST_F(Transport, OnlyAPlainConnectionMindsSilence) {
   Connect(std::make_unique<WebSocketBrocker>(HttpHeaders{}), Server.Url());
   Await(Line->Process());
   EXPECT_EQ(Time.Elapsed(), 6min);
+}
+
+/// Answers the opening handshake and then takes nothing more off the line.
+class DeafServer {
+ public:
+  DeafServer() {
+    _server.listen(QHostAddress::LocalHost);
+    QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+      _peer = _server.nextPendingConnection();
+      QObject::connect(_peer, &QTcpSocket::readyRead, [this] { Answer(); });
+    });
+  }
+
+  QString Url() const { return u"http://127.0.0.1:%1/"_s.arg(_server.serverPort()); }
+
+ private:
+  void Answer() {
+    _head += _peer->readAll();
+    if (!_head.contains("\r\n\r\n")) return;
+    QByteArray key;
+    for (const QByteArray& line : _head.split('\n')) {
+      if (line.toLower().startsWith("sec-websocket-key:")) key = line.mid(line.indexOf(':') + 1).trimmed();
+    }
+    const QByteArray accept =
+        QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
+    _peer->write(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: " +
+        accept + "\r\n\r\n");
+    QObject::disconnect(_peer, &QTcpSocket::readyRead, nullptr, nullptr);
+    _peer->setReadBufferSize(1);
+  }
+
+  QTcpServer _server;
+  QTcpSocket* _peer = nullptr;
+  QByteArray _head;
+};
+
+TEST_F(Transport, APlainSendThatThePeerDoesNotTakeEndsTheConnection) {
+  const DeafServer deaf;
+  Connect(std::make_unique<WebSocketBrocker>(HttpHeaders{}), deaf.Url());
+  const auto ended = Line->Process();
+  const test::ExpectedWarnings warnings("Send time-out");
+  Line->Send(QString(48 * 1024 * 1024, u'x'));
+  Advance(WebSocketBrocker::SendTimeout - 1s);
+  EXPECT_FALSE(ended.IsDone());
+  Advance(1s);
+  EXPECT_TRUE(ended.IsDone());
+  EXPECT_EQ(warnings.Count(), 1);
 }
 
 TEST_F(Transport, GivesUpAHandshakeAfterTenSeconds) {
