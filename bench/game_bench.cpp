@@ -23,7 +23,6 @@ BENCHMARK(SignIn)->Iterations(1)->Unit(benchmark::kMillisecond);
 void WholeMatch(benchmark::State& state) {
   Rig rig(FrameAt120);
   test::StartAtHome(rig);
-  state.counters["menu_mib"] = ResidentMebibytes();
   rig.SitDown();
   for (auto _ : state) {
     const auto frames = rig.MeasureFrames([&] { rig.WatchMatch(); });
@@ -31,7 +30,6 @@ void WholeMatch(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(frames, 0.99).count();
     state.counters["worst_ms"] = Percentile(frames, 1).count();
   }
-  state.counters["table_mib"] = ResidentMebibytes();
 }
 BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -30,11 +30,12 @@ def running(*command, **options):
 
 
 @contextmanager
-def game_arguments():
-    """The command line of a fresh install that talks to a stand-in of its own."""
+def game_arguments(*standin_options):
+    """The command line of a fresh install that talks to a stand-in of its own, in a process of its own."""
     with socket.create_server(("127.0.0.1", 0)) as probe:
         port = probe.getsockname()[1]
-    with tempfile.TemporaryDirectory() as folder, running("kesharo-standin", "--port", str(port), stdout=subprocess.PIPE) as server:
+    standin = ("kesharo-standin", "--port", str(port), *standin_options)
+    with tempfile.TemporaryDirectory() as folder, running(*standin, stdout=subprocess.PIPE) as server:
         server.stdout.readline()
         config = Path(folder, "config.json")
         addresses = ("originalBaseUrl", "originalGameCenterUrl", "originalLingmereUrl")
@@ -58,17 +59,49 @@ def median_start(*command):
     return [statistics.median(column) for column in zip(*(start(*command) for _ in range(STARTS)))]
 
 
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def tap(x, y, then):
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    time.sleep(then)
+
+
+def reach_menu():
+    time.sleep(12)
+    # With no window manager, keys go to the window under the pointer.
+    xdotool("mousemove", "270", "900")
+    # Twice "back" replaces a prompt with the question whether to quit, and closes that.
+    for _ in range(2 * PROMPTS):
+        xdotool("key", "Escape")
+        time.sleep(1)
+    time.sleep(5)
+
+
+def resident_mebibytes(process):
+    status = Path(f"/proc/{process.pid}/status").read_text()
+    return int(next(line for line in status.splitlines() if line.startswith("VmRSS:")).split()[1]) / 1024
+
+
+def memory(*command):
+    """The client's resident mebibytes at the menu, and at a Hokm table whose moves the server makes."""
+    with running(*command) as game:
+        reach_menu()
+        at_menu = resident_mebibytes(game)
+        # The points are those of the 540 x 960 window: online play, the first room's button, and the close button
+        # of the tutorial that comes before a first match.
+        tap(150, 350, then=3)
+        tap(270, 746, then=4)
+        tap(50, 178, then=2)
+        tap(270, 746, then=25)
+        return at_menu, resident_mebibytes(game)
+
+
 def rest(*command):
     """The frames drawn and the share of a core used while the menu is left alone."""
     with tempfile.NamedTemporaryFile("r") as log, open(log.name, "a") as sink, running(*command, stderr=sink) as game:
-        time.sleep(12)
-        # With no window manager, keys go to the window under the pointer.
-        subprocess.run(["xdotool", "mousemove", "270", "900"], check=True)
-        # Twice "back" replaces a prompt with the question whether to quit, and closes that.
-        for _ in range(2 * PROMPTS):
-            subprocess.run(["xdotool", "key", "Escape"], check=True)
-            time.sleep(1)
-        time.sleep(5)
+        reach_menu()
         log.read()
         ticks = stat(game, 14) + stat(game, 15)
         time.sleep(IDLE_SECONDS)
@@ -102,9 +135,15 @@ def main():
     row("The menu at rest", figure, floor, "no other frame, under 2 %", frames <= IDLE_SECONDS and load < 2)
     ratio_row("Sign-in to a usable menu", benchmark("SignIn")["real_time"], empty_start, "ms", 3)
 
+    with tempfile.NamedTemporaryFile("w", suffix=".json") as scenario:
+        json.dump({"rooms": [{"autoplay": True}]}, scenario)
+        scenario.flush()
+        with game_arguments("--scenario", scenario.name) as game:
+            at_menu, at_table = memory(*game)
+    ratio_row("Resident memory at the menu", at_menu, empty_memory, "MiB", 3)
+    ratio_row("Resident memory at the table", at_table, empty_memory, "MiB", 3)
+
     match = benchmark("WholeMatch")
-    ratio_row("Resident memory at the menu", match["menu_mib"], empty_memory, "MiB", 3)
-    ratio_row("Resident memory at the table", match["table_mib"], empty_memory, "MiB", 3)
     ratio_row("Work in a frame of a match, 99th percentile", match["p99_ms"], 1000 / 120, "ms", 0.25)
 
     matches = benchmark("HundredMatches")

@@ -14,7 +14,7 @@ double ResidentMebibytes();
 WallTime Percentile(std::vector<WallTime> samples, double share);
 
 /// The whole client as the journeys run it, but drawing its frames. The stand-in shares the process and the thread, so
-/// its work and its memory are counted against the game.
+/// its work and its memory are counted against the game; the resident memory itself is measured on the real program.
 class Rig : public test::Journey {
  public:
   /// A frame is drawn after each `frameLength` of game time.

@@ -23,6 +23,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # libstdc++ 12 sets this warning off by itself, inside std::stable_sort.
   add_compile_options(-Wno-deprecated-declarations)
   add_link_options(-fuse-ld=lld)
+  # The program's tens of thousands of relocations take a fraction of the pages in this form, and the loader reads
+  # them all at every start.
+  add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

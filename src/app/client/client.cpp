@@ -1,5 +1,9 @@
 #include "app/client/client.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/client/project_installer.h"
 #include "core/audio/audio.h"
 #include "core/scenes/scene_manager.h"
@@ -15,6 +19,15 @@ core::Scenes FirstScene() {
   return choosesServer ? core::Scenes::EnvironmentSelection : core::Scenes::Intro;
 }
 
+/// Pictures are large and come and go with each screen. Each gets pages of its own, which go back to the system as
+/// soon as it is freed; in the heap they would leave holes that the process keeps.
+void GivePicturesPagesOfTheirOwn() {
+#ifdef __GLIBC__
+  constexpr int OwnPagesFromBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
+#endif
+}
+
 }  // namespace
 
 Client::Client(const DataFolder& folder, ClientOptions options)
@@ -23,6 +36,7 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _device(folder),
       _audio(core::Audio::Library(), std::move(options.AudioOutput)),
       _stage(options.WindowSize) {
+  GivePicturesPagesOfTheirOwn();
   _device.Links().Deliver(options.Link);
   _device.Sharing().Copied.Subscribe(&_stage, [] { ShowDeviceNote(u"ClipboardNote"_s); });
   ProjectInstaller::InstallBindings(_stage.AppScope());

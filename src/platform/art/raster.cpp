@@ -18,7 +18,7 @@ namespace {
 
 constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
-constexpr qsizetype SpareBytes = 8 * 1024 * 1024;
+constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
 
 /// Every image that something still shows, and of the others the most recently used, up to `SpareBytes`.
 class ImageCache {
@@ -121,24 +121,25 @@ QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& imag
     slices = {{image.rect(), area}};
   }
 
-  // The last slice owns the shared texture. The renderer reads the textures of a node's slices as soon as one is added
-  // or changed, so a slice joins only once it has its texture, and the owner is the last to let go of the old one: in
-  // this loop, and when the node is destroyed.
-  if (!node) node = new QSGNode;
+  // The last slice owns the shared texture. The renderer reads the textures of all slices whenever one changes, so
+  // the owner is the last to let go of the old one: in this loop, and when the node is destroyed. A node whose slices
+  // change in number is made anew, since the renderer places only a whole new node.
   const int count = static_cast<int>(slices.size());
-  const bool isRebuilt = node->childCount() != count;
-  if (isRebuilt) {
-    while (QSGNode* first = node->firstChild()) delete first;
+  if (node && node->childCount() != count) {
+    delete node;
+    node = nullptr;
   }
+  const bool isNew = !node;
+  if (isNew) node = new QSGNode;
   QSGTexture* texture = item.window()->createTextureFromImage(image);
   for (int index = 0; index < count; ++index) {
-    auto* slice = isRebuilt ? item.window()->createImageNode() : static_cast<QSGImageNode*>(node->childAtIndex(index));
+    auto* slice = isNew ? item.window()->createImageNode() : static_cast<QSGImageNode*>(node->childAtIndex(index));
     slice->setOwnsTexture(index == count - 1);
     slice->setTexture(texture);
     slice->setFiltering(QSGTexture::Linear);
     slice->setSourceRect(slices[index].first);
     slice->setRect(slices[index].second);
-    if (isRebuilt) node->appendChildNode(slice);
+    if (isNew) node->appendChildNode(slice);
   }
   return node;
 }
