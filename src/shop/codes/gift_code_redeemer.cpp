@@ -50,11 +50,4 @@ void GiftCodeRedeemer::Fail(const QString& localizationKey) {
   AfterRedeemedActionEvent.Dispatch(false);
 }
 
-Task<> GetGiftCodeDialog::OnBeforeShow(ui::IBeforeShowData data) {
-  _giftCodeRedeemer->AfterRedeemedActionEvent.Subscribe(this, [this](bool redeemed) {
-    if (redeemed) Close();
-  });
-  return Dialog::OnBeforeShow(std::move(data));
-}
-
 }  // namespace zelmora::shop

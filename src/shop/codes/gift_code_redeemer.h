@@ -36,15 +36,4 @@ class GiftCodeRedeemer : public core::CommonUIBehaviour {
   ui::ITouchBlock* _touchBlock = nullptr;
 };
 
-/// Asks for a gift code, and closes once one is redeemed. It needs no show data.
-class GetGiftCodeDialog : public ui::Dialog {
-  Q_OBJECT
-  QML_ELEMENT
-  ZELMORA_REFERENCE(zelmora::shop::GiftCodeRedeemer, giftCodeRedeemer)
-
- public:
-  [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::GetGiftCode; }
-  Task<> OnBeforeShow(ui::IBeforeShowData data) override;
-};
-
 }  // namespace zelmora::shop

@@ -37,6 +37,7 @@ void CoinsTabPurchasableHandler::Init(session::IShopItemsIconContainer& icons, u
   _shopAccess = &shopAccess;
   _analyticsManager = &analyticsManager;
   _wallet = &wallet;
+  _previousPurchases.emplace(initData, purchaseManager, touchBlock);
 }
 
 void CoinsTabPurchasableHandler::Awake() {
@@ -141,24 +142,11 @@ Task<> CoinsTabPurchasableHandler::HandlePreviousPurchases(QString source, Durat
   co_await Delay(delay, Token());
   const auto turn = co_await _purchaseFlowLock.Acquire(Token());
   LogPurchase(u"{0} Recovery started", trace);
-  const auto completed = co_await Recover();
+  const auto completed =
+      co_await _previousPurchases->HandlePreviousPurchases(_packages, realtime::DataAccessPoint::GameCenterToken());
   LogPurchase(u"{0} Recovery returned success={1} count={2}", trace, !completed.empty(), completed.size());
   for (const PurchaseFinishModel& finish : completed) ShowPurchaseSuccessfulDialog(finish.CoinAfter, trace);
   LogPurchase(u"{0} Recovery flow finished", trace);
-}
-
-Task<std::vector<PurchaseFinishModel>> CoinsTabPurchasableHandler::Recover() {
-  if (_packages.empty()) {
-    core::Logger::LogError(u"Package Dto's are empty"_s);
-    co_return {};
-  }
-  if (!co_await _purchaseManager->HasPendingPurchases()) co_return {};
-
-  _touchBlock->ManualShow();
-  auto completed = co_await _purchaseManager->ConsumePendingPurchases(
-      {_initData->User()->user_id, realtime::DataAccessPoint::GameCenterToken(), _packages});
-  _touchBlock->ManualHide();
-  co_return completed;
 }
 
 void CoinsTabPurchasableHandler::ShowMessageBox(const QString& messageKey, const QString& trace,

@@ -5,6 +5,7 @@
 #include "session/catalogues/picture_catalogues.h"
 #include "session/store/init_data_store.h"
 #include "shop/purchase/purchase_manager.h"
+#include "shop/purchase/shop_previous_purchase_handler.h"
 #include "shop/store/shop_item.h"
 #include "ui/blocker/touch_block.h"
 #include "ui/currency/splash_manager.h"
@@ -43,7 +44,6 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   Task<> OnShopItemClick(records::StoreItemDto package);
   Task<> Purchase(records::StoreItemDto package, QString trace);
   Task<> HandlePreviousPurchases(QString source, Duration delay);
-  Task<std::vector<PurchaseFinishModel>> Recover();
 
   void ShowMessageBox(const QString& messageKey, const QString& trace, std::function<void()> onClosed = {});
   void ShowPurchaseSuccessfulDialog(int coinsAfter, const QString& trace);
@@ -59,6 +59,7 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   realtime::ShopAccessHandler* _shopAccess = nullptr;
   session::IAnalyticsManager* _analyticsManager = nullptr;
   session::Wallet* _wallet = nullptr;
+  std::optional<ShopPreviousPurchaseHandler> _previousPurchases;
 
   static inline int _instanceCount = 0;
   static inline int _flowCount = 0;

@@ -1,4 +1,5 @@
 #include "journeys/races/race_journey.h"
+#include "liveops/events/dialogs/live_ops_failed_dialog.h"
 
 namespace zelmora::test {
 namespace {
@@ -109,6 +110,21 @@ TEST_F(Joining, AnExpiredSearchIsRefundedOrTold) {
   Tap(u"RaceStart/Join"_s);
   WaitForText(u"Alert/ThereIsNoPlayer"_s);
   Tap(u"CloseButton"_s);
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+}
+
+TEST_F(Joining, AFailureGivenACloseActionRunsItWhenItCloses) {
+  StartAtHome(*this);
+  int closed = 0;
+  auto& dialogs = Get<ui::IDialogManager>();
+  dialogs.ShowDialog({.Type = ui::DialogType::LiveOpsJoinFailed,
+                      .DialogShow = ui::DialogShow::STACK,
+                      .BeforeShowData = liveops::LOJoinFailedShowData{[&closed] { ++closed; }}});
+  WaitFor(u"RaceJoinFailed"_s);
+  EXPECT_EQ(closed, 0);
+  Tap(u"RaceJoinFailed/Ok"_s);
+  Advance(200ms);
+  EXPECT_EQ(closed, 1);
   EXPECT_EQ(Find<ui::Dialog>(), nullptr);
 }
 

@@ -1,5 +1,5 @@
 #include "journeys/races/race_journey.h"
-#include "liveops/events/dialogs/setback_dialogs.h"
+#include "liveops/events/dialogs/live_ops_lost_dialog.h"
 #include "standin/matchmaking/matchmaker.h"
 #include "standin/room/rooms.h"
 

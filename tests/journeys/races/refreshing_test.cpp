@@ -137,6 +137,14 @@ TEST_F(Refreshing, ThePlainButtonCountsDownAndTakesHits) {
   EXPECT_FALSE(IsShown(u"PlainRaceButton/HitGlow"_s));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(ends, 1);
+
+  // A reset countdown goes out of sight and never reports its end.
+  button->SetTimer(liveops::EventZoneNow() + 2s, [&] { ++ends; });
+  EXPECT_TRUE(IsShown(u"PlainRaceButton/Timer"_s));
+  button->ResetTimer();
+  Advance(3s);
+  EXPECT_FALSE(IsShown(u"PlainRaceButton/Timer"_s));
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Refreshing, ThePlainButtonSwitchesEachPartAndCanBeStoppedOrLetGo) {

@@ -1,8 +1,6 @@
 #include "liveops/events/buttons/live_ops_button.h"
 
-#include "core/log/logger.h"
 #include "localization/numbers/number_texts.h"
-#include "platform/scene/templates.h"
 
 namespace zelmora::liveops {
 
@@ -54,12 +52,6 @@ Task<> LiveOpsButton::CountDown(ui::CustomText* text, DateTime target, std::opti
   if (std::exchange(*lastFinishedTarget, target) == target) co_return;
   if (_state == LiveOpsButtonState::Running) UpdateState(LiveOpsButtonState::WantToJoin);
   OnTimerFinished.Dispatch();
-}
-
-LiveOpsButton* LiveOpsButtonFactory::Create(int type, const LiveOpsConfig& config) const {
-  if (const auto* entry = config.Find(type)) return Instantiate<LiveOpsButton>(entry->LiveOpsButton, &_spawnParent);
-  core::Logger::LogError(u"Failed to find live ops button"_s);
-  return nullptr;
 }
 
 }  // namespace zelmora::liveops

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "liveops/events/effects/race_ops_hit_animator.h"
-#include "liveops/events/live_ops_config.h"
 #include "liveops/events/race_rules.h"
 #include "ui/widgets/custom_button.h"
 
@@ -68,18 +67,6 @@ class LiveOpsRaceButton : public LiveOpsButton {
   using LiveOpsButton::LiveOpsButton;
 
   void DoHitAnimation() { _raceOpsHitAnimator->DoHitAnimation(); }
-};
-
-/// Makes the events' buttons in their row of the home page.
-class LiveOpsButtonFactory {
- public:
-  explicit LiveOpsButtonFactory(QQuickItem& spawnParent) : _spawnParent(spawnParent) {}
-
-  /// None for a kind that has no template.
-  [[nodiscard]] LiveOpsButton* Create(int type, const LiveOpsConfig& config) const;
-
- private:
-  QQuickItem& _spawnParent;
 };
 
 }  // namespace zelmora::liveops

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "liveops/events/buttons/live_ops_button.h"
+#include "liveops/events/buttons/live_ops_button_factory.h"
 #include "realtime/owner/network_installer.h"
 #include "ui/blocker/touch_block.h"
 #include "ui/currency/splash_manager.h"

@@ -37,7 +37,6 @@ class LeaderboardList : public core::CommonUIBehaviour, private ui::IListScrollV
   /// Shows these rows after the others, in place of the extra rows before. The list stays where it is.
   void ShowExtraRows(std::vector<LeaderboardViewData> rows);
 
-  [[nodiscard]] bool ListsLocalPlayer() const { return _localPlayerIndex.has_value(); }
   /// The scroll position that has the player's own row in the middle; the top when it is not listed.
   [[nodiscard]] double LocalPlayerPosition() const;
 

@@ -1,27 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/widgets/custom_button.h"
 
 namespace zelmora::liveops {
 
 class LiveOpsController;
-
-struct LOJoinFailedShowData {
-  std::function<void()> CloseAction;
-};
-
-/// Tells that joining an event has failed. It needs no show data.
-class LiveOpsFailedDialog : public ui::Dialog {
-  Q_OBJECT
-  QML_ELEMENT
-
- public:
-  [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::LiveOpsJoinFailed; }
-  void Close() override;
-};
 
 struct LiveOpsLostShowData {
   ui::IDialogManager* DialogManager = nullptr;

@@ -1,14 +1,8 @@
-#include "liveops/events/dialogs/setback_dialogs.h"
+#include "liveops/events/dialogs/live_ops_lost_dialog.h"
 
 #include "liveops/events/control/live_ops_controller.h"
 
 namespace zelmora::liveops {
-
-void LiveOpsFailedDialog::Close() {
-  if (IsClosed()) return;
-  if (auto* data = DataAs<LOJoinFailedShowData>(); data && data->CloseAction) std::exchange(data->CloseAction, {})();
-  Dialog::Close();
-}
 
 Task<> LiveOpsLostDialog::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
