@@ -74,11 +74,14 @@ TEST_F(Dialogs, OverlappingToastsLeaveTheDialogsBeneathReachable) {
   Show(SampleToast::Request(u"first"_s));
   Show(SampleToast::Request(u"second"_s));
   EXPECT_FALSE(Manager.IsDialogShowing(DialogType::MessageBox));
+  EXPECT_TRUE(Manager.IsDialogOpen(DialogType::MessageBox));
   Advance(6s);
 
   EXPECT_TRUE(Manager.IsDialogShowing(DialogType::MessageBox));
   Tap(u"CloseButton"_s);
   EXPECT_EQ(Visible(), u"A"_s);
+  Tap(u"CloseButton"_s);
+  EXPECT_FALSE(Manager.IsDialogOpen(DialogType::MessageBox));
 }
 
 TEST_F(Dialogs, OnlyAToastsShadeLetsTapsThroughAndItLeavesAfterSixSeconds) {

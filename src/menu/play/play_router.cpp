@@ -126,9 +126,9 @@ Task<> PlayRouter::CancelMatchMaking(Task<bool> request, ui::DialogType dialog) 
 }
 
 // The server lets go of no search that has found its table, nor of one that is over; either way the tracker's end is
-// on its way.
+// on its way. A dialog shown over the window meanwhile does not end the search beneath it.
 Task<> PlayRouter::FollowRefusedSearch(ui::DialogType dialog) {
-  const auto isOver = [this, dialog] { return !_dialogManager->IsDialogShowing(dialog); };
+  const auto isOver = [this, dialog] { return !_dialogManager->IsDialogOpen(dialog); };
   co_await WhenAny(WaitUntil(isOver, Token()), Delay(RefusedCancelPatience, Token()));
   if (!_networkInstaller->MatchmakingManager()->HasFoundTable()) _dialogManager->CloseDialog(dialog);
 }

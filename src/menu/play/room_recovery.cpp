@@ -48,8 +48,8 @@ Task<RoomRecovery::Status> RoomRecovery::CheckRecoveryStatus(SessionKind kind) {
 }
 
 bool RoomRecovery::IsSearchingForMatch() const {
-  return IsOpeningTable() || _dialogManager->IsDialogShowing(ui::DialogType::MatchMaking) ||
-         _dialogManager->IsDialogShowing(ui::DialogType::FriendlyMatchMaking);
+  return IsOpeningTable() || _dialogManager->IsDialogOpen(ui::DialogType::MatchMaking) ||
+         _dialogManager->IsDialogOpen(ui::DialogType::FriendlyMatchMaking);
 }
 
 Task<std::optional<bool>> RoomRecovery::Ask(ui::DialogType dialog) {

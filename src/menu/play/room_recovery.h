@@ -19,7 +19,7 @@ class RoomRecovery : public PlayFlow {
  private:
   enum class Status { Running, Over, OverAndReported };
 
-  /// A random or private search is running, or its table is on the way.
+  /// A random or private search is running, also beneath another dialog, or its table is on the way.
   [[nodiscard]] bool IsSearchingForMatch() const;
   [[nodiscard]] bool IsLocallyValid(const std::optional<core::RecoverRoomData>& record, core::SessionKind kind) const;
   /// Throws when the server cannot be asked.

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_manager.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/tween/transform.h"
@@ -68,6 +69,11 @@ void DialogManager::CloseDialog(DialogType type) {
 
 bool DialogManager::IsDialogShowing(DialogType type) const {
   return _current && _current->GetDialogType() == type;
+}
+
+bool DialogManager::IsDialogOpen(DialogType type) const {
+  const auto isOfType = [type](const Ref<Dialog>& dialog) { return dialog && dialog->GetDialogType() == type; };
+  return isOfType(_current) || std::ranges::any_of(_dialogs, isOfType);
 }
 
 }  // namespace zelmora::ui

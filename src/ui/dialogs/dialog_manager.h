@@ -21,6 +21,8 @@ class IDialogManager {
   virtual void CloseDialog(DialogType type) = 0;
   /// Whether the current dialog is of that kind; those beneath it do not count.
   [[nodiscard]] virtual bool IsDialogShowing(DialogType type) const = 0;
+  /// Whether a dialog of that kind is open, as the current one or beneath it.
+  [[nodiscard]] virtual bool IsDialogOpen(DialogType type) const = 0;
 };
 
 class DialogManager final : public IDialogManager, public Owner {
@@ -32,6 +34,7 @@ class DialogManager final : public IDialogManager, public Owner {
   void ClearDialogs() override;
   void CloseDialog(DialogType type) override;
   [[nodiscard]] bool IsDialogShowing(DialogType type) const override;
+  [[nodiscard]] bool IsDialogOpen(DialogType type) const override;
 
  private:
   void Place(Dialog* dialog, DialogShow mode);

@@ -196,6 +196,22 @@ INSTANTIATE_TEST_SUITE_P(Of, Unconfirmed,
                                          UnconfirmedCancel{"GivenUp", Fault::Silence()}),
                          [](const auto& info) { return info.param.Name; });
 
+TEST_F(Playing, ARefusedSearchReachesItsTableBeneathASecondCancelsFailure) {
+  Server().Matchmaking().BotWait = 4s;
+  const int coins = Player().Coins;
+  Search();
+  Advance(2s);
+  Server().Inject("matchmaking/cancel", Fault::Body("false"));
+  Tap(u"MatchMaking/CloseMark"_s);
+  Server().Inject("matchmaking/cancel", Fault::Status(500));
+  Tap(u"MatchMaking/CloseMark"_s);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  WaitForScene(Scenes::Game);
+  EXPECT_EQ(Requests("matchmaking/cancel"), 2);
+  EXPECT_EQ(Requests("core/ws/room/"), 1);
+  EXPECT_EQ(Player().Coins, coins - FirstRoomFee);
+}
+
 TEST_F(Playing, AWindowWhoseCancelIsRefusedClosesWhenNoTableFollows) {
   Server().Matchmaking().BotsJoin = false;
   Search();

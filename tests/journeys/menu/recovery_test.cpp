@@ -161,6 +161,26 @@ TEST_F(LateOffer, LetsTheSearchReachItsTable) {
             OtherRoom);
 }
 
+// A failed cancel's message covers the search window, and the search goes on beneath it.
+TEST_F(LateOffer, WaitsForASearchBeneathAnotherDialog) {
+  LeaveUnfinished(FirstRoom);
+  Server().Matchmaking().BotWait = 12s;
+  Server().Inject("user/checkSession", Fault::Delay(6s));
+  Server().Inject("matchmaking/cancel", Fault::Status(500));
+  StartAtHome(*this);
+  const QString unfinished = OnlineRecoverRoomData.Get()->RoomTrackerId;
+  PressEnter(*this, OtherRoom);
+  ASSERT_TRUE(AdvanceUntil([&] { return Requests("matchmaking/request") == 1; }));
+  Advance(500ms);
+  Tap(u"MatchMaking/CloseMark"_s);
+  EXPECT_TRUE(Shows(u"Alert/FailedOperation"_s));
+  Advance(7s);
+  EXPECT_FALSE(IsShown(u"RecoverRoom"_s));
+  WaitForScene(Scenes::Game);
+  EXPECT_EQ(Requests("core/ws/room/"), 1);
+  EXPECT_EQ(Requests("core/ws/room/" + unfinished.toStdString()), 0);
+}
+
 TEST_F(LateOffer, ComesOnceTheSearchIsStopped) {
   SearchBeforeTheOffer();
   Tap(u"MatchMaking/CloseMark"_s);
