@@ -1,3 +1,4 @@
+#include "hokm/table/cards/card_controller.h"
 #include "hokm/table/seats/player_controller.h"
 #include "hokm_journey.h"
 #include "support/geometry.h"
@@ -108,12 +109,19 @@ TEST_P(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
 
   // The seat with the hearts has neither clubs nor trumps, so the trick comes back to the player.
   WaitForTurn(*this);
+  const QPointer cutter = qobject_cast<hokm::CardController*>(CardInHand(*this, "2D"));
   DragCard(*this, "2D");
   EXPECT_TRUE(shakes());
   Advance(120ms);
   ScreenshotEveryShape(u"table_cut"_s);
   Advance(200ms);
   EXPECT_TRUE(felt.Offset().isNull());
+
+  ASSERT_TRUE(cutter);
+  const auto* sparks = cutter->property("cutParticle").value<table::ParticleCollection*>();
+  EXPECT_TRUE(sparks->isVisible());
+  cutter->StopCut();
+  EXPECT_FALSE(sparks->isVisible());
 }
 
 }  // namespace
