@@ -22,6 +22,24 @@ class Playing : public MenuJourney {
     Advance(500ms);
   }
 
+  void SearchAlone() {
+    Server().Matchmaking().BotsJoin = false;
+    Server().Inject("matchmaking/request", Fault::Body(R"("short")"));
+    Search();
+  }
+
+  /// Tells the search of tracker "short" who sits where; the seats are the player's first and then "a", "b"...
+  void PushSeats(int seats, bool ended, bool matched) {
+    boost::json::array participants;
+    for (int index = 0; index < seats; ++index) {
+      const std::string user = index == 0 ? Player().Id : std::string(1, static_cast<char>('a' + index - 1));
+      participants.push_back(boost::json::object{{"userId", user}, {"playerIndex", index}});
+    }
+    Server().Push(
+        standin::PushKind::TrackerChange,
+        boost::json::object{{"id", "short"}, {"ended", ended}, {"matched", matched}, {"participants", participants}});
+  }
+
   void SetLoseAmount(boost::json::array levelFacts) {
     Server().Content()["TrophyLeagues"].at(0).at("lvl_meta") = std::move(levelFacts);
     Server().Content().Room(FirstRoom).at("trophy_weight") = 3;
@@ -232,33 +250,15 @@ TEST_F(Playing, TheSearchComesBackFromUnderAnotherDialog) {
 }
 
 TEST_F(Playing, ThreePlayersAreNoTable) {
-  Server().Matchmaking().BotsJoin = false;
-  Server().Inject("matchmaking/request", Fault::Body(R"("short")"));
-  Search();
-  const auto seat = [](const std::string& user, int index) {
-    return boost::json::object{{"userId", user}, {"playerIndex", index}};
-  };
-  Server().Push(standin::PushKind::TrackerChange,
-                boost::json::object{{"id", "short"},
-                                    {"ended", true},
-                                    {"matched", true},
-                                    {"participants", {seat(Player().Id, 0), seat("a", 1), seat("b", 2)}}});
+  SearchAlone();
+  PushSeats(3, true, true);
   EXPECT_TRUE(Shows(u"Alert/ThereIsNoPlayer"_s));
   EXPECT_TRUE(IsIn(Scenes::MainMenu));
 }
 
 TEST_F(Playing, ASeatWhosePlayerLeftShufflesFacesAgain) {
-  Server().Matchmaking().BotsJoin = false;
-  Server().Inject("matchmaking/request", Fault::Body(R"("short")"));
-  Search();
-  const auto seat = [](const std::string& user, int index) {
-    return boost::json::object{{"userId", user}, {"playerIndex", index}};
-  };
-  Server().Push(standin::PushKind::TrackerChange,
-                boost::json::object{{"id", "short"},
-                                    {"ended", false},
-                                    {"matched", false},
-                                    {"participants", {seat(Player().Id, 0), seat("a", 1)}}});
+  SearchAlone();
+  PushSeats(2, false, false);
   Advance(500ms);
   ui::MatchmakingAvatarManager* taken = nullptr;
   for (auto* avatar : Find<ui::MatchMakingDialog>()->findChildren<ui::MatchmakingAvatarManager*>()) {
