@@ -86,7 +86,7 @@ def resident_mebibytes(process):
 
 def memory(*command):
     """The client's resident mebibytes at the menu, and at a Hokm table whose moves the server makes."""
-    with running(*command) as game:
+    with running(*command, stderr=subprocess.DEVNULL) as game:
         reach_menu()
         at_menu = resident_mebibytes(game)
         # The points are those of the 540 x 960 window: online play, the first room's button, and the close button
