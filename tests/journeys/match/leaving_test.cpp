@@ -131,6 +131,23 @@ class Rejoining : public MatchJourney {
   }
 };
 
+TEST_F(Rejoining, AClientKilledBeforeItHadTheStartHasLeftTheMatch) {
+  Player().Trophy = 50;
+  Rooms().Before("InitCmd", [this] { Rooms().SpoilNextPacket(standin::PacketFault::Drop); });
+  EnterRoom(*this, CasualRoom);
+  Until([this] { return !Rooms().Sent("InitCmd").empty(); });
+  Kill();
+  StartToMenu();
+
+  EXPECT_FALSE(IsShown(u"RecoverRoom"_s));
+  EXPECT_TRUE(Rooms().Game().IsFinished());
+  EXPECT_EQ(Player().Leaves, 1);
+  EXPECT_LT(Player().Trophy, 50);
+  Advance(3min);
+  EXPECT_EQ(Coins(), Player().Coins);
+  EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Trophy), Player().Trophy);
+}
+
 TEST_F(Rejoining, AKilledClientGetsTheSameHandAndPaysNoSecondFee) {
   SitDownAndLead(CasualRoom);
   const int coins = Coins();

@@ -43,7 +43,8 @@ class Faults : public SoakJourney {
         Advance(1s * (1 + Below(8)));
         return Rooms().Restore();
       default:
-        if (!OneIn(3)) return;
+        // A restart ends a Go Fish match, which has no rejoin, so it comes seldom enough for most to reach their end.
+        if (!OneIn(PlaysHokm() ? 3 : 24)) return;
         OneIn(2) ? Kill() : Quit();
         WasRestarted = true;
         return Start();

@@ -37,7 +37,7 @@ JsonValue StartUp::InitData(const Request& request) {
   if (!request.Text("Platform").starts_with("android-")) throw ProtocolViolation("unknown Platform");
 
   auto& user = request.User();
-  // A client asks for it as it starts and in its menu, never at a table: it has left any Go Fish table for good.
+  // A client asks for it as it starts and in its menu, never at a table: it is back only at a table that it can rejoin.
   _rooms.LeaveTablesWithoutRejoin(user.Id);
   const auto& content = _world.Content;
   JsonArray rooms;

@@ -30,11 +30,15 @@ class GameRoom::Guest : private PacketSession::Listener {
   }
 
   void Send(const std::string& command) {
-    _room._controls.Sent.push_back({UserId(), CommandNameOf(command), command});
+    const std::string name = CommandNameOf(command);
+    _room._controls.Sent.push_back({UserId(), name, command});
     Session.Send(command);
+    if (name == "InitCmd") _start = Session.LastSent();
   }
 
   bool HasCome() const { return _stage != Stage::Expected; }
+  /// A Hokm client keeps what it needs to rejoin once the match's first command has come.
+  bool CanRejoin() const { return _startKept || (_start && Session.LastAcknowledged() >= *_start); }
   bool IsPresent() const { return Session.IsReady() && _stage != Stage::Rejoined; }
 
   PacketSession Session;
@@ -65,7 +69,11 @@ class GameRoom::Guest : private PacketSession::Listener {
     if (!_room._table->Setup().SinglePlayer) _room._table->Remove(_seat, Departure::Left);
   }
 
-  void OnGone() override { _room.UpdatePause(); }
+  void OnGone() override {
+    // A restarted client numbers its session afresh, but it still has what it kept.
+    _startKept = CanRejoin();
+    _room.UpdatePause();
+  }
 
   void OnViolation(const std::string& description) override {
     _room._violations.Record("room socket, seat " + std::to_string(_seat) + ": " + description);
@@ -77,6 +85,9 @@ class GameRoom::Guest : private PacketSession::Listener {
   int _seat;
   Stage _stage = Stage::Expected;
   std::optional<std::string> _result;
+  /// The number of the `InitCmd` in the session.
+  std::optional<std::int64_t> _start;
+  bool _startKept = false;
 };
 
 GameRoom::GameRoom(platform::Clock& clock, Ledger& ledger, Violations& violations, RoomControls& controls,
@@ -121,7 +132,8 @@ void GameRoom::ForEachSession(const std::function<void(PacketSession&)>& action)
 
 void GameRoom::Abandon(const std::string& userId) {
   const auto seat = SeatOf(userId);
-  if (!seat || !_table->IsPerson(*seat) || _table->IsFinished()) return;
+  if (!seat || !_table->IsPerson(*seat) || _table->IsFinished() || _table->Setup().SinglePlayer) return;
+  if (_table->Setup().Game == GameMode::Hokm && _guests.at(*seat)->CanRejoin()) return;
   if (_table->HasStarted()) return _table->Remove(*seat, Departure::Left);
   _table->Remove(*seat, Departure::NeverCame);
   _ledger.Refund(_table->Setup(), userId);

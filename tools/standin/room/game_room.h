@@ -23,7 +23,8 @@ class GameRoom : private TableOutlet {
   /// Sends any text as a command; no rule or cue sees it.
   void SendToPeople(const std::string& command);
   void ForEachSession(const std::function<void(PacketSession&)>& action);
-  /// The person will not come back: the match counts as left, or before play the fee is refunded.
+  /// The person's client has started anew. Unless it can rejoin, the match counts as left, or before play the fee is
+  /// refunded.
   void Abandon(const std::string& userId);
 
   Table& Game() const { return *_table; }

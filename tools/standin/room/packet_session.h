@@ -54,6 +54,9 @@ class PacketSession {
   void Write(const std::string& packet);
 
   bool IsReady() const { return _ready; }
+  /// Commands are numbered from 1 in the order sent; both numbers start again when the client has restarted.
+  std::int64_t LastSent() const { return _sentId; }
+  std::int64_t LastAcknowledged() const { return _acknowledgedId; }
 
  private:
   struct Numbered {

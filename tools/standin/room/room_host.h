@@ -72,7 +72,8 @@ class RoomHost {
   /// The unfinished single-player room of a user.
   virtual std::optional<RoomSetup> ResumableRoomOf(const std::string& userId) const = 0;
   /// The user's client has started anew, and has thereby left every table that it cannot come back to: a Go Fish
-  /// table has no rejoin. The match is booked as left, or the fee comes back when play has not begun.
+  /// table, which has no rejoin, and a Hokm table whose first command it never acknowledged, without which it keeps no
+  /// record to rejoin by. The match is booked as left, or the fee comes back when play has not begun.
   virtual void LeaveTablesWithoutRejoin(const std::string& userId) = 0;
 
   /// Carries out one entry of a scenario file's "rooms" list. Throws `std::invalid_argument` for one it cannot read.

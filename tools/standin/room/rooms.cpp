@@ -42,9 +42,7 @@ std::optional<RoomSetup> Rooms::ResumableRoomOf(const std::string& userId) const
 }
 
 void Rooms::LeaveTablesWithoutRejoin(const std::string& userId) {
-  for (const auto& room : _rooms) {
-    if (room->Game().Setup().Game == GameMode::GoFish) room->Abandon(userId);
-  }
+  for (const auto& room : _rooms) room->Abandon(userId);
 }
 
 GameRoom* Rooms::ResumableRoom(const std::string& userId) const {
