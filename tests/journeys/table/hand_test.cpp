@@ -100,6 +100,29 @@ TEST_P(Hand, ALiftedCardThatReturnsToTheFanNeedsTwoTapsAgain) {
   }
 }
 
+TEST_P(Hand, IsTakenInOnANarrowerWindowAlsoWhileACardIsLifted) {
+  Rooms().Script().FirstSeat = 0;
+  StartAtHome(*this);
+  Resize(Tablet);
+  SitDownAt(*this, CasualRoom);
+  ChooseTrump(*this, Card::Diamonds);
+  WaitForTurn(*this);
+  TapAndWait("AC");
+  Resize(Phone);
+  const QRectF canvas = Transform(Stage::Current().Canvas()).WorldBounds();
+  const auto fits = [&](const std::string& card) {
+    const QRectF bounds = Transform(CardInHand(*this, card)).WorldBounds();
+    return bounds.left() >= canvas.left() && bounds.right() <= canvas.right();
+  };
+  for (const char* card : {"3C", "KS", "4D"}) EXPECT_TRUE(fits(card)) << card;
+
+  // The lifted card goes back to its new place.
+  TapAndWait("KS");
+  Advance(500ms);
+  EXPECT_TRUE(fits("AC"));
+  EXPECT_THAT(Played(), IsEmpty());
+}
+
 TEST_P(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
   SitDownToLead();
   const Transform felt(Find(u"Felt"_s));

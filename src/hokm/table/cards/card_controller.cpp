@@ -54,6 +54,11 @@ void CardController::MoveToSlot(QPointF position, double degrees, TweenTime dura
   Transform(this).SetLocalRotation(degrees);
 }
 
+void CardController::KeepSlot(QPointF position, double degrees) {
+  _slotPosition = position;
+  _slotRotation = degrees;
+}
+
 Tween CardController::MoveToThisPoint(QPointF position, double degrees, TweenTime duration) {
   const Animate card(this);
   card.Kill();

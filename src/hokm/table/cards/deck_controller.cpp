@@ -15,6 +15,10 @@ constexpr double ShownHandRise = 200;
 constexpr QPointF HiddenHandPosition{0, -500};
 constexpr double RevealedCardScale = 0.5;
 
+bool IsHeld(const CardController& card) {
+  return card.Lifted() || card.Dragged();
+}
+
 /// A smaller card lies closer to the middle of the fan.
 double FanReach(double cardScale) {
   constexpr double VanishingScale = 0.1;
@@ -99,10 +103,10 @@ void DeckController::FilterCards(CardList playable) {
 }
 
 void DeckController::ArrangeCards() {
-  ArrangeCards(TweenTime(Timings().Seconds(&Timing::HandCardArrangeMsPerPixel)));
+  ArrangeCards(TweenTime(Timings().Seconds(&Timing::HandCardArrangeMsPerPixel)), true);
 }
 
-void DeckController::ArrangeCards(TweenTime timePerUnit) {
+void DeckController::ArrangeCards(TweenTime timePerUnit, bool movesHeldCards) {
   if (!_canShowCards) return;
   std::vector<bool> playable;
   for (const CardController* card : Cards()) playable.push_back(card->IsPlayable());
@@ -112,16 +116,22 @@ void DeckController::ArrangeCards(TweenTime timePerUnit) {
     const auto [fullSize, tilt] = *slot++;
     const QPointF position = fullSize * FanReach(Transform(card).Scale().X);
     Transform(card).BringToFront();
-    card->MoveToSlot(position, tilt, std::abs(position.x()) * timePerUnit);
+    if (movesHeldCards || !IsHeld(*card)) {
+      card->MoveToSlot(position, tilt, std::abs(position.x()) * timePerUnit);
+    } else {
+      card->KeepSlot(position, tilt);
+    }
+  }
+  // A dragged card stays above the others.
+  for (CardController* card : _cards) {
+    if (card->Dragged()) Transform(card).BringToFront();
   }
 }
 
-// The fan's reach follows the width of the window, so a narrower one takes the cards in. A card in the player's hand,
-// lifted or dragged, keeps its place until the fan is arranged again; the others move there at once.
+// The fan's reach follows the width of the window, so a narrower one takes the cards in. The cards move there at once,
+// but one that the player holds, lifted or dragged, stays where it is and goes to its new place when it is let go.
 void DeckController::FollowReach() {
-  const auto held = [](const CardController* card) { return card->Lifted() || card->Dragged(); };
-  if (std::ranges::any_of(Cards(), held)) return;
-  ArrangeCards(TweenTime{});
+  ArrangeCards(TweenTime{}, false);
 }
 
 Task<> DeckController::HideDeck(bool immediate) {

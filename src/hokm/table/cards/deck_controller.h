@@ -58,8 +58,9 @@ class DeckController : public table::TimedBehaviour {
   CancellationToken BeginSlide();
   void LayCardsOut();
   void FollowReach();
-  /// Each card takes as long as its distance from the middle of the fan.
-  void ArrangeCards(TweenTime timePerUnit);
+  /// Each card takes as long as its distance from the middle of the fan. A card that the player holds, lifted or
+  /// dragged, only learns its new place unless `movesHeldCards`.
+  void ArrangeCards(TweenTime timePerUnit, bool movesHeldCards);
   [[nodiscard]] bool IsThisMyCard(CardController* card) const;
   void OnCardPicked(CardController* card);
   void OnCardReleased(bool onPlayArea, CardController* card);
