@@ -97,9 +97,9 @@ TableViewManager {
             }
             IconButton {
                 objectName: "Info"
-                x: parent.width - 116
+                x: parent.width - Theme.touch - 16
                 y: 120
-                width: 100
+                width: Theme.touch
                 visible: card.hasInfo && card.scale > 0.95
                 icon: "icons/info"
                 onClicked: sides.ShowBackOfTheTable()

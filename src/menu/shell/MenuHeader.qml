@@ -10,8 +10,11 @@ MainMenuHeader {
     readonly property alias settingsButton: settings
     signal settingsClicked
 
+    // The whole coin counter opens the shop; it takes taps a little above and below the pill, whose 70 are too
+    // short for a finger.
     component AddButton: OpenPageButton {
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        height: 124
         type: Pages.Shop
         pressedScale: 0.9
 

@@ -36,5 +36,10 @@ DeviceSheet {
             }
         }
     }
-    CloseMark { objectName: "CloseAd"; x: Theme.rtl ? Theme.margin : card.width - width - Theme.margin; y: Theme.margin; onClicked: card.dismiss() }
+    CloseMark {
+        objectName: "CloseAd"
+        x: Theme.rtl ? Theme.margin - reach : card.width - width - Theme.margin + reach
+        y: Theme.margin - reach
+        onClicked: card.dismiss()
+    }
 }

@@ -41,8 +41,8 @@ PwfInvitationItem {
             anchors { right: parent.right; rightMargin: 26; verticalCenter: parent.verticalCenter }
             spacing: 20
 
-            IconButton { id: decline; objectName: "Decline"; visible: !row.selected; width: 104; icon: "icons/close"; tone: Theme.red }
-            IconButton { id: choose; objectName: "Choose"; visible: !row.selected; width: 104; icon: "icons/check"; tone: Theme.teal }
+            IconButton { id: decline; objectName: "Decline"; visible: !row.selected; width: Theme.touch; icon: "icons/close"; tone: Theme.red }
+            IconButton { id: choose; objectName: "Choose"; visible: !row.selected; width: Theme.touch; icon: "icons/check"; tone: Theme.teal }
             StarBadge { visible: row.selected; icon: "icons/check" }
         }
     }

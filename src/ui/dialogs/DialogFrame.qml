@@ -43,6 +43,6 @@ Item {
     }
     CloseMark {
         visible: frame.closable
-        anchors { right: panel.right; top: panel.top; rightMargin: -26; topMargin: -32 }
+        anchors { right: panel.right; top: panel.top; rightMargin: -26 - reach; topMargin: -32 - reach }
     }
 }

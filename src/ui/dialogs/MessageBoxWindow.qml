@@ -13,6 +13,7 @@ MessageBoxDialog {
     DialogFrame {
         id: frame
 
+        StarBadge { anchors.horizontalCenter: parent.horizontalCenter; width: 200; tone: Theme.teal; icon: "icons/info" }
         ScrollList {
             objectName: "MessageArea"
             width: parent.width

@@ -25,6 +25,6 @@ Item {
         id: close
         objectName: "CloseOverlay"
         anchors.verticalCenter: ribbon.verticalCenter
-        x: Theme.rtl ? Theme.margin : frame.width - width - Theme.margin
+        x: Theme.rtl ? Theme.margin - reach : frame.width - width - Theme.margin + reach
     }
 }

@@ -9,7 +9,7 @@ CustomButton {
     property alias icon: face.icon
     readonly property alias face: face
 
-    implicitWidth: 112
+    implicitWidth: Theme.touch
     implicitHeight: width * 1.06
 
     ButtonFace { id: face; tone: Theme.blue; radius: button.width / 2 }

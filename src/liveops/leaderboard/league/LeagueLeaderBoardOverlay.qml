@@ -60,7 +60,7 @@ LeagueLeaderBoardOverlayPage {
                         id: info
                         objectName: "LeagueInfo"
                         anchors { right: parent.right; bottom: parent.bottom; rightMargin: -12; bottomMargin: -12 }
-                        width: 100
+                        width: Theme.touch
                         tone: Theme.teal
                         icon: "icons/info"
                     }
