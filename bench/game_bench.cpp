@@ -33,6 +33,9 @@ void WholeMatch(benchmark::State& state) {
 }
 BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The stand-in shares the process, so it drops its logs of requests, commands and packets after each match, and the
+// growth is the game's, apart from the little the stand-in keeps of each finished match (rooms until they expire,
+// fees).
 void HundredMatches(benchmark::State& state) {
   Rig rig(2s);
   test::StartAtHome(rig);
@@ -40,10 +43,14 @@ void HundredMatches(benchmark::State& state) {
     rig.SitDown();
     rig.WatchMatch();
     rig.ReturnToMenu();
-    rig.Server().Log().Clear();
-    if (++played == 10) state.counters["tenth_mib"] = ResidentMebibytes();
+    rig.ForgetServerHistory();
+    if (++played == 10) {
+      state.counters["tenth_mib"] = ResidentMebibytes();
+      state.counters["tenth_heap_mib"] = HeapInUseMebibytes();
+    }
   }
   state.counters["last_mib"] = ResidentMebibytes();
+  state.counters["last_heap_mib"] = HeapInUseMebibytes();
 }
 BENCHMARK(HundredMatches)->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -148,7 +148,9 @@ def main():
 
     matches = benchmark("HundredMatches")
     growth = matches["last_mib"] - matches["tenth_mib"]
-    row("Growth from the 10th to the 100th match", f"{growth:.1f} MiB", "", "under 5 MiB", growth < 5)
+    heap = matches["last_heap_mib"] - matches["tenth_heap_mib"]
+    figure = f"{growth:.1f} MiB ({heap:.1f} MiB in use in the heap)"
+    row("Growth from the 10th to the 100th match", figure, "", "under 5 MiB", growth < 5)
 
     play, floor = (benchmark(name)["real_time"] / 1000 for name in ("CardPlay", "CardPlayFloor"))
     ratio_row("A received card play", play, floor, "µs", 2)

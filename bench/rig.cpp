@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QQuickWindow>
 
+#include "standin/events/event_hub.h"
 #include "standin/room/rooms.h"
 #include "support/journey/hokm_steps.h"
 #include "support/journey/menu_steps.h"
@@ -17,6 +19,11 @@ double ResidentMebibytes() {
   double residentPages = 0;
   std::ifstream("/proc/self/statm") >> size >> residentPages;
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapInUseMebibytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 WallTime Percentile(std::vector<WallTime> samples, double share) {
@@ -53,6 +60,12 @@ void Rig::ReturnToMenu() {
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);
   test::DismissPrompts(*this);
+}
+
+void Rig::ForgetServerHistory() {
+  Server().Log().Clear();
+  Server().Rooms().ForgetCommands();
+  Server().Events().ForgetReceived();
 }
 
 void Rig::OnTimePassed() {

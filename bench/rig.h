@@ -11,6 +11,8 @@ using WallClock = std::chrono::steady_clock;
 using WallTime = std::chrono::duration<double, std::milli>;
 
 double ResidentMebibytes();
+/// What the allocator has handed out and not had back, apart from what it keeps in its free lists.
+double HeapInUseMebibytes();
 WallTime Percentile(std::vector<WallTime> samples, double share);
 
 /// The whole client as the journeys run it, but drawing its frames. The stand-in shares the process and the thread, so
@@ -27,6 +29,8 @@ class Rig : public test::Journey {
   void SitDown();
   void WatchMatch();
   void ReturnToMenu();
+  /// Drops the stand-in's logs of requests, room commands and event packets.
+  void ForgetServerHistory();
 
  private:
   void TestBody() override {}

@@ -100,6 +100,10 @@ std::vector<std::string> EventHub::Received(const std::string& userId) const {
   return _lines.contains(userId) ? _lines.at(userId).Received : std::vector<std::string>();
 }
 
+void EventHub::ForgetReceived() {
+  for (auto& [userId, line] : _lines) std::vector<std::string>().swap(line.Received);
+}
+
 std::unique_ptr<Connection> EventHub::TakeSocket(const std::string& userId) {
   return IsConnected(userId) ? std::move(_lines.at(userId).Socket) : nullptr;
 }

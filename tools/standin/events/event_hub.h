@@ -47,6 +47,8 @@ class EventHub {
 
   /// Every packet that has come from the user.
   std::vector<std::string> Received(const std::string& userId) const;
+  /// Empties what `Received` gives, for every user.
+  void ForgetReceived();
 
   /// What the settings packet of each new connection announces.
   std::chrono::milliseconds PingTimeout = std::chrono::minutes(1);

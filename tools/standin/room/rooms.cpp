@@ -142,6 +142,13 @@ std::vector<std::string> Rooms::Sent(std::string_view command) const {
   return TextsOf(_controls.Sent, command);
 }
 
+void Rooms::ForgetCommands() {
+  _controls.Received.clear();
+  _controls.Received.shrink_to_fit();
+  _controls.Sent.clear();
+  _controls.Sent.shrink_to_fit();
+}
+
 GameRoom& Rooms::Latest() const {
   if (_rooms.empty()) throw std::logic_error("no room has been opened");
   return *_rooms.back();

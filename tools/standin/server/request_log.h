@@ -31,7 +31,7 @@ class RequestLog {
  public:
   /// `route` stands for the request in the printed line, so that nothing a player typed appears there.
   void Add(LoggedRequest request, std::string_view route);
-  void Clear() { _requests.clear(); }
+  void Clear() { std::vector<LoggedRequest>().swap(_requests); }
 
   std::vector<LoggedRequest> All(std::string_view name = {}) const;
   std::vector<std::string> Names() const;
