@@ -202,6 +202,18 @@ QPointF StageTest::PointOf(QQuickItem* item, QPointF at) {
   return item->mapToScene({item->width() * at.x(), item->height() * at.y()});
 }
 
+QRectF StageTest::DrawnRect(QQuickItem* item) {
+  if (!item) throw std::runtime_error("There is no such item on the screen.");
+  LayOut();
+  QRectF drawn;
+  for (QQuickItem* part : VisibleItems(item)) {
+    if (part->flags().testFlag(QQuickItem::ItemHasContents) && part->opacity() > 0) {
+      drawn |= part->mapRectToScene(part->boundingRect());
+    }
+  }
+  return drawn;
+}
+
 void StageTest::Resize(QSize windowSize) {
   _window->resize(windowSize);
   Settle();

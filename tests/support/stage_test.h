@@ -56,6 +56,8 @@ class StageTest : public LoopTest {
   void PressKey(Qt::Key key);
   void PressBack() { PressKey(Qt::Key_Escape); }
   QPointF PointOf(QQuickItem* item, QPointF at = {0.5, 0.5});
+  /// The window's rectangle around what the item and its visible descendants draw; empty when they draw nothing.
+  QRectF DrawnRect(QQuickItem* item);
 
   void Resize(QSize windowSize);
   /// Writes build/screens/<language>/<name>.png. Fails the test on a raw text key or a text that overflows its box.

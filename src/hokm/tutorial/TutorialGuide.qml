@@ -13,6 +13,11 @@ TutorialManager {
     required property Item mateSeat
     required property Item leftSeat
     required property Item rightSeat
+    // Once the panel stands at the top, the table keeps below this line; `makingRoom` is the share of the way there.
+    readonly property real panelTop: 196
+    readonly property real tableRoof: panelTop + panel.height + 16
+    property real makingRoom: visible && !teams.visible ? 1 : 0
+    Behavior on makingRoom { NumberAnimation { duration: 300; easing.type: Easing.InOutCubic } }
 
     // A label under a seat.
     component Tag: Ribbon {
@@ -44,10 +49,13 @@ TutorialManager {
         Tag { ground: guide.felt; seat: guide.leftSeat; key: "Guide/Opponent"; tone: Theme.red }
         Tag { ground: guide.felt; seat: guide.rightSeat; key: "Guide/Opponent"; tone: Theme.red }
     }
-    // It keeps clear of the hand and the board, and while the teams are shown, of every seat.
+    // It keeps clear of the hand and the board, and while the teams are shown, of every seat; at the top, the table makes
+    // room for it.
     Panel {
+        id: panel
+        objectName: "Panel"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: teams.visible ? guide.height - height - 170 : 196
+        y: teams.visible ? guide.height - height - 170 : guide.panelTop
         width: 1030
         height: 226
         radius: Theme.radiusLarge * 0.7

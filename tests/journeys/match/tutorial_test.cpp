@@ -12,6 +12,9 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
  protected:
   GuidedMatch() { Speak(GetParam()); }
 
+  // Where the match is played; the pictures are taken at every shape.
+  const QSize _shape = GetParam() == Tongue::Persian ? Tablet : TallPhone;
+
   // No screen leads to the guided match, so the journey opens its table.
   void OpenTable() {
     auto& scenes = Get<core::SceneManager>();
@@ -26,7 +29,28 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
     Advance(time);
     ASSERT_EQ(_guide->CurrentStep(), step);
     EXPECT_EQ(TextOf(u"TutorialGuide/Help"_s), Translate(hokm::HelpKeyOf(step)));
+    ExpectEverySeatInSight(step);
     ScreenshotEveryShape(Format(u"guide_{0:D2}", static_cast<int>(step)));
+  }
+
+  // The panel, its button included, covers no seat and no trick counter at any shape.
+  void ExpectEverySeatInSight(TutorialStep step) {
+    for (const auto& [size, suffix] : Shapes) {
+      Resize(size);
+      const QQuickItem* panel = Find(u"TutorialGuide/Panel"_s);
+      const QRectF body = panel->mapRectToScene(panel->boundingRect());
+      QQuickItem* button = Find(u"TutorialGuide/Next"_s);
+      const QRectF next = button ? DrawnRect(button) : QRectF();
+      for (const auto* name : {u"LocalSeat", u"MateSeat", u"LeftSeat", u"RightSeat", u"OurTricks", u"TheirTricks"}) {
+        const QRectF seat = DrawnRect(Find(QString::fromUtf16(name)));
+        for (const QRectF covered : {body & seat, next & seat}) {
+          EXPECT_TRUE(covered.isEmpty()) << "at step " << static_cast<int>(step) << ", " << size.width() << " x "
+                                         << size.height() << ", the panel covers " << covered.width() << " x "
+                                         << covered.height() << " of " << QString::fromUtf16(name).toStdString();
+        }
+      }
+    }
+    Resize(_shape);
   }
 
   void ReadAndGoOn(TutorialStep step, Duration time = 1s) {
@@ -63,7 +87,7 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
 TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   using enum TutorialStep;
   StartAtHome(*this);
-  Resize(GetParam() == Tongue::Persian ? Tablet : TallPhone);
+  Resize(_shape);
   const int coins = Coins();
   OpenTable();
 

@@ -37,9 +37,18 @@ GameSceneInstaller {
 
             // A taller screen gives part of its height to the carpet.
             readonly property real spare: scene.height - 1920
+            readonly property real baseY: 316 + spare * 0.38
+            // The top seat's cushion rises this far above the carpet.
+            readonly property real seatRise: 62
+            // Where the guide's panel stands over the top seat, the carpet sinks a little and shrinks about its bottom
+            // for the rest, so that every seat stays in sight.
+            readonly property real squeeze: guide.makingRoom * Math.max(0, guide.tableRoof - (baseY - seatRise))
+            readonly property real drop: Math.min(50, squeeze)
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 316 + spare * 0.38
+            y: baseY + drop
+            scale: 1 - (squeeze - drop) / (height + seatRise)
+            transformOrigin: Item.Bottom
             width: 940 + Math.min(100, (scene.width - 1080) * 0.3)
             height: 1110 + spare * 0.22
 
@@ -219,6 +228,7 @@ GameSceneInstaller {
         }
     }
     TutorialGuide {
+        id: guide
         deckController: localHand
         scoreBoard: scores
         bottomButtons: [footer]
