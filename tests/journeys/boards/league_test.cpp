@@ -122,8 +122,12 @@ TEST_P(OwnRow, IsReachedOnceEachTimeAndTheWayBackIsFree) {
     EXPECT_EQ(OwnRankInSight(), rank);
     EXPECT_EQ(Ranks().back(), rank + 2);
     EXPECT_TRUE(std::ranges::is_sorted(Ranks())) << "no row is listed twice";
+    // Below the top list a title stands over the own row, and only the top button leads away.
+    EXPECT_EQ(IsShown(u"RankTitle"_s), rank > 50);
+    if (rank > 50) EXPECT_FALSE(IsShown(u"ToBottom"_s));
     TapAndRest(u"ToTop"_s);
     EXPECT_EQ(Ranks().front(), 1);
+    EXPECT_FALSE(IsShown(u"RankTitle"_s));
   }
   TapAndRest(u"ToBottom"_s);
   EXPECT_EQ(Ranks().back(), std::min(rank + 2, 50)) << "lower leagues and the extra rows are not listed";

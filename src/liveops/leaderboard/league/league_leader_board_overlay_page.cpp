@@ -11,6 +11,7 @@ void LeagueLeaderBoardOverlayPage::Awake() {
   LeaderboardOverlayPage_Base::Awake();
   ShowRankTitle(false);
   FastTravellEvent.Subscribe(this, &LeagueLeaderBoardOverlayPage::OnFastTravellByButtons);
+  _list->FastScroll().OnFastButtonPressed.Subscribe(this, &LeagueLeaderBoardOverlayPage::OnFastButtonPressed);
   _infoButton->OnButtonClicked.Subscribe(
       this, [this] { _pagesManager->ShowOverlayPage(ui::OverlayPageType::League, 0, {}, GetOverlayPageType()); });
 }
@@ -52,8 +53,12 @@ Task<> LeagueLeaderBoardOverlayPage::ScrollToPlayerOutsideOfTop() {
   scroll.ScrollToPlayerEvent.Dispatch();
 }
 
+// The bottom button is withheld while the title shows, so only the top one leads away from the own row.
+void LeagueLeaderBoardOverlayPage::OnFastButtonPressed(LeaderboardFastScrollHandler::Direction direction) {
+  if (direction == LeaderboardFastScrollHandler::Direction::Top) ShowRankTitle(false);
+}
+
 void LeagueLeaderBoardOverlayPage::OnFastTravellByButtons() {
-  ShowRankTitle(false);
   _list->ShowExtraRows({});
 }
 

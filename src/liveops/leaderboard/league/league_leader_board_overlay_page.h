@@ -38,6 +38,7 @@ class LeagueLeaderBoardOverlayPage : public LeaderboardOverlayPage_Base {
  private:
   void Init(realtime::NetworkInstaller& network) { _network = &network; }
   Task<> ScrollToPlayerOutsideOfTop();
+  void OnFastButtonPressed(LeaderboardFastScrollHandler::Direction direction);
   void OnFastTravellByButtons();
   void ShowRankTitle(bool shown);
 
