@@ -154,8 +154,12 @@ def main():
 
     play, floor = (benchmark(name)["real_time"] / 1000 for name in ("CardPlay", "CardPlayFloor"))
     ratio_row("A received card play", play, floor, "µs", 2)
-    long, short = (benchmark(f"Leaderboard/{rows}")["frame_ms"] for rows in (10000, 50))
-    ratio_row("A frame of scrolling 10,000 rows, against 50", long, short, "ms", 1.2)
+    board = benchmark("Leaderboard")
+    # The ratio is the median of those of the turns in which both lists were scrolled, with the lowest and the highest.
+    spread = f"{board['lowest_ratio']:.2f} to {board['highest_ratio']:.2f}"
+    figure = f"{board['long_ms']:.3g} ms ({board['ratio']:.2f} x; {spread})"
+    row("A frame of scrolling 10,000 rows, against 50", figure, f"{board['short_ms']:.3g} ms", "at most 1.2 x",
+        board["ratio"] <= 1.2)
 
 
 if __name__ == "__main__":

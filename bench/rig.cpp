@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QQuickWindow>
@@ -13,6 +14,16 @@
 #include "support/journey/menu_steps.h"
 
 namespace zelmora::bench {
+namespace {
+
+WallTime Now(Rig::FrameClock clock) {
+  if (clock == Rig::FrameClock::Wall) return WallClock::now().time_since_epoch();
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+}  // namespace
 
 double ResidentMebibytes() {
   double size = 0;
@@ -36,10 +47,11 @@ Rig::Rig(Duration frameLength) : Journey(FrameLoop::HighestFrameRate), _frameLen
   test::PostponeDailyReward(*this);
 }
 
-std::vector<WallTime> Rig::MeasureFrames(const std::function<void()>& action) {
+std::vector<WallTime> Rig::MeasureFrames(const std::function<void()>& action, FrameClock clock) {
   std::vector<WallTime> samples;
   _samples = &samples;
-  _frameStart = WallClock::now();
+  _clock = clock;
+  _frameStart = Now(clock);
   action();
   _samples = nullptr;
   return samples;
@@ -74,15 +86,14 @@ void Rig::OnTimePassed() {
   _nextFrame = std::max(_nextFrame + _frameLength, Time.Elapsed());
 
   QQuickWindow& window = Stage::Current().Window();
-  std::optional<WallClock::time_point> synchronised;
-  const auto watch =
-      QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = WallClock::now(); });
+  std::optional<WallTime> synchronised;
+  const auto watch = QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = Now(_clock); });
   QEvent frame(QEvent::UpdateRequest);
   static_cast<QObject&>(window).event(&frame);
   QObject::disconnect(watch);
 
   if (_samples) _samples->push_back(synchronised.value() - _frameStart);
-  _frameStart = WallClock::now();
+  _frameStart = Now(_clock);
 }
 
 }  // namespace zelmora::bench

@@ -22,8 +22,12 @@ class Rig : public test::Journey {
   /// A frame is drawn after each `frameLength` of game time.
   explicit Rig(Duration frameLength);
 
+  /// What a frame's work is timed by: the wall clock, or the processor time of the main thread alone, which other
+  /// processes on a busy machine disturb less.
+  enum class FrameClock { Wall, Thread };
+
   /// The main thread's work in each frame, apart from rasterising, while `action` lets time pass.
-  std::vector<WallTime> MeasureFrames(const std::function<void()>& action);
+  std::vector<WallTime> MeasureFrames(const std::function<void()>& action, FrameClock clock = FrameClock::Wall);
 
   /// From the menu to a Hokm table whose moves the server makes.
   void SitDown();
@@ -39,7 +43,8 @@ class Rig : public test::Journey {
 
   Duration _frameLength;
   Duration _nextFrame{};
-  WallClock::time_point _frameStart;
+  FrameClock _clock = FrameClock::Wall;
+  WallTime _frameStart{};
   std::vector<WallTime>* _samples = nullptr;
 };
 

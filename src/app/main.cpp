@@ -49,9 +49,12 @@ int Play(const DataFolder& folder, core::Settings settings, const QString& link)
     window.requestActivate();
   });
   window.setTitle(core::Settings::Current().gameName);
-  window.setIcon(QIcon(u":/art/common/app_icon.svg"_s));
   window.setMinimumSize((Stage::ReferenceSize / 4).toSize());
   window.show();
+  // Reading the icon's drawing and painting it at each size the desktop asks for would hold up the first frame.
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window,
+      [&window] { window.setIcon(QIcon(u":/art/common/app_icon.svg"_s)); }, Qt::SingleShotConnection);
   return QGuiApplication::exec();
 }
 

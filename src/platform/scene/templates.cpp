@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include <QDirIterator>
 #include <QQmlEngine>
+#include <QResource>
 
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/stage.h"
@@ -13,6 +13,29 @@ namespace {
 
 [[noreturn]] void FailTemplate(const QString& reason) {
   throw std::runtime_error(reason.trimmed().toStdString());
+}
+
+/// The resource tree as it is stored, without the file-information objects of a directory iterator.
+class ResourceFolder : public QResource {
+ public:
+  using QResource::children;
+  using QResource::isDir;
+  using QResource::QResource;
+};
+
+// The build puts each template straight into its module's folder, so only the other entries need to be looked up. A
+// directory iterator looked up each file several times over, a millisecond or two of every start.
+void CollectTemplates(const QString& folder, QHash<QString, QUrl>& urls) {
+  for (const QString& entry : ResourceFolder(folder).children()) {
+    const QString path = folder + u'/' + entry;
+    if (!entry.endsWith(u".qml"_s)) {
+      if (ResourceFolder(path).isDir()) CollectTemplates(path, urls);
+      continue;
+    }
+    const QString name = entry.section(u'.', 0, 0);
+    if (urls.contains(name)) qWarning("Two templates are called %s.", qUtf8Printable(name));
+    urls.insert(name, QUrl(u"qrc"_s + path));
+  }
 }
 
 void AttachOrDestroy(QQuickItem& item) {
@@ -28,11 +51,7 @@ void AttachOrDestroy(QQuickItem& item) {
 
 Templates::Templates(QQmlEngine& engine) : _engine(engine) {
   engine.addImportPath(u"qrc:/qml"_s);
-  for (QDirIterator files(u":/qml"_s, {u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-    const QFileInfo file(files.next());
-    if (_urls.contains(file.baseName())) qWarning("Two templates are called %s.", qUtf8Printable(file.baseName()));
-    _urls.insert(file.baseName(), QUrl(u"qrc"_s + file.filePath()));
-  }
+  CollectTemplates(u":/qml"_s, _urls);
 }
 
 QQmlComponent& Templates::Get(const QString& name) {
