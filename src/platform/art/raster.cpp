@@ -6,10 +6,15 @@
 #include <span>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QFuture>
 #include <QHash>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/scene/stage.h"
 
@@ -20,12 +25,30 @@ constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
 
-/// Every image that something still shows, and of the others the most recently used, up to `SpareBytes`.
+/// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
+/// that painting uses.
+QThreadPool& Painters() {
+  static QPointer<QThreadPool> pool;
+  if (!pool) {
+    pool = new QThreadPool(QCoreApplication::instance());
+    qAddPostRoutine([] {
+      if (pool) pool->waitForDone();
+    });
+  }
+  return *pool;
+}
+
+/// Every image that something still shows or is about to show, and of the others the most recently used, up to
+/// `SpareBytes`.
 class ImageCache {
  public:
   QImage Get(const QString& key, const std::function<QImage()>& paint) {
+    _isSynchronising = true;
     if (const auto found = _places.constFind(key); found != _places.cend()) {
       _entries.splice(_entries.begin(), _entries, *found);
+      Entry& entry = _entries.front();
+      entry.IsAwaited = false;
+      if (entry.Painting.isValid()) TakePainted(entry);
     } else {
       _entries.push_front({key, paint()});
       _places.insert(key, _entries.begin());
@@ -34,15 +57,45 @@ class ImageCache {
     return _entries.front().Image;
   }
 
+  void PaintAhead(const QString& key, std::function<QImage()> paint) {
+    // The frame that the last images were painted ahead for has been synchronised, so what it did not take is spare.
+    if (std::exchange(_isSynchronising, false)) {
+      for (Entry& entry : _entries) entry.IsAwaited = false;
+    }
+    if (const auto found = _places.constFind(key); found != _places.cend()) {
+      _entries.splice(_entries.begin(), _entries, *found);
+      _entries.front().IsAwaited = true;
+      return;
+    }
+    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(paint)), true});
+    _places.insert(key, _entries.begin());
+    DropSpares();
+  }
+
  private:
   struct Entry {
     QString Key;
     QImage Image;
+    /// Until it is taken, the image that another thread paints.
+    QFuture<QImage> Painting;
+    /// Painted ahead for the coming frame, so not to be dropped before it.
+    bool IsAwaited = false;
   };
+
+  /// Waits for the painting if it has not finished, or paints it on this thread if it has not begun.
+  static void TakePainted(Entry& entry) {
+    entry.Image = entry.Painting.result();
+    entry.Painting = {};
+  }
 
   void DropSpares() {
     qsizetype spare = 0;
     for (auto entry = std::next(_entries.begin()); entry != _entries.end();) {
+      if (entry->IsAwaited || (entry->Painting.isValid() && !entry->Painting.isFinished())) {
+        ++entry;
+        continue;
+      }
+      if (entry->Painting.isValid()) TakePainted(*entry);
       if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > SpareBytes) {
         _places.remove(entry->Key);
         entry = _entries.erase(entry);
@@ -54,7 +107,13 @@ class ImageCache {
 
   std::list<Entry> _entries;
   QHash<QString, std::list<Entry>::iterator> _places;
+  bool _isSynchronising = false;
 };
+
+ImageCache& TheCache() {
+  static ImageCache cache;
+  return cache;
+}
 
 std::span<QRgb> PixelsOf(QImage& image) {
   return {reinterpret_cast<QRgb*>(image.bits()), static_cast<std::size_t>(image.sizeInBytes()) / sizeof(QRgb)};
@@ -77,8 +136,11 @@ QSize PixelSize(const QQuickItem& item, QSizeF size) {
 }
 
 QImage Cached(const QString& key, const std::function<QImage()>& paint) {
-  static ImageCache cache;
-  return cache.Get(key, paint);
+  return TheCache().Get(key, paint);
+}
+
+void PaintAhead(const QString& key, std::function<QImage()> paint) {
+  TheCache().PaintAhead(key, std::move(paint));
 }
 
 QImage Blank(QSize pixels) {
@@ -153,16 +215,18 @@ void ConnectOwnProperties(QObject& object, const QMetaObject& type, const char* 
   }
 }
 
-void RepaintOnChange(QQuickItem& item, const QMetaObject& type) {
+void RepaintOnChange(QQuickItem& item, const QMetaObject& type, const char* slot) {
   item.setFlag(QQuickItem::ItemHasContents);
-  ConnectOwnProperties(item, type, "update()");
+  ConnectOwnProperties(item, type, slot);
+  const QMetaMethod repaint = type.method(type.indexOfSlot(slot));
   for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
-    QObject::connect(&item, signal, &item, &QQuickItem::update);
+    QObject::connect(&item, QMetaMethod::fromSignal(signal), &item, repaint);
   }
-  const auto follow = [&item](QQuickWindow* window) {
+  const auto follow = [&item, repaint](QQuickWindow* window) {
     if (!window) return;
-    QObject::connect(window, &QWindow::widthChanged, &item, &QQuickItem::update, Qt::UniqueConnection);
-    QObject::connect(window, &QWindow::heightChanged, &item, &QQuickItem::update, Qt::UniqueConnection);
+    for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged}) {
+      QObject::connect(window, QMetaMethod::fromSignal(signal), &item, repaint, Qt::UniqueConnection);
+    }
   };
   follow(item.window());
   QObject::connect(&item, &QQuickItem::windowChanged, &item, follow);
