@@ -147,7 +147,7 @@ void Picture::Repaint() {
 }
 
 void Picture::updatePolish() {
-  if (const auto look = CurrentLook()) raster::PaintAhead(look->Key(), [look = *look] { return look.Paint(); });
+  if (const auto look = CurrentLook()) raster::PaintAhead(*this, look->Key(), [look = *look] { return look.Paint(); });
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {

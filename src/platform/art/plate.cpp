@@ -140,7 +140,7 @@ void Plate::Repaint() {
 
 void Plate::updatePolish() {
   if (const auto layout = Planned()) {
-    raster::PaintAhead(layout->Key, [look = Look(*this), layout = *layout] { return look.Paint(layout); });
+    raster::PaintAhead(*this, layout->Key, [look = Look(*this), layout = *layout] { return look.Paint(layout); });
   }
 }
 

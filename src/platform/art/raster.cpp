@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <malloc.h>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -43,7 +45,6 @@ QThreadPool& Painters() {
 class ImageCache {
  public:
   QImage Get(const QString& key, const std::function<QImage()>& paint) {
-    _isSynchronising = true;
     if (const auto found = _places.constFind(key); found != _places.cend()) {
       _entries.splice(_entries.begin(), _entries, *found);
       Entry& entry = _entries.front();
@@ -57,17 +58,16 @@ class ImageCache {
     return _entries.front().Image;
   }
 
-  void PaintAhead(const QString& key, std::function<QImage()> paint) {
-    // The frame that the last images were painted ahead for has been synchronised, so what it did not take is spare.
-    if (std::exchange(_isSynchronising, false)) {
-      for (Entry& entry : _entries) entry.IsAwaited = false;
-    }
+  void PaintAhead(QQuickWindow& window, const QString& key, std::function<QImage()> paint) {
+    Follow(window);
+    _isAwaiting = true;
     if (const auto found = _places.constFind(key); found != _places.cend()) {
       _entries.splice(_entries.begin(), _entries, *found);
       _entries.front().IsAwaited = true;
       return;
     }
     _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(paint)), true});
+    _hasPainted = true;
     _places.insert(key, _entries.begin());
     DropSpares();
   }
@@ -81,6 +81,28 @@ class ImageCache {
     /// Painted ahead for the coming frame, so not to be dropped before it.
     bool IsAwaited = false;
   };
+
+  /// Once a frame is synchronised, what was painted ahead for it and not taken is spare.
+  void Follow(QQuickWindow& window) {
+    if (_windows.contains(&window)) return;
+    _windows.insert(&window);
+    QObject::connect(&window, &QObject::destroyed, [this, &window] { _windows.remove(&window); });
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { EndFrame(); }, Qt::DirectConnection);
+  }
+
+  void EndFrame() {
+    if (!std::exchange(_isAwaiting, false)) return;
+    for (Entry& entry : _entries) entry.IsAwaited = false;
+    DropSpares();
+    if (std::exchange(_hasPainted, false)) GiveBackFreedMemory();
+  }
+
+  /// Each painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held.
+  static void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    Painters().start([] { malloc_trim(0); });
+#endif
+  }
 
   /// Waits for the painting if it has not finished, or paints it on this thread if it has not begun.
   static void TakePainted(Entry& entry) {
@@ -107,7 +129,9 @@ class ImageCache {
 
   std::list<Entry> _entries;
   QHash<QString, std::list<Entry>::iterator> _places;
-  bool _isSynchronising = false;
+  QSet<const QQuickWindow*> _windows;
+  bool _isAwaiting = false;
+  bool _hasPainted = false;
 };
 
 ImageCache& TheCache() {
@@ -139,8 +163,8 @@ QImage Cached(const QString& key, const std::function<QImage()>& paint) {
   return TheCache().Get(key, paint);
 }
 
-void PaintAhead(const QString& key, std::function<QImage()> paint) {
-  TheCache().PaintAhead(key, std::move(paint));
+void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint) {
+  if (item.window()) TheCache().PaintAhead(*item.window(), key, std::move(paint));
 }
 
 QImage Blank(QSize pixels) {

@@ -22,8 +22,9 @@ namespace raster {
 [[nodiscard]] QImage Cached(const QString& key, const std::function<QImage()>& paint);
 
 /// Starts painting the image for `key` on another thread, unless it is stored or being painted already, for `Cached` to
-/// take later. `paint` runs away from the item, so it holds by value everything that it reads.
-void PaintAhead(const QString& key, std::function<QImage()> paint);
+/// take in the item's next frame; until that frame is synchronised the image is not dropped. `paint` runs away from the
+/// item, so it holds by value everything that it reads.
+void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint);
 
 /// A transparent image to paint on.
 [[nodiscard]] QImage Blank(QSize pixels);

@@ -4,10 +4,9 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QtTest/QTest>
 
-#include <gtest/gtest.h>
-
-#include "platform/vocabulary.h"
+#include "support/stage_test.h"
 
 namespace zelmora::platform::raster {
 namespace {
@@ -21,17 +20,19 @@ QImage Filled(QColor color) {
   return image;
 }
 
-/// Paints ahead and on demand under keys of its own, and counts what was painted where.
+/// Paints ahead for an item in the stage's window, and on demand, under keys of its own, and counts what was painted
+/// where.
 class Painter {
  public:
-  explicit Painter(QString name) : _name(std::move(name)) {}
+  explicit Painter(QString name) : _name(std::move(name)), _item(Stage::Current().Layer(DrawOrder::Scene)) {}
 
   QString Key(int index) const { return _name + QString::number(index); }
 
   void Ahead(int index) {
-    PaintAhead(Key(index), [this] {
+    PaintAhead(_item, Key(index), [this] {
+      QImage image = Filled(Qt::red);
       if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++_paintedElsewhere;
-      return Filled(Qt::red);
+      return image;
     });
   }
 
@@ -47,11 +48,14 @@ class Painter {
 
  private:
   QString _name;
+  QQuickItem _item;
   int _paintedHere = 0;
   std::atomic<int> _paintedElsewhere = 0;
 };
 
-TEST(PaintingAhead, TheFrameTakesWhatAnotherThreadPaintedAndWaitsForIt) {
+class PaintingAhead : public test::StageTest {};
+
+TEST_F(PaintingAhead, TheFrameTakesWhatAnotherThreadPaintedAndWaitsForIt) {
   Painter painter(u"taken "_s);
   painter.Ahead(0);
   painter.Ahead(0);
@@ -64,7 +68,7 @@ TEST(PaintingAhead, TheFrameTakesWhatAnotherThreadPaintedAndWaitsForIt) {
   EXPECT_EQ(painter.PaintedHere(), 1);
 }
 
-TEST(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
+TEST_F(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
   Painter painter(u"spare "_s);
   constexpr int Images = 4;
   for (int index = 0; index < Images; ++index) painter.Ahead(index);
@@ -72,11 +76,11 @@ TEST(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
   for (int index = 0; index < Images - 1; ++index) EXPECT_EQ(painter.Take(index).pixelColor(0, 0), QColor(Qt::red));
   EXPECT_EQ(painter.PaintedHere(), 0);
 
-  // The next frame paints ahead too: the image that the last one left is no longer held for it.
-  painter.Ahead(Images);
-  painter.Take(Images);
-  for (int index = 0; index < Images; ++index) painter.Take(index);
-  EXPECT_GT(painter.PaintedHere(), 0);
+  // Once the frame is synchronised, the image that it left is no longer held for it, and spares are dropped.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return painter.PaintedElsewhere() == Images; }));
+  Screenshot(u"painting_ahead"_s);
+  painter.Take(Images - 1);
+  EXPECT_EQ(painter.PaintedHere(), 1);
 }
 
 }  // namespace
