@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -33,6 +34,9 @@ QThreadPool& Painters() {
   static QPointer<QThreadPool> pool;
   if (!pool) {
     pool = new QThreadPool(QCoreApplication::instance());
+    // Each thread keeps caches of its own, a mebibyte or more, while it lives; a few threads do most of the good.
+    constexpr int MostPainters = 4;
+    pool->setMaxThreadCount(std::min(MostPainters, QThread::idealThreadCount()));
     qAddPostRoutine([] {
       if (pool) pool->waitForDone();
     });
