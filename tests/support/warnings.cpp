@@ -1,6 +1,7 @@
 #include "support/warnings.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 namespace zelmora::test {
 namespace {
 
+// Pictures are painted on worker threads too, and may warn there.
+std::mutex expectationsMutex;
 std::vector<ExpectedWarnings*> expectations;
 
 bool IsAboutTheMachine(const QString& message) {
@@ -20,6 +23,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
     return;
   }
   if (IsAboutTheMachine(message)) return;
+  const std::scoped_lock lock(expectationsMutex);
   for (auto expected = expectations.rbegin(); expected != expectations.rend(); ++expected) {
     if ((*expected)->Take(message)) return;
   }
@@ -33,10 +37,12 @@ void FailTestsOnWarnings() {
 }
 
 ExpectedWarnings::ExpectedWarnings(QString text) : _text(std::move(text)) {
+  const std::scoped_lock lock(expectationsMutex);
   expectations.push_back(this);
 }
 
 ExpectedWarnings::~ExpectedWarnings() {
+  const std::scoped_lock lock(expectationsMutex);
   std::erase(expectations, this);
 }
 

@@ -57,8 +57,70 @@ void EraseUnsweptPart(QImage& image, qreal share) {
 
 }  // namespace
 
+/// Everything that the image depends on, by value, so that it can be painted on another thread.
+struct Picture::Look {
+  QString Source;
+  QSizeF NaturalSize;
+  QSize Pixels;
+  qreal Width = 0;
+  FillMode Mode = Fit;
+  qreal TileSize = 0;
+  QColor Color;
+  bool Flat = false;
+  bool Grayscale = false;
+  bool Mirrored = false;
+
+  [[nodiscard]] bool HasEffects() const { return Mirrored || Flat || Grayscale || Color != Qt::white; }
+
+  [[nodiscard]] QString Key() const {
+    QString key = u"%1 %2x%3 %4 %5"_s.arg(Source).arg(Pixels.width()).arg(Pixels.height()).arg(Mode).arg(TileSize);
+    // The plain drawing is not kept beside the changed one, which is all that shows.
+    if (HasEffects()) key += u" %1 %2%3%4"_s.arg(Color.rgba()).arg(Mirrored).arg(Flat).arg(Grayscale);
+    return key;
+  }
+
+  [[nodiscard]] QImage Paint() const {
+    QImage image = Rasterise();
+    return HasEffects() ? WithEffects(std::move(image)) : image;
+  }
+
+ private:
+  [[nodiscard]] QImage Rasterise() const {
+    QSvgRenderer drawing(DrawingPath(Source));
+    QImage image = raster::Blank(Pixels);
+    QPainter painter(&image);
+    if (Mode == Tile) {
+      const QSizeF tileSize = NaturalSize * (TileSize / NaturalSize.width()) * (Pixels.width() / Width);
+      QImage tile = raster::Blank(tileSize.toSize().expandedTo({1, 1}));
+      QPainter tilePainter(&tile);
+      drawing.render(&tilePainter);
+      tilePainter.end();
+      painter.setBrushOrigin(image.rect().center());
+      painter.fillRect(image.rect(), QBrush(tile));
+    } else if (Mode == Fill) {
+      drawing.render(&painter, CentredIn(NaturalSize.scaled(Pixels, Qt::KeepAspectRatioByExpanding), Pixels));
+    } else {
+      drawing.render(&painter);
+    }
+    return image;
+  }
+
+  [[nodiscard]] QImage WithEffects(QImage image) const {
+    if (Mirrored) image.mirror(true, false);
+    if (Flat) {
+      QPainter painter(&image);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      painter.fillRect(image.rect(), Color);
+    } else if (Color.rgba() != qRgb(255, 255, 255)) {
+      raster::Multiply(image, Color);
+    }
+    if (Grayscale) raster::Desaturate(image);
+    return image;
+  }
+};
+
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
-  raster::RepaintOnChange(*this, staticMetaObject);
+  raster::RepaintOnChange(*this, staticMetaObject, "Repaint()");
 }
 
 bool Picture::Exists(const QString& source) {
@@ -77,61 +139,41 @@ void Picture::SetSource(const QString& source) {
   Q_EMIT sourceChanged();
 }
 
+void Picture::Repaint() {
+  update();
+  // The drawing is painted ahead, before the frame's synchronisation, so that the pictures of a frame are painted side
+  // by side rather than one after the other.
+  polish();
+}
+
+void Picture::updatePolish() {
+  if (const auto look = CurrentLook()) raster::PaintAhead(*this, look->Key(), [look = *look] { return look.Paint(); });
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
-  if (!isVisible() || _naturalSize.isEmpty() || size().isEmpty() || _fillAmount == 0) {
-    return raster::Show(*this, node, {}, {});
-  }
-  const QRectF area = PaintedArea();
-  const QSize pixels = raster::PixelSize(*this, area.size() * _detail);
-  const QString key =
-      u"%1 %2x%3 %4 %5"_s.arg(_source).arg(pixels.width()).arg(pixels.height()).arg(_fillMode).arg(_tileSize);
-  QImage image;
-  if (_mirrored || _flat || _grayscale || _color != Qt::white) {
-    // The plain drawing is not kept beside the changed one, which is all that shows.
-    const QString look = u" %1 %2%3%4"_s.arg(_color.rgba()).arg(_mirrored).arg(_flat).arg(_grayscale);
-    image = raster::Cached(key + look, [&] { return WithEffects(Rasterise(pixels)); });
-  } else {
-    image = raster::Cached(key, [&] { return Rasterise(pixels); });
-  }
+  const auto look = CurrentLook();
+  if (!look) return raster::Show(*this, node, {}, {});
+  QImage image = raster::Cached(look->Key(), [&] { return look->Paint(); });
   if (std::abs(_fillAmount) < 1) EraseUnsweptPart(image, _fillAmount);
-  return raster::Show(*this, node, image, area);
+  return raster::Show(*this, node, image, PaintedArea());
+}
+
+std::optional<Picture::Look> Picture::CurrentLook() const {
+  if (!isVisible() || _naturalSize.isEmpty() || size().isEmpty() || _fillAmount == 0) return std::nullopt;
+  return Look{.Source = _source,
+              .NaturalSize = _naturalSize,
+              .Pixels = raster::PixelSize(*this, PaintedArea().size() * _detail),
+              .Width = width(),
+              .Mode = _fillMode,
+              .TileSize = _tileSize,
+              .Color = _color,
+              .Flat = _flat,
+              .Grayscale = _grayscale,
+              .Mirrored = _mirrored};
 }
 
 QRectF Picture::PaintedArea() const {
   return _fillMode == Fit ? CentredIn(_naturalSize.scaled(size(), Qt::KeepAspectRatio), size()) : boundingRect();
-}
-
-QImage Picture::Rasterise(QSize pixels) const {
-  QSvgRenderer drawing(DrawingPath(_source));
-  QImage image = raster::Blank(pixels);
-  QPainter painter(&image);
-  if (_fillMode == Tile) {
-    const QSizeF tileSize = _naturalSize * (_tileSize / _naturalSize.width()) * (pixels.width() / width());
-    QImage tile = raster::Blank(tileSize.toSize().expandedTo({1, 1}));
-    QPainter tilePainter(&tile);
-    drawing.render(&tilePainter);
-    tilePainter.end();
-    painter.setBrushOrigin(image.rect().center());
-    painter.fillRect(image.rect(), QBrush(tile));
-  } else if (_fillMode == Fill) {
-    drawing.render(&painter, CentredIn(_naturalSize.scaled(pixels, Qt::KeepAspectRatioByExpanding), pixels));
-  } else {
-    drawing.render(&painter);
-  }
-  return image;
-}
-
-QImage Picture::WithEffects(QImage image) const {
-  if (_mirrored) image.mirror(true, false);
-  if (_flat) {
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), _color);
-  } else if (_color.rgba() != qRgb(255, 255, 255)) {
-    raster::Multiply(image, _color);
-  }
-  if (_grayscale) raster::Desaturate(image);
-  return image;
 }
 
 PictureContent PictureContent::Of(const QString& source) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -56,12 +58,16 @@ class Picture : public QQuickItem {
   void detailChanged();
 
  protected:
+  void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
  private:
+  struct Look;
+
+  Q_SLOT void Repaint();
+  /// What the image to show depends on; nothing when the picture shows nothing.
+  [[nodiscard]] std::optional<Look> CurrentLook() const;
   [[nodiscard]] QRectF PaintedArea() const;
-  [[nodiscard]] QImage Rasterise(QSize pixels) const;
-  QImage WithEffects(QImage image) const;
 
   QString _source;
   QSizeF _naturalSize;

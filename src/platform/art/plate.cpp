@@ -79,12 +79,80 @@ QRectF Shrunk(const QRectF& box, qreal by) {
 
 }  // namespace
 
+/// The plate's properties by value, so that it can be painted on another thread.
+class Plate::Look {
+ public:
+  explicit Look(const Plate& plate)
+      : _shape(plate._shape),
+        _radius(plate._radius),
+        _color(plate._color),
+        _bottomColor(plate._bottomColor),
+        _borderWidth(plate._borderWidth),
+        _borderColor(plate._borderColor),
+        _borderBottomColor(plate._borderBottomColor),
+        _lip(plate._lip),
+        _lipColor(plate._lipColor),
+        _gloss(plate._gloss),
+        _inset(plate._inset),
+        _shadow(plate._shadow),
+        _shadowColor(plate._shadowColor) {}
+
+  [[nodiscard]] QImage Paint(const Layout& layout) const {
+    QImage canvas = raster::Blank(layout.Painted);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(layout.PixelsPerUnit, layout.Painted.height() / layout.Area.height());
+    painter.translate(-layout.Area.topLeft());
+    PaintShadow(painter, layout.Box);
+    PaintFace(painter, layout.Box);
+    return canvas;
+  }
+
+ private:
+  [[nodiscard]] QPainterPath Outline(const QRectF& box) const;
+  void PaintShadow(QPainter& painter, const QRectF& box) const;
+  void PaintFace(QPainter& painter, const QRectF& box) const;
+
+  Shape _shape;
+  qreal _radius;
+  QColor _color;
+  QColor _bottomColor;
+  qreal _borderWidth;
+  QColor _borderColor;
+  QColor _borderBottomColor;
+  qreal _lip;
+  QColor _lipColor;
+  qreal _gloss;
+  qreal _inset;
+  qreal _shadow;
+  QColor _shadowColor;
+};
+
 Plate::Plate(QQuickItem* parent) : QQuickItem(parent) {
-  raster::RepaintOnChange(*this, staticMetaObject);
+  raster::RepaintOnChange(*this, staticMetaObject, "Repaint()");
+}
+
+void Plate::Repaint() {
+  update();
+  // Painted ahead, as pictures are, so that the plates of a frame are painted side by side.
+  polish();
+}
+
+void Plate::updatePolish() {
+  if (const auto layout = Planned()) {
+    raster::PaintAhead(*this, layout->Key, [look = Look(*this), layout = *layout] { return look.Paint(layout); });
+  }
 }
 
 QSGNode* Plate::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
-  if (!isVisible() || size().isEmpty()) return raster::ShowStretched(*this, node, {}, {}, 1, {});
+  const auto layout = Planned();
+  if (!layout) return raster::ShowStretched(*this, node, {}, {}, 1, {});
+  const QImage image = raster::Cached(layout->Key, [&] { return Look(*this).Paint(*layout); });
+  return raster::ShowStretched(*this, node, image, layout->Area, layout->PixelsPerUnit, layout->Alike);
+}
+
+std::optional<Plate::Layout> Plate::Planned() const {
+  if (!isVisible() || size().isEmpty()) return std::nullopt;
   const QRectF area = Shrunk(boundingRect(), -(2 + _shadow * (1 + ShadowDropShare)));
   const QSize pixels = raster::PixelSize(*this, area.size());
   const qreal pixelsPerUnit = pixels.width() / area.width();
@@ -100,19 +168,14 @@ QSGNode* Plate::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
 
   const QRectF box(0, 0, width() - dropped / pixelsPerUnit, height());
   const QSize painted(pixels.width() - dropped, pixels.height());
-  const QImage image = raster::Cached(CacheKey(painted, box.size()), [&] {
-    QImage canvas = raster::Blank(painted);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixelsPerUnit, pixels.height() / area.height());
-    painter.translate(-area.topLeft());
-    PaintShadow(painter, box);
-    PaintFace(painter, box);
-    return canvas;
-  });
   // The stretched columns keep one alike column on either side, so that filtering blends only alike pixels.
   const auto alike = dropped > 0 ? std::pair(firstAlike + 1, firstAlike + KeptColumns - 1) : std::pair(0, 0);
-  return raster::ShowStretched(*this, node, image, area, pixelsPerUnit, alike);
+  return Layout{.Area = area,
+                .PixelsPerUnit = pixelsPerUnit,
+                .Box = box,
+                .Painted = painted,
+                .Alike = alike,
+                .Key = CacheKey(painted, box.size())};
 }
 
 qreal Plate::EvenFrom() const {
@@ -141,7 +204,7 @@ QString Plate::CacheKey(QSize pixels, QSizeF size) const {
   return key;
 }
 
-QPainterPath Plate::Outline(const QRectF& box) const {
+QPainterPath Plate::Look::Outline(const QRectF& box) const {
   QPainterPath path;
   const qreal radius = std::max<qreal>(0, std::min(_radius - box.left(), std::min(box.width(), box.height()) / 2));
   switch (_shape) {
@@ -162,7 +225,7 @@ QPainterPath Plate::Outline(const QRectF& box) const {
   return path;
 }
 
-void Plate::PaintShadow(QPainter& painter, const QRectF& box) const {
+void Plate::Look::PaintShadow(QPainter& painter, const QRectF& box) const {
   if (_shadow <= 0) return;
   QColor layer = _shadowColor;
   layer.setAlphaF(layer.alphaF() / ShadowLayers);
@@ -172,7 +235,7 @@ void Plate::PaintShadow(QPainter& painter, const QRectF& box) const {
   }
 }
 
-void Plate::PaintFace(QPainter& painter, const QRectF& box) const {
+void Plate::Look::PaintFace(QPainter& painter, const QRectF& box) const {
   if (_lip > 0) painter.fillPath(Outline(box), _lipColor);
   const QRectF face = Shrunk(box.adjusted(0, 0, 0, -_lip), _borderWidth / 2);
   const QPainterPath outline = Outline(face);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QColor>
 #include <QPainterPath>
 #include <QQuickItem>
@@ -54,15 +57,28 @@ class Plate : public QQuickItem {
   void shadowColorChanged();
 
  protected:
+  void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
  private:
+  class Look;
+  /// Where the image goes and how much of it is painted.
+  struct Layout {
+    QRectF Area;
+    qreal PixelsPerUnit = 1;
+    /// The plate's own box within the painted image, which leaves out the dropped middle.
+    QRectF Box;
+    QSize Painted;
+    std::pair<int, int> Alike;
+    QString Key;
+  };
+
+  Q_SLOT void Repaint();
+  /// Nothing when the plate shows nothing.
+  [[nodiscard]] std::optional<Layout> Planned() const;
   /// How far from either side the plate's columns begin to be alike; negative for a shape whose middle is not even.
   [[nodiscard]] qreal EvenFrom() const;
   [[nodiscard]] QString CacheKey(QSize pixels, QSizeF size) const;
-  [[nodiscard]] QPainterPath Outline(const QRectF& box) const;
-  void PaintShadow(QPainter& painter, const QRectF& box) const;
-  void PaintFace(QPainter& painter, const QRectF& box) const;
 
   Shape _shape = Rounded;
   qreal _radius = 0;

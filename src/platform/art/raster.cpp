@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <malloc.h>
 #include <span>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QFuture>
 #include <QHash>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/scene/stage.h"
 
@@ -20,12 +28,32 @@ constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
 
-/// Every image that something still shows, and of the others the most recently used, up to `SpareBytes`.
+/// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
+/// that painting uses.
+QThreadPool& Painters() {
+  static QPointer<QThreadPool> pool;
+  if (!pool) {
+    pool = new QThreadPool(QCoreApplication::instance());
+    // Each thread keeps caches of its own, a mebibyte or more, while it lives; a few threads do most of the good.
+    constexpr int MostPainters = 4;
+    pool->setMaxThreadCount(std::min(MostPainters, QThread::idealThreadCount()));
+    qAddPostRoutine([] {
+      if (pool) pool->waitForDone();
+    });
+  }
+  return *pool;
+}
+
+/// Every image that something still shows or is about to show, and of the others the most recently used, up to
+/// `SpareBytes`.
 class ImageCache {
  public:
   QImage Get(const QString& key, const std::function<QImage()>& paint) {
     if (const auto found = _places.constFind(key); found != _places.cend()) {
       _entries.splice(_entries.begin(), _entries, *found);
+      Entry& entry = _entries.front();
+      entry.IsAwaited = false;
+      if (entry.Painting.isValid()) TakePainted(entry);
     } else {
       _entries.push_front({key, paint()});
       _places.insert(key, _entries.begin());
@@ -34,15 +62,66 @@ class ImageCache {
     return _entries.front().Image;
   }
 
+  void PaintAhead(QQuickWindow& window, const QString& key, std::function<QImage()> paint) {
+    Follow(window);
+    _isAwaiting = true;
+    if (const auto found = _places.constFind(key); found != _places.cend()) {
+      _entries.splice(_entries.begin(), _entries, *found);
+      _entries.front().IsAwaited = true;
+      return;
+    }
+    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(paint)), true});
+    _hasPainted = true;
+    _places.insert(key, _entries.begin());
+    DropSpares();
+  }
+
  private:
   struct Entry {
     QString Key;
     QImage Image;
+    /// Until it is taken, the image that another thread paints.
+    QFuture<QImage> Painting;
+    /// Painted ahead for the coming frame, so not to be dropped before it.
+    bool IsAwaited = false;
   };
+
+  /// Once a frame is synchronised, what was painted ahead for it and not taken is spare.
+  void Follow(QQuickWindow& window) {
+    if (_windows.contains(&window)) return;
+    _windows.insert(&window);
+    QObject::connect(&window, &QObject::destroyed, [this, &window] { _windows.remove(&window); });
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { EndFrame(); }, Qt::DirectConnection);
+  }
+
+  void EndFrame() {
+    if (!std::exchange(_isAwaiting, false)) return;
+    for (Entry& entry : _entries) entry.IsAwaited = false;
+    DropSpares();
+    if (std::exchange(_hasPainted, false)) GiveBackFreedMemory();
+  }
+
+  /// Each painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held.
+  static void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    Painters().start([] { malloc_trim(0); });
+#endif
+  }
+
+  /// Waits for the painting if it has not finished, or paints it on this thread if it has not begun.
+  static void TakePainted(Entry& entry) {
+    entry.Image = entry.Painting.result();
+    entry.Painting = {};
+  }
 
   void DropSpares() {
     qsizetype spare = 0;
     for (auto entry = std::next(_entries.begin()); entry != _entries.end();) {
+      if (entry->IsAwaited || (entry->Painting.isValid() && !entry->Painting.isFinished())) {
+        ++entry;
+        continue;
+      }
+      if (entry->Painting.isValid()) TakePainted(*entry);
       if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > SpareBytes) {
         _places.remove(entry->Key);
         entry = _entries.erase(entry);
@@ -54,7 +133,15 @@ class ImageCache {
 
   std::list<Entry> _entries;
   QHash<QString, std::list<Entry>::iterator> _places;
+  QSet<const QQuickWindow*> _windows;
+  bool _isAwaiting = false;
+  bool _hasPainted = false;
 };
+
+ImageCache& TheCache() {
+  static ImageCache cache;
+  return cache;
+}
 
 std::span<QRgb> PixelsOf(QImage& image) {
   return {reinterpret_cast<QRgb*>(image.bits()), static_cast<std::size_t>(image.sizeInBytes()) / sizeof(QRgb)};
@@ -77,8 +164,11 @@ QSize PixelSize(const QQuickItem& item, QSizeF size) {
 }
 
 QImage Cached(const QString& key, const std::function<QImage()>& paint) {
-  static ImageCache cache;
-  return cache.Get(key, paint);
+  return TheCache().Get(key, paint);
+}
+
+void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint) {
+  if (item.window()) TheCache().PaintAhead(*item.window(), key, std::move(paint));
 }
 
 QImage Blank(QSize pixels) {
@@ -153,16 +243,18 @@ void ConnectOwnProperties(QObject& object, const QMetaObject& type, const char* 
   }
 }
 
-void RepaintOnChange(QQuickItem& item, const QMetaObject& type) {
+void RepaintOnChange(QQuickItem& item, const QMetaObject& type, const char* slot) {
   item.setFlag(QQuickItem::ItemHasContents);
-  ConnectOwnProperties(item, type, "update()");
+  ConnectOwnProperties(item, type, slot);
+  const QMetaMethod repaint = type.method(type.indexOfSlot(slot));
   for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
-    QObject::connect(&item, signal, &item, &QQuickItem::update);
+    QObject::connect(&item, QMetaMethod::fromSignal(signal), &item, repaint);
   }
-  const auto follow = [&item](QQuickWindow* window) {
+  const auto follow = [&item, repaint](QQuickWindow* window) {
     if (!window) return;
-    QObject::connect(window, &QWindow::widthChanged, &item, &QQuickItem::update, Qt::UniqueConnection);
-    QObject::connect(window, &QWindow::heightChanged, &item, &QQuickItem::update, Qt::UniqueConnection);
+    for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged}) {
+      QObject::connect(window, QMetaMethod::fromSignal(signal), &item, repaint, Qt::UniqueConnection);
+    }
   };
   follow(item.window());
   QObject::connect(&item, &QQuickItem::windowChanged, &item, follow);

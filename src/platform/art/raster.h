@@ -17,8 +17,14 @@ namespace raster {
 /// lie between pixels or are turned.
 [[nodiscard]] QSize PixelSize(const QQuickItem& item, QSizeF size);
 
-/// The image stored under `key`, painted on first use. The least recently used images are dropped.
+/// The image stored under `key`, painted on first use, or waited for if `PaintAhead` is painting it. The least
+/// recently used images are dropped.
 [[nodiscard]] QImage Cached(const QString& key, const std::function<QImage()>& paint);
+
+/// Starts painting the image for `key` on another thread, unless it is stored or being painted already, for `Cached` to
+/// take in the item's next frame; until that frame is synchronised the image is not dropped. `paint` runs away from the
+/// item, so it holds by value everything that it reads.
+void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint);
 
 /// A transparent image to paint on.
 [[nodiscard]] QImage Blank(QSize pixels);
@@ -32,9 +38,9 @@ namespace raster {
 [[nodiscard]] QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
                                      qreal pixelsPerUnit, std::pair<int, int> alike);
 
-/// Repaints `item` when a property that `type` itself declares changes, when it is resized or shown, and when its
-/// window is resized.
-void RepaintOnChange(QQuickItem& item, const QMetaObject& type);
+/// Calls `slot` of `item` (as "Name()", by default its `update`) when a property that `type` itself declares changes,
+/// when it is resized or shown, and when its window is resized.
+void RepaintOnChange(QQuickItem& item, const QMetaObject& type, const char* slot = "update()");
 
 /// Calls the slot `slot` (as "Name()") of `object` when a property that `type` itself declares changes.
 void ConnectOwnProperties(QObject& object, const QMetaObject& type, const char* slot);

@@ -15,6 +15,9 @@ namespace zelmora::ui {
 namespace {
 
 constexpr qreal UnlimitedWidth = 1'000'000;
+// Every text is laid out at this one size and scaled to its own, so that a font is loaded once and not at every size
+// that a text takes or shrinks to. The layout uses unhinted design metrics, which scale with the size.
+constexpr int LayoutSize = 64;
 constexpr qreal ShrinkStep = 0.94;
 // A line's box is taller than its letters, so this much of it may stick out of the item.
 constexpr qreal SpareLeadingEms = 0.3;
@@ -34,9 +37,10 @@ QList<QTextLayout::FormatRange> NumeralsFormats(const TextShape& shape) {
 
 std::unique_ptr<QTextLayout> PreparedLayout(const TextShape& shape, bool wrap) {
   QFont font = shape.Font;
+  font.setPixelSize(LayoutSize);
   // Any letter spacing, even none, switches the ligatures off.
-  if (shape.LetterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, shape.LetterSpacing * font.pixelSize());
-  font.setWordSpacing(shape.WordSpacing * font.pixelSize());
+  if (shape.LetterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, shape.LetterSpacing * LayoutSize);
+  font.setWordSpacing(shape.WordSpacing * LayoutSize);
   auto layout = std::make_unique<QTextLayout>(QString(shape.Text).replace(u'\n', QChar::LineSeparator), font);
   QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
   option.setTextDirection(shape.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -55,24 +59,29 @@ QString Shortened(const QString& text, qsizetype length, const QString& ending) 
 
 }  // namespace
 
-TextBlock::TextBlock(const TextShape& shape, qreal width) : _layout(PreparedLayout(shape, shape.Wrap && width > 0)) {
-  const int em = shape.Font.pixelSize();
+TextBlock::TextBlock(const TextShape& shape, qreal width)
+    : _layout(PreparedLayout(shape, shape.Wrap && width > 0)),
+      _fontSize(shape.Font.pixelSize()),
+      _scale(static_cast<qreal>(_fontSize) / LayoutSize) {
+  // Positions are in the block's own units and turned into the layout's as they are set.
   qreal top = 0;
   _size = {0, 0};
   _layout->beginLayout();
   for (auto line = _layout->createLine(); line.isValid(); line = _layout->createLine()) {
-    line.setLineWidth(shape.Wrap && width > 0 ? width : UnlimitedWidth);
-    line.setPosition({0, top});
-    _size = {std::max(_size.width(), line.naturalTextWidth()), top + line.height()};
+    line.setLineWidth(shape.Wrap && width > 0 ? width / _scale : UnlimitedWidth);
+    line.setPosition({0, top / _scale});
+    // A line is as tall as its fonts, rounded up to whole pixels at the block's own size, as Qt would at that size.
+    const qreal height = std::ceil((line.ascent() + line.descent()) * _scale);
+    _size = {std::max(_size.width(), line.naturalTextWidth() * _scale), top + height};
     const bool endsParagraph = line.textLength() > 0 && shape.Text[line.textStart() + line.textLength() - 1] == u'\n';
-    top += line.height() + em * (shape.LineSpacing + (endsParagraph ? shape.ParagraphSpacing : 0));
+    top += height + _fontSize * (shape.LineSpacing + (endsParagraph ? shape.ParagraphSpacing : 0));
   }
   _layout->endLayout();
 
   const qreal share = shape.Alignment == Qt::AlignLeft ? 0 : shape.Alignment == Qt::AlignRight ? 1 : 0.5;
   for (int index = 0; index < _layout->lineCount(); ++index) {
     auto line = _layout->lineAt(index);
-    line.setPosition({(_size.width() - line.naturalTextWidth()) * share, line.y()});
+    line.setPosition({(_size.width() / _scale - line.naturalTextWidth()) * share, line.y()});
   }
 }
 
@@ -101,7 +110,7 @@ bool TextBlock::Fits(QSizeF box) const {
 }
 
 QRectF TextBlock::InkBounds() const {
-  const QRectF bounds = GlyphOutlines().boundingRect();
+  const QRectF bounds = QTransform::fromScale(_scale, _scale).mapRect(GlyphOutlines().boundingRect());
   return bounds.isEmpty() ? QRectF({}, _size) : bounds;
 }
 
@@ -122,14 +131,16 @@ QPainterPath TextBlock::GlyphOutlines() const {
 }
 
 void TextBlock::Paint(QPainter& painter, const TextInk& ink) const {
+  painter.save();
+  painter.scale(_scale, _scale);
   const bool outlined = ink.OutlineColor.alpha() > 0;
   const bool shadowed = ink.ShadowColor.alpha() > 0;
   const QPainterPath glyphs = outlined || shadowed || ink.BottomColor.isValid() ? GlyphOutlines() : QPainterPath();
   const auto edge = [&](QColor color) {
-    return QPen(color, 2 * OutlineEms * FontSize(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(color, 2 * OutlineEms * LayoutSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   };
   if (shadowed) {
-    const QPainterPath dropped = glyphs.translated(0, ShadowDropEms * FontSize());
+    const QPainterPath dropped = glyphs.translated(0, ShadowDropEms * LayoutSize);
     if (outlined) {
       painter.strokePath(dropped, edge(ink.ShadowColor));
     } else {
@@ -145,6 +156,7 @@ void TextBlock::Paint(QPainter& painter, const TextInk& ink) const {
     shading.setStops({{0, ink.Color}, {1, ink.BottomColor}});
     painter.fillPath(glyphs, shading);
   }
+  painter.restore();
 }
 
 }  // namespace zelmora::ui

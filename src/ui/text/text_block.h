@@ -45,7 +45,7 @@ class TextBlock {
   [[nodiscard]] static TextBlock Fitted(TextShape shape, QSizeF box, qreal leastShare, const QString& ending);
 
   [[nodiscard]] QSizeF Size() const { return _size; }
-  [[nodiscard]] int FontSize() const { return _layout->font().pixelSize(); }
+  [[nodiscard]] int FontSize() const { return _fontSize; }
   [[nodiscard]] bool IsCut() const { return _isCut; }
   /// The box around what the glyphs cover, from the block's top left corner.
   [[nodiscard]] QRectF InkBounds() const;
@@ -55,7 +55,10 @@ class TextBlock {
   [[nodiscard]] bool Fits(QSizeF box) const;
   [[nodiscard]] QPainterPath GlyphOutlines() const;
 
+  /// Laid out at one size for all texts, in units that `_scale` turns into the block's own.
   std::unique_ptr<QTextLayout> _layout;
+  int _fontSize;
+  qreal _scale;
   QSizeF _size;
   bool _isCut = false;
 };

@@ -1,0 +1,87 @@
+#include "platform/art/raster.h"
+
+#include <atomic>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QtTest/QTest>
+
+#include "support/stage_test.h"
+
+namespace zelmora::platform::raster {
+namespace {
+
+// A 2 MiB image, so that three of them are more than the cache keeps of images that nothing shows.
+constexpr QSize Large(1024, 512);
+
+QImage Filled(QColor color) {
+  QImage image = Blank(Large);
+  image.fill(color);
+  return image;
+}
+
+/// Paints ahead for an item in the stage's window, and on demand, under keys of its own, and counts what was painted
+/// where.
+class Painter {
+ public:
+  explicit Painter(QString name) : _name(std::move(name)), _item(Stage::Current().Layer(DrawOrder::Scene)) {}
+
+  QString Key(int index) const { return _name + QString::number(index); }
+
+  void Ahead(int index) {
+    PaintAhead(_item, Key(index), [this] {
+      QImage image = Filled(Qt::red);
+      if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++_paintedElsewhere;
+      return image;
+    });
+  }
+
+  QImage Take(int index) {
+    return Cached(Key(index), [this] {
+      ++_paintedHere;
+      return Filled(Qt::blue);
+    });
+  }
+
+  int PaintedHere() const { return _paintedHere; }
+  int PaintedElsewhere() const { return _paintedElsewhere; }
+
+ private:
+  QString _name;
+  QQuickItem _item;
+  int _paintedHere = 0;
+  std::atomic<int> _paintedElsewhere = 0;
+};
+
+class PaintingAhead : public test::StageTest {};
+
+TEST_F(PaintingAhead, TheFrameTakesWhatAnotherThreadPaintedAndWaitsForIt) {
+  Painter painter(u"taken "_s);
+  painter.Ahead(0);
+  painter.Ahead(0);
+  EXPECT_EQ(painter.Take(0).pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(painter.Take(0).pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(painter.PaintedElsewhere(), 1);
+  EXPECT_EQ(painter.PaintedHere(), 0);
+  // What was not painted ahead is painted at once.
+  EXPECT_EQ(painter.Take(1).pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(painter.PaintedHere(), 1);
+}
+
+TEST_F(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
+  Painter painter(u"spare "_s);
+  constexpr int Images = 4;
+  for (int index = 0; index < Images; ++index) painter.Ahead(index);
+  // More than the spare images that the cache keeps, yet none is dropped before its frame takes it.
+  for (int index = 0; index < Images - 1; ++index) EXPECT_EQ(painter.Take(index).pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(painter.PaintedHere(), 0);
+
+  // Once the frame is synchronised, the image that it left is no longer held for it, and spares are dropped.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return painter.PaintedElsewhere() == Images; }));
+  Screenshot(u"painting_ahead"_s);
+  painter.Take(Images - 1);
+  EXPECT_EQ(painter.PaintedHere(), 1);
+}
+
+}  // namespace
+}  // namespace zelmora::platform::raster
