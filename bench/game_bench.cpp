@@ -1,5 +1,9 @@
+#include <malloc.h>
+#include <string>
+
 #include <benchmark/benchmark.h>
 
+#include "platform/art/raster.h"
 #include "rig.h"
 #include "support/journey/menu_steps.h"
 
@@ -35,22 +39,25 @@ BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The stand-in shares the process, so it drops its logs of requests, commands and packets after each match, and the
 // growth is the game's, apart from the little the stand-in keeps of each finished match (rooms until they expire,
-// fees).
+// fees). The threads that paint ahead hold memory of their own while they live, which would make either reading 10 to
+// 15 MiB higher whenever it fell in their lifetime; they are let go before both, as a quiet game lets them go.
 void HundredMatches(benchmark::State& state) {
   Rig rig(2s);
   test::StartAtHome(rig);
+  const auto measure = [&](const std::string& when) {
+    platform::raster::FinishPainting();
+    malloc_trim(0);
+    state.counters[when + "_mib"] = ResidentMebibytes();
+    state.counters[when + "_heap_mib"] = HeapInUseMebibytes();
+  };
   for (int played = 0; auto _ : state) {
     rig.SitDown();
     rig.WatchMatch();
     rig.ReturnToMenu();
     rig.ForgetServerHistory();
-    if (++played == 10) {
-      state.counters["tenth_mib"] = ResidentMebibytes();
-      state.counters["tenth_heap_mib"] = HeapInUseMebibytes();
-    }
+    if (++played == 10) measure("tenth");
   }
-  state.counters["last_mib"] = ResidentMebibytes();
-  state.counters["last_heap_mib"] = HeapInUseMebibytes();
+  measure("last");
 }
 BENCHMARK(HundredMatches)->Iterations(100)->Unit(benchmark::kMillisecond);
 

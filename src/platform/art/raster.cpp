@@ -1,6 +1,7 @@
 #include "platform/art/raster.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <list>
 #include <malloc.h>
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/scene/stage.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
+constexpr std::chrono::milliseconds QuietBeforeTrimming(500);
 
 /// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
 /// that painting uses.
@@ -101,10 +104,19 @@ class ImageCache {
     if (std::exchange(_hasPainted, false)) GiveBackFreedMemory();
   }
 
-  /// Each painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held.
+  /// Each painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held. Its
+  /// free pages are given back once painting has been quiet for a while: trimming locks every heap in turn, the main
+  /// thread's too, so it is not done in a frame that paints.
   static void GiveBackFreedMemory() {
 #ifdef __GLIBC__
-    Painters().start([] { malloc_trim(0); });
+    static QPointer<QTimer> quiet;
+    if (!quiet) {
+      quiet = new QTimer(&Painters());
+      quiet->setSingleShot(true);
+      quiet->setInterval(QuietBeforeTrimming);
+      QObject::connect(quiet, &QTimer::timeout, [] { Painters().start([] { malloc_trim(0); }); });
+    }
+    quiet->start();
 #endif
   }
 
@@ -169,6 +181,11 @@ QImage Cached(const QString& key, const std::function<QImage()>& paint) {
 
 void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint) {
   if (item.window()) TheCache().PaintAhead(*item.window(), key, std::move(paint));
+}
+
+void FinishPainting() {
+  // Once it is done, the pool also ends its threads.
+  Painters().waitForDone();
 }
 
 QImage Blank(QSize pixels) {

@@ -26,6 +26,9 @@ namespace raster {
 /// item, so it holds by value everything that it reads.
 void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint);
 
+/// Waits until everything painted ahead is finished, and lets the painters' threads end with what they hold.
+void FinishPainting();
+
 /// A transparent image to paint on.
 [[nodiscard]] QImage Blank(QSize pixels);
 

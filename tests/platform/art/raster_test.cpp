@@ -2,10 +2,6 @@
 
 #include <atomic>
 
-#include <QCoreApplication>
-#include <QThread>
-#include <QtTest/QTest>
-
 #include "support/stage_test.h"
 
 namespace zelmora::platform::raster {
@@ -20,8 +16,8 @@ QImage Filled(QColor color) {
   return image;
 }
 
-/// Paints ahead for an item in the stage's window, and on demand, under keys of its own, and counts what was painted
-/// where.
+/// Paints ahead for an item in the stage's window, and on demand, under keys of its own, and counts what each way
+/// painted. A job that no thread has begun yet is run by the frame that waits for it, so where it ran is not counted.
 class Painter {
  public:
   explicit Painter(QString name) : _name(std::move(name)), _item(Stage::Current().Layer(DrawOrder::Scene)) {}
@@ -31,7 +27,7 @@ class Painter {
   void Ahead(int index) {
     PaintAhead(_item, Key(index), [this] {
       QImage image = Filled(Qt::red);
-      if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++_paintedElsewhere;
+      ++_paintedAhead;
       return image;
     });
   }
@@ -44,24 +40,24 @@ class Painter {
   }
 
   int PaintedHere() const { return _paintedHere; }
-  int PaintedElsewhere() const { return _paintedElsewhere; }
+  int PaintedAhead() const { return _paintedAhead; }
 
  private:
   QString _name;
   QQuickItem _item;
   int _paintedHere = 0;
-  std::atomic<int> _paintedElsewhere = 0;
+  std::atomic<int> _paintedAhead = 0;
 };
 
 class PaintingAhead : public test::StageTest {};
 
-TEST_F(PaintingAhead, TheFrameTakesWhatAnotherThreadPaintedAndWaitsForIt) {
+TEST_F(PaintingAhead, TheFrameTakesWhatWasPaintedAheadAndWaitsForIt) {
   Painter painter(u"taken "_s);
   painter.Ahead(0);
   painter.Ahead(0);
   EXPECT_EQ(painter.Take(0).pixelColor(0, 0), QColor(Qt::red));
   EXPECT_EQ(painter.Take(0).pixelColor(0, 0), QColor(Qt::red));
-  EXPECT_EQ(painter.PaintedElsewhere(), 1);
+  EXPECT_EQ(painter.PaintedAhead(), 1);
   EXPECT_EQ(painter.PaintedHere(), 0);
   // What was not painted ahead is painted at once.
   EXPECT_EQ(painter.Take(1).pixelColor(0, 0), QColor(Qt::blue));
@@ -77,7 +73,8 @@ TEST_F(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
   EXPECT_EQ(painter.PaintedHere(), 0);
 
   // Once the frame is synchronised, the image that it left is no longer held for it, and spares are dropped.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return painter.PaintedElsewhere() == Images; }));
+  FinishPainting();
+  ASSERT_EQ(painter.PaintedAhead(), Images);
   Screenshot(u"painting_ahead"_s);
   painter.Take(Images - 1);
   EXPECT_EQ(painter.PaintedHere(), 1);
