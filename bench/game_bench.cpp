@@ -1,5 +1,6 @@
+#include <algorithm>
 #include <malloc.h>
-#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -37,27 +38,52 @@ void WholeMatch(benchmark::State& state) {
 }
 BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The rise over `steps` of the line that fits the readings best, taken one step apart.
+double FittedRise(const std::vector<double>& readings, double steps) {
+  const auto count = static_cast<double>(readings.size());
+  double meanStep = (count - 1) / 2;
+  double mean = 0;
+  for (const double reading : readings) mean += reading / count;
+  double covariance = 0;
+  double variance = 0;
+  for (std::size_t step = 0; step < readings.size(); ++step) {
+    covariance += (static_cast<double>(step) - meanStep) * (readings[step] - mean);
+    variance += (static_cast<double>(step) - meanStep) * (static_cast<double>(step) - meanStep);
+  }
+  return variance > 0 ? covariance / variance * steps : 0;
+}
+
 // The stand-in shares the process, so it drops its logs of requests, commands and packets after each match, and the
 // growth is the game's, apart from the little the stand-in keeps of each finished match (rooms until they expire,
-// fees). The threads that paint ahead hold memory of their own while they live, which would make either reading 10 to
-// 15 MiB higher whenever it fell in their lifetime; they are let go before both, as a quiet game lets them go.
+// fees). The threads that paint ahead are let go before each reading, as a quiet game lets them go. What a match
+// leaves held differs from match to match by more than the limit, so the growth is read from the line that fits the
+// readings after each of the 10th to the 100th match, beside the two readings themselves.
 void HundredMatches(benchmark::State& state) {
   Rig rig(2s);
   test::StartAtHome(rig);
-  const auto measure = [&](const std::string& when) {
-    platform::raster::FinishPainting();
-    malloc_trim(0);
-    state.counters[when + "_mib"] = ResidentMebibytes();
-    state.counters[when + "_heap_mib"] = HeapInUseMebibytes();
-  };
+  std::vector<double> resident;
+  std::vector<double> heap;
   for (int played = 0; auto _ : state) {
     rig.SitDown();
     rig.WatchMatch();
     rig.ReturnToMenu();
     rig.ForgetServerHistory();
-    if (++played == 10) measure("tenth");
+    if (++played >= 10) {
+      platform::raster::FinishPainting();
+      malloc_trim(0);
+      resident.push_back(ResidentMebibytes());
+      heap.push_back(HeapInUseMebibytes());
+    }
   }
-  measure("last");
+  const double steps = static_cast<double>(resident.size() - 1);
+  state.counters["tenth_mib"] = resident.front();
+  state.counters["tenth_heap_mib"] = heap.front();
+  state.counters["last_mib"] = resident.back();
+  state.counters["last_heap_mib"] = heap.back();
+  state.counters["fitted_mib"] = FittedRise(resident, steps);
+  state.counters["fitted_heap_mib"] = FittedRise(heap, steps);
+  state.counters["least_heap_mib"] = std::ranges::min(heap);
+  state.counters["most_heap_mib"] = std::ranges::max(heap);
 }
 BENCHMARK(HundredMatches)->Iterations(100)->Unit(benchmark::kMillisecond);
 

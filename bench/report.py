@@ -147,9 +147,12 @@ def main():
     ratio_row("Work in a frame of a match, 99th percentile", match["p99_ms"], 1000 / 120, "ms", 0.25)
 
     matches = benchmark("HundredMatches")
-    growth = matches["last_mib"] - matches["tenth_mib"]
-    heap = matches["last_heap_mib"] - matches["tenth_heap_mib"]
-    figure = f"{growth:.1f} MiB ({heap:.1f} MiB in use in the heap)"
+    # The rise of the line fitted to the readings after each match from the 10th on; then the two readings themselves
+    # and the range of the heap in use, which differs from match to match.
+    growth = matches["fitted_mib"]
+    readings = matches["last_mib"] - matches["tenth_mib"]
+    figure = (f"{growth:.1f} MiB fitted ({matches['fitted_heap_mib']:.1f} MiB in use in the heap); 10th to 100th "
+              f"{readings:.1f} MiB, heap in use {matches['least_heap_mib']:.0f} to {matches['most_heap_mib']:.0f} MiB")
     row("Growth from the 10th to the 100th match", figure, "", "under 5 MiB", growth < 5)
 
     play, floor = (benchmark(name)["real_time"] / 1000 for name in ("CardPlay", "CardPlayFloor"))
