@@ -13,6 +13,7 @@ from pathlib import Path
 
 BIN = Path(__file__).resolve().parents[1] / "build/release/bin"
 STARTS = 9
+SIGN_INS = 5
 IDLE_SECONDS = 10
 PROMPTS = 3
 # Under this rule Qt prints one line for each frame that it has drawn.
@@ -55,8 +56,10 @@ def start(*command):
         return (time.perf_counter() - begin) * 1000, stat(process, 24) * os.sysconf("SC_PAGESIZE") / 2**20
 
 
-def median_start(*command):
-    return [statistics.median(column) for column in zip(*(start(*command) for _ in range(STARTS)))]
+def median_starts(*game):
+    """The medians of the empty window's starts and the game's, in turns, so that both see the machine alike."""
+    turns = [(start("empty-window"), start(*game)) for _ in range(STARTS)]
+    return ([statistics.median(column) for column in zip(*(turn[which] for turn in turns))] for which in (0, 1))
 
 
 def xdotool(*arguments):
@@ -126,14 +129,15 @@ def ratio_row(what, measured, floor, unit, limit):
 
 def main():
     print("| What | Measured | Floor | Target | |\n|---|---|---|---|---|")
-    empty_start, empty_memory = median_start("empty-window")
     with game_arguments() as game:
-        ratio_row("Process start to the first frame", median_start(*game)[0], empty_start, "ms", 1.5)
+        (empty_start, empty_memory), (game_start, _) = median_starts(*game)
+        ratio_row("Process start to the first frame", game_start, empty_start, "ms", 1.5)
         frames, load = rest(*game)
     # Only the event's countdown moves there, once a second.
     figure, floor = f"{frames} frames, {load:.1f} % of a core", f"{IDLE_SECONDS} ticks of its countdown"
     row("The menu at rest", figure, floor, "no other frame, under 2 %", frames <= IDLE_SECONDS and load < 2)
-    ratio_row("Sign-in to a usable menu", benchmark("SignIn")["real_time"], empty_start, "ms", 3)
+    sign_in = statistics.median(benchmark("SignIn")["real_time"] for _ in range(SIGN_INS))
+    ratio_row("Sign-in to a usable menu", sign_in, empty_start, "ms", 3)
 
     with tempfile.NamedTemporaryFile("w", suffix=".json") as scenario:
         json.dump({"rooms": [{"autoplay": True}]}, scenario)

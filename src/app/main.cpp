@@ -78,7 +78,8 @@ int Run(int argc, char** argv) {
   if (!HasDisplay()) throw std::runtime_error("there is no display to open the game on.");
 
   int programNameOnly = 1;
-  // Items paint their texts and pictures while the scene is synchronised, and fonts belong to one thread.
+  // Items paint their texts, and take the pictures painted ahead for them, while the scene is synchronised; fonts
+  // belong to one thread.
   qputenv("QSG_RENDER_LOOP", "basic");
   const QGuiApplication application(programNameOnly, argv);
   return Play(folder, std::move(settings), command.Link);
