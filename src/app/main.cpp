@@ -17,6 +17,7 @@ namespace zelmora::app {
 namespace {
 
 constexpr int UsageStatus = 2;
+constexpr Duration MostTheFirstPictureHoldsUp = 1s;
 
 int Fail(const char* message, int status) {
   std::fprintf(stderr, "kesharo: %s\n", message);
@@ -40,7 +41,11 @@ int Play(const DataFolder& folder, core::Settings settings, const QString& link)
   if (!MountAssets()) throw std::runtime_error("kesharo.rcc, which belongs beside the program, is missing or damaged.");
 
   SystemClock clock;
-  const FrameLoop frames(clock, qRound(QGuiApplication::primaryScreen()->refreshRate()));
+  FrameLoop frames(clock, qRound(QGuiApplication::primaryScreen()->refreshRate()));
+  // The window shows itself before the first screen is built, however soon the first frame of the game would come.
+  // A window that is never exposed, as on a hidden desktop, holds the game up for a second at most.
+  frames.Hold();
+  const Timer unheldAnyway = clock.After(MostTheFirstPictureHoldsUp, [&frames] { frames.Release(); });
   Client client(folder, {std::move(settings), link, PhoneWindowSize(), std::make_unique<Speaker>()});
 
   QQuickWindow& window = client.GetStage().Window();
@@ -54,7 +59,11 @@ int Play(const DataFolder& folder, core::Settings settings, const QString& link)
   // Reading the icon's drawing and painting it at each size the desktop asks for would hold up the first frame.
   QObject::connect(
       &window, &QQuickWindow::frameSwapped, &window,
-      [&window] { window.setIcon(QIcon(u":/art/common/app_icon.svg"_s)); }, Qt::SingleShotConnection);
+      [&window, &frames] {
+        frames.Release();
+        window.setIcon(QIcon(u":/art/common/app_icon.svg"_s));
+      },
+      Qt::SingleShotConnection);
   return QGuiApplication::exec();
 }
 

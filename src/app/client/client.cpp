@@ -7,6 +7,7 @@
 #include "app/client/project_installer.h"
 #include "core/audio/audio.h"
 #include "core/scenes/scene_manager.h"
+#include "platform/async/frame_loop.h"
 #include "platform/device/desktop/device_sheet.h"
 
 namespace zelmora::app {
@@ -39,8 +40,13 @@ Client::Client(const DataFolder& folder, ClientOptions options)
   GivePicturesPagesOfTheirOwn();
   _device.Links().Deliver(options.Link);
   _device.Sharing().Copied.Subscribe(&_stage, [] { ShowDeviceNote(u"ClipboardNote"_s); });
-  ProjectInstaller::InstallBindings(_stage.AppScope());
-  _stage.AppScope().Get<core::SceneManager>().LoadSceneAsync(FirstScene(), true, false);
+  // The run's services and its first screen are built in the first frame, so that a window shown now draws itself
+  // before them.
+  FrameLoop::Current().Post([stage = Ref(&_stage)] {
+    if (!stage) return;
+    ProjectInstaller::InstallBindings(stage->AppScope());
+    stage->AppScope().Get<core::SceneManager>().LoadSceneAsync(FirstScene(), true, false);
+  });
 }
 
 }  // namespace zelmora::app

@@ -60,11 +60,28 @@ Subscription FrameLoop::EachFrame(std::function<void()> action) {
 }
 
 void FrameLoop::RequestFrame() {
+  if (_held) {
+    _wantedWhileHeld = true;
+    return;
+  }
   if (_nextFrame.IsActive()) return;
   const Duration now = _clock.Elapsed();
   // After a pause the frames take up a new beat, so that a tween does not start with the whole pause behind it.
   if (now - _lastFrameTime > FrameLength() && !_inFrame) _lastFrameTime = now;
   _nextFrame = _clock.After(_lastFrameTime + FrameLength() - now, [this] { RunFrame(); });
+}
+
+void FrameLoop::Hold() {
+  _held = true;
+  if (_nextFrame.IsActive()) {
+    _nextFrame.Stop();
+    _wantedWhileHeld = true;
+  }
+}
+
+void FrameLoop::Release() {
+  if (!std::exchange(_held, false)) return;
+  if (std::exchange(_wantedWhileHeld, false)) RequestFrame();
 }
 
 void FrameLoop::FreeWhenIdle(std::vector<std::shared_ptr<Lifetime>> lifetimes, std::function<void()> free) {

@@ -37,6 +37,10 @@ class FrameLoop {
   /// Runs `action` in every frame for as long as the result is held.
   Subscription EachFrame(std::function<void()> action);
   void RequestFrame();
+  /// Runs no frame until `Release`; what is asked for meanwhile runs in the first frame after it. A window's first
+  /// picture comes before the game builds its first screen.
+  void Hold();
+  void Release();
 
   /// Calls `free` at the end of a frame in which none of `lifetimes` has a flow left.
   void FreeWhenIdle(std::vector<std::shared_ptr<Lifetime>> lifetimes, std::function<void()> free);
@@ -63,6 +67,8 @@ class FrameLoop {
   Duration _lastFrameTime;
   std::int64_t _frameCount = 0;
   bool _inFrame = false;
+  bool _held = false;
+  bool _wantedWhileHeld = false;
   std::vector<std::function<void()>> _posted;
   Event<> _eachFrame;
   std::vector<std::function<void()>> _atEndOfFrame;

@@ -100,5 +100,26 @@ TEST_F(Tasks, FramesRunOnlyWhileSomethingWaitsForThem) {
   EXPECT_EQ(Frames.FrameCount(), 3);
 }
 
+TEST_F(Tasks, AHeldLoopRunsNothingUntilReleasedThenCatchesUpInOneFrame) {
+  Log log;
+  Frames.Post([&] { log.push_back(1); });
+  Frames.Hold();
+  Frames.AtEndOfFrame([&] { log.push_back(2); });
+  Advance(5s);
+  EXPECT_EQ(Frames.FrameCount(), 0);
+  EXPECT_TRUE(log.empty());
+
+  Frames.Release();
+  Frames.Release();
+  Advance(1s);
+  EXPECT_EQ(Frames.FrameCount(), 1);
+  EXPECT_THAT(log, ElementsAre(1, 2));
+
+  Frames.Hold();
+  Frames.Release();
+  Advance(1s);
+  EXPECT_EQ(Frames.FrameCount(), 1) << "a release with nothing asked for runs no frame";
+}
+
 }  // namespace
 }  // namespace zelmora::test
