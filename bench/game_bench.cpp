@@ -25,12 +25,14 @@ void SignIn(benchmark::State& state) {
 }
 BENCHMARK(SignIn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Timed by the main thread's processor clock: the wall clock also counts the waits for the painters' threads, which
+// are rasterising, and whatever else the machine runs meanwhile.
 void WholeMatch(benchmark::State& state) {
   Rig rig(FrameAt120);
   test::StartAtHome(rig);
   rig.SitDown();
   for (auto _ : state) {
-    const auto frames = rig.MeasureFrames([&] { rig.WatchMatch(); });
+    const auto frames = rig.MeasureFrames([&] { rig.WatchMatch(); }, Rig::FrameClock::Thread);
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["p99_ms"] = Percentile(frames, 0.99).count();
     state.counters["worst_ms"] = Percentile(frames, 1).count();
@@ -55,9 +57,10 @@ double FittedRise(const std::vector<double>& readings, double steps) {
 
 // The stand-in shares the process, so it drops its logs of requests, commands and packets after each match, and the
 // growth is the game's, apart from the little the stand-in keeps of each finished match (rooms until they expire,
-// fees). The threads that paint ahead are let go before each reading, as a quiet game lets them go. What a match
-// leaves held differs from match to match by more than the limit, so the growth is read from the line that fits the
-// readings after each of the 10th to the 100th match, beside the two readings themselves.
+// fees). Before each reading a frame is drawn, as the frames come two seconds of game time apart and until the next
+// one the scene graph still holds the closed table's images; and the threads that paint ahead are let go, as a quiet
+// game lets them go. What a match leaves held still differs from match to match by a few mebibytes, so the growth is
+// read from the line that fits the readings after each of the 10th to the 100th match, beside the two readings.
 void HundredMatches(benchmark::State& state) {
   Rig rig(2s);
   test::StartAtHome(rig);
@@ -69,6 +72,7 @@ void HundredMatches(benchmark::State& state) {
     rig.ReturnToMenu();
     rig.ForgetServerHistory();
     if (++played >= 10) {
+      rig.DrawFrame();
       platform::raster::FinishPainting();
       malloc_trim(0);
       resident.push_back(ResidentMebibytes());

@@ -84,7 +84,10 @@ void Rig::OnTimePassed() {
   Journey::OnTimePassed();
   if (Time.Elapsed() < _nextFrame) return;
   _nextFrame = std::max(_nextFrame + _frameLength, Time.Elapsed());
+  DrawFrame();
+}
 
+void Rig::DrawFrame() {
   QQuickWindow& window = Stage::Current().Window();
   std::optional<WallTime> synchronised;
   const auto watch = QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = Now(_clock); });

@@ -33,6 +33,8 @@ class Rig : public test::Journey {
   void SitDown();
   void WatchMatch();
   void ReturnToMenu();
+  /// Synchronises and draws a frame now. The scene graph lets go of a closed screen's images in the next frame.
+  void DrawFrame();
   /// Drops the stand-in's logs of requests, room commands and event packets.
   void ForgetServerHistory();
 
