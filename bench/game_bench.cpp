@@ -25,17 +25,18 @@ void SignIn(benchmark::State& state) {
 }
 BENCHMARK(SignIn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Timed by the main thread's processor clock: the wall clock also counts the waits for the painters' threads, which
-// are rasterising, and whatever else the machine runs meanwhile.
+// The figure is the main thread's processor time: the wall clock's, beside it, also counts the waits for the painters'
+// threads, which are rasterising, and whatever else the machine runs meanwhile.
 void WholeMatch(benchmark::State& state) {
   Rig rig(FrameAt120);
   test::StartAtHome(rig);
   rig.SitDown();
   for (auto _ : state) {
-    const auto frames = rig.MeasureFrames([&] { rig.WatchMatch(); }, Rig::FrameClock::Thread);
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["p99_ms"] = Percentile(frames, 0.99).count();
-    state.counters["worst_ms"] = Percentile(frames, 1).count();
+    const auto frames = rig.MeasureFrames([&] { rig.WatchMatch(); });
+    state.counters["frames"] = static_cast<double>(frames.Thread.size());
+    state.counters["p99_ms"] = Percentile(frames.Thread, 0.99).count();
+    state.counters["worst_ms"] = Percentile(frames.Thread, 1).count();
+    state.counters["wall_p99_ms"] = Percentile(frames.Wall, 0.99).count();
   }
 }
 BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -63,7 +63,7 @@ void Leaderboard(benchmark::State& state) {
     const qreal reach = view->property("contentHeight").toReal() - view->height();
     view->setProperty("contentY", (reach - (low - high).y()) / 2);
     rounds(1);
-    return Mean(rig.MeasureFrames([&] { rounds(RoundsPerPass); }, Rig::FrameClock::Thread));
+    return Mean(rig.MeasureFrames([&] { rounds(RoundsPerPass); }).Thread);
   };
 
   for (auto _ : state) {

@@ -148,7 +148,9 @@ def main():
     ratio_row("Resident memory at the table", at_table, empty_memory, "MiB", 3)
 
     match = benchmark("WholeMatch")
-    ratio_row("Work in a frame of a match, 99th percentile", match["p99_ms"], 1000 / 120, "ms", 0.25)
+    work, floor = match["p99_ms"], 1000 / 120
+    figure = f"{work:.3g} ms ({work / floor:.2f} x); by the wall clock {match['wall_p99_ms']:.3g} ms"
+    row("Work in a frame of a match, 99th percentile", figure, f"{floor:.3g} ms", "at most 0.25 x", work <= 0.25 * floor)
 
     matches = benchmark("HundredMatches")
     # The rise of the line fitted to the readings after each match from the 10th on; then the two readings themselves

@@ -16,11 +16,12 @@
 namespace zelmora::bench {
 namespace {
 
-WallTime Now(Rig::FrameClock clock) {
-  if (clock == Rig::FrameClock::Wall) return WallClock::now().time_since_epoch();
+/// The wall clock's time, and the main thread's processor time.
+std::pair<WallTime, WallTime> Now() {
   timespec spent{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+  return {WallClock::now().time_since_epoch(),
+          std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec)};
 }
 
 }  // namespace
@@ -47,11 +48,10 @@ Rig::Rig(Duration frameLength) : Journey(FrameLoop::HighestFrameRate), _frameLen
   test::PostponeDailyReward(*this);
 }
 
-std::vector<WallTime> Rig::MeasureFrames(const std::function<void()>& action, FrameClock clock) {
-  std::vector<WallTime> samples;
+Rig::FrameTimes Rig::MeasureFrames(const std::function<void()>& action) {
+  FrameTimes samples;
   _samples = &samples;
-  _clock = clock;
-  _frameStart = Now(clock);
+  _frameStart = Now();
   action();
   _samples = nullptr;
   return samples;
@@ -89,14 +89,17 @@ void Rig::OnTimePassed() {
 
 void Rig::DrawFrame() {
   QQuickWindow& window = Stage::Current().Window();
-  std::optional<WallTime> synchronised;
-  const auto watch = QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = Now(_clock); });
+  std::optional<std::pair<WallTime, WallTime>> synchronised;
+  const auto watch = QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synchronised = Now(); });
   QEvent frame(QEvent::UpdateRequest);
   static_cast<QObject&>(window).event(&frame);
   QObject::disconnect(watch);
 
-  if (_samples) _samples->push_back(synchronised.value() - _frameStart);
-  _frameStart = Now(_clock);
+  if (_samples) {
+    _samples->Wall.push_back(synchronised.value().first - _frameStart.first);
+    _samples->Thread.push_back(synchronised.value().second - _frameStart.second);
+  }
+  _frameStart = Now();
 }
 
 }  // namespace zelmora::bench

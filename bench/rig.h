@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "support/journey/journey.h"
@@ -22,12 +23,17 @@ class Rig : public test::Journey {
   /// A frame is drawn after each `frameLength` of game time.
   explicit Rig(Duration frameLength);
 
-  /// What a frame's work is timed by: the wall clock, or the processor time of the main thread alone, which other
-  /// processes on a busy machine disturb less.
-  enum class FrameClock { Wall, Thread };
+  /// Each frame's time from the end of the one before to the end of its synchronisation: on the wall clock, and in the
+  /// processor time of the main thread alone, which leaves out waiting for the painters' threads and what else the
+  /// machine runs.
+  struct FrameTimes {
+    std::vector<WallTime> Wall;
+    std::vector<WallTime> Thread;
+  };
 
-  /// The main thread's work in each frame, apart from rasterising, while `action` lets time pass.
-  std::vector<WallTime> MeasureFrames(const std::function<void()>& action, FrameClock clock = FrameClock::Wall);
+  /// The main thread's work in each frame, apart from rendering, while `action` lets time pass. The software renderer
+  /// synchronises on the main thread.
+  FrameTimes MeasureFrames(const std::function<void()>& action);
 
   /// From the menu to a Hokm table whose moves the server makes.
   void SitDown();
@@ -45,9 +51,8 @@ class Rig : public test::Journey {
 
   Duration _frameLength;
   Duration _nextFrame{};
-  FrameClock _clock = FrameClock::Wall;
-  WallTime _frameStart{};
-  std::vector<WallTime>* _samples = nullptr;
+  std::pair<WallTime, WallTime> _frameStart{};
+  FrameTimes* _samples = nullptr;
 };
 
 }  // namespace zelmora::bench

@@ -55,7 +55,6 @@ int Play(const DataFolder& folder, core::Settings settings, const QString& link)
   });
   window.setTitle(core::Settings::Current().gameName);
   window.setMinimumSize((Stage::ReferenceSize / 4).toSize());
-  window.show();
   // Reading the icon's drawing and painting it at each size the desktop asks for would hold up the first frame.
   QObject::connect(
       &window, &QQuickWindow::frameSwapped, &window,
@@ -64,6 +63,7 @@ int Play(const DataFolder& folder, core::Settings settings, const QString& link)
         window.setIcon(QIcon(u":/art/common/app_icon.svg"_s));
       },
       Qt::SingleShotConnection);
+  window.show();
   return QGuiApplication::exec();
 }
 

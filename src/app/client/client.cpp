@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <QCoreApplication>
+
 #include "app/client/project_installer.h"
 #include "core/audio/audio.h"
 #include "core/scenes/scene_manager.h"
@@ -40,12 +42,16 @@ Client::Client(const DataFolder& folder, ClientOptions options)
   GivePicturesPagesOfTheirOwn();
   _device.Links().Deliver(options.Link);
   _device.Sharing().Copied.Subscribe(&_stage, [] { ShowDeviceNote(u"ClipboardNote"_s); });
-  // The run's services and its first screen are built in the first frame, so that a window shown now draws itself
-  // before them.
   FrameLoop::Current().Post([stage = Ref(&_stage)] {
     if (!stage) return;
-    ProjectInstaller::InstallBindings(stage->AppScope());
-    stage->AppScope().Get<core::SceneManager>().LoadSceneAsync(FirstScene(), true, false);
+    try {
+      ProjectInstaller::InstallBindings(stage->AppScope());
+      stage->AppScope().Get<core::SceneManager>().LoadSceneAsync(FirstScene(), true, false);
+    } catch (const std::exception& error) {
+      // A run without its services would stand on a blank window.
+      qCritical("The game cannot start: %s", error.what());
+      QCoreApplication::exit(EXIT_FAILURE);
+    }
   });
 }
 

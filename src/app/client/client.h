@@ -24,7 +24,9 @@ struct ClientOptions {
 };
 
 /// One run of the game, from its first scene to its end. Everything that the run knows lives and ends with this object.
-/// It needs a frame loop, and the caller shows its window.
+/// It needs a frame loop, and the caller shows its window. The run's services do not exist before the first frame,
+/// which makes them and asks for the first scene; a caller that holds the loop until the window has drawn itself
+/// shows the plain window first. A failure to make them ends the application with `EXIT_FAILURE`.
 class Client {
  public:
   Client(const DataFolder& folder, ClientOptions options);

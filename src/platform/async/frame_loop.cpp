@@ -80,8 +80,10 @@ void FrameLoop::Hold() {
 }
 
 void FrameLoop::Release() {
-  if (!std::exchange(_held, false)) return;
-  if (std::exchange(_wantedWhileHeld, false)) RequestFrame();
+  if (!std::exchange(_held, false) || !std::exchange(_wantedWhileHeld, false)) return;
+  // The frame is overdue, unless the last came less than a frame ago.
+  if (!_inFrame) _lastFrameTime = std::max(_lastFrameTime, _clock.Elapsed() - FrameLength());
+  RequestFrame();
 }
 
 void FrameLoop::FreeWhenIdle(std::vector<std::shared_ptr<Lifetime>> lifetimes, std::function<void()> free) {

@@ -37,9 +37,10 @@ class FrameLoop {
   /// Runs `action` in every frame for as long as the result is held.
   Subscription EachFrame(std::function<void()> action);
   void RequestFrame();
-  /// Runs no frame until `Release`; what is asked for meanwhile runs in the first frame after it. A window's first
-  /// picture comes before the game builds its first screen.
+  /// Runs no frame until `Release`, so that a window's first picture comes before the game builds its first screen.
+  /// Holds are not counted: one `Release` ends them all.
   void Hold();
+  /// A frame asked for while the loop was held runs at once.
   void Release();
 
   /// Calls `free` at the end of a frame in which none of `lifetimes` has a flow left.

@@ -100,25 +100,45 @@ TEST_F(Tasks, FramesRunOnlyWhileSomethingWaitsForThem) {
   EXPECT_EQ(Frames.FrameCount(), 3);
 }
 
-TEST_F(Tasks, AHeldLoopRunsNothingUntilReleasedThenCatchesUpInOneFrame) {
+TEST_F(Tasks, AHeldLoopRunsNothingUntilReleasedThenCatchesUpAtOnce) {
+  constexpr Duration Frame = Duration(1s) / 60;
   Log log;
+  int ticks = 0;
+  Subscription ticking = Frames.EachFrame([&] { ++ticks; });
+  Advance(3 * Frame);
+  ASSERT_EQ(ticks, 3);
+
   Frames.Post([&] { log.push_back(1); });
   Frames.Hold();
   Frames.AtEndOfFrame([&] { log.push_back(2); });
   Advance(5s);
-  EXPECT_EQ(Frames.FrameCount(), 0);
+  EXPECT_EQ(ticks, 3);
   EXPECT_TRUE(log.empty());
 
   Frames.Release();
   Frames.Release();
-  Advance(1s);
-  EXPECT_EQ(Frames.FrameCount(), 1);
+  EXPECT_TRUE(log.empty()) << "the frame runs from the loop, not inside the call";
+  Advance(0s);
   EXPECT_THAT(log, ElementsAre(1, 2));
+  EXPECT_EQ(ticks, 4);
+  Advance(Frame);
+  EXPECT_EQ(ticks, 5) << "the beat goes on from the caught-up frame";
 
+  // Held from inside a frame, the loop finishes that frame and runs no other.
+  Frames.Post([&] { Frames.Hold(); });
+  Advance(1s);
+  EXPECT_EQ(ticks, 6);
+  Frames.Release();
+  Advance(0s);
+  EXPECT_EQ(ticks, 7);
+
+  ticking = {};
+  Advance(1s);
+  const auto counted = Frames.FrameCount();
   Frames.Hold();
   Frames.Release();
   Advance(1s);
-  EXPECT_EQ(Frames.FrameCount(), 1) << "a release with nothing asked for runs no frame";
+  EXPECT_EQ(Frames.FrameCount(), counted) << "a release with nothing asked for runs no frame";
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class Journey : public StageTest {
   explicit Journey(int framesPerSecond = 30);
   ~Journey() override;
 
-  /// Starts the client on the journey's data folder, optionally as if opened by a link. The intro has just begun.
+  /// Starts the client on the journey's data folder, optionally as if opened by a link. Its services and the intro come
+  /// in the first frame, once time passes.
   void Start(const QString& link = {});
   /// Starts the client and lets time pass until the menu has opened.
   void StartToMenu(const QString& link = {});
