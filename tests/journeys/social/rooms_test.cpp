@@ -247,6 +247,16 @@ TEST_F(PrivateRooms, ACodeIsTypedFromLeftToRightAlsoInPersianDigits) {
   Press(u"Start"_s);
   ExpectAlert(u"Alert/FailedOperation"_s);
 
+  // One emoji is two units of UTF-16 and one character: it takes one box, whole, and fills no other.
+  for (const QString& typed : {u"😀12"_s, u"1😀2"_s}) {
+    Fill(u"Code/Input"_s, typed);
+    EXPECT_FALSE(Reacts(u"Start"_s)) << typed.toStdString();
+    // Three filled boxes and the unseen input behind them.
+    const QStringList shown = TextOf(u"Code"_s).split(u'\n');
+    EXPECT_EQ(shown.size(), 4) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(u"😀"_s));
+  }
+
   QString persian;
   for (const QChar digit : code) persian += QChar(u'۰' + digit.digitValue());
   Fill(u"Code/Input"_s, persian);
