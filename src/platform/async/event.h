@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -100,9 +101,8 @@ class Event {
     }
   }
 
-  bool HasListeners() {
-    Prune();
-    return !_entries.empty();
+  bool HasListeners() const {
+    return std::ranges::any_of(_entries, [](const auto& entry) { return entry->IsLive(); });
   }
 
   void Clear() {
@@ -114,8 +114,13 @@ class Event {
     std::function<void(const Args&...)> Handler;
   };
 
+  // Subscribing costs a constant time on average: the dead are swept only once the list has doubled since the last
+  // sweep, so a thousand rows that each subscribe cost a thousand steps and not a million.
   std::shared_ptr<Entry> Add(std::function<void(const Args&...)> handler) {
-    Prune();
+    if (_entries.size() >= _sweepAt) {
+      Prune();
+      _sweepAt = std::max(FirstSweep, 2 * _entries.size());
+    }
     auto entry = std::make_shared<Entry>();
     entry->Handler = std::move(handler);
     _entries.push_back(entry);
@@ -131,7 +136,10 @@ class Event {
     if (!dead.empty()) std::erase(_entries, nullptr);
   }
 
+  static constexpr std::size_t FirstSweep = 8;
+
   std::vector<std::shared_ptr<Entry>> _entries;
+  std::size_t _sweepAt = FirstSweep;
 };
 
 }  // namespace zelmora::platform
