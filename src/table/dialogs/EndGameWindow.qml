@@ -45,6 +45,29 @@ EndGameDialog {
             height: 400
 
             TurningRays { anchors.centerIn: parent; width: 1000; visible: dialog.isWin }
+            // Two lamps below the emblem sweep the night above it.
+            StageLight {
+                objectName: "Spotlight"
+                x: parent.width / 2 - width / 2 - 340
+                y: parent.height - height + 60
+                width: 300
+                height: 900
+                visible: dialog.isWin
+                stage1Angle: -34
+                stage2Angle: 4
+                initialWaitTime: 0.2
+            }
+            StageLight {
+                objectName: "Spotlight"
+                x: parent.width / 2 - width / 2 + 340
+                y: parent.height - height + 60
+                width: 300
+                height: 900
+                visible: dialog.isWin
+                stage1Angle: 34
+                stage2Angle: -4
+                initialWaitTime: 0.6
+            }
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: dialog.isWin ? "seats/emblem_win" : "seats/emblem_lose"
