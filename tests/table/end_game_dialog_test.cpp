@@ -58,8 +58,13 @@ TEST_F(EndOfMatch, TheFirstThreeBonusesFlyIntoTheCounterOneByOne) {
   Screenshot(u"table_end_won"_s);
 }
 
-TEST_F(EndOfMatch, AWinSweepsTwoSpotlightsAndAFlyingTrophyLeavesAWaveringWake) {
+TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesAWaveringWake) {
   Open({.IsWin = true, .TrophyAmount = 25, .EndGameTrophyData = Trophies(20, {5})});
+  QQuickItem* emblem = WaitFor(u"Emblem"_s);
+  const double size = Transform(emblem).Scale().X;
+  Advance(450ms);
+  EXPECT_NE(Transform(emblem).Scale().X, size);
+
   const auto lights = FindAll(u"Spotlight"_s);
   ASSERT_EQ(lights.size(), 2U);
   std::vector<double> headings;
@@ -77,6 +82,7 @@ TEST_F(EndOfMatch, AWinSweepsTwoSpotlightsAndAFlyingTrophyLeavesAWaveringWake) {
 
   Open({.TrophyAmount = -12});
   EXPECT_FALSE(IsShown(u"Spotlight"_s));
+  EXPECT_FALSE(IsShown(u"Emblem"_s));
 }
 
 TEST_F(EndOfMatch, OnlyItsButtonClosesItEvenWhileTheBonusesFly) {

@@ -69,11 +69,25 @@ EndGameDialog {
                 initialWaitTime: 0.6
             }
             Picture {
+                id: emblem
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: dialog.isWin ? "seats/emblem_win" : "seats/emblem_lose"
+                color: bouncer.visible ? "transparent" : "white"
                 scale: panel.opened ? 1 : 0.4
                 transformOrigin: Item.Bottom
                 Behavior on scale { NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
+
+                // A won emblem swells gently once it has landed.
+                SpriteBouncer {
+                    id: bouncer
+                    objectName: "Emblem"
+                    anchors.fill: parent
+                    visible: dialog.isWin && panel.opened
+                    bouncedScale: 1.06
+                    duration: 0.9
+
+                    Picture { anchors.fill: parent; source: emblem.source }
+                }
             }
         }
         Panel { id: frame; anchors { fill: parent; topMargin: ribbon.y + ribbon.height / 2 } }
