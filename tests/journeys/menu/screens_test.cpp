@@ -18,6 +18,10 @@ class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongu
 TEST_P(MenuScreens, TheLobby) {
   StartAtHome(*this);
   Look(u"home"_s);
+  // The gift beside the bar shows what the next level brings.
+  Tap(u"NextLevelGift"_s);
+  EXPECT_EQ(TextOf(u"NextLevelGift/Prizes"_s), u"+100"_s);
+  Look(u"home_next_level"_s);
   BrowseToRoom(*this, SinglePlayerRoom);
   Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
