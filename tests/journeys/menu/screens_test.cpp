@@ -1,3 +1,4 @@
+#include "core/prefs/prefs.h"
 #include "menu/play/recover_room_dialog.h"
 #include "menu_journey.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -54,6 +55,16 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   EXPECT_FALSE(IsShown(u"Noruz"_s));
   Tap(u"HeaderSettingsButton"_s);
   Look(u"burger"_s);
+  // Its music switch and the settings' own one share the stored flag.
+  Tap(u"SettingsMenu/MusicSwitch"_s);
+  EXPECT_TRUE(core::Prefs::IsMusicMute.Get());
+  Tap(u"SettingsMenu/Settings"_s);
+  EXPECT_FALSE(WaitFor(u"Setting/Music"_s)->property("checked").toBool());
+  Tap(u"CloseMark"_s);
+  Tap(u"HeaderSettingsButton"_s);
+  EXPECT_FALSE(Find(u"SettingsMenu/MusicSwitch"_s)->property("on").toBool());
+  Tap(u"SettingsMenu/MusicSwitch"_s);
+  EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
   Tap(u"SettingsMenu/News"_s);
   Look(u"news"_s);
   Tap(u"InboxTab"_s);
