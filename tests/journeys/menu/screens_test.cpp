@@ -36,6 +36,17 @@ TEST_P(MenuScreens, TheLobby) {
   Look(u"matchmaking"_s);
 }
 
+TEST_P(MenuScreens, OnANotchedPhoneTheHeaderKeepsClearOfTheNotchAndItsGroundReachesTheTop) {
+  StartAtHome(*this);
+  // The safe area is fitted again when the screen changes its size.
+  Device().Display().SetSafeAreaInsets({0, 0.04, 0, 0});
+  Resize(TallPhone);
+  const auto top = [this](const QString& name) { return PointOf(Find(name), {0, 0}).y(); };
+  EXPECT_NEAR(top(u"HeaderGround"_s), 0, 1);
+  EXPECT_GE(top(u"ProfileButton"_s), TallPhone.height() * 0.04);
+  Look(u"home_notch"_s);
+}
+
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
   Server().Content()["Config"].at("data").at("AppTheme") = 1;
   Player().Segments.clear();
