@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/art/painted_store.h"
 #include "platform/scene/stage.h"
 
 namespace zelmora::platform::raster {
@@ -47,6 +48,20 @@ QThreadPool& Painters() {
   return *pool;
 }
 
+/// What `paint` paints, or what the store kept of it in an earlier run. Runs on any thread.
+QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::function<QImage()>& paint, bool keepsHere) {
+  if (!store) return paint();
+  if (auto found = store->Find(key)) return *std::move(found);
+  QImage image = paint();
+  if (keepsHere) {
+    store->Keep(key, image);
+  } else {
+    // The store outlives the painters' threads, which it waits for.
+    Painters().start([store, key, image] { store->Keep(key, image); });
+  }
+  return image;
+}
+
 /// Every image that something still shows or is about to show, and of the others the most recently used, up to
 /// `SpareBytes`.
 class ImageCache {
@@ -58,7 +73,7 @@ class ImageCache {
       entry.IsAwaited = false;
       if (entry.Painting.isValid()) TakePainted(entry);
     } else {
-      _entries.push_front({key, paint()});
+      _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint, false)});
       _places.insert(key, _entries.begin());
       DropSpares();
     }
@@ -73,10 +88,19 @@ class ImageCache {
       _entries.front().IsAwaited = true;
       return;
     }
-    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(paint)), true});
+    auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint)] {
+      return FoundOrPainted(store, key, paint, true);
+    };
+    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(findOrPaint)), true});
     _hasPainted = true;
     _places.insert(key, _entries.begin());
     DropSpares();
+  }
+
+  /// Only once nothing is being painted.
+  void Clear() {
+    _entries.clear();
+    _places.clear();
   }
 
  private:
@@ -186,6 +210,11 @@ void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage
 void FinishPainting() {
   // Once it is done, the pool also ends its threads.
   Painters().waitForDone();
+}
+
+void ForgetPainted() {
+  FinishPainting();
+  TheCache().Clear();
 }
 
 QImage Blank(QSize pixels) {
