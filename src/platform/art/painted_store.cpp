@@ -130,8 +130,9 @@ void RemoveFolder(const QString& folder) {
 
 }  // namespace
 
-PaintedStore::PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes)
-    : _build(build), _mostBytes(mostBytes) {
+PaintedStore::PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes,
+                           std::chrono::steady_clock::duration keepingTime)
+    : _build(build), _mostBytes(mostBytes), _keepsUntil(std::chrono::steady_clock::now() + keepingTime) {
   if (build.isEmpty() || !IsOwnFolder(QFile::encodeName(folder))) return;
   const QString own =
       folder + u'/' + QString::fromLatin1(QCryptographicHash::hash(build, QCryptographicHash::Sha1).toHex().left(16));
@@ -208,8 +209,8 @@ std::optional<QImage> PaintedStore::Find(const QString& key) {
 }
 
 void PaintedStore::Keep(const QString& key, const QImage& image) {
-  if (_folder.isEmpty() || image.isNull() || image.format() != KeptFormat || image.width() > LongestSide ||
-      image.height() > LongestSide) {
+  if (_folder.isEmpty() || std::chrono::steady_clock::now() > _keepsUntil || image.isNull() ||
+      image.format() != KeptFormat || image.width() > LongestSide || image.height() > LongestSide) {
     return;
   }
   const QByteArray keyBytes = key.toUtf8();

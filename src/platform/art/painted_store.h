@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -26,7 +27,10 @@ class PaintedStore : public Ambient<PaintedStore> {
 
   /// Keeps its entries in a folder of `folder` named after `build`, and removes the folders of other builds. The
   /// folder is the owner's alone; it is not used when it is a link, or not a folder, or cannot be made.
-  PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes = DefaultMostBytes);
+  static constexpr std::chrono::seconds DefaultKeepingTime{30};
+
+  PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes = DefaultMostBytes,
+               std::chrono::steady_clock::duration keepingTime = DefaultKeepingTime);
   /// Waits for the painters' threads, and lets go of the images that `raster` keeps in memory.
   ~PaintedStore();
 
@@ -37,7 +41,9 @@ class PaintedStore : public Ambient<PaintedStore> {
   /// The image kept under `key`, if a whole and matching entry holds it.
   [[nodiscard]] std::optional<QImage> Find(const QString& key);
   /// Writes the image under `key`, atomically. Nothing is kept when the disk is full or the store would grow past its
-  /// bound: once it reaches its bound, the entries that this run has not used are removed first.
+  /// bound: once it reaches its bound, the entries that this run has not used are removed first. Nor is anything
+  /// kept once the start is long over: what a run paints later, as the text of a countdown every second, would only
+  /// wear the disk.
   void Keep(const QString& key, const QImage& image);
 
   [[nodiscard]] const QString& Folder() const { return _folder; }
@@ -50,6 +56,7 @@ class PaintedStore : public Ambient<PaintedStore> {
   QString _folder;
   QByteArray _build;
   qint64 _mostBytes;
+  std::chrono::steady_clock::time_point _keepsUntil;
   std::mutex _lock;
   /// The bytes in the folder, once they have been counted.
   std::optional<qint64> _bytes;

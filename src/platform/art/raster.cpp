@@ -30,6 +30,8 @@ namespace {
 constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
+// An image that the store holds is read back in a small part of the time that painting it takes.
+constexpr qsizetype SpareBytesBesideStore = 1024 * 1024;
 constexpr std::chrono::milliseconds QuietBeforeTrimming(500);
 
 /// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
@@ -63,7 +65,7 @@ QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::functi
 }
 
 /// Every image that something still shows or is about to show, and of the others the most recently used, up to
-/// `SpareBytes`.
+/// `SpareBytes`, or fewer while a store keeps them on disk.
 class ImageCache {
  public:
   QImage Get(const QString& key, const std::function<QImage()>& paint) {
@@ -151,6 +153,7 @@ class ImageCache {
   }
 
   void DropSpares() {
+    const qsizetype kept = PaintedStore::CurrentOrNull() ? SpareBytesBesideStore : SpareBytes;
     qsizetype spare = 0;
     for (auto entry = std::next(_entries.begin()); entry != _entries.end();) {
       if (entry->IsAwaited || (entry->Painting.isValid() && !entry->Painting.isFinished())) {
@@ -158,7 +161,7 @@ class ImageCache {
         continue;
       }
       if (entry->Painting.isValid()) TakePainted(*entry);
-      if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > SpareBytes) {
+      if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > kept) {
         _places.remove(entry->Key);
         entry = _entries.erase(entry);
       } else {

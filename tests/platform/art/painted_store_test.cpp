@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/art/raster.h"
 #include "support/stage_test.h"
@@ -153,6 +154,13 @@ TEST_F(PaintedStoreTest, StaysWithinItsBoundByRemovingWhatThisRunHasNotUsed) {
   store.Keep(u"too many"_s, Gradient({64, 64}, 5));
   EXPECT_EQ(store.Find(u"too many"_s), std::nullopt);
   EXPECT_EQ(Entries(store.Folder()).size(), 3);
+}
+
+TEST_F(PaintedStoreTest, KeepsNothingOnceTheStartIsOver) {
+  PaintedStore store(Root(), "build", PaintedStore::DefaultMostBytes, std::chrono::milliseconds(0));
+  QThread::msleep(1);
+  store.Keep(u"countdown 00:59"_s, Gradient({8, 8}, 1));
+  EXPECT_EQ(store.Find(u"countdown 00:59"_s), std::nullopt);
 }
 
 TEST_F(PaintedStoreTest, LeavesOtherBuildsBehindAndNeverWritesThroughALink) {
