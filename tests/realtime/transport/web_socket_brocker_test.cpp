@@ -116,6 +116,7 @@ TEST_F(Transport, AMessageThatInflatesPastTheLimitEndsTheConnection) {
 
 TEST_F(Transport, AMessageLongerThanItsSocketAllowsIsRefusedBeforeItIsGathered) {
   constexpr qsizetype Limit = 64 * 1024;
+  // The first from Qt, which reads the frame's length first; the second once inflated.
   const test::ExpectedWarnings warnings;
   for (const QByteArray& message : {QByteArray(Limit + 1, 'x'), Deflate(QByteArray(Limit + 1, 'x'))}) {
     SCOPED_TRACE(message.size());
@@ -127,6 +128,9 @@ TEST_F(Transport, AMessageLongerThanItsSocketAllowsIsRefusedBeforeItIsGathered) 
     EXPECT_TRUE(ended.IsDone());
     EXPECT_THAT(Heard, ElementsAre());
   }
+  ASSERT_EQ(warnings.Count(), 2);
+  EXPECT_TRUE(warnings.Messages()[0].contains(u"longer than the socket allows"_s));
+  EXPECT_TRUE(warnings.Messages()[1].contains(u"damaged or too large"_s));
 }
 
 TEST_F(Transport, AFloodWaitsCompressedForLaterFramesAndAnEndlessOneIsCutOff) {
