@@ -224,7 +224,9 @@ TEST_F(Dialogs, AServersButtonOpensOnlyAWebOrMarketAddress) {
 
 TEST_F(Dialogs, AnActionButtonNavigatesAndClosesEvenWhenTheListenerFails) {
   std::vector<std::pair<OverlayPageType, int>> opened;
-  const auto listening = core::SignalManager::Get<OnOpenOverlayPageSignal>().Listen([&](auto type, int tab, auto&&...) {
+  struct Ear : Owner {
+  } ear;
+  core::SignalManager::Get<OnOpenOverlayPageSignal>().AddListener(&ear, [&](auto type, int tab, auto&&...) {
     opened.emplace_back(type, tab);
     throw std::runtime_error("no such tab");
   });

@@ -32,6 +32,15 @@ class Worker : public Owner {
 
   void Note(int value) { Count = value; }
 
+  /// Deletes its own object outright part way, as a list deletes the row whose tap asked it to go.
+  Task<> DeleteSelfThenWait(std::unique_ptr<Worker>* self, std::vector<QString>* steps) {
+    steps->push_back(u"deleting"_s);
+    self->reset();
+    steps->push_back(u"deleted"_s);  // nothing of the object is touched from here on
+    co_await Delay(1s);
+    steps->push_back(u"resumed"_s);
+  }
+
   Event<int> Announced;
   int Count = 0;
 
@@ -75,6 +84,17 @@ TEST_F(Owners, DeletingAnOwnerDropsItsFlowsAndWhatTheyPoll) {
   EXPECT_TRUE(counting.IsCanceled());
   EXPECT_TRUE(polling.IsCanceled());
   Advance(2s);
+  EXPECT_EQ(Time.NextDue(), std::nullopt);
+}
+
+TEST_F(Owners, AnOwnerDeletedWhileItsOwnFlowRunsEndsThatFlowAtItsNextWait) {
+  auto worker = std::make_unique<Worker>();
+  std::vector<QString> steps;
+  const auto flow = worker->DeleteSelfThenWait(&worker, &steps);
+  EXPECT_FALSE(worker);
+  EXPECT_TRUE(flow.IsCanceled());
+  Advance(2s);
+  EXPECT_THAT(steps, ElementsAre(u"deleting"_s, u"deleted"_s));
   EXPECT_EQ(Time.NextDue(), std::nullopt);
 }
 
