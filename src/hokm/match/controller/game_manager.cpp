@@ -70,12 +70,13 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
   }
   SetupRoomTerminal(std::move(roomTerminal));
 
-  auto mirror = MakeOwned<ClientLogic>([this](const HokmCommand& command) {
-    if (_roomTerminal) _roomTerminal->SendMessage(command);
+  // The model sends straight through the terminal, and nothing once the terminal is gone.
+  auto mirror = MakeOwned<ClientLogic>([terminal = Ref(_roomTerminal.get())](const HokmCommand& command) {
+    if (terminal) terminal->SendMessage(command);
   });
   _gameStateHash = std::bind_front(&ClientLogic::GetSyncGameHash, mirror.get());
   _logic = std::move(mirror);
-  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, &GameManager::Show);
+  ListenToTheModel();
 
   if (IsSinglePlayerRoom()) {
     _watch = MakeOwned<SinglePlayerWatch>();
@@ -94,8 +95,13 @@ void GameManager::InitTutorial(Owned<Logic> logic, const InitCmd& opening,
   _localUserId = _initData->User()->user_id;
   _matchParticipants = std::move(participants);
   _logic = std::move(logic);
-  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, &GameManager::Show);
+  ListenToTheModel();
   Receive(opening);
+}
+
+// The controller hears each command before the presenter, as it may find that the presenter must not show it.
+void GameManager::ListenToTheModel() {
+  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, [this](const HokmCommand& command) { OnCommand(command); });
 }
 
 // Whatever ends the stay releases the terminal, so none of these is heard afterwards.

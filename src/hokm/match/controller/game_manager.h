@@ -51,6 +51,7 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
 
   // The connection.
   void SetupRoomTerminal(Owned<RoomTerminal> roomTerminal);
+  void ListenToTheModel();
   void Receive(const HokmCommand& command);
   void RequestSync(bool isRoomRecovery);
   void OnConnect();
@@ -62,7 +63,6 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   void OnRoomNotFound();
 
   // The room's commands.
-  void Show(const HokmCommand& command);
   void OnInit(const InitCmd& cmd) override;
   void OnTrumpCaller(const TrumpCallerCmd&) override { SeatPlayers(); }
   void OnInitialDeal(const InitialDealCmd&) override { SeatPlayers(); }
