@@ -28,7 +28,7 @@ void GameManager::OnInit(const InitCmd& cmd) {
   // A repeated opening has reset the model.
   if (_seating) return RequestSync(false);
   _seating = AssignSeats(cmd, _localUserId, _matchParticipants);
-  if (!_seating) return OnNotConnected();
+  if (!_seating) return OnRefused();
 
   if (_kind == TableKind::NewRoom) _booking->CommitEntryFee();
   _presenter =
