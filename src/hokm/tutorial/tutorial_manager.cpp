@@ -197,6 +197,7 @@ Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
 
 Task<> TutorialManager::ShowFirstCardHelp(CancellationToken cancel) {
   _stepCompleted = [this] { StopAndHide(_dragIcon); };
+  _deckController->PickOut(TutorialLogic::FirstLead, cancel);
 
   co_await Delay(FirstCardHelpDelay, cancel);
   CardController* card = _deckController->PeekCard(TutorialLogic::FirstLead);
