@@ -52,7 +52,7 @@ TEST_F(CurrencyFlight, TenIconsLeaveFiftyMillisecondsApartAndTheLastCarriesTheRe
 
   Advance(2s);
   EXPECT_THAT(steps, ElementsAre(100, 100, 100, 100, 100, 100, 100, 100, 100, 105));
-  EXPECT_EQ(amount->Text(), u"1205"_s);
+  EXPECT_EQ(amount->Text(), u"1,205"_s);
   EXPECT_EQ(InTheAir(), 0);
 }
 

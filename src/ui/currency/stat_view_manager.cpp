@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "localization/numbers/number_texts.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::ui {
@@ -18,7 +19,9 @@ constexpr auto DecreaseTime = 1200ms;
 
 void StatViewManagerManager::UpdateValue(int newValue, int maxValue) {
   _oldValue = newValue;
-  _amountText->SetTextWithValue(_doesHaveCap ? u"{0} / {1}"_s : u"{0}"_s, FormatArgs{newValue, maxValue});
+  using localization::GroupedNumber;
+  _amountText->SetText(_doesHaveCap ? Format(u"{0} / {1}", GroupedNumber(newValue), GroupedNumber(maxValue))
+                                    : GroupedNumber(newValue));
 }
 
 void StatViewManagerManager::AddValue(int value, int maxValue, bool withAnimation) {

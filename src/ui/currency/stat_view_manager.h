@@ -10,7 +10,9 @@ namespace zelmora::ui {
 /// The cap of a counter that has none.
 inline constexpr int NoCap = -1;
 
-/// A header counter of coins, chips or trophies, which arriving icons fill. Its template is `CurrencyCounter`.
+/// A header counter of coins, chips or trophies, which arriving icons fill. It manages nothing but its own view: the
+/// doubled word is only the name by which the header, the XP bar and the flight know it. Its template is
+/// `CurrencyCounter`.
 class StatViewManagerManager : public Component {
   Q_OBJECT
   QML_ELEMENT
