@@ -47,6 +47,24 @@ TEST_P(MenuScreens, OnANotchedPhoneTheHeaderKeepsClearOfTheNotchAndItsGroundReac
   Look(u"home_notch"_s);
 }
 
+TEST_P(MenuScreens, TheFootersLineSlidesToTheChosenTabOnEveryShape) {
+  StartAtHome(*this);
+  const auto under = [this](const QString& tab) {
+    return std::abs(PointOf(Find(u"HomeLine"_s)).x() - PointOf(Find(tab)).x()) < 1;
+  };
+  EXPECT_TRUE(under(u"HomeTab"_s));
+  Tap(u"FriendsTab"_s);
+  Advance(100ms);
+  EXPECT_FALSE(under(u"FriendsTab"_s)) << "it slides";
+  Advance(400ms);
+  EXPECT_TRUE(under(u"FriendsTab"_s));
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    EXPECT_TRUE(under(u"FriendsTab"_s)) << size.width() << " x " << size.height();
+  }
+  Resize(Phone);
+}
+
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
   Server().Content()["Config"].at("data").at("AppTheme") = 1;
   Player().Segments.clear();
