@@ -40,6 +40,8 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _audio(core::Audio::Library(), std::move(options.AudioOutput)),
       _stage(options.WindowSize) {
   GivePicturesPagesOfTheirOwn();
+  // The intro's first sound comes before the start-up applies the player's choice.
+  core::Audio::ApplyStoredMute();
   _device.Links().Deliver(options.Link);
   _device.Sharing().Copied.Subscribe(&_stage, [] { ShowDeviceNote(u"ClipboardNote"_s); });
   FrameLoop::Current().Post([stage = Ref(&_stage)] {

@@ -30,11 +30,9 @@ bool IsUpdateNotice(const records::NoticeDto& notice) {
 }
 
 void InitAudio() {
-  const auto isExactlyOne = [](const core::Pref& flag) { return PreferenceStore::Current().GetInt(flag.Key()) == 1; };
-  const bool musicMuted = isExactlyOne(Prefs::IsMusicMute);
-  core::Audio::SetSoundMuted(isExactlyOne(Prefs::IsSoundMute));
-  core::Audio::SetMusicMuted(musicMuted);
-  if (!musicMuted) core::Audio::Play(core::AudioLibraryMusic::MainMneu_Music);
+  core::Audio::ApplyStoredMute();
+  const auto* audio = AudioManager::CurrentOrNull();
+  if (audio && !audio->MusicMuted()) core::Audio::Play(core::AudioLibraryMusic::MainMneu_Music);
 }
 
 }  // namespace

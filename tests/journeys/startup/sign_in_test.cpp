@@ -1,5 +1,7 @@
+#include "core/audio/audio.h"
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
+#include "platform/audio/audio_manager.h"
 #include "session/store/catalog_handler.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
@@ -117,6 +119,21 @@ TEST_F(SignIn, TwoQuickTapsOnRetryLogInOnce) {
   WaitForScene(Scenes::MainMenu);
   EXPECT_EQ(Count("auth/login"), 1);
   EXPECT_EQ(Count("General/Emergency"), 0);
+}
+
+TEST_F(SignIn, TheIntroIsSilentForAPlayerWhoMutedTheSound) {
+  const auto startHearingTheIntro = [this] {
+    Start();
+    bool heard = false;
+    const auto listening = AudioManager::Current().SoundPlayed.Listen(
+        [&](int sound) { heard = heard || sound == static_cast<int>(core::AudioLibrarySounds::IntroSound); });
+    WaitForScene(Scenes::MainMenu);
+    return heard;
+  };
+  EXPECT_TRUE(startHearingTheIntro());
+  core::Prefs::IsSoundMute.Set(true);
+  Quit();
+  EXPECT_FALSE(startHearingTheIntro());
 }
 
 TEST_F(SignIn, EveryUnusableInitAnswerOffersARetryOnTheSameSocket) {
