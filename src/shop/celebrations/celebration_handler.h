@@ -21,6 +21,7 @@ class CelebrationHandler : public Owner {
   /// Ends the run that is under way, so that two never take turns on the screen.
   void StartRun();
   Task<> Run(CancellationToken overtaken);
+  [[nodiscard]] bool IsCelebrating() const;
   [[nodiscard]] bool IsSearchingForMatch() const;
   bool CheckForCelebrations();
   void CheckForUnlockables();
