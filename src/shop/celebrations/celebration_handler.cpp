@@ -33,9 +33,10 @@ void CelebrationHandler::CheckForCelebration(std::function<void()> onFinished) {
   StartRun();
 }
 
+// The finish comes only with an empty list: records that no dialog shows are no reason to offer the promotion again.
 void CelebrationHandler::StartRun() {
   const CancellationToken overtaken = _run.Renew(Token());
-  if (DoesHaveCelebrateDto()) {
+  if (!Records().empty()) {
     Run(overtaken);
   } else if (_onFinished) {
     _onFinished();

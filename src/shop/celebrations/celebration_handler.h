@@ -14,7 +14,7 @@ class CelebrationHandler : public Owner {
 
   /// Whether a record waits that has something to show.
   [[nodiscard]] bool DoesHaveCelebrateDto() const;
-  /// Shows what waits and what arrives later. `onFinished` is called each time that nothing is left.
+  /// Shows what waits and what arrives later. `onFinished` is called each time that the list is found empty.
   void CheckForCelebration(std::function<void()> onFinished);
 
  private:

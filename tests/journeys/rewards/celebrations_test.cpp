@@ -178,6 +178,16 @@ TEST_F(Celebrations, APushWaitsForTheUnlockedItemsToBeClaimedThrough) {
   EXPECT_TRUE(Player().Celebrations.empty());
 }
 
+TEST_F(Celebrations, APushOfNothingToShowDoesNotOfferThePromotionAgain) {
+  StartUndisturbed();
+  core::Prefs::ShownPromotionIDs.Set(u""_s);
+  JsonObject unknownType = LevelUp(3, 10);
+  unknownType["celebrateType"] = 9;
+  Push(unknownType);
+  EXPECT_FALSE(AdvanceUntil(
+      [&] { return Get<ui::IDialogManager>().IsDialogOpen(ui::DialogType::LimitedTimeOfferPromotion); }, 4s));
+}
+
 TEST_F(Celebrations, ALevelReachedAtTheTableIsCelebratedBackInTheMenu) {
   Server().Content()["Milestones"].at("IsActive") = true;
   auto& script = Server().Rooms().Script();
