@@ -53,9 +53,11 @@ bool RoomRecovery::IsSearchingForMatch() const {
 }
 
 Task<std::optional<bool>> RoomRecovery::Ask(ui::DialogType dialog) {
+  // Stacked over what the menu shows by itself: a notice beneath has been counted as seen, and comes back after.
   const TaskSource<std::optional<bool>> answer;
   co_await _dialogManager->ShowDialog(
       {.Type = dialog,
+       .DialogShow = dialog == ui::DialogType::RecoverRoom ? ui::DialogShow::STACK : ui::DialogShow::REPLACE_CURRENT,
        .BeforeShowData = RecoverRoomShowData{.OnUserResponded = [answer](bool yes) { answer.SetResult(yes); },
                                              .OnClosed = [answer] { answer.SetResult(std::nullopt); }}});
   co_return co_await answer.GetTask();
