@@ -46,8 +46,9 @@ EndGameDialog {
 
             TurningRays { anchors.centerIn: parent; width: 1000; visible: dialog.isWin }
             Picture {
+                objectName: "Emblem"
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: dialog.isWin ? "seats/emblem_win" : "seats/emblem_lose"
+                source: "seats/emblem_" + (dialog.isWin ? "win" : "lose") + (dialog.isGoFish ? "_sea" : "")
                 scale: panel.opened ? 1 : 0.4
                 transformOrigin: Item.Bottom
                 Behavior on scale { NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
