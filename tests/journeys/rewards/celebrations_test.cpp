@@ -112,6 +112,11 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
   for (const auto& name : {u"few"_s, u"packs"_s, u"room"_s}) {
     Advance(2500ms);
     pages.emplace_back(FindAll(u"Unlocked"_s).size(), TextOf(u"Unlockables/Claim"_s));
+    if (const auto items = FindAll(u"Unlocked"_s); items.size() == 3) {
+      // Two in the first row, and the third centred under them.
+      const auto middle = [&](std::size_t at) { return PointOf(items[at]).x(); };
+      EXPECT_NEAR(middle(2), (middle(0) + middle(1)) / 2, 2);
+    }
     ScreenshotEveryShape(u"unlockables_"_s + name);
     Tap(u"Unlockables/Claim"_s);
   }
