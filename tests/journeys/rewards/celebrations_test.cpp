@@ -23,10 +23,12 @@ JsonObject Celebration(int group, CelebrationReasonType reason, int coins, int t
   JsonArray prizes;
   prizes.push_back(Prize(CelebrationPrizeType::Coin, "Coin", coins));
   if (trophies > 0) prizes.push_back(Prize(CelebrationPrizeType::Trophy, "Trophy", trophies));
-  const bool isRank = reason == CelebrationReasonType::RankUp;
+  const char* title = reason == CelebrationReasonType::RankUp         ? "Server/Celebration/RankUp"
+                      : reason == CelebrationReasonType::LiveOpsEvent ? "LiveOps/Won"
+                                                                      : "Server/Celebration/LevelUp";
   return {{"celebrationReason", static_cast<int>(reason)},
           {"celebrateType", 1},
-          {"tittle", isRank ? "Server/Celebration/RankUp" : "Server/Celebration/LevelUp"},
+          {"tittle", title},
           {"prizeGroupId", group},
           {"celebrateMetas", prizes}};
 }
@@ -71,7 +73,6 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   WaitFor(u"Unlockables"_s);
   Advance(500ms);
   EXPECT_EQ(FindAll(u"Unlocked/Lock"_s).size(), 12U);
-  ScreenshotEveryShape(u"unlockables_locked"_s);
   Advance(2500ms);
   EXPECT_FALSE(IsShown(u"Lock"_s));
   ScreenshotEveryShape(u"unlockables_avatars"_s);
