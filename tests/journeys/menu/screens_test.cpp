@@ -33,6 +33,7 @@ TEST_P(MenuScreens, TheLobby) {
   Look(u"room_locked"_s);
   PressEnter(*this, FirstRoom);
   Advance(4300ms);
+  EXPECT_TRUE(IsShown(u"MatchMaking/Versus"_s));
   Look(u"matchmaking"_s);
 }
 
@@ -63,6 +64,16 @@ TEST_P(MenuScreens, TheFootersLineSlidesToTheChosenTabOnEveryShape) {
     EXPECT_TRUE(under(u"FriendsTab"_s)) << size.width() << " x " << size.height();
   }
   Resize(Phone);
+}
+
+TEST_P(MenuScreens, GoFishIsAwaitedWithoutTeams) {
+  StartAtHome(*this);
+  BrowseToRoom(*this, GoFishRoom);
+  PressEnter(*this, GoFishRoom);
+  WaitFor(u"MatchMaking"_s);
+  Advance(1500ms);
+  EXPECT_FALSE(IsShown(u"MatchMaking/Versus"_s));
+  Look(u"matchmaking_gofish"_s);
 }
 
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
