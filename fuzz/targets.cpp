@@ -172,7 +172,8 @@ Inputs EventPacketSeeds() {
 
 Inputs UserRecordSeeds() {
   FetchInitAnswer();
-  return {DataFolder::Current().Read(u"Phone"_s).value()};
+  // The record the game itself stored, whatever its size.
+  return {DataFolder::Current().Read(u"Phone"_s, 1 << 20).value()};
 }
 
 Inputs LanguageCacheSeeds() {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -43,7 +45,7 @@ class StoredUser : public testing::Test {
 
   QByteArray Save(const QString& name) {
     Handler.UpdateUserInfo(std::make_shared<UserInfo>(UserInfo{.token = u"secret-token"_s, .name = name}));
-    return Folder.Read(u"Phone"_s).value_or(QByteArray());
+    return Folder.Read(u"Phone"_s, 1 << 20).value_or(QByteArray());
   }
 
   QTemporaryDir Directory;
@@ -97,6 +99,45 @@ TEST_F(StoredUser, ADamagedFileIsDeletedWithOneWarning) {
     EXPECT_EQ(warnings.Count(), 1);
     EXPECT_FALSE(Folder.Exists(u"Phone"_s));
   }
+}
+
+TEST_F(StoredUser, APlantedFileIsDamagedAndALinkNeverLetsAnotherRecordBeReadOrRewritten) {
+  const QTemporaryDir elsewhere;
+  const QString theirs = elsewhere.filePath(u"Phone"_s);
+  {
+    const DataFolder other(elsewhere.path());
+    ASSERT_TRUE(other.Write(u"Phone"_s, FileHolding(R"({"token":"theirs"})")));
+  }
+  const std::pair<const char*, std::function<void(const QString&)>> plants[] = {
+      {"pipe", [](const QString& path) { ::mkfifo(QFile::encodeName(path), 0600); }},
+      {"link to another record", [&](const QString& path) { QFile::link(theirs, path); }},
+      {"link to nowhere", [&](const QString& path) { QFile::link(elsewhere.filePath(u"new"_s), path); }},
+      {"link to an endless device", [](const QString& path) { QFile::link(u"/dev/zero"_s, path); }},
+      {"sparse file of 1.5 GB",
+       [](const QString& path) {
+         QFile file(path);
+         file.open(QIODevice::WriteOnly);
+         file.resize(qint64{1536} * 1024 * 1024);
+       }},
+  };
+  for (const auto& [name, plant] : plants) {
+    SCOPED_TRACE(name);
+    plant(UserInfoHandler::GetPath());
+    {
+      const test::ExpectedWarnings warnings(u">>>>>> Load data error: "_s);
+      EXPECT_TRUE(AfterRestart().token.isNull());
+      EXPECT_EQ(warnings.Count(), 1);
+    }
+    EXPECT_FALSE(Folder.Exists(u"Phone"_s));
+    plant(UserInfoHandler::GetPath());
+    EXPECT_FALSE(Save(u"x"_s).isEmpty());
+    EXPECT_FALSE(QFileInfo(UserInfoHandler::GetPath()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath(u"new"_s)));
+    EXPECT_EQ(UserInfoHandler().CurrentUserInfo()->token, u"secret-token");
+    ASSERT_TRUE(Folder.Delete(u"Phone"_s));
+  }
+  const DataFolder other(elsewhere.path());
+  EXPECT_EQ(other.Read(u"Phone"_s, 1024), FileHolding(R"({"token":"theirs"})"));
 }
 
 TEST_F(StoredUser, AFailedSaveForgetsTheRecord) {

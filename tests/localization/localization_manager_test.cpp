@@ -120,6 +120,31 @@ TEST_F(LocalizationManagerTest, OneBadRecordRejectsTheWholeAnswer) {
   }
 }
 
+QByteArray PackOf(int version, int firstKey, int keys, qsizetype textSize = 1) {
+  QByteArray texts;
+  for (int key = firstKey; key < firstKey + keys; ++key) {
+    texts += (texts.isEmpty() ? "\"K" : ",\"K") + QByteArray::number(key) + "\":\"" + QByteArray(textSize, 'x') + '"';
+  }
+  return R"([{"LanguageCode":"Fa","Version":)" + QByteArray::number(version) + R"(,"Localizations":{)" + texts + "}}]";
+}
+
+TEST_F(LocalizationManagerTest, APackPastItsKeysOrBytesIsRefusedBeforeItReachesTheCache) {
+  const QByteArray tooMany = PackOf(9, 0, LargestPackKeys + 1);
+  const QByteArray tooLong = PackOf(9, 0, 1, LargestPackBytes);
+  for (const QByteArray& answer : {tooMany, tooLong}) {
+    const ExpectedWarnings log(u"[loc] Invalid localization response: Language 'Fa' is larger than a pack may be."_s);
+    EXPECT_FALSE(Refresh(answer));
+    EXPECT_EQ(log.Count(), 1);
+    EXPECT_EQ(File().Load()->at(u"Fa"_s).Version, 3);
+  }
+
+  // Grown past the limit by an update of a pack that was within it.
+  EXPECT_TRUE(Refresh(PackOf(10, 0, LargestPackKeys - 10)));
+  const ExpectedWarnings log(u"[loc] Invalid localization response: Language 'Fa' is larger than a pack may be."_s);
+  EXPECT_FALSE(Refresh(PackOf(11, LargestPackKeys, 11)));
+  EXPECT_EQ(File().Load()->at(u"Fa"_s).Version, 10);
+}
+
 TEST_F(LocalizationManagerTest, AnUnusableAnswerIsLogged) {
   const std::tuple<int, const char*, const char*> cases[] = {
       {404, "gone", "[loc] Localization request failed: 404 NotFound gone"},

@@ -33,5 +33,18 @@ TEST_F(NumberTextsTest, OnlyPersianChangesTheDigits) {
   EXPECT_EQ(ModifyNumbersWithLanguage(u"09:15"_s), u"۰۹:۱۵"_s);
 }
 
+TEST_F(NumberTextsTest, AmountsGroupTheirThousandsAndOtherTextsStayAsTheyAre) {
+  const std::vector<std::pair<QString, QString>> cases{
+      {u"0"_s, u"0"_s},
+      {u"999"_s, u"999"_s},
+      {u"12500"_s, u"12,500"_s},
+      {u"-189000"_s, u"-189,000"_s},
+      {u"1289000"_s, u"1,289,000"_s},
+      {u"Table_3"_s, u"Table_3"_s},
+  };
+  for (const auto& [amount, grouped] : cases) EXPECT_EQ(GroupedNumber(amount), grouped);
+  EXPECT_EQ(GroupedNumber(std::int64_t{40'000}), u"40,000"_s);
+}
+
 }  // namespace
 }  // namespace zelmora::localization

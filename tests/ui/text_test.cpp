@@ -18,7 +18,12 @@ TEST(Digits, FollowTheLanguageUnlessLettersKeepThem) {
                {u"Room 7"_s, u"Room 7"_s, u"Room 7"_s},
                {u"اتاق 7 VIP"_s, u"اتاق ۷ VIP"_s, u"اتاق 7 VIP"_s},
                {u"سطح ۳"_s, u"سطح ۳"_s, u"سطح ۳"_s},
-               {u"+٤۵"_s, u"+۴۵"_s, u"+45"_s}};
+               {u"+٤۵"_s, u"+۴۵"_s, u"+45"_s},
+               {u"Homa832 ۸ تا دارد؟"_s, u"Homa832 ۸ تا دارد؟"_s, u"Homa832 ۸ تا دارد؟"_s},
+               {u"سکه‌های Homa832: 40"_s, u"سکه‌های Homa832: ۴۰"_s, u"سکه‌های Homa832: 40"_s},
+               {u"12,500"_s, u"۱۲٬۵۰۰"_s, u"12,500"_s},
+               {u"+۱٬۲۸۹٬۰۰۰"_s, u"+۱٬۲۸۹٬۰۰۰"_s, u"+1,289,000"_s},
+               {u"1,2 - 3,45"_s, u"۱,۲ - ۳,۴۵"_s, u"1,2 - 3,45"_s}};
   for (const auto& [text, persian, english] : cases) {
     EXPECT_EQ(LocalizedDigitModifier::Apply(text, true), persian);
     EXPECT_EQ(LocalizedDigitModifier::Apply(text, false), english);

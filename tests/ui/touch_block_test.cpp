@@ -23,6 +23,11 @@ Task<> Fail(CancellationToken /*cancel*/) {
   throw std::runtime_error("refused");
 }
 
+Task<> Keep(CancellationToken* kept, CancellationToken cancel) {
+  *kept = cancel;
+  co_await Delay(1s, cancel);
+}
+
 class TouchBlocker : public UiTest {
  public:
   TouchBlock& Block = *Make<TouchBlock>(u"TouchBlockLayer"_s);
@@ -76,6 +81,25 @@ TEST_F(TouchBlocker, CancelRemovesTheLayerAtOnceOnlyUnderBegin) {
   Tap(Cancel);
   EXPECT_TRUE(Block.isVisible());
   EXPECT_TRUE(Await(deaf));
+}
+
+TEST_F(TouchBlocker, ASessionThatHasEndedLeavesNoLiveTokenBehind) {
+  CancellationToken kept;
+  EXPECT_TRUE(Await(Block.RunAsync(std::bind_front(Keep, &kept))));
+  EXPECT_TRUE(kept.IsCancellationRequested());
+
+  auto session = Block.Begin({}, 5s);
+  const CancellationToken begun = session.Token();
+  session.Dispose();
+  EXPECT_TRUE(begun.IsCancellationRequested());
+  EXPECT_FALSE(Block.isVisible());
+
+  // The session that took the layer over keeps its token while the replaced one ends.
+  auto replaced = Block.Begin({}, 5s);
+  auto current = Block.Begin({}, 5s);
+  replaced.Dispose();
+  EXPECT_FALSE(current.Token().IsCancellationRequested());
+  EXPECT_TRUE(Block.isVisible());
 }
 
 TEST_F(TouchBlocker, HidingOrDestroyingItCancelsTheWork) {

@@ -78,22 +78,32 @@ def hakem():
     return player(0, -245, -130, scale=0.56) + place(crown(110), -245, -230) + choices + fan(hand, 0, 130, 0.66, 116)
 
 
-def seven_tricks():
+# The digits of each language, in the order in which they are seen.
+DIGITS = {"en": "0123456789", "fa": "۰۱۲۳۴۵۶۷۸۹"}
+
+
+def numeral(number, language):
+    return "".join(DIGITS[language][int(digit)] for digit in str(number))
+
+
+def seven_tricks(language="en"):
     def tricks(count, y):
         return "".join(card(None, None, -190 + 58 * at, y, 0.36) for at in range(count))
 
-    return (place(rays(280), 290, -120, 0.42) + player(0, -295, -120, TURQUOISE, 0.4) + tricks(7, -120) + badge("7", 290, -120, 68, TEAL)
+    return (place(rays(280), 290, -120, 0.42) + player(0, -295, -120, TURQUOISE, 0.4) + tricks(7, -120)
+            + badge(numeral(7, language), 290, -120, 68, TEAL)
             + place(trophy(100), 290, -232) + line("M-330 20H330", GOLD, 3, 0.5)
-            + player(3, -295, 150, SCARLET, 0.4) + tricks(4, 150) + badge("4", 290, 150))
+            + player(3, -295, 150, SCARLET, 0.4) + tricks(4, 150) + badge(numeral(4, language), 290, 150))
 
 
 def full_set(rank, x, y, scale, spread):
     return fan([(rank, name) for name in SUITS], x, y, scale, spread, pack=SEA)
 
 
-def asking():
+def asking(language="en"):
+    question = "8?" if language == "en" else "؟" + numeral(8, language)
     bubble = path("M-120 -90H120Q150 -90 150 -60V60Q150 90 120 90H-60L-130 140L-110 90H-120Q-150 90 -150 60V-60Q-150 -90 -120 -90Z",
-                  PAPER, GOLD, 5) + letters("8?", 96, INK)
+                  PAPER, GOLD, 5) + letters(question, 96, INK)
     return (player(0, -255, 60, scale=0.6) + place(bubble, -70, -160) + player(8, 255, -140, scale=0.6)
             + card("8", "hearts", 170, 140, 0.6, -6, True, SEA) + card("8", "clubs", 265, 146, 0.6, 8, True, SEA) + arrow(-40, 150, 200, 180))
 
@@ -104,10 +114,11 @@ def fishing():
             + place(fish(170), 0, -196, 1, -12) + place(fish(90, TURQUOISE), 250, 225, 1, 10))
 
 
-def most_sets():
+def most_sets(language="en"):
     return (player(0, -280, -115, scale=0.48) + place(crown(96), -280, -205) + full_set("king", -80, -120, 0.42, 36)
-            + full_set("3", 150, -120, 0.42, 36) + badge("2", 312, -120, 50, TEAL) + line("M-330 20H330", GOLD, 3, 0.5)
-            + player(8, -280, 150, scale=0.48) + full_set("9", -80, 150, 0.42, 36) + badge("1", 312, 150, 50))
+            + full_set("3", 150, -120, 0.42, 36) + badge(numeral(2, language), 312, -120, 50, TEAL)
+            + line("M-330 20H330", GOLD, 3, 0.5)
+            + player(8, -280, 150, scale=0.48) + full_set("9", -80, 150, 0.42, 36) + badge(numeral(1, language), 312, 150, 50))
 
 
 def build():
@@ -117,5 +128,8 @@ def build():
     for step, scene in enumerate((teams(), card_order(1), following_suit(), highest, cut, hakem(), seven_tricks())):
         save(f"lessons/hokm_{step}", WIDTH, HEIGHT, carpet(TEAL) + scene, centred=True)
     save("lessons/hokm_1_fa", WIDTH, HEIGHT, carpet(TEAL) + card_order(-1), centred=True)
+    save("lessons/hokm_6_fa", WIDTH, HEIGHT, carpet(TEAL) + seven_tricks("fa"), centred=True)
     for step, scene in enumerate((glow(290) + full_set("7", 0, 0, 0.95, 140), asking(), fishing(), most_sets())):
         save(f"lessons/gofish_{step}", WIDTH, HEIGHT, carpet(LAPIS) + scene, centred=True)
+    save("lessons/gofish_1_fa", WIDTH, HEIGHT, carpet(LAPIS) + asking("fa"), centred=True)
+    save("lessons/gofish_3_fa", WIDTH, HEIGHT, carpet(LAPIS) + most_sets("fa"), centred=True)

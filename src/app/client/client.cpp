@@ -38,6 +38,7 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _preferences(folder),
       _device(folder),
       _audio(core::Audio::Library(), std::move(options.AudioOutput)),
+      _painted(folder.PathOf(u"painted"_s), PaintedStore::ProgramBuild()),
       _stage(options.WindowSize) {
   GivePicturesPagesOfTheirOwn();
   _device.Links().Deliver(options.Link);

@@ -14,6 +14,7 @@ constexpr double HandheldMagnitude = 0.05;
 constexpr double LogoParallax = 1.4;
 constexpr auto LightFade = 100ms;
 constexpr double DimLight = 0.8;
+constexpr float VignetteShade = 0.8F;
 
 void Sway(const Tween& tween) {
   tween.SetEase(Ease::InOutSine).SetLoops(Forever, Loop::Yoyo);
@@ -63,7 +64,9 @@ void IntroLogoView::Start() {
 
 void IntroLogoView::DoLogoSizeIntro() {
   Animate(_logoRoot).ScaleTo(1, 1500ms).From(1.5).SetEase(Ease::OutCirc);
-  Animate(_vignette).FadeTo(1, 1s).From(0.8).SetEase(Ease::OutBack);
+  // The tint's alpha is carried by the opacity, so the drawing is painted once and only faded.
+  _vignette->SetColor(QColor::fromRgbF(VignetteShade, VignetteShade, VignetteShade));
+  Animate(_vignette).FadeTo(1, 1s).From(VignetteShade).SetEase(Ease::OutBack);
 }
 
 void IntroLogoView::StartBreathing() {

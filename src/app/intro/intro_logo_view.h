@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/behaviour/common_behaviour.h"
+#include "platform/art/picture.h"
 #include "platform/tween/tween.h"
 
 namespace zelmora::app {
@@ -13,7 +14,7 @@ class IntroLogoView : public core::CommonBehaviour {
   /// The two movements of the background add up, so each has an item of its own, one inside the other.
   ZELMORA_REFERENCE(QQuickItem, breathingRoot)
   ZELMORA_REFERENCE(QQuickItem, background)
-  ZELMORA_REFERENCE(QQuickItem, vignette)
+  ZELMORA_REFERENCE(zelmora::platform::Picture, vignette)
   ZELMORA_REFERENCE(QQuickItem, evenLights)
   ZELMORA_REFERENCE(QQuickItem, oddLights)
 

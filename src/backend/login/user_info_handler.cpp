@@ -14,6 +14,9 @@ namespace {
 const QString RecordFile = u"Phone"_s;
 constexpr qsizetype RecordKeySize = 32;
 constexpr qsizetype LengthSize = sizeof(qint32);
+/// A record is a few hundred bytes of enciphered JSON; the file never shrinks, so this leaves room for many
+/// records of a hundred times that size.
+constexpr qsizetype LargestRecordFileBytes = 64 * 1024;
 
 QByteArray WithLength(const QByteArray& field) {
   QByteArray length(LengthSize, '\0');
@@ -57,7 +60,11 @@ void UserInfoHandler::SaveUserInfo() {
   const auto& folder = DataFolder::Current();
   auto content = EncodeRecord(*CurrentUserInfo());
   // The file never shrinks: the end of a longer earlier record stays, and readers ignore it.
-  content += folder.Read(RecordFile).value_or(QByteArray()).mid(content.size());
+  try {
+    content += folder.Read(RecordFile, LargestRecordFileBytes).value_or(QByteArray()).mid(content.size());
+  } catch (const DamagedFileError&) {
+    // Replaced whole.
+  }
   if (!folder.Write(RecordFile, content, FileAccess::OwnerOnly)) Clear();
 }
 
@@ -66,7 +73,8 @@ void UserInfoHandler::FillUserInfo() {
   _currentUserInfo = std::make_shared<UserInfo>();
   if (!folder.Exists(RecordFile)) return;
   try {
-    *_currentUserInfo = DecodeRecord(folder.Read(RecordFile).value_or(QByteArray()));
+    // A link, a pipe or a device in the file's place is as damaged as a cut file.
+    *_currentUserInfo = DecodeRecord(folder.Read(RecordFile, LargestRecordFileBytes).value_or(QByteArray()));
   } catch (const std::exception& damage) {
     qCWarning(BackendLog, ">>>>>> Load data error: %s", damage.what());
     folder.Delete(RecordFile);

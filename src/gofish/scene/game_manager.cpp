@@ -11,6 +11,8 @@ namespace zelmora::gofish {
 namespace {
 
 constexpr auto ResyncCancelOffer = 10s;
+/// How long a request for the full state may go unanswered before it is made again.
+constexpr Duration SyncAnswerWait = 3s;
 
 /// A full state, and the commands that end the stay at the table: no later state would repeat those.
 bool MattersWhileOutOfSync(const GoFishCommand& command) {
@@ -59,9 +61,10 @@ void GameManager::Connect() {
   _terminal->OnDisconnect.Subscribe(this, &GameManager::OnDisconnect);
   _terminal->OnReconnect.Subscribe(this, &GameManager::OnReconnect);
   _terminal->OnRoomNotFound.Subscribe(this, &GameManager::ReturnWithoutGain);
-  for (Event<>* refusal : {&_terminal->OnNotConnected, &_terminal->OnRoomJoinReject, &_terminal->OnAuthorizationFailed,
-                           &_terminal->OnForceClosed}) {
-    refusal->Subscribe(this, &GameManager::OnNotConnected);
+  _terminal->OnNotConnected.Subscribe(this, &GameManager::OnNotConnected);
+  for (Event<>* refusal :
+       {&_terminal->OnRoomJoinReject, &_terminal->OnAuthorizationFailed, &_terminal->OnForceClosed}) {
+    refusal->Subscribe(this, &GameManager::OnRefused);
   }
   _terminal->Connect();
 }
@@ -69,8 +72,8 @@ void GameManager::Connect() {
 void GameManager::OnCommand(const GoFishCommand& command) {
   const bool isDeal = std::holds_alternative<StartGameCmd>(command);
   if (!_isGameSync && !MattersWhileOutOfSync(command)) {
-    // A room that had not dealt yet had no state to answer the first request with.
-    if (isDeal) RequestSync();
+    // A room that had not dealt yet had no state to answer the request with.
+    if (isDeal) RepeatSyncRequestIfUnanswered();
     return;
   }
   if (!_mirror->KnowsSeatsOf(command)) return;
@@ -94,7 +97,16 @@ void GameManager::SendCommandToServer(const GoFishCommand& command) {
 }
 
 void GameManager::RequestSync() {
+  ++_syncRequests;
+  _syncRequestedAt = Clock::Current().Elapsed();
   SendCommandToServer(RequestSyncCmd{.SenderIndex = _mirror->LocalPlayerIndex()});
+}
+
+// The answer to a request that the room did take is on its way, and a second one would only repeat it.
+Task<> GameManager::RepeatSyncRequestIfUnanswered() {
+  const int request = _syncRequests;
+  if (request > 0) co_await Delay(_syncRequestedAt + SyncAnswerWait - Clock::Current().Elapsed(), Token());
+  if (!_isGameSync && request == _syncRequests) RequestSync();
 }
 
 void GameManager::OnSync() {
@@ -121,11 +133,17 @@ void GameManager::OnReconnect() {
   RequestSync();
 }
 
+// The fee is committed only once the game has been dealt, and a room that was never reached deals none.
 void GameManager::OnNotConnected() {
+  _booking->RefundCommittedEntryFee();
+  OnRefused();
+}
+
+// The server has kept the fee of a game that it has dealt, so the wallet keeps its deduction.
+void GameManager::OnRefused() {
   _uiManager->PlayerNotConnected();
   ReleaseTerminal();
   table::MatchBooking::BreakWinStreak();
-  _booking->RefundCommittedEntryFee();
 }
 
 void GameManager::RequestLeave() {

@@ -53,6 +53,8 @@ class GameManager : public core::CommonBehaviour, public IGameRoomFunctionalitie
   void OnDisconnect();
   void OnReconnect();
   void OnNotConnected();
+  void OnRefused();
+  Task<> RepeatSyncRequestIfUnanswered();
   void ReleaseTerminal();
   void ReturnWithoutGain();
   void LoadMainMenu();
@@ -67,6 +69,8 @@ class GameManager : public core::CommonBehaviour, public IGameRoomFunctionalitie
   Owned<RoomTerminal> _terminal;
   ui::TouchBlockSession _resyncBlock;
   bool _isGameSync = false;
+  int _syncRequests = 0;
+  Duration _syncRequestedAt{};
 };
 
 }  // namespace zelmora::gofish

@@ -91,7 +91,7 @@ TutorialManager {
             tone: Theme.golden
         }
     }
-    Picture { id: ring; width: 290; height: width; source: "guide/touch"; visible: false }
+    Picture { id: ring; objectName: "Ring"; width: 290; height: width; source: "guide/touch"; visible: false }
     Picture { id: finger; objectName: "Finger"; width: 250; height: width; source: "guide/hand"; visible: false }
     Item {
         id: drag

@@ -175,6 +175,7 @@ void TutorialManager::ShowTeams() {
 Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
   _nextStepButton->SetActive(false);
   _stepCompleted = [this, home = parentItem()] {
+    _targetWatch.Stop();
     StopAndHide(_touchIcon);
     StopAndHide(_touchIndicator);
     setParentItem(home);
@@ -188,21 +189,39 @@ Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
   // The options can be chosen once they have flown to their places.
   co_await WaitUntil([clubs] { return !clubs || clubs->isEnabled(); }, cancel);
   if (!clubs) co_return;
-  const QPointF target = Transform(clubs).WorldPosition();
-  Transform(_touchIndicator).SetWorldPosition(target);
-  Transform(_touchIcon).SetWorldPosition(target - QPointF(0, WorldUnit));
+  PointAt(clubs);
+  _targetWatch.Watch(clubs, [this, clubs] { PointAt(clubs); });
   StartPulse(_touchIcon, TouchPulseScale);
   StartPulse(_touchIndicator, TouchPulseScale);
 }
 
+void TutorialManager::PointAt(QQuickItem* target) {
+  if (!target) return;
+  const QPointF place = Transform(target).WorldPosition();
+  Transform(_touchIndicator).SetWorldPosition(place);
+  Transform(_touchIcon).SetWorldPosition(place - QPointF(0, WorldUnit));
+}
+
+void TutorialManager::DragFrom(QQuickItem* card) {
+  Animate(_dragIcon).Kill();
+  Transform(_dragIcon).SetWorldPosition(Transform(card).WorldPosition());
+  Animate(_dragIcon).MoveTo({0, 0}, DragIconTravel).SetLoops(Forever);
+}
+
 Task<> TutorialManager::ShowFirstCardHelp(CancellationToken cancel) {
-  _stepCompleted = [this] { StopAndHide(_dragIcon); };
+  _stepCompleted = [this] {
+    _targetWatch.Stop();
+    StopAndHide(_dragIcon);
+  };
 
   co_await Delay(FirstCardHelpDelay, cancel);
   CardController* card = _deckController->PeekCard(TutorialLogic::FirstLead);
-  Transform(_dragIcon).SetWorldPosition(
-      Transform(card ? static_cast<QQuickItem*>(card) : _deckController).WorldPosition());
-  Animate(_dragIcon).MoveTo({0, 0}, DragIconTravel).SetLoops(Forever);
+  const QPointer<QQuickItem> start = card ? card : static_cast<QQuickItem*>(_deckController);
+  // The hand travels from where the card is now, also after the window has changed its shape.
+  DragFrom(start);
+  _targetWatch.Watch(start, [this, start] {
+    if (start) DragFrom(start);
+  });
   co_await Delay(DragIconShowDelay, cancel);
   _dragIcon->setVisible(true);
 }

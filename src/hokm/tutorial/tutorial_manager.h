@@ -5,6 +5,7 @@
 #include "core/behaviour/common_behaviour.h"
 #include "hokm/match/controller/game_manager.h"
 #include "hokm/table/cards/deck_controller.h"
+#include "hokm/tutorial/place_watch.h"
 #include "hokm/tutorial/tutorial_logic.h"
 #include "hokm/tutorial/tutorial_step.h"
 #include "ui/text/custom_text.h"
@@ -47,6 +48,8 @@ class TutorialManager : public core::CommonBehaviour {
   void ShowTeams();
   Task<> ShowTrumpHelp(CancellationToken cancel);
   Task<> ShowFirstCardHelp(CancellationToken cancel);
+  void PointAt(QQuickItem* target);
+  void DragFrom(QQuickItem* card);
   void PulseScoreBoard();
   void EnablePlayableCards();
   void ShowBottomButtons();
@@ -57,6 +60,8 @@ class TutorialManager : public core::CommonBehaviour {
   /// Cancelled when the step ends, which takes away whatever the step has put up.
   CancellationSource _step;
   std::function<void()> _stepCompleted;
+  /// What the step points at, followed while the window changes its shape.
+  PlaceWatch _targetWatch;
 };
 
 }  // namespace zelmora::hokm

@@ -20,6 +20,9 @@ class ILocalizationCacheStore {
 /// The packs in one file, which is replaced atomically.
 class BinaryLocalizationCacheStore final : public ILocalizationCacheStore {
  public:
+  /// Every language at its largest pack (`LargestPackBytes`) fits several times over.
+  static constexpr qsizetype LargestCacheBytes = 8 * 1024 * 1024;
+
   explicit BinaryLocalizationCacheStore(QString filePath) : _filePath(std::move(filePath)) {}
 
   [[nodiscard]] std::optional<LanguagePacks> Load() override;

@@ -1,6 +1,7 @@
 #include "localization/numbers/number_texts.h"
 
 #include "localization/game_localization.h"
+#include "platform/text/numbers.h"
 
 namespace zelmora::localization {
 
@@ -10,6 +11,15 @@ QString ModifyNumbersWithLanguage(QString text) {
     if (character >= u'0' && character <= u'9') character = QChar(u'۰' + character.digitValue());
   }
   return text;
+}
+
+QString GroupedNumber(std::int64_t amount) {
+  return Format(u"{0:N0}", amount);
+}
+
+QString GroupedNumber(const QString& amount) {
+  const auto value = ParseInt64(amount);
+  return value ? GroupedNumber(*value) : amount;
 }
 
 QString ToFormattedString(TimeSpan span, bool singleDay) {

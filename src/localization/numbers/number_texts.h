@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 
 #include "platform/text/date_time.h"
@@ -9,6 +11,12 @@ namespace zelmora::localization {
 
 /// In Persian, the text with Persian digits in place of the ASCII ones; otherwise the text itself.
 QString ModifyNumbersWithLanguage(QString text);
+
+/// An amount of coins, chips or trophies with its thousands grouped: "12,500", which the text widget shows in Persian
+/// as "۱۲٬۵۰۰", with the language's digits and separator.
+QString GroupedNumber(std::int64_t amount);
+/// As above for an amount written as digits; any other text is kept.
+QString GroupedNumber(const QString& amount);
 
 /// A countdown: "0:0:07", "0:05:09", "07:05:09". From one day on it is "49:05:09", or "2 Days" with `singleDay`. A time
 /// that has passed shows as zero.

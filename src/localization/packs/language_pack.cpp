@@ -6,6 +6,13 @@
 
 namespace zelmora::localization {
 
+qsizetype SizeOf(const LocalizationSyncData& pack) {
+  qsizetype bytes = 0;
+  for (const auto& [key, text] : pack.Localizations.asKeyValueRange())
+    bytes += key.toUtf8().size() + text.toUtf8().size();
+  return bytes;
+}
+
 QStringList LanguagesOf(const LanguagePacks& packs) {
   QStringList codes;
   for (const auto& [code, pack] : packs) codes.append(code);

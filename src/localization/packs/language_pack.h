@@ -19,6 +19,14 @@ struct LocalizationSyncData {
   bool operator==(const LocalizationSyncData&) const = default;
 };
 
+/// The most that one language may hold: some twenty times the game's own texts, which are under a thousand keys and
+/// 60 KB. A server's pack past either is refused before it reaches the cache, which every start reads whole.
+constexpr qsizetype LargestPackKeys = 20'000;
+constexpr qsizetype LargestPackBytes = 2 * 1024 * 1024;
+
+/// The UTF-8 bytes of a pack's keys and texts.
+[[nodiscard]] qsizetype SizeOf(const LocalizationSyncData& pack);
+
 /// Packs by their language code, which is case-sensitive.
 using LanguagePacks = std::map<QString, LocalizationSyncData>;
 

@@ -63,6 +63,9 @@ void CheckRecord(const std::optional<LocalizationSyncDto>& record, QSet<QString>
     throw LocalizationError(Format(u"Language '{0}' has invalid version {1}.", code, record->Version));
   }
   if (!record->Localizations) throw LocalizationError(Format(u"Language '{0}' has no localization data.", code));
+  if (record->Localizations->Entries.size() > static_cast<std::size_t>(LargestPackKeys)) {
+    throw LocalizationError(Format(u"Language '{0}' is larger than a pack may be.", code));
+  }
   for (const auto& [key, text] : record->Localizations->Entries) {
     if (key.isEmpty()) throw LocalizationError(Format(u"Language '{0}' contains an empty localization key.", code));
     if (text.isNull()) throw LocalizationError(Format(u"Language '{0}' contains a null value for '{1}'.", code, key));
@@ -81,6 +84,9 @@ bool MergeRecord(const LocalizationSyncDto& record, LanguagePacks& packs) {
   pack.Version = record.Version;
   for (const auto& [key, text] : record.Localizations->Entries) pack.Localizations.insert(key, text);
   for (const QString& key : record.RemovedKeys) pack.Localizations.remove(key);
+  if (pack.Localizations.size() > LargestPackKeys || SizeOf(pack) > LargestPackBytes) {
+    throw LocalizationError(Format(u"Language '{0}' is larger than a pack may be.", record.LanguageCode));
+  }
   return true;
 }
 

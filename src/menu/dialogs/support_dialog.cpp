@@ -17,7 +17,8 @@ void SupportDialog::Init(session::InitDataStore& initData, ui::IDialogManager& d
   _dialogManager = &dialogManager;
   _regionDetection = &regionDetection;
   _telegramSection->setVisible(!regionDetection.IsInParadise());
-  SetIdentity(Format(u"v{0} · ID {1}", QCoreApplication::applicationVersion(), initData.User()->user_id));
+  SetIdentity(localization::GameLocalization::Translate(
+      u"Dialog/Support/Identity"_s, QCoreApplication::applicationVersion(), initData.User()->user_id));
 }
 
 void SupportDialog::SendEmail() {

@@ -2,6 +2,7 @@
 
 #include "core/signals/menu_signals.h"
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
 #include "menu/tutorial/tutorial_dialog.h"
 #include "platform/tween/animate.h"
 
@@ -9,7 +10,7 @@ namespace zelmora::menu {
 namespace {
 
 QString RewardText(int amount) {
-  return amount == 0 ? QString() : QString::asprintf("%+d", amount);
+  return amount == 0 ? QString() : (amount > 0 ? u"+"_s : QString()) + localization::GroupedNumber(amount);
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ void TableViewManager::SetDeckVisualState(const DeckVisualState& state, TweenTim
 
 void TableViewManager::ConfigureEnterButton(ui::CustomButton& button) const {
   button.SetActive(true);
-  button.SetText(localization::GameLocalization::Translate(u"Page/Home/Table/PlayWithCost"_s, _room.entry));
+  button.SetText(localization::GameLocalization::Translate(u"Page/Home/Table/PlayWithCost"_s,
+                                                           localization::GroupedNumber(_room.entry)));
   button.SetInteractable(!Locked());
 }
 

@@ -11,36 +11,48 @@ XPBar {
     xpProgressText: track.label
     trophyCounter: trophies
     trophyButton: league
+    nextLevelGift: gift
 
-    ProgressBar {
-        id: track
-        objectName: "Progress"
-        anchors { left: parent.left; leftMargin: 70; right: trophies.left; rightMargin: 44; verticalCenter: parent.verticalCenter }
-        height: 56
-        rightToLeft: false
-        value: bar.fill
-    }
-    StarBadge { objectName: "Level"; width: 108; visible: bar.level > 0; text: bar.level }
-    OpenOverlayPageButton {
-        objectName: "LevelPrize"
-        anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
-        width: 124
-        height: 124
-        visible: bar.hasPrize
-        type: Overlays.XP
+    // Like every bar, it fills in the reading direction, from the level's star.
+    Mirrored {
+        anchors.fill: parent
 
-        Picture { anchors { fill: parent; margins: -24 } source: "common/glow"; color: Theme.gold }
-        Picture { anchors.fill: parent; source: "shop/gift" }
-        NoticeDot { x: 84; width: 44 }
-    }
-    CurrencyCounter {
-        id: trophies
-        objectName: "Trophies"
-        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        width: 250
-        icon: "common/trophy"
-        pill.mirrored: false
+        ProgressBar {
+            id: track
+            objectName: "Progress"
+            anchors { left: parent.left; leftMargin: 70; right: trophies.left; rightMargin: 44; verticalCenter: parent.verticalCenter }
+            height: 56
+            value: bar.fill
+        }
+        StarBadge { objectName: "Level"; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 108; visible: bar.level > 0; text: bar.level }
+        OpenOverlayPageButton {
+            objectName: "LevelPrize"
+            anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
+            width: 124
+            height: 124
+            visible: bar.hasPrize
+            type: Overlays.XP
 
-        OpenOverlayPageButton { id: league; objectName: "TrophyButton"; anchors.fill: parent; type: Overlays.League }
+            Picture { anchors { fill: parent; margins: -24 } source: "common/glow"; color: Theme.gold }
+            Picture { anchors.fill: parent; source: "shop/gift" }
+            NoticeDot { x: 84; width: 44 }
+        }
+        PrizeGiftBox {
+            id: gift
+            objectName: "NextLevelGift"
+            anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
+            width: 124
+            opensDownwards: true
+        }
+        CurrencyCounter {
+            id: trophies
+            objectName: "Trophies"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 250
+            icon: "common/trophy"
+            pill.mirrored: false
+
+            OpenOverlayPageButton { id: league; objectName: "TrophyButton"; anchors.fill: parent; type: Overlays.League }
+        }
     }
 }

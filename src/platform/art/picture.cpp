@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -40,6 +41,20 @@ QSizeF NaturalSize(const QString& source) {
   return *found;
 }
 
+/// Names the drawing's content, so that an image kept from a run with other art is never taken for this one's.
+QString DrawingDigest(const QString& source) {
+  static QHash<QString, QString> digests;
+  auto found = digests.constFind(source);
+  if (found == digests.cend()) {
+    QFile file(DrawingPath(source));
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    constexpr int DigestLength = 16;
+    const auto digest = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().left(DigestLength);
+    found = digests.insert(source, QString::fromLatin1(digest));
+  }
+  return *found;
+}
+
 QRectF CentredIn(QSizeF size, QSizeF frame) {
   return {QPointF((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2), size};
 }
@@ -60,6 +75,7 @@ void EraseUnsweptPart(QImage& image, qreal share) {
 /// Everything that the image depends on, by value, so that it can be painted on another thread.
 struct Picture::Look {
   QString Source;
+  QString Digest;
   QSizeF NaturalSize;
   QSize Pixels;
   qreal Width = 0;
@@ -73,8 +89,10 @@ struct Picture::Look {
   [[nodiscard]] bool HasEffects() const { return Mirrored || Flat || Grayscale || Color != Qt::white; }
 
   [[nodiscard]] QString Key() const {
-    QString key = u"%1 %2x%3 %4 %5"_s.arg(Source).arg(Pixels.width()).arg(Pixels.height()).arg(Mode).arg(TileSize);
+    QString key =
+        u"%1 %2 %3x%4 %5 %6"_s.arg(Source, Digest).arg(Pixels.width()).arg(Pixels.height()).arg(Mode).arg(TileSize);
     // The plain drawing is not kept beside the changed one, which is all that shows.
+    if (Mode == Tile) key += u" %1"_s.arg(Width);
     if (HasEffects()) key += u" %1 %2%3%4"_s.arg(Color.rgba()).arg(Mirrored).arg(Flat).arg(Grayscale);
     return key;
   }
@@ -161,6 +179,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) 
 std::optional<Picture::Look> Picture::CurrentLook() const {
   if (!isVisible() || _naturalSize.isEmpty() || size().isEmpty() || _fillAmount == 0) return std::nullopt;
   return Look{.Source = _source,
+              .Digest = DrawingDigest(_source),
               .NaturalSize = _naturalSize,
               .Pixels = raster::PixelSize(*this, PaintedArea().size() * _detail),
               .Width = width(),

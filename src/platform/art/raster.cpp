@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/art/painted_store.h"
 #include "platform/scene/stage.h"
 
 namespace zelmora::platform::raster {
@@ -29,6 +30,8 @@ namespace {
 constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
+// An image that the store holds is read back in a small part of the time that painting it takes.
+constexpr qsizetype SpareBytesBesideStore = 1024 * 1024;
 constexpr std::chrono::milliseconds QuietBeforeTrimming(500);
 
 /// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
@@ -47,8 +50,22 @@ QThreadPool& Painters() {
   return *pool;
 }
 
+/// What `paint` paints, or what the store kept of it in an earlier run. Runs on any thread.
+QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::function<QImage()>& paint, bool keepsHere) {
+  if (!store) return paint();
+  if (auto found = store->Find(key)) return *std::move(found);
+  QImage image = paint();
+  if (keepsHere) {
+    store->Keep(key, image);
+  } else {
+    // The store outlives the painters' threads, which it waits for.
+    Painters().start([store, key, image] { store->Keep(key, image); });
+  }
+  return image;
+}
+
 /// Every image that something still shows or is about to show, and of the others the most recently used, up to
-/// `SpareBytes`.
+/// `SpareBytes`, or fewer while a store keeps them on disk.
 class ImageCache {
  public:
   QImage Get(const QString& key, const std::function<QImage()>& paint) {
@@ -58,7 +75,7 @@ class ImageCache {
       entry.IsAwaited = false;
       if (entry.Painting.isValid()) TakePainted(entry);
     } else {
-      _entries.push_front({key, paint()});
+      _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint, false)});
       _places.insert(key, _entries.begin());
       DropSpares();
     }
@@ -73,10 +90,19 @@ class ImageCache {
       _entries.front().IsAwaited = true;
       return;
     }
-    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(paint)), true});
+    auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint)] {
+      return FoundOrPainted(store, key, paint, true);
+    };
+    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(findOrPaint)), true});
     _hasPainted = true;
     _places.insert(key, _entries.begin());
     DropSpares();
+  }
+
+  /// Only once nothing is being painted.
+  void Clear() {
+    _entries.clear();
+    _places.clear();
   }
 
  private:
@@ -127,6 +153,7 @@ class ImageCache {
   }
 
   void DropSpares() {
+    const qsizetype kept = PaintedStore::CurrentOrNull() ? SpareBytesBesideStore : SpareBytes;
     qsizetype spare = 0;
     for (auto entry = std::next(_entries.begin()); entry != _entries.end();) {
       if (entry->IsAwaited || (entry->Painting.isValid() && !entry->Painting.isFinished())) {
@@ -134,7 +161,7 @@ class ImageCache {
         continue;
       }
       if (entry->Painting.isValid()) TakePainted(*entry);
-      if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > SpareBytes) {
+      if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > kept) {
         _places.remove(entry->Key);
         entry = _entries.erase(entry);
       } else {
@@ -186,6 +213,11 @@ void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage
 void FinishPainting() {
   // Once it is done, the pool also ends its threads.
   Painters().waitForDone();
+}
+
+void ForgetPainted() {
+  FinishPainting();
+  TheCache().Clear();
 }
 
 QImage Blank(QSize pixels) {

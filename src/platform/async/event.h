@@ -41,8 +41,13 @@ class ListenerList {
   ListenerList& operator=(const ListenerList&) = delete;
   ~ListenerList() { EndAll(); }
 
+  // Adding costs a constant time on average: the dead are swept only once the list has doubled since the last sweep,
+  // so a thousand rows that each subscribe cost a thousand steps and not a million.
   std::shared_ptr<Entry> Add() {
-    Prune();
+    if (_entries.size() >= _sweepAt) {
+      Prune();
+      _sweepAt = std::max(FirstSweep, 2 * _entries.size());
+    }
     return _entries.emplace_back(std::make_shared<Entry>());
   }
 
@@ -88,7 +93,10 @@ class ListenerList {
     if (!dead.empty()) std::erase(_entries, nullptr);
   }
 
+  static constexpr std::size_t FirstSweep = 8;
+
   std::vector<std::shared_ptr<Entry>> _entries;
+  std::size_t _sweepAt = FirstSweep;
 };
 
 }  // namespace detail

@@ -50,6 +50,31 @@ QNetworkRequest Prepare(const HttpRequest& request) {
   return prepared;
 }
 
+/// Cuts the answer off as soon as it grows past its limit, or announces that it will.
+class AnswerLimit {
+ public:
+  AnswerLimit(QNetworkReply& reply, qsizetype maxSize) : _maxSize(maxSize) {
+    const auto check = [this, &reply] {
+      const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+      if (_exceeded || (announced <= _maxSize && reply.bytesAvailable() <= _maxSize)) return;
+      _exceeded = true;
+      reply.abort();
+    };
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, qApp, check);
+    QObject::connect(&reply, &QNetworkReply::readyRead, qApp, check);
+  }
+
+  void ThrowIfExceeded() const {
+    if (_exceeded) {
+      throw HttpError(QNetworkReply::ProtocolFailure, u"The answer is longer than %1 bytes."_s.arg(_maxSize));
+    }
+  }
+
+ private:
+  qsizetype _maxSize;
+  bool _exceeded = false;
+};
+
 HttpResponse ReadAnswer(QNetworkReply& reply) {
   HttpResponse response{.Status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                         .Reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()};
@@ -78,8 +103,10 @@ Task<HttpResponse> SendHttp(HttpRequest request, CancellationToken cancel) {
 
   // Queued, so that the reply is not destroyed inside its own signal.
   const TaskSource<> finished;
+  const AnswerLimit limit(*reply, request.MaxAnswerSize);
   QObject::connect(reply, &QNetworkReply::finished, qApp, [finished] { finished.SetResult(); }, Qt::QueuedConnection);
   co_await WithTimeout(finished.GetTask(), request.Timeout, cancel);
+  limit.ThrowIfExceeded();
   co_return ReadAnswer(*reply);
 }
 

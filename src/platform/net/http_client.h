@@ -36,6 +36,12 @@ struct HttpRequest {
   QByteArray Body;
   /// For the whole exchange, on the game's clock.
   Duration Timeout = 100s;
+  /// A longer answer is cut off and fails with `HttpError`.
+  qsizetype MaxAnswerSize = LargestAnswerSize;
+
+  /// Ten times the largest answer of the backend, the init data of a player with everything unlocked, which is some
+  /// hundreds of kilobytes; the language packs are bounded below it too.
+  static constexpr qsizetype LargestAnswerSize = 4 * 1024 * 1024;
 };
 
 /// A server's complete answer, whatever its status.
@@ -48,7 +54,8 @@ struct HttpResponse {
 };
 
 /// One exchange on a connection of its own, without cookies or a cache. A request with a body or an authorization is
-/// never sent twice. Fails with `HttpError`, `TimeoutError` or `OperationCanceled`.
+/// never sent twice. Fails with `HttpError` (also for an answer longer than the request allows), `TimeoutError` or
+/// `OperationCanceled`.
 Task<HttpResponse> SendHttp(HttpRequest request, CancellationToken cancel = {});
 
 /// The request as Qt wants it. Throws `HttpError` for a header value that would start another header.

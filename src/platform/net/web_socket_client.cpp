@@ -7,7 +7,11 @@
 namespace zelmora::platform {
 
 // The socket must survive the signal in which we are destroyed, so it is deleted later, at the latest with its parent.
-WebSocketClient::WebSocketClient() : _socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, qApp)) {
+WebSocketClient::WebSocketClient(qsizetype maxMessageSize)
+    : _socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, qApp)) {
+  // Qt reads a frame's length first, so a longer frame is refused before its bytes are kept.
+  _socket->setMaxAllowedIncomingFrameSize(static_cast<quint64>(maxMessageSize));
+  _socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(maxMessageSize));
   QObject::connect(_socket, &QWebSocket::connected, qApp, [this] { OnConnected(); });
   QObject::connect(_socket, &QWebSocket::disconnected, qApp, [this] { OnLost(); });
   QObject::connect(_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), qApp, [this] {

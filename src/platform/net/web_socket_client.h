@@ -16,7 +16,8 @@ namespace zelmora::platform {
 /// aborted or destroyed from inside its own events.
 class WebSocketClient {
  public:
-  WebSocketClient();
+  /// A message or a frame longer than `maxMessageSize` bytes on the wire ends the connection before it is gathered.
+  explicit WebSocketClient(qsizetype maxMessageSize);
   ~WebSocketClient();
 
   /// A whole message, binary or text (as UTF-8).

@@ -9,6 +9,8 @@ namespace zelmora::platform {
 namespace {
 
 const QString PreferencesFile = u"preferences.json"_s;
+/// Far above the few dozen short values that the game keeps.
+constexpr qsizetype LargestPreferencesBytes = 1 << 20;
 
 }  // namespace
 
@@ -17,7 +19,12 @@ PreferenceStore::PreferenceStore(const DataFolder& folder) : _folder(folder) {
   _autoSave.callOnTimeout([this] { Save(); });
 
   if (!_folder.Exists(PreferencesFile)) return;
-  const auto document = QJsonDocument::fromJson(_folder.Read(PreferencesFile).value_or(QByteArray()));
+  QJsonDocument document;
+  try {
+    document = QJsonDocument::fromJson(_folder.Read(PreferencesFile, LargestPreferencesBytes).value_or(QByteArray()));
+  } catch (const DamagedFileError&) {
+    // Left for the next save to replace.
+  }
   if (!document.isObject()) qWarning("The stored preferences are damaged; starting with none.");
   _values = document.object();
 }

@@ -17,6 +17,9 @@ constexpr Duration ConnectionCheckTimeout = 5s;
 constexpr Duration ConnectionFreshness = 1s;
 constexpr Duration BackOffStep = 500ms;
 constexpr Duration LongestBackOff = 5000ms;
+/// A push is a notice, an invitation or a list of them, a few kilobytes. The bound leaves room for a list of some
+/// thousands of invitations, of which the screen keeps the newest hundred.
+constexpr qsizetype LargestPush = 1024 * 1024;
 
 bool IsOnThisMachine(const QUrl& url) {
   return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();
@@ -120,7 +123,7 @@ Task<> EventSocketServices::RunLoop(CancellationToken cancel, CancellationToken 
 // Answers the close reason of a connection that was up, and none for an attempt that failed.
 Task<std::optional<QString>> EventSocketServices::RunConnection(CancellationToken cancel) {
   _userId = _broker.UserId();
-  _transport = MakeTransport(_broker);
+  _transport = MakeTransport(_broker, LargestPush);
   _transport->OnMessage.Subscribe(this, &EventSocketServices::HandleText);
   std::optional<QString> closeReason;
   try {

@@ -11,12 +11,13 @@ QString GetWebSocketUri(const QString& address) {
   return address.startsWith(Http) && address != Http ? u"ws"_s + address.sliced(Http.size()) : address;
 }
 
-std::unique_ptr<WebSocketBrocker> MakeTransport(const backend::NetworkHttpBroker& broker) {
+std::unique_ptr<WebSocketBrocker> MakeTransport(const backend::NetworkHttpBroker& broker, qsizetype maxMessageSize) {
   const backend::UserInfo session = broker.UserInfo ? *broker.UserInfo : backend::UserInfo();
   return std::make_unique<WebSocketBrocker>(HttpHeaders{{"Authorization", broker.Authorization()},
                                                         {"X-Language", session.lang.toUtf8()},
                                                         {"ClientVersion", session.clientVersion.toUtf8()},
-                                                        {"Compressed", "true"}});
+                                                        {"Compressed", "true"}},
+                                            maxMessageSize);
 }
 
 void KeepAliveTimer::Start(Duration firstDelay, Duration period) {

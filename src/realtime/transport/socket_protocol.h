@@ -29,7 +29,8 @@ inline constexpr Duration MovePause = 7000ms;
 QString GetWebSocketUri(const QString& address);
 
 /// A compressed transport whose handshake carries the broker's session as it is now.
-std::unique_ptr<WebSocketBrocker> MakeTransport(const backend::NetworkHttpBroker& broker);
+std::unique_ptr<WebSocketBrocker> MakeTransport(const backend::NetworkHttpBroker& broker,
+                                                qsizetype maxMessageSize = WebSocketBrocker::MaxMessageSize);
 
 /// A periodic timer whose first tick has a delay of its own. Its period comes from a server, so it has a floor.
 class KeepAliveTimer {

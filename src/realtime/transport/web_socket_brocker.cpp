@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/async/frame_loop.h"
 #include "platform/net/deflate.h"
 #include "realtime/transport/network_log.h"
 
 namespace zelmora::realtime {
 
-WebSocketBrocker::WebSocketBrocker(HttpHeaders headers)
+WebSocketBrocker::WebSocketBrocker(HttpHeaders headers, qsizetype maxMessageSize)
     : _headers(std::move(headers)),
+      _maxMessageSize(maxMessageSize),
       _compressed(std::ranges::count(_headers, HttpHeaders::value_type("Compressed", "true")) > 0),
+      _socket(maxMessageSize),
       _received(_socket.OnMessage.Listen(
           [this](const QByteArray& message) { WhenRunning([this, message] { Read(message); }); })) {}
 
@@ -43,6 +46,8 @@ void WebSocketBrocker::Close() {
 
 void WebSocketBrocker::Dispose() {
   if (std::exchange(_disposed, true)) return;
+  _backlog.clear();
+  _backlogBytes = 0;
   _readWatch.Stop();
   _sendWatch.Stop();
   _socket.Abort();
@@ -57,11 +62,39 @@ void WebSocketBrocker::WhenRunning(std::function<void()> step) {
   }
 }
 
+// The game takes what the sockets bring once a frame, so a fast server would otherwise fill the memory with what waits
+// for it. Past a frame's budget messages wait as they came, which for a compressed line is small.
 void WebSocketBrocker::Read(const QByteArray& message) {
-  const auto bytes = _compressed ? Inflate(message, MaxMessageSize) : message;
-  if (!bytes) return Fail("A message is damaged or too large");
   WatchSilence();
+  if (_backlog.empty() && _passedThisFrame < FrameBudget) return Pass(message);
+  _backlogBytes += message.size();
+  if (_backlogBytes > LargestBacklog) return Fail("The messages come faster than the game can take them");
+  _backlog.push_back(message);
+}
+
+void WebSocketBrocker::Pass(const QByteArray& message) {
+  const auto bytes = _compressed ? Inflate(message, _maxMessageSize) : message;
+  if (!bytes || bytes->size() > _maxMessageSize) return Fail("A message is damaged or too large");
+  if (_passedThisFrame == 0 && FrameLoop::Exists()) {
+    FrameLoop::Current().Post([this, alive = std::weak_ptr(_alive)] {
+      if (alive.expired()) return;
+      _passedThisFrame = 0;
+      PassBacklog();
+    });
+  }
+  _passedThisFrame += bytes->size();
   OnMessage.Dispatch(QString::fromUtf8(*bytes));
+}
+
+void WebSocketBrocker::PassBacklog() {
+  const std::weak_ptr alive = _alive;
+  while (!_backlog.empty() && _passedThisFrame < FrameBudget && !_disposed) {
+    const QByteArray message = std::move(_backlog.front());
+    _backlog.pop_front();
+    _backlogBytes -= message.size();
+    Pass(message);
+    if (alive.expired()) return;  // A listener may end us.
+  }
 }
 
 void WebSocketBrocker::Write(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -20,10 +22,17 @@ class WebSocketBrocker {
   static constexpr Duration SendTimeout = 5s;
   static constexpr qsizetype PlainFrameSize = 4096;
   static constexpr qsizetype CompressedFrameSize = 2048;
-  static constexpr qsizetype MaxMessageSize = 16 * 1024 * 1024;
+  /// What a message may be at most, on the wire and inflated, unless its socket sets less. A room's sync, its largest
+  /// message, is a few kilobytes.
+  static constexpr qsizetype MaxMessageSize = 1024 * 1024;
+  /// What one connection hands on to the game in one frame, inflated. More waits, still compressed, for the next.
+  static constexpr qsizetype FrameBudget = 1024 * 1024;
+  /// What may wait for later frames, as it came. A server that sends faster than the game reads is cut off.
+  static constexpr qsizetype LargestBacklog = 4 * 1024 * 1024;
 
-  /// The header "Compressed" = "true" makes every message raw DEFLATE in binary frames, in both directions.
-  explicit WebSocketBrocker(HttpHeaders headers);
+  /// The header "Compressed" = "true" makes every message raw DEFLATE in binary frames, in both directions. A message
+  /// longer than `maxMessageSize`, on the wire or inflated, ends the connection.
+  explicit WebSocketBrocker(HttpHeaders headers, qsizetype maxMessageSize = MaxMessageSize);
 
   Event<QString> OnMessage;
   /// The longest silence of a plain connection. A compressed one waits without limit.
@@ -44,12 +53,21 @@ class WebSocketBrocker {
  private:
   void WhenRunning(std::function<void()> step);
   void Read(const QByteArray& message);
+  void Pass(const QByteArray& message);
+  void PassBacklog();
   void Write(const QString& text);
   void WatchSilence();
   void Fail(const char* reason);
 
   HttpHeaders _headers;
+  qsizetype _maxMessageSize;
   bool _compressed;
+  /// Inflated bytes handed on since the last frame began.
+  qsizetype _passedThisFrame = 0;
+  std::deque<QByteArray> _backlog;
+  qsizetype _backlogBytes = 0;
+  /// Read by the frame that follows a busy one, which may come after our end.
+  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
   bool _running = false;
   bool _disposed = false;
   std::vector<std::function<void()>> _waitingSteps;

@@ -1,6 +1,7 @@
 #include "shop/celebrations/celebration_dialog.h"
 
 #include "core/util/extensions.h"
+#include "localization/numbers/number_texts.h"
 #include "platform/scene/templates.h"
 #include "platform/text/numbers.h"
 #include "session/levels/level_config_handlers.h"
@@ -43,7 +44,7 @@ void CelebrationDialog::Celebrate() {
   for (const auto& prize : record.celebrateMetas) {
     const auto* currency = _wallet->GetCurrencyData(prize.icon);
     if (!currency || !CelebrationData::DoesIconExist(prize.icon)) continue;
-    const QString amount = prize.amount ? QString::number(*prize.amount) : QString();
+    const QString amount = prize.amount ? localization::GroupedNumber(*prize.amount) : QString();
     Instantiate(u"CelebrationPrizeItem"_s, _rewardsParent, {{u"icon"_s, currency->icon}, {u"text"_s, amount}});
   }
 }

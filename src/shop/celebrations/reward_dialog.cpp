@@ -1,12 +1,14 @@
 #include "shop/celebrations/reward_dialog.h"
 
+#include "localization/numbers/number_texts.h"
+
 namespace zelmora::shop {
 
 Task<> RewardDialog::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
   const auto& reward = RequireData<RewardShowData>();
   if (reward.Message.isEmpty()) {
-    _bodyText->SetTextWithValueByKey(u"Dialog/Reward/Message"_s, reward.RewardCount);
+    _bodyText->SetTextWithValueByKey(u"Dialog/Reward/Message"_s, localization::GroupedNumber(reward.RewardCount));
   } else {
     _bodyText->SetText(reward.Message);
   }

@@ -37,16 +37,11 @@ InviteFriendsDialog {
             height: 170
 
             CustomText { y: 14; width: parent.width; height: 56; key: "Dialog/InviteFriends/YourCode"; size: Theme.textSmall; color: Theme.inkSoft }
-            // Shown as it must be typed, so without the language's digits.
-            Text {
+            CustomText {
                 objectName: "OwnCode"
                 anchors { fill: parent; margins: 20; topMargin: 66 }
                 text: dialog.userId
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                fontSizeMode: Text.Fit
-                font { pixelSize: Theme.textTitle; bold: true; letterSpacing: 6 }
+                size: Theme.textTitle
                 color: Theme.ruby
             }
         }

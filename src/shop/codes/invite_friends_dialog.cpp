@@ -4,6 +4,7 @@
 #include "core/log/logger.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
 #include "platform/device/device.h"
 
 namespace zelmora::shop {
@@ -21,7 +22,8 @@ void InviteFriendsDialog::Init(session::InitDataStore& initData, core::IRegionDe
 Task<> InviteFriendsDialog::OnBeforeShow(ui::IBeforeShowData data) {
   if (const auto* offer = core::Extensions::FindBy(_initData->GameInitData()->FreeCoins,
                                                    records::FreeCoinType::Refferal, &records::FreeCoinsDto::type)) {
-    _bodyText->SetTextWithValueByKey(u"Dialog/InviteFriends/Message"_s, offer->coins.value_or(UsualInvitationCoins));
+    _bodyText->SetTextWithValueByKey(u"Dialog/InviteFriends/Message"_s,
+                                     localization::GroupedNumber(offer->coins.value_or(UsualInvitationCoins)));
   }
   return Dialog::OnBeforeShow(std::move(data));
 }

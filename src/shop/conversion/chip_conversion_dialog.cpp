@@ -3,6 +3,7 @@
 #include "backend/api/client_api_service.h"
 #include "core/log/logger.h"
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
 #include "session/levels/level_config_handlers.h"
 #include "shop/gain.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -28,8 +29,8 @@ Task<> ChipConversionDialog::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
   const auto& offer = RequireData<ui::ChipConversionShowData>();
   _conversionRequest = {.Coin = offer.CoinNeededAmount, .Chip = offer.ChipConvertedAmount};
-  _coinAmountText->SetText(offer.CoinNeededAmount);
-  _chipAmountText->SetText(offer.ChipConvertedAmount);
+  _coinAmountText->SetText(localization::GroupedNumber(offer.CoinNeededAmount));
+  _chipAmountText->SetText(localization::GroupedNumber(offer.ChipConvertedAmount));
 
   SetHasEnoughCoins(_wallet->Balance(session::CurrencyType::Coin) >= offer.CoinNeededAmount);
   _coinAmountText->SetColor(_hasEnoughCoins ? Qt::white : Qt::red);

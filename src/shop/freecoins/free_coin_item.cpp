@@ -1,6 +1,7 @@
 #include "shop/freecoins/free_coin_item.h"
 
 #include "core/util/extensions.h"
+#include "localization/numbers/number_texts.h"
 
 namespace zelmora::shop {
 
@@ -13,7 +14,8 @@ void FreeCoinItem::Inject(session::InitDataStore& initData, session::IShopItemsI
 void FreeCoinItem::Init(bool isUsedBefore, const records::FreeCoinsDto& data) {
   SetInteractable(!(isUsedBefore && DeactiveOnUse()));
   _id = data.id;
-  SetCoinCountText(isUsedBefore || data.coins == 0 ? QString() : Format(u"+{0}", data.coins));
+  SetCoinCountText(isUsedBefore || data.coins.value_or(0) == 0 ? QString()
+                                                               : u"+"_s + localization::GroupedNumber(*data.coins));
   SetUsedBefore(isUsedBefore);
   const auto* art = _shopItemsIconContainer->GetShopFreeItemData(QString::number(data.id));
   SetIcon(art ? art->Icon : QString());

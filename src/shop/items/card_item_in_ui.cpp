@@ -1,5 +1,6 @@
 #include "shop/items/card_item_in_ui.h"
 
+#include "localization/numbers/number_texts.h"
 #include "platform/text/numbers.h"
 
 namespace zelmora::shop {
@@ -18,7 +19,7 @@ void CardItemInUI::Fill(const CardItemInUIData& data) {
   if (_package.view_object) _nameText->SetTextByKey(_package.view_object->name);
 
   const int price = _package.buyAmount.value_or(0);
-  _purchasableButton->Init({.Price = price != 0 ? QString::number(price) : QString(),
+  _purchasableButton->Init({.Price = price != 0 ? localization::GroupedNumber(price) : QString(),
                             .BuyableBase = price != 0,
                             .CurrencyType = _package.currencyType,
                             .IsOwned = data.IsOwned},

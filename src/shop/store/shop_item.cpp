@@ -13,7 +13,7 @@ constexpr auto BadgeHoldTime = 1s;
 constexpr auto BadgePause = 200ms;
 
 QString WithUnit(int amount, const QString& unitKey) {
-  return Format(u"{0} {1}", amount, localization::GameLocalization::Translate(unitKey));
+  return Format(u"{0} {1}", localization::GroupedNumber(amount), localization::GameLocalization::Translate(unitKey));
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void ShopItem::SetItemPromotion() {
   const int bonus = _itemDto.Promoted ? Gain(_itemDto.Amount, _itemDto.PromotionAmount.value_or(0)) : 0;
   const bool isGeneral = _itemDto.PromotionType.value_or(0) == static_cast<int>(records::PromotionType::General);
   AdditionalCoinPromotion* badge = isGeneral ? _additionalCoinPromotion : _firstTimeOfferBadge;
-  badge->Initialize(localization::ModifyNumbersWithLanguage(Format(u" + {0}", bonus)));
+  badge->Initialize(u" + "_s + localization::GroupedNumber(bonus));
   _additionalCoinPromotion->SetActive(bonus > 0 && isGeneral);
   _firstTimeOfferBadge->SetActive(bonus > 0 && !isGeneral);
 }

@@ -34,11 +34,18 @@ Item {
                 fillAmount: face.sliceAngle / 360
             }
             Item {
+                id: middle
+
+                // Where the slice's middle points on the screen, clockwise from the top, however the wheel has turned.
+                readonly property real heading: (((slice.index + 0.5) * face.sliceAngle + face.rotation) % 360 + 360) % 360
+
                 anchors.fill: parent
                 rotation: face.sliceAngle / 2
 
                 GoldText {
                     objectName: "Prize"
+                    // A label on the lower half of the wheel turns round, so that it is never read upside down.
+                    rotation: middle.heading > 90 && middle.heading < 270 ? 180 : 0
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 7 * face.unit
                     width: 25 * face.unit * face.room
@@ -46,7 +53,7 @@ Item {
                     size: Math.round(8.5 * face.unit * face.room)
                     bottomColor: Theme.goldLight
                     color: "white"
-                    text: slice.prize
+                    text: slice.prize.toLocaleString(Qt.locale("en_US"), "f", 0)
                 }
                 Picture {
                     anchors.horizontalCenter: parent.horizontalCenter

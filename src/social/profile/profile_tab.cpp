@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localization/numbers/number_texts.h"
 #include "platform/text/format.h"
 #include "session/levels/level_config_handlers.h"
 #include "social/profile/own_avatar.h"
@@ -32,10 +33,12 @@ void ProfileTab::ShowLeague() {
 void ProfileTab::ShowBalances() {
   const auto& level = _wallet->XpLevel();
   const int chipCap = session::XpLevelConfigHandler::GetShownChipCap(level.LevelId);
-  _trophyInfoPodium->SetInfo(QString::number(_initData->User()->UserTrophyLevelInfo.UserCurrentAmount.value_or(0)));
+  _trophyInfoPodium->SetInfo(
+      localization::GroupedNumber(_initData->User()->UserTrophyLevelInfo.UserCurrentAmount.value_or(0)));
   _levelInfoPodium->SetInfo(level.LevelTitle);
-  _coinsAmount->SetText(_wallet->Balance(CurrencyType::Coin));
-  _chipAmount->SetText(Format(u"{0} / {1}", _wallet->Balance(CurrencyType::Chip), chipCap));
+  _coinsAmount->SetText(localization::GroupedNumber(_wallet->Balance(CurrencyType::Coin)));
+  _chipAmount->SetText(Format(u"{0} / {1}", localization::GroupedNumber(_wallet->Balance(CurrencyType::Chip)),
+                              localization::GroupedNumber(chipCap)));
 }
 
 void ProfileTab::ShowRecord() {

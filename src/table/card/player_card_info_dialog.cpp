@@ -4,6 +4,7 @@
 
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
 #include "platform/async/wait.h"
 #include "session/levels/current_level_calculator.h"
 #include "session/levels/level_config_handlers.h"
@@ -60,7 +61,7 @@ void PlayerCardInfoDialog::ShowFriendship(bool isMyFriend) {
 
 void PlayerCardInfoDialog::SetPlayerStat() {
   ShowLeague(_player.trophy.value_or(0));
-  _trophyInfoPodium->SetInfo(_player.trophy ? QString::number(*_player.trophy) : QString());
+  _trophyInfoPodium->SetInfo(_player.trophy ? localization::GroupedNumber(*_player.trophy) : QString());
   _levelInfoPodium->SetInfo(_player.exp);
 }
 

@@ -1,13 +1,14 @@
 #include "table/dialogs/end_game_dialog.h"
 
 #include "core/util/extensions.h"
+#include "localization/numbers/number_texts.h"
 
 namespace zelmora::table {
 namespace {
 
 void ShowGain(PopReward& entry, int amount, const QString& lead) {
   entry.SetActive(amount != 0);
-  entry.SetText(lead + core::Extensions::GetSign(amount, false) + QString::number(amount));
+  entry.SetText(lead + core::Extensions::GetSign(amount, false) + localization::GroupedNumber(amount));
 }
 
 }  // namespace
@@ -30,10 +31,10 @@ void EndGameDialog::ShowTrophies(const EndGameShowData& result) {
   _trophyInfo->SetActive(trophies && trophies->MatchAbsoluteTrophy != 0);
   if (trophies && !trophies->TrophyActions.empty()) {
     SetEndGameTrophies(*trophies);
-    _trophyInfo->SetText(sign + QString::number(std::abs(qint64{trophies->DefaultTrophy})));
+    _trophyInfo->SetText(sign + localization::GroupedNumber(std::abs(qint64{trophies->DefaultTrophy})));
   } else {
     _endgameAnimator->DisableSubPanel();
-    _trophyInfo->SetText(sign + QString::number(result.TrophyAmount));
+    _trophyInfo->SetText(sign + localization::GroupedNumber(result.TrophyAmount));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "localization/game_localization.h"
 #include "ui/dialogs/toast_dialog_base.h"
 
@@ -26,6 +28,18 @@ class ToastDialog_PlayerLeft : public ui::ToastDialog_Base {
   Task<> PlayAnimation(bool isShowing) override;
 
  private:
+  /// The parts of the other dialogs that are open, in this toast's local terms, each with a margin.
+  [[nodiscard]] std::vector<QRectF> OpenDialogContents() const;
+  /// The nearest resting place above or below `wanted` where a toast of `size` covers none of them.
+  [[nodiscard]] QPointF ClearOfContents(QPointF wanted, QSizeF size) const;
+  /// Below the seat, clear of the other dialogs.
+  [[nodiscard]] QPointF RestingPlace() const;
+  void FollowShape();
+  [[nodiscard]] QPointF StartPosition() const {
+    const auto* data = std::any_cast<ToastShowData_PlayerLeft>(&BeforeShowData());
+    return data ? data->StartPos : QPointF();
+  }
+
   Tween _drift;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/avatars/profile_avatar.h"
 
+#include "localization/numbers/number_texts.h"
 #include "platform/scene/templates.h"
 #include "platform/text/numbers.h"
 
@@ -12,7 +13,7 @@ ProfileAvatar* ProfileAvatar::Creat(AvatarInfo info, const session::Wallet& wall
   const bool priced = info.Price != 0;
   PurchasableButton& button = *tile->_purchasableButton;
   button.GetText()->SetLocalizationFontStyle(priced && !info.IsOwned ? u"Numbers"_s : u"Main"_s);
-  button.Init({.Price = priced ? QString::number(info.Price) : QString(),
+  button.Init({.Price = priced ? localization::GroupedNumber(info.Price) : QString(),
                .BuyableBase = priced,
                .CurrencyType = info.CurrencyType,
                .IsOwned = info.IsOwned},

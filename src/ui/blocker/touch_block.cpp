@@ -41,13 +41,15 @@ void TouchBlock::OnCancelClicked() {
   session.Source.Cancel();
 }
 
-// The session is let go before the layer hides, so work that it started and left running is not cancelled.
+// A hidden layer cancels its session, so a token that has left the layer behind never outlives it. The source is
+// cancelled last, when the layer has gone, because whatever waits on it resumes inside that call.
 void TouchBlock::CleanupSession(int ticket) {
   if (ticket != _activeTicket || !_session) return;
-  _session.reset();
+  const CancellationSource ended = std::exchange(_session, std::nullopt)->Source;
   _cancelOffer.Cancel();
   _cancelButton->SetActive(false);
   SetActive(false);
+  ended.Cancel();
 }
 
 void TouchBlock::ManualShow(const QString& content) {

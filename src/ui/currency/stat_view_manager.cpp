@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "localization/numbers/number_texts.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::ui {
@@ -18,7 +19,9 @@ constexpr auto DecreaseTime = 1200ms;
 
 void StatViewManagerManager::UpdateValue(int newValue, int maxValue) {
   _oldValue = newValue;
-  _amountText->SetTextWithValue(_doesHaveCap ? u"{0} / {1}"_s : u"{0}"_s, FormatArgs{newValue, maxValue});
+  using localization::GroupedNumber;
+  _amountText->SetText(_doesHaveCap ? Format(u"{0} / {1}", GroupedNumber(newValue), GroupedNumber(maxValue))
+                                    : GroupedNumber(newValue));
 }
 
 void StatViewManagerManager::AddValue(int value, int maxValue, bool withAnimation) {
@@ -31,14 +34,17 @@ void StatViewManagerManager::AddValue(int value, int maxValue, bool withAnimatio
 }
 
 void StatViewManagerManager::Decrease(int amount) {
-  const Animate text(_decreaseAmountText);
-  text.Kill();
-  _decreaseAmountText->SetText(-qint64{amount});
-  _decreaseAmountText->SetActive(true);
-  text.OffsetTo(DecreaseDrop, DecreaseTime).From(QPointF());
-  text.FadeTo(0, DecreaseTime).From(1).SetEase(Ease::InQuint).OnComplete([this] {
-    _decreaseAmountText->SetActive(false);
-  });
+  DecreaseTextViewModel* text = _decreaseAmountText;
+  const Animate fade(text);
+  fade.Kill();
+  if (!_decreaseRest) _decreaseRest = Transform(text).LocalPosition();
+  Transform(text).SetLocalPosition(*_decreaseRest);
+  text->SetTextValue(amount);
+  text->SetActive(true);
+  fade.FadeTo(0, DecreaseTime).From(1).SetEase(Ease::InQuint);
+  text->MoveTo(
+      Transform(text).WorldPosition() + DecreaseDrop, [](DecreaseTextViewModel* arrived) { arrived->SetActive(false); },
+      _decreaseMove.Renew(Token()));
 }
 
 QPointF StatViewManagerManager::GetPosition() const {

@@ -5,6 +5,7 @@
 #include "core/log/logger.h"
 #include "core/signals/menu_signals.h"
 #include "core/util/extensions.h"
+#include "localization/game_localization.h"
 #include "session/levels/level_config_handlers.h"
 #include "ui/avatars/shown_name.h"
 
@@ -35,7 +36,7 @@ Task<> MatchMakingDialog::OnAfterShow(IAfterShowData data) {
   for (int seat = 1; auto* avatar : _avatars.mid(1)) {
     avatar->Index = seat++;
     avatar->ShowRandomAvatar();
-    avatar->SetInitalName(u"???"_s);
+    avatar->SetInitalName(localization::GameLocalization::Translate(u"Dialog/MatchMaking/UnknownPlayer"_s));
   }
   auto& matchmaking = *_networkInstaller->MatchmakingManager();
   matchmaking.OnNewParticipantJoinedTheMatch.Subscribe(this, &MatchMakingDialog::NewParticipantJoinedTheMatch);

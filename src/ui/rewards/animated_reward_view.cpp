@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/util/extensions.h"
+#include "localization/numbers/number_texts.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::ui {
@@ -13,7 +14,7 @@ void AnimatedRewardView::SetCurrentAmount(int amount) {
 }
 
 void AnimatedRewardView::ShowAmount(int amount) {
-  _rewardAmountText->SetText(core::Extensions::GetSign(amount, false) + QString::number(amount));
+  _rewardAmountText->SetText(core::Extensions::GetSign(amount, false) + localization::GroupedNumber(amount));
 }
 
 Tween AnimatedRewardView::DoNumberSequence(int value) {

@@ -1,5 +1,6 @@
 #include "ui/rewards/prize_item_view.h"
 
+#include "localization/numbers/number_texts.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::ui {
@@ -52,7 +53,7 @@ void PrizeItemView::ShowIcon(const QString& picture) {
 
 void PrizeItemView::ShowAmount(session::CurrencyType currency, const QString& amount) {
   ShowIcon(_wallet->GetCurrencyData(currency).icon);
-  _prizeText->SetText(u"+"_s + amount);
+  _prizeText->SetText(u"+"_s + localization::GroupedNumber(amount));
   _textSection->setVisible(true);
 }
 

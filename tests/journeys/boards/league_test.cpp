@@ -86,7 +86,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   EXPECT_EQ(TextOf(u"Played/Figure"_s), u"58"_s);
   EXPECT_EQ(TextOf(u"Won/Figure"_s), u"41"_s);
   EXPECT_EQ(TextOf(u"Lost/Figure"_s), u"17"_s);
-  EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"1994"_s));
+  EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"1,994"_s));
   EXPECT_FALSE(ShowsText(u"example.org"_s) || ShowsText(u"86421"_s));
   ScreenshotEveryShape(u"boards_card"_s);
   TapAndRest(u"AddFriend"_s);

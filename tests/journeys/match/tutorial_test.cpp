@@ -30,6 +30,7 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
     ASSERT_EQ(_guide->CurrentStep(), step);
     EXPECT_EQ(TextOf(u"TutorialGuide/Help"_s), Translate(hokm::HelpKeyOf(step)));
     ExpectEverySeatInSight(step);
+    ExpectTheHandOnItsTarget(step);
     ScreenshotEveryShape(Format(u"guide_{0:D2}", static_cast<int>(step)));
   }
 
@@ -49,6 +50,25 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
                                          << covered.height() << " of " << QString::fromUtf16(name).toStdString();
         }
       }
+    }
+    Resize(_shape);
+  }
+
+  // The pointing hand stays on what it points at whatever shape the window takes.
+  void ExpectTheHandOnItsTarget(TutorialStep step) {
+    const bool trump = step == TutorialStep::ChooseTrump;
+    if (!trump && step != TutorialStep::FirstCard) return;
+    const QString hand = trump ? u"TutorialGuide/Ring"_s : u"TutorialGuide/DragHint"_s;
+    const std::string lead = standin::NameOf({static_cast<int>(Suit::Diamonds), HokmCardData::Ace + 1});
+    for (const auto& [size, suffix] : Shapes) {
+      Resize(size);
+      QQuickItem* pointer = Find(hand);
+      ASSERT_NE(pointer, nullptr) << hand.toStdString();
+      const QPointF centre = PointOf(pointer, {0.5, 0.5});
+      QQuickItem* target = trump ? Find(u"Trump3"_s) : CardInHand(*this, lead);
+      EXPECT_TRUE(DrawnRect(target).contains(centre))
+          << "at " << size.width() << " x " << size.height() << " the hand points beside its target, at " << centre.x()
+          << ", " << centre.y();
     }
     Resize(_shape);
   }

@@ -92,9 +92,17 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   Server().Inject(SpinCall, Fault::Edit([](standin::JsonValue& answer) { answer.at("NextWOF").at("Prize") = 5; }));
   Tap(u"WheelButton"_s);
   Advance(300ms);
+  const auto expectUpright = [this] {
+    for (QQuickItem* label : FindAll(u"WheelOverlay/Prize"_s)) {
+      const double tilt = std::fmod(Transform(label).WorldRotation() + 3600, 360);
+      EXPECT_TRUE(tilt < 90 || tilt > 270) << label->property("text").toString().toStdString() << " is turned " << tilt;
+    }
+  };
+  expectUpright();
   ScreenshotEveryShape(u"wheel"_s);
   Tap(u"Spin"_s);
   Advance(5400ms);
+  expectUpright();
   ScreenshotEveryShape(u"wheel_stopped"_s);
 
   const double angle = std::fmod(Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation() + 3600, 360);

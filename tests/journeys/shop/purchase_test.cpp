@@ -248,15 +248,15 @@ TEST_F(Purchase, PackagesComeCheapestFirstAndShowOnlyARealBonus) {
   EXPECT_EQ(order(), cheapestFirst);
   EXPECT_THAT(FindAll(u"ExtraCoins"_s), SizeIs(1));
   EXPECT_THAT(FindAll(u"FirstTimeOffer"_s), SizeIs(1));
-  EXPECT_EQ(TextOf(u"Package204/ExtraCoins"_s).trimmed(), u"+ 1500"_s);
-  EXPECT_EQ(TextOf(u"Package204/Amount"_s), u"7000 Coins"_s);
+  EXPECT_EQ(TextOf(u"Package204/ExtraCoins"_s).trimmed(), u"+ 1,500"_s);
+  EXPECT_EQ(TextOf(u"Package204/Amount"_s), u"7,000 Coins"_s);
 
   package(202)["PromotionAmount"] = nullptr;
   package(202)["Price"] = 999000;
   Pay();
   Acknowledge(Finished);
   EXPECT_FALSE(IsShown(u"FirstTimeOffer"_s));
-  EXPECT_EQ(TextOf(u"Package202/Price"_s), u"999000 Toman"_s);
+  EXPECT_EQ(TextOf(u"Package202/Price"_s), u"999,000 Toman"_s);
   EXPECT_EQ(order(), cheapestFirst);
 }
 

@@ -34,7 +34,7 @@ TEST_F(Profile, ShowsWhatTheClientHoldsAndLeadsOn) {
 
   const auto id = QString::fromStdString(player.Id);
   const std::pair<QString, QString> cells[]{{u"Avatar"_s, u"Guest_"_s + id},
-                                            {u"Coins"_s, u"4321"_s},
+                                            {u"Coins"_s, u"4,321"_s},
                                             {u"Chips"_s, u"55 / 700"_s},
                                             {u"League"_s, Translate(u"Server/League/Bronze"_s)},
                                             {u"Trophies"_s, u"7"_s},

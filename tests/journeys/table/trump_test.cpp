@@ -21,6 +21,15 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
   Advance(1s);
   EXPECT_EQ(FindAll(u"PlayerLeftToast"_s).size(), 2U);
   EXPECT_EQ(TextOf(u"PlayerLeftToast"_s), Translate(u"Dialog/Toast/PlayerLeft"_s));
+  for (QQuickItem* toast : FindAll(u"PlayerLeftToast/Note"_s)) {
+    for (int trump = 1; trump <= 7; ++trump) {
+      QQuickItem* option = Find(Format(u"TrumpSelectDialog/Trump{0}", trump));
+      if (!option) continue;
+      const QRectF covered = DrawnRect(toast) & DrawnRect(option->parentItem());
+      EXPECT_TRUE(covered.isEmpty()) << "a toast covers " << covered.width() << " x " << covered.height()
+                                     << " of trump " << trump << " and its name";
+    }
+  }
   ScreenshotEveryShape(u"table_players_left"_s);
   Advance(2100ms);
   EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));

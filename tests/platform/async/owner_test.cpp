@@ -136,6 +136,23 @@ TEST_F(Owners, ADispatchSkipsTheDeadAndTheNewAndSurvivesAFailure) {
   EXPECT_EQ(warnings.Count(), 1);
 }
 
+TEST_F(Owners, ListenersThatComeAndGoLeaveNoMoreThanTwiceTheLiveOnesBehind) {
+  Event<int> event;
+  const auto captured = std::make_shared<int>();
+  std::vector<std::unique_ptr<Worker>> live;
+  int calls = 0;
+  for (int round = 0; round < 10'000; ++round) {
+    // A row that is made and dropped again at once, as a list that is filled over and over makes them.
+    Worker passing;
+    event.Subscribe(&passing, [captured](int) {});
+    if (round % 100 == 0) event.Subscribe(live.emplace_back(std::make_unique<Worker>()).get(), [&](int) { ++calls; });
+  }
+  EXPECT_LE(captured.use_count(), 1 + 2 * std::ssize(live) + 8);
+  event.Dispatch(1);
+  EXPECT_EQ(calls, 100);
+  EXPECT_EQ(captured.use_count(), 1);
+}
+
 TEST_F(Owners, ATimerMayReplaceItselfAndABadPeriodDoesNotSpin) {
   int ticks = 0;
   Timer timer;

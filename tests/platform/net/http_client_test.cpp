@@ -69,6 +69,27 @@ TEST_F(HttpClient, AnErrorStatusIsAnAnswer) {
   }
 }
 
+TEST_F(HttpClient, AnAnswerPastItsLimitFailsAsSoonAsItIsAnnouncedOrHasCome) {
+  const QByteArray body(256 * 1024, 'x');
+  const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                             QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n0\r\n\r\n";
+  const QByteArray answers[] = {
+      "HTTP/1.1 200 OK\r\nContent-Length: 700000000\r\n\r\n" + body,
+      "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body,
+      chunked,
+  };
+  for (const QByteArray& answer : answers) {
+    SCOPED_TRACE(answer.first(60).toStdString());
+    Answer = answer;
+    HttpRequest request = Post();
+    request.MaxAnswerSize = 64 * 1024;
+    EXPECT_THAT([&] { Await(SendHttp(request)); },
+                testing::ThrowsMessage<HttpError>(HasSubstr("longer than 65536 bytes")));
+  }
+  Answer = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+  EXPECT_EQ(Await(SendHttp(Post())).Body.size(), body.size());
+}
+
 TEST_F(HttpClient, ACutLineFailsAndThePostIsNotRepeated) {
   for (const char* answer : {"", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"}) {
     Requests.clear();

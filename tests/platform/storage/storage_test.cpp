@@ -1,7 +1,10 @@
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -46,7 +49,7 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldContent) {
     return folder.Write(u"file"_s, "far more than fits");
   }();
   EXPECT_FALSE(written);
-  EXPECT_EQ(folder.Read(u"file"_s), "old");
+  EXPECT_EQ(folder.Read(u"file"_s, 100), "old");
 }
 
 TEST_F(StorageTest, AFullDiskIsNotTakenForAnotherRunningGame) {
@@ -61,6 +64,92 @@ TEST_F(StorageTest, AnOwnerOnlyWriteNarrowsAFileThatWasPublic) {
   ASSERT_TRUE(folder.Write(u"secret"_s, "a"));
   ASSERT_TRUE(folder.Write(u"secret"_s, "b", FileAccess::OwnerOnly));
   EXPECT_FALSE(QFileInfo(folder.PathOf(u"secret"_s)).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+/// Plants in the folder, under the name "file", something that the game never writes there.
+struct Plant {
+  const char* Name;
+  std::function<void(const QString& path, const QString& outside)> Make;
+};
+
+const Plant Plants[] = {
+    {"pipe", [](const QString& path, const QString&) { ::mkfifo(QFile::encodeName(path), 0600); }},
+    {"link to a file outside", [](const QString& path, const QString& outside) { QFile::link(outside, path); }},
+    {"link to an endless device", [](const QString& path, const QString&) { QFile::link(u"/dev/zero"_s, path); }},
+    {"folder", [](const QString& path, const QString&) { QDir().mkdir(path); }},
+    {"sparse file of 1.5 GB",
+     [](const QString& path, const QString&) {
+       QFile file(path);
+       file.open(QIODevice::WriteOnly);
+       file.resize(qint64{1536} * 1024 * 1024);
+     }},
+    {"file past its size",
+     [](const QString& path, const QString&) {
+       QFile file(path);
+       file.open(QIODevice::WriteOnly);
+       file.write(QByteArray(101, 'x'));
+     }},
+};
+
+TEST_F(StorageTest, OnlyARegularFileOfItsSizeIsReadAndALinkIsReplacedNotFollowed) {
+  const QString outside = directory.filePath(u"someone else's"_s);
+  for (const Plant& plant : Plants) {
+    SCOPED_TRACE(plant.Name);
+    QFile::remove(outside);
+    {
+      QFile file(outside);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("theirs");
+    }
+    plant.Make(folder.PathOf(u"file"_s), outside);
+    ASSERT_TRUE(folder.Exists(u"file"_s));
+
+    EXPECT_THROW(folder.Read(u"file"_s, 100), DamagedFileError);
+    if (QFileInfo(folder.PathOf(u"file"_s)).isDir()) {
+      EXPECT_TRUE(folder.Delete(u"file"_s));
+      EXPECT_FALSE(folder.Exists(u"file"_s));
+      continue;
+    }
+    ASSERT_TRUE(folder.Write(u"file"_s, "ours", FileAccess::OwnerOnly));
+    EXPECT_EQ(folder.Read(u"file"_s, 100), "ours");
+    QFile theirs(outside);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), "theirs");
+    EXPECT_TRUE(folder.Delete(u"file"_s));
+  }
+}
+
+TEST_F(StorageTest, ALinkThatLeadsNowhereMakesNoFileOutsideTheFolder) {
+  const QString outside = directory.filePath(u"made outside"_s);
+  ASSERT_TRUE(QFile::link(outside, folder.PathOf(u"file"_s)));
+  EXPECT_THROW(folder.Read(u"file"_s, 100), DamagedFileError);
+  ASSERT_TRUE(folder.Write(u"file"_s, "ours"));
+  EXPECT_FALSE(QFileInfo::exists(outside));
+  EXPECT_FALSE(QFileInfo(folder.PathOf(u"file"_s)).isSymLink());
+}
+
+TEST_F(StorageTest, TheFolderIsMadeForItsOwnerAlone) {
+  struct stat status{};
+  ASSERT_EQ(::stat(QFile::encodeName(folder.Path()), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0700);
+}
+
+TEST_F(StorageTest, PreferencesThatAreNoFileStartEmptyWithOneWarning) {
+  for (const Plant& plant : Plants) {
+    SCOPED_TRACE(plant.Name);
+    plant.Make(folder.PathOf(u"preferences.json"_s), directory.filePath(u"elsewhere"_s));
+    {
+      const test::ExpectedWarnings warnings(u"damaged"_s);
+      PreferenceStore store(folder);
+      EXPECT_TRUE(store.Keys().isEmpty());
+      EXPECT_EQ(warnings.Count(), 1);
+      folder.Delete(u"preferences.json"_s);
+      store.SetInt(u"wins"_s, 1);
+      EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PreferenceStore(folder).GetInt(u"wins"_s), 1);
+    ASSERT_TRUE(folder.Delete(u"preferences.json"_s));
+  }
 }
 
 TEST_F(StorageTest, PreferencesReachTheDiskWithoutASaveOrACleanExit) {

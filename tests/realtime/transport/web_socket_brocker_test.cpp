@@ -105,13 +105,51 @@ TEST_F(Transport, AMessageThatInflatesPastTheLimitEndsTheConnection) {
   const test::ExpectedWarnings warnings("too large");
   Connect(MakeTransport(Broker), Server.Url());
   const auto ended = Line->Process();
-  Server.SendRaw(Deflate(QByteArray(WebSocketBrocker::MaxMessageSize + 1, 'x')));
+  Server.SendRaw(Deflate(QByteArray(WebSocketBrocker::MaxMessageSize + 1, 'x')));  // 1 KiB on the wire
   Server.Send("too late");
   Settle();
 
   EXPECT_TRUE(ended.IsDone());
   EXPECT_THAT(Heard, ElementsAre());
   EXPECT_EQ(warnings.Count(), 1);
+}
+
+TEST_F(Transport, AMessageLongerThanItsSocketAllowsIsRefusedBeforeItIsGathered) {
+  constexpr qsizetype Limit = 64 * 1024;
+  const test::ExpectedWarnings warnings;
+  for (const QByteArray& message : {QByteArray(Limit + 1, 'x'), Deflate(QByteArray(Limit + 1, 'x'))}) {
+    SCOPED_TRACE(message.size());
+    Connect(MakeTransport(Broker, Limit), Server.Url());
+    const auto ended = Line->Process();
+    Server.SendRaw(message);
+    Settle();
+    Advance(Moment);
+    EXPECT_TRUE(ended.IsDone());
+    EXPECT_THAT(Heard, ElementsAre());
+  }
+}
+
+TEST_F(Transport, AFloodWaitsCompressedForLaterFramesAndAnEndlessOneIsCutOff) {
+  // Each inflates to a frame's whole budget from a few kilobytes.
+  const QByteArray big = Deflate(QByteArray(WebSocketBrocker::FrameBudget, 'x'));
+  Connect(MakeTransport(Broker), Server.Url());
+  const auto ended = Line->Process();
+  for (int count = 0; count < 5; ++count) Server.SendRaw(big);
+  Settle();
+  EXPECT_EQ(Heard.size(), 1);
+  for (int frame = 2; frame <= 5; ++frame) {
+    Advance(Moment);
+    EXPECT_EQ(Heard.size(), frame);
+  }
+
+  const test::ExpectedWarnings warnings("faster than the game");
+  Heard.clear();
+  const qsizetype floodCount = WebSocketBrocker::LargestBacklog / big.size() + 2;
+  for (qsizetype count = 0; count < floodCount; ++count) Server.SendRaw(big);
+  Settle();
+  EXPECT_TRUE(ended.IsDone());
+  EXPECT_EQ(warnings.Count(), 1);
+  EXPECT_LE(Heard.size(), 1);
 }
 
 TEST_F(Transport, OnlyAPlainConnectionMindsSilence) {

@@ -15,9 +15,9 @@ class PacketSessionTest : public testing::Test, private PacketSession::Listener 
     line.Introduce();
   }
 
-  void Reconnect() {
+  void Reconnect(const std::string& greeting) {
     session.Attach(line.Dial());
-    EXPECT_THAT(line.TakePackets(), ElementsAre("P0;0;"));
+    EXPECT_THAT(line.TakePackets(), ElementsAre(greeting));
   }
 
   LinkFaults faults;
@@ -43,22 +43,35 @@ TEST_F(PacketSessionTest, SpeaksFirstAcceptsTheBareIdAndDeliversOnceInOrder) {
   EXPECT_THAT(line.TakePackets(), ElementsAre("E0;1;", "O0;1;", "E0;1;"));
 }
 
-TEST_F(PacketSessionTest, AReconnectingClientGetsWhatItMissedAndIsAskedForWhatItSent) {
+// The greeting carries the server's numbers, and only a request for them brings back what a client has missed.
+TEST_F(PacketSessionTest, AReconnectingClientIsToldWhatItMissedAndGetsWhatItAsksFor) {
+  line.Write("R1;0;mine");
   session.Send("one");
-  line.Write("O0;1;");
-  session.Disconnect(std::nullopt);
   session.Send("two");
-  Reconnect();
   line.Write("O1;1;");
-  EXPECT_THAT(line.TakePackets(), ElementsAre("R2;0;two", "E0;0;"));
+  session.Disconnect(std::nullopt);
+  session.Send("three");
+  Reconnect("P3;1;");
+  session.Send("four");
+  line.Write("O1;2;");
+  EXPECT_THAT(line.TakePackets(), IsEmpty());
+  line.Write("E0;2;");
+  EXPECT_THAT(line.TakePackets(), ElementsAre("R3;1;three", "R4;1;four"));
+
+  session.Disconnect(std::nullopt);
+  Reconnect("P4;1;");
+  session.Send("five");
+  line.Write("O2;4;");
+  EXPECT_THAT(line.TakePackets(), ElementsAre("R5;1;five", "E0;1;"));
   EXPECT_EQ(restarts, 0);
 }
 
 TEST_F(PacketSessionTest, ARestartedClientBeginsAtOneWithOrWithoutItsId) {
-  for (const std::string& firstWord : {std::string(32, 'b'), std::string("O0;0;")}) {
+  for (const auto& [firstWord, greeting] :
+       {std::pair{std::string(32, 'b'), "P1;1;"}, std::pair{std::string("O0;0;"), "P2;1;"}}) {
     line.Write("R1;0;old");
     session.Send("stale");
-    Reconnect();
+    Reconnect(greeting);
     line.Write(firstWord);
     line.TakePackets();
     session.Send("fresh");

@@ -24,7 +24,9 @@ TEST_F(RoomSocketTest, AResultMissedInACutIsResentAndAgreesWithTheAccount) {
   const auto received = std::ranges::count_if(first->Packets, [](const auto& packet) { return packet[0] == 'R'; });
 
   const auto second = Connect(user, path);
-  second->Send("O0;" + std::to_string(received) + ';');
+  const std::string acknowledgement = std::to_string(received) + ';';
+  second->Send("O0;" + acknowledgement);
+  second->Send("E0;" + acknowledgement);
   const std::string header = 'R' + std::to_string(received + 1) + ";0;";
   ASSERT_TRUE(AdvanceUntil([&] { return !second->Packets.empty() && second->Packets.back().starts_with(header); }, 1s));
   const auto result = boost::json::parse(second->Packets.back().substr(header.size())).at("EndUsersResult").at(0);

@@ -40,6 +40,8 @@ TEST_F(RoomsTest, StartsWithoutALatecomerWhoGetsTheFeeBack) {
 
   Connect(omid, "omid");
   omid.Introduce();
+  EXPECT_THAT(omid.TakePackets(), Contains("P2;0;"));
+  omid.Write("E0;0;");
   EXPECT_THAT(omid.TakeCommands(), ElementsAre("InitCmd", "ServerMessageCmd"));
   EXPECT_THAT(settled, IsEmpty());
 }

@@ -49,7 +49,9 @@ TEST_F(StandinHttp, ADepartureFromTheProtocolIsRefusedAndRecorded) {
   expectViolation(Get("PWF/search/a/b", user), "no such operation");
   expectViolation(Get("matchmaking/request/1", user), "no such operation");
   expectViolation(Get("user/checkSession/1x", user), "no such operation");
-  expectViolation(Send("GET /PWF/friendsList HTTP/1.1\r\n\r\n"), "Authorization");
+  const auto withoutToken = Send("GET /PWF/friendsList HTTP/1.1\r\n\r\n");
+  expectViolation(withoutToken, "Authorization");
+  EXPECT_EQ(withoutToken.Status(), 401);
   expectViolation(Send("GET /core/ws/event HTTP/1.1\r\nUpgrade: websocket\r\nAuthorization: Bearer\r\n\r\n"),
                   "Compressed");
   expectViolation(Send("POST /auth/login HTTP/1.1\r\nContent-Length: -1\r\n\r\n"), "Content-Length");

@@ -1,4 +1,4 @@
-"""Pen-stroke numerals and the few capitals that the cards and the logo need."""
+"""Pen-stroke numerals, Latin and Persian, and the few capitals that the cards and the logo need."""
 
 from .svg import *
 
@@ -25,6 +25,14 @@ _GLYPHS = {
     "S": (58, "M54 12C36 -8 2 -2 2 25C2 54 58 44 58 74C58 104 16 108 0 86"),
     "Z": (58, "M2 0H58L0 100H58"),
     "?": (54, "M0 22C4 -8 56 -8 54 24C53 46 27 46 27 68M27 99V100"),
+    # The Persian digits and question mark that the Persian drawings need; a Persian text is passed in the order in
+    # which it is seen, from the left.
+    "۱": (24, "M2 4Q20 40 22 100"),
+    "۲": (54, "M20 100C20 64 14 30 0 4C14 24 38 24 54 0"),
+    "۴": (50, "M46 100C42 70 42 40 46 2M45 34C30 40 20 32 24 16C14 24 2 18 2 2"),
+    "۷": (58, "M0 0Q22 40 29 100Q36 40 58 0"),
+    "۸": (58, "M0 100Q22 60 29 0Q36 60 58 100"),
+    "؟": (54, "M54 22C50 -8 -2 -8 0 24C1 46 27 46 27 68M27 99V100"),
 }
 
 

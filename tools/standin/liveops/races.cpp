@@ -57,6 +57,14 @@ platform::UtcTime Races::EndOf(const JsonValue& race) const {
   return _openedAt + _world.ClockSkew + SecondsOf(race, "OpenSeconds");
 }
 
+bool Races::IsIn(const Bucket& bucket) {
+  return bucket.Now == State::WaitToStart || !bucket.Members.empty();
+}
+
+Races::State Races::ShownState(const Bucket& bucket) {
+  return IsIn(bucket) ? bucket.Now : State::Non;
+}
+
 JsonObject Races::CommonRecord(const Bucket& bucket) const {
   const auto& race = Race(bucket.RaceId);
   return {{"Name", race.at("Name")},
@@ -70,7 +78,7 @@ JsonValue Races::List(const Request& request) {
   JsonArray events;
   for (const auto& race : _world.Content["Races"].as_array()) {
     const auto& bucket = BucketOf(request.User(), AsInt(race.at("Id")));
-    const bool isIn = bucket.Now == State::WaitToStart || !bucket.Members.empty();
+    const bool isIn = IsIn(bucket);
     if (!isIn && EndOf(race) <= _world.Now()) continue;
     JsonValue event = CommonRecord(bucket);
     Overlay(event, JsonObject{{"CanJoinToAny", bucket.RejoinAt <= _world.Now()},
@@ -80,16 +88,22 @@ JsonValue Races::List(const Request& request) {
                               {"Price", JsonObject{{"Type", 1}, {"Value", race.at("Fee")}}},
                               {"JoinState", isIn ? 0 : -1},
                               {"Prizes", RacePrizes(race)},
-                              {"BucketState", static_cast<int>(isIn ? bucket.Now : State::Non)}});
+                              {"BucketState", static_cast<int>(ShownState(bucket))}});
     events.push_back(std::move(event));
   }
   return events;
 }
 
+// Every refresh of a client asks for the details of each listed event, joined or not; one without a bucket has nobody
+// in it yet. A search that found nobody has no bucket to show: the request that its pushed expiry brings is refused,
+// which lets the client tell its player that no opponent came, and after that the event is as if never joined.
 JsonValue Races::Details(const Request& request) {
   const auto& race = Race(AsInt(request.Body));
   auto& bucket = BucketOf(request.User(), AsInt(request.Body));
-  if (bucket.Members.empty()) throw Refusal(404, "not in a bucket");
+  if (bucket.Now == State::Expired) {
+    bucket.Now = State::Non;
+    throw Refusal(404, "the search found nobody");
+  }
 
   JsonArray users;
   for (const auto& member : bucket.Members) {
@@ -112,7 +126,7 @@ JsonValue Races::Details(const Request& request) {
                               {"Description", "LiveOps/Mission"},
                               {"MetaData", serialize(JsonObject{{"Tag", race.at("Suit")}})},
                               {"IsEligible", true},
-                              {"State", static_cast<int>(bucket.Now)}});
+                              {"State", static_cast<int>(ShownState(bucket))}});
   // A client opens an ended race at every refresh, so a loss is told once; a win stays until it is claimed.
   if (bucket.Now == State::End && bucket.Winner != bucket.User) Release(bucket, State::Non);
   return details;
@@ -123,7 +137,7 @@ JsonValue Races::Join(const Request& request) {
   auto& user = request.User();
   auto& bucket = BucketOf(user, AsInt(request.Body));
   const int fee = AsInt(race.at("Fee"));
-  const bool isFree = bucket.Now == State::Non || bucket.Now == State::Claimed;
+  const bool isFree = bucket.Now == State::Non || bucket.Now == State::Claimed || bucket.Now == State::Expired;
   const bool joins = isFree && bucket.RejoinAt <= _world.Now() && _world.Now() < EndOf(race) && user.Coins >= fee;
   if (joins) {
     user.Coins -= fee;
@@ -158,7 +172,7 @@ void Races::EndSearch(Bucket& bucket, int fee) {
     return PushState(bucket, State::Running);
   }
   auto& user = *bucket.User;
-  bucket.Now = State::Non;
+  bucket.Now = State::Expired;
   if (fee > 0) {
     _events.Push(user.Id, PushKind::LiveOpsRefund, JsonObject{{"RefundAmount", fee}, {"UserBeforeCoin", user.Coins}});
     user.Coins += fee;

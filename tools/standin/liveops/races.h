@@ -53,6 +53,9 @@ class Races {
   Bucket& BucketOf(Account& user, int raceId);
   platform::UtcTime EndOf(const JsonValue& race) const;
   /// What the list and the details both say of a race.
+  /// Searching or seated; a bucket that was left behind shows as never joined.
+  static bool IsIn(const Bucket& bucket);
+  static State ShownState(const Bucket& bucket);
   JsonObject CommonRecord(const Bucket& bucket) const;
 
   void EndSearch(Bucket& bucket, int fee);

@@ -28,8 +28,8 @@ std::int64_t TakeSequenceNumber(std::string_view& text) {
 
 }  // namespace
 
-// A client that has restarted cannot be told from one that reconnects until it has spoken, and a reconnecting one waits
-// for the server. A ping with two zeros is true for both: it acknowledges nothing and announces nothing.
+// A reconnecting client waits for the server, so the server speaks first: a ping with its own numbers, which tells the
+// client whether it has missed anything.
 void PacketSession::Attach(std::unique_ptr<Connection> connection) {
   Disconnect("DUPLICATE");
   _connection = std::move(connection);
@@ -41,7 +41,8 @@ void PacketSession::Attach(std::unique_ptr<Connection> connection) {
     }
   };
   _connection->OnClosed = [this] { Disconnect(std::nullopt); };
-  Write("P0;0;");
+  _announcedId = _sentId;
+  Write(Header('P', _sentId));
 }
 
 void PacketSession::Disconnect(const std::optional<std::string>& reason) {
@@ -100,6 +101,10 @@ void PacketSession::Read(const std::string& text) {
   if (text.starts_with('M')) throw ProtocolViolation("commands are sent reliably");
 
   const Numbered packet = ParseNumbered(text);
+  if (packet.Letter == 'R' && _faults.IncomingLosses > 0) {
+    --_faults.IncomingLosses;
+    return;
+  }
   if (!_ready) Resume(packet);
   Handle(packet);
 }
@@ -114,27 +119,36 @@ void PacketSession::Accept(const std::string& sessionId) {
 // A client whose first attempt failed never sends its id. Numbers that went backwards give a restarted one away.
 void PacketSession::Resume(const Numbered& first) {
   const bool announcesLast = first.Letter == 'O' || first.Letter == 'P';
-  BecomeReady(first.AckId < _acknowledgedId || (announcesLast && first.MessageId < _receivedId));
+  const bool restarted = first.AckId < _acknowledgedId || (announcesLast && first.MessageId < _receivedId);
+  if (!restarted) Acknowledge(first.AckId);
+  BecomeReady(restarted);
 }
 
+// A client that lacks some of what the greeting announced asks for it, and the answer carries the later commands too.
+// One that has it all is sent only the commands numbered since.
 void PacketSession::BecomeReady(bool restarted) {
   if (restarted) {
-    _sentId = _acknowledgedId = _receivedId = 0;
+    _sentId = _acknowledgedId = _receivedId = _announcedId = 0;
     _unacknowledged.clear();
   }
   _ready = _everReady = true;
-  if (!_unacknowledged.empty()) ResendUnacknowledged();
+  if (_acknowledgedId >= _announcedId) {
+    for (std::int64_t id = std::max(_announcedId + 1, OldestKeptId()); id <= _sentId; ++id) {
+      Write(Header('R', id) + _unacknowledged.at(static_cast<std::size_t>(id - OldestKeptId())));
+    }
+  }
+  _announcedId = _sentId;
   _listener.OnReady(restarted);
 }
 
-void PacketSession::Handle(const Numbered& packet) {
-  if (packet.Letter == 'R' && _faults.IncomingLosses > 0) {
-    --_faults.IncomingLosses;
-    return;
-  }
-  if (packet.AckId > _sentId) throw ProtocolViolation("acknowledges a packet that was never sent");
-  _acknowledgedId = std::max(_acknowledgedId, packet.AckId);
+void PacketSession::Acknowledge(std::int64_t ackId) {
+  if (ackId > _sentId) throw ProtocolViolation("acknowledges a packet that was never sent");
+  _acknowledgedId = std::max(_acknowledgedId, ackId);
   while (OldestKeptId() <= _acknowledgedId) _unacknowledged.pop_front();
+}
+
+void PacketSession::Handle(const Numbered& packet) {
+  Acknowledge(packet.AckId);
 
   switch (packet.Letter) {
     case 'E':

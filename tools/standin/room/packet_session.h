@@ -70,6 +70,7 @@ class PacketSession {
   void Read(const std::string& text);
   void Accept(const std::string& sessionId);
   void Resume(const Numbered& first);
+  void Acknowledge(std::int64_t ackId);
   void Handle(const Numbered& packet);
   void BecomeReady(bool restarted);
   void ResendUnacknowledged();
@@ -87,6 +88,8 @@ class PacketSession {
   std::int64_t _sentId = 0;
   std::int64_t _acknowledgedId = 0;
   std::int64_t _receivedId = 0;
+  /// The last number that the client has been told of, by a packet or by the greeting.
+  std::int64_t _announcedId = 0;
   /// The commands numbered up to `_sentId`, oldest first.
   std::deque<std::string> _unacknowledged;
 };

@@ -108,6 +108,11 @@ HttpAnswer FrontDoor::CarryOut(const HttpMessage& message, const Router::Match* 
   }
   const Route& route = *match->Found;
   try {
+    // The client always names the scheme, with or without a token; a backend turns either away as unauthorised.
+    if (route.Needs == Access::Session && !message.Header("authorization").starts_with("Bearer")) {
+      _world.Violations.Record(route.Verb + " " + route.Pattern + ": no bearer Authorization header");
+      throw Refusal(401, "Unauthorized");
+    }
     ExpectHeaders(message, route.Needs);
     Request request{.Values = match->Values, .Body = CheckedBody(message, route)};
     if (route.Needs == Access::Session) {

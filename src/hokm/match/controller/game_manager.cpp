@@ -62,6 +62,8 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
   _localUserId = api.Broker().UserId();
   _matchParticipants = std::move(matchParticipants);
   _kind = roomTerminal ? TableKind::ResumedRoom : TableKind::NewRoom;
+  // The menu hands over a terminal that has already connected.
+  _hasConnected = _kind == TableKind::ResumedRoom;
   if (!roomTerminal) {
     const QString address = realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), roomTrackerId);
     roomTerminal = MakeOwned<RoomTerminal>(api.Broker(), address);
@@ -105,10 +107,10 @@ void GameManager::SetupRoomTerminal(Owned<RoomTerminal> roomTerminal) {
   terminal.OnDisconnect.Subscribe(this, &GameManager::OnDisconnect);
   terminal.OnReconnect.Subscribe(this, &GameManager::OnReconnect);
   terminal.OnRoomNotFound.Subscribe(this, &GameManager::OnRoomNotFound);
+  terminal.OnNotConnected.Subscribe(this, &GameManager::OnNotConnected);
   // After any of these the socket never connects again.
-  for (Event<>* refusal : {&terminal.OnNotConnected, &terminal.OnRoomJoinReject, &terminal.OnAuthorizationFailed,
-                           &terminal.OnForceClosed}) {
-    refusal->Subscribe(this, &GameManager::OnNotConnected);
+  for (Event<>* refusal : {&terminal.OnRoomJoinReject, &terminal.OnAuthorizationFailed, &terminal.OnForceClosed}) {
+    refusal->Subscribe(this, &GameManager::OnRefused);
   }
 }
 
@@ -124,9 +126,11 @@ void GameManager::RequestSync(bool isRoomRecovery) {
   _logic->HokmCommandBus.SendCommand(RequestSyncCmd{.IsRoomRecovery = isRoomRecovery, .Sender = LocalAddress()});
 }
 
+// A connection after the session has ended counts as a first one again, yet the table has missed what came meanwhile.
 void GameManager::OnConnect() {
   if (_watch) _watch->ConnectionRestored();
   _view->Reconnect();
+  if (std::exchange(_hasConnected, true)) CatchUp();
 }
 
 void GameManager::OnDisconnect() {
@@ -137,15 +141,26 @@ void GameManager::OnDisconnect() {
 
 void GameManager::OnReconnect() {
   if (_watch) _watch->ConnectionRestored();
+  CatchUp();
+}
+
+void GameManager::CatchUp() {
   // The request must name the player's seat, which only the opening of the match tells.
   _syncAfterInit = !_seating && _kind == TableKind::NewRoom;
   if (!_syncAfterInit) RequestSync(false);
 }
 
+// The fee is committed only once the match has opened, and a room that was never reached opens none.
 void GameManager::OnNotConnected() {
   if (!_roomTerminal) return;
-  Dismiss();
   _booking->RefundCommittedEntryFee();
+  OnRefused();
+}
+
+// The server has kept the fee of a match that it has opened, so the wallet keeps its deduction.
+void GameManager::OnRefused() {
+  if (!_roomTerminal) return;
+  Dismiss();
   _view->PlayerNotConnected();
 }
 

@@ -56,7 +56,9 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   void OnConnect();
   void OnDisconnect();
   void OnReconnect();
+  void CatchUp();
   void OnNotConnected();
+  void OnRefused();
   void OnRoomNotFound();
 
   // The room's commands.
@@ -80,6 +82,7 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   void Dismiss();
   void LeaveGame();
   Task<> LoadMainMenu(bool clearRecoveryData);
+  void FinishPlay();
   void StopPlay();
   void Dispose();
   void OnQuit();
@@ -102,6 +105,8 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   std::optional<RecoveryRecord> _recovery;
 
   Owned<RoomTerminal> _roomTerminal;
+  /// The terminal of a match that is over, heard by nobody.
+  Owned<RoomTerminal> _finishedTerminal;
   Owned<Logic> _logic;
   /// The mirror's hash. A table without a room has none to compare.
   std::function<QString()> _gameStateHash;
@@ -115,6 +120,7 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   /// The opening command, while its seats wait for the table's intro.
   std::optional<InitCmd> _awaitingSeats;
   MatchOutcome _outcome;
+  bool _hasConnected = false;
   bool _syncAfterInit = false;
   bool _isLeaving = false;
 };

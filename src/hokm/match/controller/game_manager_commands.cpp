@@ -84,7 +84,7 @@ void GameManager::OnServerMessage(const ServerMessageCmd& cmd) {
 // No sync repeats the result, so it counts whether or not the table is in step.
 void GameManager::OnEndGame(const EndGameCmd& cmd) {
   SeatPlayers();
-  StopPlay();
+  FinishPlay();
   _view->InitScoreboard();
 
   if (const auto* result =

@@ -57,9 +57,17 @@ void GameManager::StopPlay() {
   _watch.reset();
 }
 
+/// The room's session stays until the table is left, so that it acknowledges the end and what came before it.
+void GameManager::FinishPlay() {
+  if (_roomTerminal) _roomTerminal->Unsubscribe(this);
+  _finishedTerminal = std::exchange(_roomTerminal, {});
+  StopPlay();
+}
+
 void GameManager::Dispose() {
   CancelPreviousInitOperation();
   StopPlay();
+  _finishedTerminal.reset();
   if (_logic) _logic->Dispose();
 }
 

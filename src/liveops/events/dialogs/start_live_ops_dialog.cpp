@@ -2,6 +2,7 @@
 
 #include "liveops/events/race_rules.h"
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
 #include "ui/pages/shop_message.h"
 
 namespace zelmora::liveops {
@@ -28,7 +29,7 @@ void StartLiveOpsDialog::OfferToJoin() {
   const auto& price = _showData.ActiveLiveOpsDTO.Price;
   if (price && price->Value > 0) {
     SetFee(price->Value);
-    _joinButtonText->SetTextWithValueByKey(u"LiveOps/JoinPremium"_s, _fee);
+    _joinButtonText->SetTextWithValueByKey(u"LiveOps/JoinPremium"_s, localization::GroupedNumber(_fee));
   } else {
     _joinButtonText->SetTextByKey(u"LiveOps/JoinFree"_s);
   }

@@ -14,10 +14,18 @@
 namespace zelmora::platform {
 namespace {
 
+/// A braced identifier and a line break, with room to spare.
+constexpr qsizetype LargestIdentifierBytes = 256;
+
 /// The random identifier kept in the named file, drawn and stored the first time.
 QString StoredIdentifier(const DataFolder& folder, const QString& name) {
-  const QUuid stored = QUuid::fromString(QString::fromLatin1(folder.Read(name).value_or(QByteArray()).trimmed()));
-  if (!stored.isNull()) return stored.toString(QUuid::WithoutBraces);
+  try {
+    const auto content = folder.Read(name, LargestIdentifierBytes).value_or(QByteArray());
+    const QUuid stored = QUuid::fromString(QString::fromLatin1(content.trimmed()));
+    if (!stored.isNull()) return stored.toString(QUuid::WithoutBraces);
+  } catch (const DamagedFileError& damage) {
+    qWarning("A new identifier replaces the damaged one: %s", damage.what());
+  }
   const QString drawn = SecureRandom::Guid();
   if (!folder.Write(name, drawn.toLatin1(), FileAccess::OwnerOnly)) {
     qWarning("Could not store %s; it lasts for this run only.", qUtf8Printable(name));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/storage/data_folder.h"
+
 namespace zelmora::platform {
 namespace {
 
@@ -12,7 +14,9 @@ constexpr std::array ServiceNames{"urls",  "sharing",     "display",  "notificat
 }  // namespace
 
 DeviceLog::DeviceLog(const QString& path) : _file(path) {
-  _file.open(QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner);
+  // Made anew, so that a link planted in its place is replaced rather than written through.
+  RemovePlainFile(path);
+  _file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 bool DeviceLog::Record(DeviceService service, const QString& call) {

@@ -14,13 +14,19 @@ namespace {
 
 constexpr auto StoreAnswerTime = 200ms;
 const QString PurchasesFile = u"sandbox-purchases.json"_s;
+/// Thousands of unconsumed purchases; a sandbox never holds more than a few.
+constexpr qsizetype LargestPurchasesBytes = 1 << 20;
 const QString StoreUnavailable = u"The store is not available"_s;
 
 }  // namespace
 
 std::vector<StorePurchase> SandboxStore::Unconsumed() const {
-  return TryFromJson<std::vector<StorePurchase>>(_folder.Read(PurchasesFile).value_or("[]"))
-      .value_or(std::vector<StorePurchase>());
+  try {
+    return TryFromJson<std::vector<StorePurchase>>(_folder.Read(PurchasesFile, LargestPurchasesBytes).value_or("[]"))
+        .value_or(std::vector<StorePurchase>());
+  } catch (const DamagedFileError&) {
+    return {};
+  }
 }
 
 bool SandboxStore::Keep(const std::vector<StorePurchase>& purchases) const {
