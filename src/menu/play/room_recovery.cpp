@@ -137,10 +137,10 @@ void RoomRecovery::RecoverUnfinishedRoom(const core::RecoverRoomData& record, Se
 
   _terminalEvents.push_back(_touchBlockSession.Token().OnCancel([this] { ReleaseTerminal(); }));
   _terminalEvents.push_back(
-      _terminal->OnConnect.Listen([this, record, kind] { OnConnectToPreviousRoom(record, kind); }));
+      _terminal->OnConnect.Listen(this, [this, record, kind] { OnConnectToPreviousRoom(record, kind); }));
   for (Event<>* failure : {&_terminal->OnRoomNotFound, &_terminal->OnRoomJoinReject, &_terminal->OnAuthorizationFailed,
                            &_terminal->OnDisconnect, &_terminal->OnNotConnected}) {
-    _terminalEvents.push_back(failure->Listen([this, kind] { OnRoomNotFound(kind); }));
+    _terminalEvents.push_back(failure->Listen(this, [this, kind] { OnRoomNotFound(kind); }));
   }
   _terminal->Connect();
 }
