@@ -37,6 +37,15 @@ TEST_P(GoFishBubbles, CountTheGivenCardsInTheWordsOfTheLanguage) {
   EXPECT_EQ(GoFishMessagesContainer::HasCard(3), persian ? u"آره، 3تا دارم!"_s : u"Yes, I have 3!"_s);
 }
 
+TEST_P(GoFishBubbles, ReadInTheDirectionOfTheLanguageWhateverTheName) {
+  const bool persian = GetParam() == LanguageCode::Fa;
+  for (const int rank : {7, 11, 14}) {
+    for (const QString& name : {u"Navid"_s, u"فرهاد"_s}) {
+      EXPECT_EQ(GoFishMessagesContainer::RequestCard(rank, name).isRightToLeft(), persian) << rank;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(In, GoFishBubbles, testing::Values(LanguageCode::En, LanguageCode::Fa));
 
 }  // namespace
