@@ -13,9 +13,10 @@ namespace {
 
 constexpr Duration FrameAt120 = Duration(1s) / 120;
 
-// The clock is stepped by hand, so the intro's animations cost no waiting.
+// The clock is stepped by hand, so the intro's animations cost no waiting. The data folder is a new one, as at the very
+// first start, unless KESHARO_BENCH_DATA names one that an earlier run has left, as at a usual start.
 void SignIn(benchmark::State& state) {
-  Rig rig(1s);
+  Rig rig(1s, qEnvironmentVariable("KESHARO_BENCH_DATA"));
   rig.Start();
   rig.Advance(2 * FrameAt120);
   for (auto _ : state) {

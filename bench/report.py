@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Measures the release build, each figure beside its floor, and prints the table of docs/performance.md."""
 
+import argparse
 import json
+import multiprocessing
 import os
 import socket
 import statistics
@@ -112,10 +114,44 @@ def rest(*command):
         return log.read().count("Frame rendered"), 100 * ticks / os.sysconf("SC_CLK_TCK") / IDLE_SECONDS
 
 
-def benchmark(name):
+def benchmark(name, data_folder=None):
     """Each runs in a process of its own, so that it starts with cold caches and nobody else's memory."""
     command = [BIN / "kesharo-bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
-    return json.loads(subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout)["benchmarks"][0]
+    environment = os.environ | ({"KESHARO_BENCH_DATA": data_folder} if data_folder else {})
+    output = subprocess.run(command, check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=environment).stdout
+    return json.loads(output)["benchmarks"][0]
+
+
+def sign_ins():
+    """The medians of the sign-ins of a very first start, each in a new data folder, and of a usual start, in the data
+    folder that an earlier run has left."""
+    first = []
+    with tempfile.TemporaryDirectory() as kept:
+        first.append(benchmark("SignIn", kept)["real_time"])
+        usual = [benchmark("SignIn", kept)["real_time"] for _ in range(SIGN_INS)]
+    for _ in range(SIGN_INS - 1):
+        with tempfile.TemporaryDirectory() as new:
+            first.append(benchmark("SignIn", new)["real_time"])
+    return statistics.median(usual), statistics.median(first)
+
+
+def spin():
+    while True:
+        pass
+
+
+@contextmanager
+def load(busy):
+    """Keeps all but two of the machine's cores busy, each with a steady loop of its own, while it lasts."""
+    spinners = [multiprocessing.Process(target=spin, daemon=True) for _ in range(max(0, os.cpu_count() - 2) if busy else 0)]
+    for spinner in spinners:
+        spinner.start()
+    try:
+        yield len(spinners)
+    finally:
+        for spinner in spinners:
+            spinner.kill()
+            spinner.join()
 
 
 def row(what, measured, floor, target, is_met):
@@ -128,6 +164,15 @@ def ratio_row(what, measured, floor, unit, limit):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--busy", action="store_true", help="measure beside a steady load on all but two cores")
+    with load(parser.parse_args().busy) as spinners:
+        if spinners:
+            print(f"Beside {spinners} busy loops on {os.cpu_count()} cores.\n")
+        measure()
+
+
+def measure():
     print("| What | Measured | Floor | Target | |\n|---|---|---|---|---|")
     with game_arguments() as game:
         (empty_start, empty_memory), (game_start, _) = median_starts(*game)
@@ -136,16 +181,17 @@ def main():
     # Only the event's countdown moves there, once a second.
     figure, floor = f"{frames} frames, {load:.1f} % of a core", f"{IDLE_SECONDS} ticks of its countdown"
     row("The menu at rest", figure, floor, "no other frame, under 2 %", frames <= IDLE_SECONDS and load < 2)
-    sign_in = statistics.median(benchmark("SignIn")["real_time"] for _ in range(SIGN_INS))
-    ratio_row("Sign-in to a usable menu", sign_in, empty_start, "ms", 3)
+    usual, first = sign_ins()
+    ratio_row("Sign-in to a usable menu, a usual start", usual, empty_start, "ms", 2)
+    ratio_row("Sign-in to a usable menu, the very first start", first, empty_start, "ms", 3)
 
     with tempfile.NamedTemporaryFile("w", suffix=".json") as scenario:
         json.dump({"rooms": [{"autoplay": True}]}, scenario)
         scenario.flush()
         with game_arguments("--scenario", scenario.name) as game:
             at_menu, at_table = memory(*game)
-    ratio_row("Resident memory at the menu", at_menu, empty_memory, "MiB", 3)
-    ratio_row("Resident memory at the table", at_table, empty_memory, "MiB", 3)
+    ratio_row("Resident memory at the menu", at_menu, empty_memory, "MiB", 2.5)
+    ratio_row("Resident memory at the table", at_table, empty_memory, "MiB", 2.5)
 
     match = benchmark("WholeMatch")
     work, floor = match["p99_ms"], 1000 / 120

@@ -43,7 +43,8 @@ WallTime Percentile(std::vector<WallTime> samples, double share) {
   return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
 }
 
-Rig::Rig(Duration frameLength) : Journey(FrameLoop::HighestFrameRate), _frameLength(frameLength) {
+Rig::Rig(Duration frameLength, const QString& folder)
+    : Journey(FrameLoop::HighestFrameRate, folder), _frameLength(frameLength) {
   Player().Coins = 1'000'000;
   test::PostponeDailyReward(*this);
 }

@@ -20,8 +20,8 @@ WallTime Percentile(std::vector<WallTime> samples, double share);
 /// its work and its memory are counted against the game; the resident memory itself is measured on the real program.
 class Rig : public test::Journey {
  public:
-  /// A frame is drawn after each `frameLength` of game time.
-  explicit Rig(Duration frameLength);
+  /// A frame is drawn after each `frameLength` of game time. The data folder is a new one, or `folder`.
+  explicit Rig(Duration frameLength, const QString& folder = {});
 
   /// Each frame's time from the end of the one before to the end of its synchronisation: on the wall clock, and in the
   /// processor time of the main thread alone, which leaves out waiting for the painters' threads and what else the

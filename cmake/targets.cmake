@@ -22,7 +22,11 @@ function(zelmora_automoc target)
   endif()
 endfunction()
 
-# A static library of everything below DIRECTORY. Each sub-folder is compiled as one unit.
+# A whole build compiles each sub-folder of a library as one unit, which is quickest from cold; an edit then recompiles
+# its whole sub-folder. The work preset compiles file by file, so that an edit recompiles only its own file.
+option(KESHARO_UNITY_BUILD "Compile each sub-folder of a library as one unit" ON)
+
+# A static library of everything below DIRECTORY.
 function(zelmora_library target directory)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/*.h)
@@ -37,7 +41,7 @@ function(zelmora_library target directory)
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
   endforeach()
   zelmora_automoc(${target} ${sources})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${KESHARO_UNITY_BUILD} UNITY_BUILD_MODE GROUP)
   target_precompile_headers(${target} REUSE_FROM zelmora_pch)
   target_link_libraries(${target} PRIVATE Qt6::Quick)
 endfunction()

@@ -26,6 +26,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # The program's tens of thousands of relocations take a fraction of the pages in this form, and the loader reads
   # them all at every start.
   add_link_options(-Wl,-z,pack-relative-relocs)
+  # Names the program's code, so that what a run keeps on disk from its painting is never read by another build.
+  add_link_options(-Wl,--build-id=fast)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -1,5 +1,6 @@
 #include "core/signals/menu_signals.h"
 #include "support/loop_test.h"
+#include "support/warnings.h"
 
 namespace zelmora::core {
 namespace {
@@ -30,11 +31,12 @@ TEST_F(SignalTest, AListenerAddedTwiceRunsTwiceAndIsRemovedFromTheEnd) {
 
 TEST_F(SignalTest, ChangesDuringADispatchCountFromTheNextButTheDeadAreSkipped) {
   auto doomed = std::make_unique<Ear>();
-  Subscription meddler = signal.Listen([&](int) {
+  Ear meddler;
+  signal.AddListener(&meddler, [&](int) {
     signal.RemoveListener(&ear, &Ear::Hear);
     signal.AddListener(&ear, &Ear::HearNegated);
     doomed.reset();
-    meddler.Reset();
+    signal.RemoveListeners(&meddler);
   });
   signal.AddListener(&ear, &Ear::Hear);
   signal.AddListener(doomed.get(), &Ear::Hear);
@@ -43,11 +45,13 @@ TEST_F(SignalTest, ChangesDuringADispatchCountFromTheNextButTheDeadAreSkipped) {
   EXPECT_THAT(ear.Heard, testing::ElementsAre(1, -2));
 }
 
-TEST_F(SignalTest, AFailingListenerEndsTheDispatchAtTheSender) {
+TEST_F(SignalTest, AFailingListenerIsLoggedAndTheOthersStillHear) {
+  const test::ExpectedWarnings failure(u"broken"_s);
   signal.AddListener(&ear, [](int) { throw std::runtime_error("broken"); });
   signal.AddListener(&ear, &Ear::Hear);
-  EXPECT_THROW(signal.Dispatch(1), std::runtime_error);
-  EXPECT_TRUE(ear.Heard.empty());
+  signal.Dispatch(1);
+  EXPECT_THAT(ear.Heard, testing::ElementsAre(1));
+  EXPECT_EQ(failure.Count(), 1);
 }
 
 TEST_F(SignalTest, OnlyASignalWithoutPayloadIsReachedByItsHash) {

@@ -1,5 +1,6 @@
 #include "table/dialogs/end_game_dialog.h"
 
+#include "platform/tween/transform.h"
 #include "ui/ui_test.h"
 
 namespace zelmora::table {
@@ -55,6 +56,33 @@ TEST_F(EndOfMatch, TheFirstThreeBonusesFlyIntoTheCounterOneByOne) {
   Advance(3s);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"+30"_s);
   Screenshot(u"table_end_won"_s);
+}
+
+TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesAWaveringWake) {
+  Open({.IsWin = true, .TrophyAmount = 25, .EndGameTrophyData = Trophies(20, {5})});
+  QQuickItem* emblem = WaitFor(u"Emblem"_s);
+  const double size = Transform(emblem).Scale().X;
+  Advance(450ms);
+  EXPECT_NE(Transform(emblem).Scale().X, size);
+
+  const auto lights = FindAll(u"Spotlight"_s);
+  ASSERT_EQ(lights.size(), 2U);
+  std::vector<double> headings;
+  for (QQuickItem* light : lights)
+    headings.push_back(Transform(light->findChild<QQuickItem*>(u"Beam"_s)).LocalRotation());
+  Advance(300ms);
+  for (std::size_t light = 0; light < lights.size(); ++light) {
+    EXPECT_NE(Transform(lights[light]->findChild<QQuickItem*>(u"Beam"_s)).LocalRotation(), headings[light]);
+  }
+
+  QQuickItem* wake = WaitFor(u"Trail"_s, 3s);
+  const QPointF start = Transform(wake).Offset();
+  Advance(120ms);
+  EXPECT_GT(std::abs(Transform(wake).Offset().y() - start.y()), 10);
+
+  Open({.TrophyAmount = -12});
+  EXPECT_FALSE(IsShown(u"Spotlight"_s));
+  EXPECT_FALSE(IsShown(u"Emblem"_s));
 }
 
 TEST_F(EndOfMatch, OnlyItsButtonClosesItEvenWhileTheBonusesFly) {

@@ -82,11 +82,24 @@ TEST_F(CurrencyFlight, RaceSuitsReportEachArrivalAndACancelledFlightLeavesNothin
   EXPECT_EQ(InTheAir(), 0);
 }
 
-TEST_F(CurrencyFlight, ALossShowsForAMoment) {
+TEST_F(CurrencyFlight, ALossDropsOutOfTheCounterAndIsGoneWhenItArrives) {
+  auto* loss = Coins->property("decreaseAmountText").value<DecreaseTextViewModel*>();
+  ASSERT_NE(loss, nullptr);
+  const auto drop = [&] { return Coins->mapFromItem(loss, QPointF()).y(); };
+  const qreal rest = drop();
   Coins->Decrease(50);
   EXPECT_TRUE(ShowsText(u"-50"_s));
-  Advance(2s);
-  EXPECT_FALSE(ShowsText(u"-50"_s));
+  Advance(600ms);
+  EXPECT_THAT(drop() - rest, testing::AllOf(testing::Gt(10), testing::Lt(60)));
+
+  // A second loss starts again from the counter.
+  Coins->Decrease(20);
+  EXPECT_TRUE(ShowsText(u"-20"_s));
+  EXPECT_NEAR(drop(), rest, 2);
+  Advance(5s);
+  // It counts as arrived a tenth of a world unit short of its point.
+  EXPECT_NEAR(drop() - rest, 70, 0.1 * WorldUnit);
+  EXPECT_FALSE(ShowsText(u"-20"_s));
 }
 
 }  // namespace

@@ -204,9 +204,29 @@ TEST_F(Dialogs, AForcedUpdateOpensTheAddressAndNeverClosesItsBox) {
   EXPECT_EQ(Visible(), u"A"_s);
 }
 
+TEST_F(Dialogs, AServersButtonOpensOnlyAWebOrMarketAddress) {
+  const std::pair<const char*, bool> addresses[] = {
+      {R"("file:///home/player/.ssh/id_rsa")", false}, {R"("intent://x#Intent;end")", false},
+      {R"("http://example.invalid/new")", false},      {R"("myket://details?id=kesharo")", true},
+      {R"("https://example.invalid/new")", true},
+  };
+  for (const auto& [address, opens] : addresses) {
+    SCOPED_TRACE(address);
+    const records::Button link{JsonValue::Parse(address), u"Open"_s, ButtonBehaviour::OpenUrl};
+    Show({.BeforeShowData = MessageBoxShowData{.Message = u"A"_s, .ButtonsData = {link}}});
+    const test::ExpectedWarnings refused(u"from outside the game is not opened"_s);
+    Tap(u"ActionButton"_s);
+    EXPECT_EQ(refused.Count(), opens ? 0 : 1);
+    EXPECT_EQ(Installation.Desktop.Log().Calls(DeviceService::Urls).size(), opens ? 1 : 0);
+    Installation.Desktop.Log().Clear();
+  }
+}
+
 TEST_F(Dialogs, AnActionButtonNavigatesAndClosesEvenWhenTheListenerFails) {
   std::vector<std::pair<OverlayPageType, int>> opened;
-  const auto listening = core::SignalManager::Get<OnOpenOverlayPageSignal>().Listen([&](auto type, int tab, auto&&...) {
+  struct Ear : Owner {
+  } ear;
+  core::SignalManager::Get<OnOpenOverlayPageSignal>().AddListener(&ear, [&](auto type, int tab, auto&&...) {
     opened.emplace_back(type, tab);
     throw std::runtime_error("no such tab");
   });

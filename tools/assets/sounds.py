@@ -74,10 +74,46 @@ def mixdown(events, loop_seconds=None):
     return samples
 
 
+# A vaulted room: eight damped combs side by side, then four allpasses in a row. The combs lose their top at every
+# round, so the tail darkens as it dies away; the allpasses smear their repeats into a wash without separate echoes.
+COMBS = (0.0253, 0.0269, 0.0289, 0.0307, 0.0322, 0.0338, 0.0353, 0.0367)
+ALLPASSES = ((0.0126, 0.5), (0.0100, 0.5), (0.0077, 0.5), (0.0051, 0.5))
+HALL_SECONDS, HALL_DAMPING, HALL_LEVEL, HALL_PREDELAY = 1.4, 0.25, 0.028, 0.012
+
+
+def hall_tail(dry):
+    """The room's answer alone, as long as what goes in."""
+    count = len(dry)
+    wet = [0.0] * count
+    for seconds in COMBS:
+        delay = round(seconds * RATE)
+        feedback = 10 ** (-3 * seconds / HALL_SECONDS)
+        line, low = [0.0] * delay, 0.0
+        for at in range(count):
+            out = line[at % delay]
+            low = out * (1 - HALL_DAMPING) + low * HALL_DAMPING
+            line[at % delay] = dry[at] + low * feedback
+            wet[at] += out
+    for seconds, gain in ALLPASSES:
+        delay = round(seconds * RATE)
+        line = [0.0] * delay
+        for at in range(count):
+            held = line[at % delay]
+            line[at % delay] = wet[at] + held * gain
+            wet[at] = held - wet[at] * gain
+    lag = round(HALL_PREDELAY * RATE)
+    return [0.0] * lag + [sample * HALL_LEVEL for sample in wet[:count - lag]]
+
+
 def in_hall(events):
-    """The events with the echoes of a vaulted room."""
-    dry = mixdown(events)
-    return [(delay, dry, level) for delay, level in ((0, 1), (0.043, 0.16), (0.097, 0.13), (0.171, 0.1), (0.283, 0.06))]
+    """The events as heard in the room, with room for the tail to die away."""
+    dry = mixdown(events) + [0.0] * int(HALL_SECONDS * RATE)
+    return [(0, dry, 1), (0, hall_tail(dry), 1)]
+
+
+def looped_in_hall(dry):
+    """A loop in the room: its second round, so that the tail of its end rings on into its beginning."""
+    return [sample + tail for sample, tail in zip(dry, hall_tail(dry + dry)[len(dry):])]
 
 
 def run(degrees, gap, start=0, mode=MAHUR, level=1):
@@ -88,11 +124,49 @@ def chimes(degrees, gap, start=0, level=0.6):
     return [(start + at * gap, bell(pitch(degree)), level) for at, degree in enumerate(degrees)]
 
 
+def burst(seconds, low_hz, high_hz, seed, decay):
+    """Noise between two frequencies, each edge two gentle poles, that starts at once and dies at `decay` a second."""
+    noise = random.Random(seed)
+    lose_low, keep_high = (1 - math.exp(-math.tau * hertz / RATE) for hertz in (low_hz, high_hz))
+    smooth = [0.0] * 4
+    samples = []
+    for at in range(int(seconds * RATE)):
+        sample = noise.random() * 2 - 1
+        for stage in (0, 1):
+            smooth[stage] += keep_high * (sample - smooth[stage])
+            sample = smooth[stage]
+        for stage in (2, 3):
+            smooth[stage] += lose_low * (sample - smooth[stage])
+            sample -= smooth[stage]
+        samples.append(sample * math.exp(-decay * at / RATE) * min(1, at / 4))
+    loudest = max(map(abs, samples))
+    return [sample / loudest for sample in samples]
+
+
+def bent(seconds, tones, bend=0.12, bend_seconds=0.025):
+    """Decaying sines whose pitch falls by `bend` as a struck skin slackens."""
+    count = int(seconds * RATE)
+    samples = [0.0] * count
+    for hertz, level, decay in tones:
+        phase = 0.0
+        for at in range(count):
+            phase += math.tau * hertz * (1 + bend * math.exp(-at / (bend_seconds * RATE))) / RATE
+            samples[at] += level * math.sin(phase) * math.exp(-decay * at / RATE)
+    return [sample * min(1, at / 12, (count - at) / 400) for at, sample in enumerate(samples)]
+
+
+# The modes of a round skin, as multiples of its lowest: each higher one weaker and sooner gone.
+SKIN_MODES = ((1, 1, 10), (1.59, 0.6, 15), (2.14, 0.5, 19), (2.3, 0.45, 22), (2.65, 0.42, 26), (3.16, 0.38, 30),
+              (3.5, 0.34, 35), (4.06, 0.3, 40), (4.6, 0.26, 46), (5.4, 0.22, 54), (6.2, 0.18, 62), (7.8, 0.14, 75),
+              (9.6, 0.1, 90), (12.4, 0.07, 110))
+
+
 @cache
 def drum(stroke):
     """The deep stroke "D" in the middle of the skin, or the dry "t" on its rim."""
     if stroke == "D":
-        return partials(0.4, [(98, 1, 11), (156, 0.5, 16), (226, 0.3, 26)])
+        skin = bent(0.42, [(98 * ratio, level, decay) for ratio, level, decay in SKIN_MODES])
+        return mixdown([(0, skin, 1), (0, burst(0.05, 700, 4500, 98, 90), 1.6), (0, knock(480, 0.06), 0.5)])
     return mixdown([(0, knock(620, 0.07), 0.35), (0, rustle(0.05, 2600, 1800, 0.05), 0.5)])
 
 
@@ -100,43 +174,71 @@ def beats(pattern, gap, start=0, level=1):
     return [(start + at * gap, drum(stroke), level) for at, stroke in enumerate(pattern) if stroke != "."]
 
 
-def slap(hertz):
-    return [(0, rustle(0.07, hertz, hertz * 1.5, 0.7), 0.4), (0.055, rustle(0.07, hertz * 1.2, 700, 0.04), 1.3),
-            (0.055, knock(hertz / 10, 0.07), 0.5)]
+def card_play(take):
+    """A card laid down: the snap of its edge at once, then each take its own way of settling on the board.
+
+    0 lands flat and stops, 1 slides on after the snap, 2 bounces once, 3 slaps down and brushes a long way.
+    """
+    snap = [(0, burst(0.014, 3000, 9500, take + 11, (380, 300, 520, 260)[take]), 1.4)]
+    settle = (
+        [(0, knock(200, 0.05), 0.35), (0.002, rustle(0.045, 2600, 1500, 0.1), 0.35)],
+        [(0, knock(240, 0.04), 0.3), (0.006, rustle(0.1, 1700, 3400, 0.35), 0.85)],
+        [(0, knock(170, 0.035), 0.3), (0.013, burst(0.01, 2800, 8500, take + 23, 600), 0.8),
+         (0.013, knock(185, 0.045), 0.25)],
+        [(0.002, burst(0.05, 300, 1600, take + 31, 70), 0.7), (0.01, rustle(0.14, 1500, 900, 0.25), 0.6)],
+    )[take]
+    return snap + settle
+
+
+def tick(sharpness):
+    """A dry wooden tick: a click and a short, high knock."""
+    return [(0, burst(0.01, 1800, 6500, 41, 500), 0.7), (0, knock(1500 + 500 * sharpness, 0.03), 0.6)]
+
+
+def timer_ticks(seconds=5.0, first_gap=0.55, last_gap=0.14):
+    """The warning of a turn running out: ticks that come faster, brighter and louder as the time goes."""
+    events, at = [], 0.0
+    while at < seconds:
+        share = at / seconds
+        events += [(at + start, part, level * (0.55 + 0.45 * share)) for start, part, level in tick(share)]
+        at += max(last_gap, first_gap * (last_gap / first_gap) ** (at / (0.7 * seconds)))
+    return events
 
 
 def effects():
-    """Each sound's events and how loud it is."""
+    """Each sound's events and its level in dB below full scale, as `loudness` measures it."""
     return {
-        "deal_card": ([(0, rustle(0.12, 1600, 3300), 1)], 0.35),
-        "play_card_1": (slap(1900), 0.6),
-        "play_card_2": (slap(2300), 0.6),
-        "collect_card": ([(0, rustle(0.3, 2800, 900, 0.5), 1), (0.26, knock(210), 0.3)], 0.45),
-        "button_click": ([(0, knock(700, 0.06), 1), (0.018, knock(1050, 0.05), 0.5)], 0.4),
-        "dialog_box_open": ([(0, rustle(0.18, 600, 2400, 0.7), 0.8), (0.12, bell(pitch(11), 0.3), 0.35)], 0.35),
-        "change_page": ([(0, rustle(0.24, 700, 2200, 0.45), 1)], 0.3),
-        "rotate_avatar": ([(0, knock(920, 0.05), 1)], 0.25),
-        "wheel_of_fortune_rotate": ([(0, knock(1250, 0.04), 1), (0, rustle(0.02, 3000, 2400, 0.1), 0.7)], 0.4),
-        "coin_earn": ([(0, bell(1976, 0.14), 0.8), (0.055, bell(2637, 0.3), 1)], 0.3),
-        "trophy_earn": (in_hall(chimes((7, 9, 11, 14), 0.07)), 0.5),
-        "player_turn": (in_hall(chimes((7, 11), 0.11)), 0.45),
-        "player_timer": ([(at / 2, knock(780 if at % 2 else 1040), 0.6 + at / 25) for at in range(10)], 0.5),
-        "match_maked": (in_hall(run((4, 7, 11), 0.08) + beats("D", 0)), 0.55),
-        "choose_hakem": (in_hall(beats("ttttttD", 0.06) + run((4, 4, 7), 0.12, 0.12) + chimes((14,), 0, 0.36)), 0.65),
-        "choose_hokm": (in_hall(beats("D.D", 0.08) + run((0, 4, 7, 11), 0.025, 0.16)), 0.65),
-        "hand_win": (in_hall(run((7, 11), 0.09)), 0.45),
-        "hand_lose": (in_hall(run((1, 0), 0.13, mode=SHUR)), 0.35),
-        "round_win": (in_hall(run((0, 2, 4, 7, 9, 11), 0.085) + beats("D.t.tD", 0.085) + chimes((14,), 0, 0.43)), 0.65),
-        "round_lose": (in_hall(run((3, 2, 1, 0), 0.19, mode=SHUR) + beats("...D", 0.19)), 0.5),
+        "deal_card": ([(0, rustle(0.12, 1600, 3300), 1)], -23),
+        "play_card_1": (card_play(0), -22),
+        "play_card_1.2": (card_play(2), -22),
+        "play_card_2": (card_play(1), -22),
+        "play_card_2.2": (card_play(3), -22),
+        "collect_card": ([(0, rustle(0.3, 2800, 900, 0.5), 1), (0.26, knock(210), 0.3)], -23),
+        "button_click": ([(0, knock(700, 0.06), 1), (0.018, knock(1050, 0.05), 0.5)], -24),
+        "dialog_box_open": ([(0, rustle(0.18, 600, 2400, 0.7), 0.8), (0.12, bell(pitch(11), 0.3), 0.35)], -25),
+        "change_page": ([(0, rustle(0.24, 700, 2200, 0.45), 1)], -25),
+        "rotate_avatar": ([(0, knock(920, 0.05), 1)], -26),
+        "wheel_of_fortune_rotate": ([(0, knock(1250, 0.04), 1), (0, rustle(0.02, 3000, 2400, 0.1), 0.7)], -24),
+        "coin_earn": ([(0, bell(1976, 0.14), 0.8), (0.055, bell(2637, 0.3), 1)], -23),
+        "trophy_earn": (in_hall(chimes((7, 9, 11, 14), 0.07)), -19),
+        "player_turn": (in_hall(chimes((7, 11), 0.11)), -20),
+        "player_timer": (timer_ticks(), -23),
+        "match_maked": (in_hall(run((4, 7, 11), 0.08) + beats("D", 0)), -18),
+        "choose_hakem": (in_hall(beats("ttttttD", 0.06) + run((4, 4, 7), 0.12, 0.12) + chimes((14,), 0, 0.36)), -18),
+        "choose_hokm": (in_hall(beats("D.D", 0.08) + run((0, 4, 7, 11), 0.025, 0.16)), -18),
+        "hand_win": (in_hall(run((7, 11), 0.09)), -20),
+        "hand_lose": (in_hall(run((1, 0), 0.13, mode=SHUR)), -21),
+        "round_win": (in_hall(run((0, 2, 4, 7, 9, 11), 0.085) + beats("D.t.tD", 0.085) + chimes((14,), 0, 0.43)), -17),
+        "round_lose": (in_hall(run((3, 2, 1, 0), 0.19, mode=SHUR) + beats("...D", 0.19)), -19),
         "end_game_win": (in_hall(run((4, 4, 4, 7, 7, 9, 8, 9, 11, 11, 12, 13), 0.125) + beats("D.tD.tD.ttttD", 0.125)
                                  + run((0, 4, 7, 9, 14), 0.02, 1.5) + run((14, 11) * 4, 0.07, 1.65, level=0.4)
-                                 + chimes((14, 16, 18, 21), 0.1, 1.5, 0.4)), 0.8),
+                                 + chimes((14, 16, 18, 21), 0.1, 1.5, 0.4)), -16),
         "end_game_lose": (in_hall(run((4, 5, 4, 3, 2, 1, 2, 1), 0.21, mode=SHUR) + run((-7, -3, 0), 0.05, 1.75, SHUR)
-                                  + beats("D...D", 0.44)), 0.55),
+                                  + beats("D...D", 0.44)), -17),
         "intro_sound": (in_hall([(0, rustle(0.7, 400, 3000, 0.85), 0.8)] + run(range(11), 0.05, mode=SHUR, level=0.6)
-                                + run((0, 4, 7, 14), 0.02, 0.62, SHUR) + beats("D", 0, 0.62, 1.5)), 0.7),
+                                + run((0, 4, 7, 14), 0.02, 0.62, SHUR) + beats("D", 0, 0.62, 1.5)), -17),
         "race_sound": ([(0, rustle(0.5, 300, 2600, 0.7), 1.2)] + beats("ttDttD", 0.07)
-                       + chimes((11, 14), 0.08, 0.36), 0.55),
+                       + chimes((11, 14), 0.08, 0.36), -19),
     }
 
 
@@ -161,7 +263,7 @@ def music():
                            + run((held + 7,), 0, at + 0.012, SHUR, 0.2))
         events += run((bass - 7, -3), 3 * EIGHTH_SECONDS, start, SHUR, 0.5)
         events += beats("D...t.D.t.tt" if bar % 4 == 3 else "D...t.t.D.t.", EIGHTH_SECONDS / 2, start, 0.55)
-    return mixdown(in_hall(events), len(BASS) * 6 * EIGHTH_SECONDS)
+    return looped_in_hall(mixdown(events, len(BASS) * 6 * EIGHTH_SECONDS))
 
 
 def trimmed(samples):
@@ -171,16 +273,31 @@ def trimmed(samples):
     return [sample * min(1, (end - at) / 100) for at, sample in enumerate(samples[:end + 1])]
 
 
-def write(name, samples, loudness):
-    gain = loudness * 32767 / max(map(abs, samples))
+def loudness(samples, window=0.4):
+    """The level of the loudest stretch of `window` seconds, as a root mean square."""
+    length = min(len(samples), int(window * RATE))
+    energy = sum(sample * sample for sample in samples[:length])
+    loudest = energy
+    for at in range(length, len(samples)):
+        energy += samples[at] ** 2 - samples[at - length] ** 2
+        loudest = max(loudest, energy)
+    return math.sqrt(max(loudest, 0) / length)
+
+
+CEILING = 10 ** (-1 / 20)
+
+
+def write(name, samples, level_db):
+    """At `level_db` below full scale by `loudness`, unless its peaks would then pass the ceiling of -1 dBFS."""
+    gain = min(10 ** (level_db / 20) / loudness(samples), CEILING / max(map(abs, samples)))
     folder = ASSETS / "sounds"
     folder.mkdir(parents=True, exist_ok=True)
     with wave.open(str(folder / f"{name}.wav"), "wb") as file:
         file.setparams((1, 2, RATE, 0, "NONE", ""))
-        file.writeframes(struct.pack(f"<{len(samples)}h", *(round(sample * gain) for sample in samples)))
+        file.writeframes(struct.pack(f"<{len(samples)}h", *(round(sample * gain * 32767) for sample in samples)))
 
 
 def build():
-    for name, (events, loudness) in effects().items():
-        write(name, trimmed(mixdown(events)), loudness)
-    write("main_menu_music", music(), 0.5)
+    for name, (events, level_db) in effects().items():
+        write(name, trimmed(mixdown(events)), level_db)
+    write("main_menu_music", music(), -19)

@@ -51,11 +51,12 @@ SceneTransitionHandler {
         MouseArea { anchors.fill: parent }
         Door { onRight: false }
         Door { onRight: true }
-        Picture {
+        CustomImage {
             anchors.centerIn: parent
             width: 688
             height: 528
-            source: Theme.rtl ? "common/logo_fa" : "common/logo_en"
+            source: "common/logo_en"
+            languageImages: [{ languageCode: "fa", sprite: "common/logo_fa" }, { languageCode: "en", sprite: "common/logo_en" }]
             opacity: Math.max(0, cover.closed * 2 - 1)
             scale: 0.6 + 0.4 * cover.closed
         }

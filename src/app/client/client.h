@@ -7,6 +7,7 @@
 #include "core/config/settings.h"
 #include "core/prefs/pref.h"
 #include "localization/game_localization.h"
+#include "platform/art/painted_store.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/device/desktop/desktop_device.h"
 #include "platform/scene/stage.h"
@@ -43,6 +44,8 @@ class Client {
   AudioManager _audio;
   backend::UserInfoHandler _storedSession;
   localization::GameLocalization _localization;
+  /// Outlives the stage, whose items paint into it.
+  PaintedStore _painted;
   Stage _stage;
 };
 

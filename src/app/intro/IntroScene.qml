@@ -39,16 +39,10 @@ IntroSceneInstaller {
 
         Picture { id: shade; anchors.fill: parent; source: "intro/vignette"; fillMode: Picture.Stretch }
 
-        BackgroundFitter {
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
-            width: 1080
-            height: 400
-            transformOrigin: Item.Top
-
-            Picture { anchors.fill: parent; source: "intro/garland" }
-            Picture { id: even; anchors.fill: parent; source: "intro/lights_0" }
-            Picture { id: odd; anchors.fill: parent; source: "intro/lights_1" }
-        }
+        // The garland and its two strings of lights hang from the top, as wide as the screen at least.
+        MinimumWidthFixer { objectName: "Garland"; source: "intro/garland" }
+        MinimumWidthFixer { id: even; source: "intro/lights_0" }
+        MinimumWidthFixer { id: odd; source: "intro/lights_1" }
 
         Item {
             id: logo
@@ -58,7 +52,12 @@ IntroSceneInstaller {
             height: 660
 
             Picture { anchors.centerIn: parent; width: 1200; height: 1200; source: "common/rays"; opacity: 0.45 }
-            Picture { objectName: "Logo"; anchors.fill: parent; source: Theme.rtl ? "common/logo_fa" : "common/logo_en" }
+            CustomImage {
+                objectName: "Logo"
+                anchors.fill: parent
+                source: "common/logo_en"
+                languageImages: [{ languageCode: "fa", sprite: "common/logo_fa" }, { languageCode: "en", sprite: "common/logo_en" }]
+            }
         }
     }
 

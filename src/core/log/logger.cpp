@@ -7,7 +7,15 @@
 
 #include "platform/text/format.h"
 
-namespace zelmora::core::Logger {
+namespace zelmora::core {
+
+const QLoggingCategory& DiagnosticLog() {
+  // Fatal is the one level that a category cannot hide, so this threshold hides all the others.
+  static const QLoggingCategory Category("kesharo.log", QtFatalMsg);
+  return Category;
+}
+
+namespace Logger {
 namespace {
 
 std::map<QString, Duration>& Marks() {
@@ -16,6 +24,18 @@ std::map<QString, Duration>& Marks() {
 }
 
 }  // namespace
+
+void Log(const QString& message, LogColor color) {
+  if (color == LogColor::red) {
+    LogError(message);
+  } else {
+    qCDebug(DiagnosticLog, "%s", qUtf8Printable(message));
+  }
+}
+
+void LogError(const QString& message) {
+  qCWarning(DiagnosticLog, "%s", qUtf8Printable(message));
+}
 
 void CopyToClipBoard(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
@@ -38,4 +58,23 @@ std::optional<Duration> ShowTimeDifference(const QString& mark) {
   return elapsed;
 }
 
-}  // namespace zelmora::core::Logger
+}  // namespace Logger
+
+void LogManager::GlobalLog(LogLevel level, const QString& message) {
+  switch (level) {
+    case LogLevel::Debug:
+      qCDebug(DiagnosticLog, "%s", qUtf8Printable(message));
+      break;
+    case LogLevel::Info:
+      qCInfo(DiagnosticLog, "%s", qUtf8Printable(message));
+      break;
+    case LogLevel::Warn:
+      qCWarning(DiagnosticLog, "%s", qUtf8Printable(message));
+      break;
+    case LogLevel::Error:
+      qCCritical(DiagnosticLog, "%s", qUtf8Printable(message));
+      break;
+  }
+}
+
+}  // namespace zelmora::core

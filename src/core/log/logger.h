@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include "platform/json/json.h"
@@ -11,15 +12,19 @@ namespace zelmora::core {
 
 enum class LogColor { red, yellow, blue, orange, black, white, green };
 
-/// The diagnostic log. The client writes no log output: every message is dropped here.
+/// "kesharo.log", the category of the diagnostic log. The client writes no log output, so it is off at every level
+/// unless switched on, as all of the game's categories are by QT_LOGGING_RULES="kesharo.*=true".
+const QLoggingCategory& DiagnosticLog();
+
+/// The diagnostic log. A message in red, or an error, is a warning; the rest is debug output.
 namespace Logger {
 
-inline void Log(const QString& /*message*/, LogColor /*color*/ = LogColor::white) {}
-inline void LogError(const QString& /*message*/) {}
+void Log(const QString& message, LogColor color = LogColor::white);
+void LogError(const QString& message);
 
 template <class T>
 void LogJson(const T& value, LogColor color = LogColor::white) {
-  Log(ToJsonText(value), color);
+  if (DiagnosticLog().isDebugEnabled() || DiagnosticLog().isWarningEnabled()) Log(ToJsonText(value), color);
 }
 
 void CopyToClipBoard(const QString& text);
@@ -41,9 +46,7 @@ namespace LogManager {
 
 enum class LogLevel { Debug, Info, Warn, Error };
 
-inline void GlobalLog(LogLevel level, const QString& message) {
-  level == LogLevel::Error ? Logger::LogError(message) : Logger::Log(message);
-}
+void GlobalLog(LogLevel level, const QString& message);
 inline void Debug(const QString& message) {
   GlobalLog(LogLevel::Debug, message);
 }

@@ -31,15 +31,16 @@ class ABaseSignal {
 ///   struct OnScored : ASignal<int> {};
 ///   SignalManager::Get<OnScored>().AddListener(this, &Board::ShowScore);
 ///
-/// A listener ends with its owner. Adding and removing during a dispatch count from the next one, and a listener that
-/// throws ends the dispatch with its failure.
+/// Its listeners end with their owners and are called by the one rule of the engine's events
+/// (`platform::detail::ListenerList`): adding and removing during a dispatch count from the next one, and a listener
+/// that fails is logged while the others still run.
 template <class... Args>
 class ASignal : public ABaseSignal {
  public:
   /// The handler is a member function of the owner or a callable. One that is added twice is called twice.
   template <std::derived_from<Owner> O, class Handler>
   void AddListener(O* owner, Handler handler) {
-    Entry& entry = *Add();
+    Entry& entry = *_listeners.Add();
     entry.ListeningOwner = owner;
     entry.OwnerEnded = platform::detail::EndedFlagOf(*owner);
     if constexpr (std::is_member_function_pointer_v<Handler>) {
@@ -54,31 +55,20 @@ class ASignal : public ABaseSignal {
   template <class Method>
     requires std::is_member_function_pointer_v<Method>
   void RemoveListener(const Owner* owner, Method method) {
-    const auto latest = std::find_if(_entries.rbegin(), _entries.rend(), [&](const auto& entry) {
-      const auto* added = std::any_cast<Method>(&entry->Method);
-      return entry->ListeningOwner == owner && added && *added == method;
+    _listeners.RemoveLatest([&](const Entry& entry) {
+      const auto* added = std::any_cast<Method>(&entry.Method);
+      return entry.ListeningOwner == owner && added && *added == method;
     });
-    if (latest != _entries.rend()) _entries.erase(std::next(latest).base());
   }
 
+  /// Removes every listener of `owner` before it ends.
   void RemoveListeners(const Owner* owner) {
-    std::erase_if(_entries, [owner](const auto& entry) { return entry->ListeningOwner == owner; });
+    _listeners.Remove([owner](const Entry& entry) { return entry.ListeningOwner == owner; });
   }
 
-  /// Listens for as long as the result is held.
-  Subscription Listen(std::function<void(const Args&...)> handler) {
-    const auto entry = Add();
-    entry->Call = std::move(handler);
-    return Subscription(entry);
-  }
+  void Dispatch(const Args&... args) { _listeners.Dispatch(args...); }
 
-  void Dispatch(const Args&... args) {
-    for (const auto snapshot = _entries; const auto& entry : snapshot) {
-      if (entry->IsLive()) entry->Call(args...);
-    }
-  }
-
-  void ResetCallbacks() override { _entries.clear(); }
+  void ResetCallbacks() override { _listeners.EndAll(); }
 
  private:
   struct Entry : platform::detail::Listener {
@@ -86,12 +76,7 @@ class ASignal : public ABaseSignal {
     std::function<void(const Args&...)> Call;
   };
 
-  std::shared_ptr<Entry> Add() {
-    std::erase_if(_entries, [](const auto& entry) { return !entry->IsLive(); });
-    return _entries.emplace_back(std::make_shared<Entry>());
-  }
-
-  std::vector<std::shared_ptr<Entry>> _entries;
+  platform::detail::ListenerList<Entry> _listeners;
 };
 
 /// Holds the one instance of each signal type.

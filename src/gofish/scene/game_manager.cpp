@@ -11,6 +11,8 @@ namespace zelmora::gofish {
 namespace {
 
 constexpr auto ResyncCancelOffer = 10s;
+/// How long a request for the full state may go unanswered before it is made again.
+constexpr Duration SyncAnswerWait = 3s;
 
 /// A full state, and the commands that end the stay at the table: no later state would repeat those.
 bool MattersWhileOutOfSync(const GoFishCommand& command) {
@@ -29,6 +31,12 @@ void GameManager::Init(core::SceneManager& scenes, realtime::NetworkInstaller& n
   _touchBlock = &touchBlock;
   _match = scenes.SceneChangeDataContainer().MainMenuToGameSceneData.value_or(core::MainMenuToGameSceneData());
   _booking.emplace(wallet, initData, analytics, scenes);
+  _stay = MakeOwned<RoomStay>(*_booking);
+  _stay->Connected.Subscribe(this, &GameManager::OnConnect);
+  _stay->Reconnected.Subscribe(this, &GameManager::OnReconnect);
+  _stay->Disconnected.Subscribe(this, &GameManager::OnDisconnect);
+  _stay->RoomNotFound.Subscribe(this, &GameManager::ReturnWithoutGain);
+  _stay->Refused.Subscribe(this, &GameManager::OnRefused);
   _mirror.emplace(_match.Participants, initData.User()->user_id, deck);
   if (const auto& settings = _match.SelectedRoomDto.other_settings_object) {
     turn.PlayerTurnDurationTime = std::chrono::milliseconds(settings->PlayCardTimeoutMs);
@@ -37,7 +45,7 @@ void GameManager::Init(core::SceneManager& scenes, realtime::NetworkInstaller& n
 
 void GameManager::Awake() {
   _sceneAnimator->InitSceneAnimator(u"table_0"_s, false);
-  if (_mirror->LocalPlayerIndex() == NoSeat) return OnNotConnected();
+  if (_mirror->LocalPlayerIndex() == NoSeat) return OnRefused();
   _uiManager->Follow(*_mirror);
   window()->installEventFilter(this);
   Connect();
@@ -53,24 +61,17 @@ bool GameManager::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void GameManager::Connect() {
   const QString address = realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), _match.TrackerId);
-  _terminal = MakeOwned<RoomTerminal>(_network->Api().Broker(), address, Token());
-  _terminal->OnCommand.Subscribe(this, &GameManager::OnCommand);
-  _terminal->OnConnect.Subscribe(this, &GameManager::OnConnect);
-  _terminal->OnDisconnect.Subscribe(this, &GameManager::OnDisconnect);
-  _terminal->OnReconnect.Subscribe(this, &GameManager::OnReconnect);
-  _terminal->OnRoomNotFound.Subscribe(this, &GameManager::ReturnWithoutGain);
-  for (Event<>* refusal : {&_terminal->OnNotConnected, &_terminal->OnRoomJoinReject, &_terminal->OnAuthorizationFailed,
-                           &_terminal->OnForceClosed}) {
-    refusal->Subscribe(this, &GameManager::OnNotConnected);
-  }
-  _terminal->Connect();
+  auto terminal = MakeOwned<RoomTerminal>(_network->Api().Broker(), address, Token());
+  terminal->OnCommand.Subscribe(this, &GameManager::OnCommand);
+  _stay->Enter(std::move(terminal), false);
+  _stay->Room()->Connect();
 }
 
 void GameManager::OnCommand(const GoFishCommand& command) {
   const bool isDeal = std::holds_alternative<StartGameCmd>(command);
   if (!_isGameSync && !MattersWhileOutOfSync(command)) {
-    // A room that had not dealt yet had no state to answer the first request with.
-    if (isDeal) RequestSync();
+    // A room that had not dealt yet had no state to answer the request with.
+    if (isDeal) RepeatSyncRequestIfUnanswered();
     return;
   }
   if (!_mirror->KnowsSeatsOf(command)) return;
@@ -90,11 +91,20 @@ void GameManager::CheckHash(const QString& serverHash) {
 }
 
 void GameManager::SendCommandToServer(const GoFishCommand& command) {
-  if (_terminal) _terminal->SendMessage(command);
+  if (auto* room = _stay->Room()) room->SendMessage(command);
 }
 
 void GameManager::RequestSync() {
+  ++_syncRequests;
+  _syncRequestedAt = Clock::Current().Elapsed();
   SendCommandToServer(RequestSyncCmd{.SenderIndex = _mirror->LocalPlayerIndex()});
+}
+
+// The answer to a request that the room did take is on its way, and a second one would only repeat it.
+Task<> GameManager::RepeatSyncRequestIfUnanswered() {
+  const int request = _syncRequests;
+  if (request > 0) co_await Delay(_syncRequestedAt + SyncAnswerWait - Clock::Current().Elapsed(), Token());
+  if (!_isGameSync && request == _syncRequests) RequestSync();
 }
 
 void GameManager::OnSync() {
@@ -121,11 +131,10 @@ void GameManager::OnReconnect() {
   RequestSync();
 }
 
-void GameManager::OnNotConnected() {
+void GameManager::OnRefused() {
   _uiManager->PlayerNotConnected();
   ReleaseTerminal();
   table::MatchBooking::BreakWinStreak();
-  _booking->RefundCommittedEntryFee();
 }
 
 void GameManager::RequestLeave() {
@@ -134,7 +143,7 @@ void GameManager::RequestLeave() {
 }
 
 void GameManager::Leave() {
-  if (_terminal) _terminal->Leave();
+  if (auto* room = _stay->Room()) room->Leave();
   table::MatchBooking::BreakWinStreak();
   ReturnWithoutGain();
 }
@@ -169,7 +178,7 @@ void GameManager::AfterEndGamePanelClosed(const UserEndGameResult& result) {
 /// Nothing more is heard of the room, so no state will come that could lift the blocker either.
 void GameManager::ReleaseTerminal() {
   _resyncBlock.Dispose();
-  if (const auto terminal = std::exchange(_terminal, nullptr)) terminal->Dispose();
+  if (_stay) _stay->Release();
 }
 
 void GameManager::ReturnWithoutGain() {

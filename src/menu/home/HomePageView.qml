@@ -18,7 +18,8 @@ HomePage {
     leaderboardButton: leaderboard
     xpBar: progress
 
-    XpBarView { id: progress; anchors.horizontalCenter: parent.horizontalCenter; y: 30 }
+    // Over the shortcuts, which the gift's prizes open onto.
+    XpBarView { id: progress; anchors.horizontalCenter: parent.horizontalCenter; y: 30; z: 2 }
 
     // Buttons of 170 x 196 with a ShortcutFace. The row shrinks when they are many.
     Row {

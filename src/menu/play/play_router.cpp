@@ -3,6 +3,7 @@
 #include "core/log/logger.h"
 #include "core/signals/menu_signals.h"
 #include "localization/game_localization.h"
+#include "ui/dialogs/message_box_dialog.h"
 #include "ui/lobby/match_making_dialog.h"
 #include "ui/pages/shop_message.h"
 

@@ -42,7 +42,13 @@ MainMenuHeader {
 
     MouseArea { anchors.fill: parent; enabled: header.blocksInput }
     // It reaches up behind a notch.
-    Plate { anchors { fill: parent; margins: -4; topMargin: -200; bottomMargin: 0 } color: "#050A28"; bottomColor: "#101B56"; shadow: 22 }
+    ExemptSafeArea {
+        objectName: "HeaderGround"
+        anchors { left: parent.left; right: parent.right }
+        height: parent.height
+
+        Plate { anchors { fill: parent; leftMargin: -4; rightMargin: -4; topMargin: -4 } color: "#050A28"; bottomColor: "#101B56"; shadow: 22 }
+    }
     BarTrim { anchors.verticalCenter: parent.bottom }
 
     Item {

@@ -44,6 +44,14 @@ SettingBurgerPopup {
             }
             Entry { objectName: "Support"; key: "Scene/Menu/Support"; icon: "icons/support"; onClicked: popup.OpenSupport() }
             Entry { objectName: "Tutorial"; key: "Scene/Menu/Tutorial"; icon: "icons/book"; onClicked: popup.OpenTutorial() }
+            // Quick switches for the sound effects and the music, as in the settings.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                SoundSwitch {}
+                MusicSwitch {}
+            }
         }
     }
 }

@@ -11,6 +11,7 @@ XPBar {
     xpProgressText: track.label
     trophyCounter: trophies
     trophyButton: league
+    nextLevelGift: gift
 
     // Like every bar, it fills in the reading direction, from the level's star.
     Mirrored {
@@ -35,6 +36,13 @@ XPBar {
             Picture { anchors { fill: parent; margins: -24 } source: "common/glow"; color: Theme.gold }
             Picture { anchors.fill: parent; source: "shop/gift" }
             NoticeDot { x: 84; width: 44 }
+        }
+        PrizeGiftBox {
+            id: gift
+            objectName: "NextLevelGift"
+            anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
+            width: 124
+            opensDownwards: true
         }
         CurrencyCounter {
             id: trophies

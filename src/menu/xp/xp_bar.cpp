@@ -2,6 +2,8 @@
 
 #include "menu/rooms/room_rules.h"
 #include "menu/xp/level_prizes.h"
+#include "session/levels/current_level_calculator.h"
+#include "session/levels/level_config_handlers.h"
 
 namespace zelmora::menu {
 namespace {
@@ -13,6 +15,12 @@ constexpr auto CountTime = 1s;
 double RangeOf(const records::UserLevelViewModel& level) {
   return std::max<double>(1,
                           static_cast<double>(level.LevelTopAmount.value_or(1)) - level.LevelBottomAmount.value_or(0));
+}
+
+std::vector<records::PrizeMetaViewModel> PrizesOfNextLevel(const records::UserLevelViewModel& level) {
+  if (!level.LevelTopAmount) return {};
+  const auto& levels = session::XpLevelConfigHandler::XpLevelsConfig();
+  return session::CurrentLevelCalculator::FindLevelInfoBasedOnAmount(levels, *level.LevelTopAmount + 1).PrizeMetaData;
 }
 
 double PointsWithin(const records::UserLevelViewModel& level, double totalXp) {
@@ -30,6 +38,8 @@ void XPBar::Init(session::InitDataStore& initData, core::SceneManager& sceneMana
 void XPBar::RefreshUserState() {
   _trophyButton->SetInteractable(RankedUnlockHelper::IsRankedUnlocked(*_initData, *_wallet));
   SetHasPrize(NextLevelPrize(*_initData->User()).has_value());
+  if (HasPrize()) return _nextLevelGift->Hide();
+  _nextLevelGift->Init(PrizesOfNextLevel(_wallet->XpLevel()));
 }
 
 void XPBar::ShowProgress(double points, double range) {

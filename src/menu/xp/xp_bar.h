@@ -8,6 +8,7 @@
 #include "session/wallet/wallet.h"
 #include "ui/currency/counter_hosts.h"
 #include "ui/currency/stat_view_manager.h"
+#include "ui/rewards/gift_box.h"
 #include "ui/widgets/custom_button.h"
 
 namespace zelmora::menu {
@@ -19,6 +20,8 @@ class XPBar : public core::CommonUIBehaviour, public ui::IXpBar {
   ZELMORA_REFERENCE(zelmora::ui::CustomText, xpProgressText)
   ZELMORA_REFERENCE(zelmora::ui::StatViewManagerManager, trophyCounter)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, trophyButton)
+  /// Shows what the next level brings while no level-up prize waits.
+  ZELMORA_REFERENCE(zelmora::ui::GiftBox, nextLevelGift)
   /// The filled share of the bar.
   ZELMORA_PROPERTY(qreal, fill, Fill)
   /// The level is shown when it is above 0.

@@ -12,6 +12,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/art/painted_store.h"
 #include "platform/scene/stage.h"
 
 namespace zelmora::platform::raster {
@@ -29,6 +31,8 @@ namespace {
 constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
+// An image that the store holds is read back in a small part of the time that painting it takes.
+constexpr qsizetype SpareBytesBesideStore = 1024 * 1024;
 constexpr std::chrono::milliseconds QuietBeforeTrimming(500);
 
 /// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
@@ -47,8 +51,22 @@ QThreadPool& Painters() {
   return *pool;
 }
 
+/// What `paint` paints, or what the store kept of it in an earlier run. Runs on any thread.
+QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::function<QImage()>& paint, bool keepsHere) {
+  if (!store) return paint();
+  if (auto found = store->Find(key)) return *std::move(found);
+  QImage image = paint();
+  if (keepsHere) {
+    store->Keep(key, image);
+  } else {
+    // The store outlives the painters' threads, which it waits for.
+    Painters().start([store, key, image] { store->Keep(key, image); });
+  }
+  return image;
+}
+
 /// Every image that something still shows or is about to show, and of the others the most recently used, up to
-/// `SpareBytes`.
+/// `SpareBytes`, or fewer while a store keeps them on disk.
 class ImageCache {
  public:
   QImage Get(const QString& key, const std::function<QImage()>& paint) {
@@ -58,7 +76,7 @@ class ImageCache {
       entry.IsAwaited = false;
       if (entry.Painting.isValid()) TakePainted(entry);
     } else {
-      _entries.push_front({key, paint()});
+      _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint, false)});
       _places.insert(key, _entries.begin());
       DropSpares();
     }
@@ -73,10 +91,19 @@ class ImageCache {
       _entries.front().IsAwaited = true;
       return;
     }
-    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(paint)), true});
+    auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint)] {
+      return FoundOrPainted(store, key, paint, true);
+    };
+    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(findOrPaint)), true});
     _hasPainted = true;
     _places.insert(key, _entries.begin());
     DropSpares();
+  }
+
+  /// Only once nothing is being painted.
+  void Clear() {
+    _entries.clear();
+    _places.clear();
   }
 
  private:
@@ -127,6 +154,7 @@ class ImageCache {
   }
 
   void DropSpares() {
+    const qsizetype kept = PaintedStore::CurrentOrNull() ? SpareBytesBesideStore : SpareBytes;
     qsizetype spare = 0;
     for (auto entry = std::next(_entries.begin()); entry != _entries.end();) {
       if (entry->IsAwaited || (entry->Painting.isValid() && !entry->Painting.isFinished())) {
@@ -134,7 +162,7 @@ class ImageCache {
         continue;
       }
       if (entry->Painting.isValid()) TakePainted(*entry);
-      if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > SpareBytes) {
+      if (entry->Image.isDetached() && (spare += entry->Image.sizeInBytes()) > kept) {
         _places.remove(entry->Key);
         entry = _entries.erase(entry);
       } else {
@@ -188,6 +216,11 @@ void FinishPainting() {
   Painters().waitForDone();
 }
 
+void ForgetPainted() {
+  FinishPainting();
+  TheCache().Clear();
+}
+
 QImage Blank(QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -208,26 +241,11 @@ QSGNode* Show(const QQuickItem& item, QSGNode* node, const QImage& image, const 
   return imageNode;
 }
 
-QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
-                       qreal pixelsPerUnit, std::pair<int, int> alike) {
-  if (image.isNull()) {
-    delete node;
-    return nullptr;
-  }
-  const auto [from, to] = alike;
-  const qreal height = image.height();
-  const qreal leftEdge = area.left() + from / pixelsPerUnit;
-  const qreal rightEdge = area.right() - (image.width() - to) / pixelsPerUnit;
-  std::vector<std::pair<QRectF, QRectF>> slices;
-  if (from < to) {
-    slices = {{{0, 0, qreal(from), height}, {area.left(), area.top(), leftEdge - area.left(), area.height()}},
-              {{qreal(from), 0, qreal(to - from), height}, {leftEdge, area.top(), rightEdge - leftEdge, area.height()}},
-              {{qreal(to), 0, qreal(image.width() - to), height},
-               {rightEdge, area.top(), area.right() - rightEdge, area.height()}}};
-  } else {
-    slices = {{image.rect(), area}};
-  }
+namespace {
 
+/// Shows parts of one image, each a source rectangle in its pixels and the rectangle of the item that it covers.
+QSGNode* ShowSlices(const QQuickItem& item, QSGNode* node, const QImage& image,
+                    const std::vector<std::pair<QRectF, QRectF>>& slices) {
   // The last slice owns the shared texture. The renderer reads the textures of all slices whenever one changes, so
   // the owner is the last to let go of the old one: in this loop, and when the node is destroyed. A node whose slices
   // change in number is made anew, since the renderer places only a whole new node.
@@ -249,6 +267,65 @@ QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& imag
     if (isNew) node->appendChildNode(slice);
   }
   return node;
+}
+
+/// The starts of the tiles of `length` pixels that cover 0 to `extent`, one of them at `origin`.
+std::vector<int> TileStarts(int origin, int length, int extent) {
+  std::vector<int> starts;
+  for (int start = origin - (origin + length - 1) / length * length; start < extent; start += length) {
+    starts.push_back(start);
+  }
+  return starts;
+}
+
+}  // namespace
+
+QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
+                       qreal pixelsPerUnit, std::pair<int, int> alike) {
+  if (image.isNull()) {
+    delete node;
+    return nullptr;
+  }
+  const auto [from, to] = alike;
+  const qreal height = image.height();
+  const qreal leftEdge = area.left() + from / pixelsPerUnit;
+  const qreal rightEdge = area.right() - (image.width() - to) / pixelsPerUnit;
+  if (from >= to) return ShowSlices(item, node, image, {{image.rect(), area}});
+  return ShowSlices(
+      item, node, image,
+      {{{0, 0, qreal(from), height}, {area.left(), area.top(), leftEdge - area.left(), area.height()}},
+       {{qreal(from), 0, qreal(to - from), height}, {leftEdge, area.top(), rightEdge - leftEdge, area.height()}},
+       {{qreal(to), 0, qreal(image.width() - to), height},
+        {rightEdge, area.top(), area.right() - rightEdge, area.height()}}});
+}
+
+QImage Tiled(const QImage& tile, QSize pixels) {
+  QImage image = Blank(pixels);
+  QPainter painter(&image);
+  painter.setBrushOrigin(image.rect().center());
+  painter.fillRect(image.rect(), QBrush(tile));
+  return image;
+}
+
+QSGNode* ShowTiled(const QQuickItem& item, QSGNode* node, const QImage& tile, const QRectF& area, QSize pixels) {
+  if (tile.isNull() || pixels.isEmpty()) {
+    delete node;
+    return nullptr;
+  }
+  const QPoint origin = QRect(QPoint(), pixels).center();
+  const qreal unitsPerPixelAcross = area.width() / pixels.width();
+  const qreal unitsPerPixelDown = area.height() / pixels.height();
+  std::vector<std::pair<QRectF, QRectF>> slices;
+  for (const int top : TileStarts(origin.y(), tile.height(), pixels.height())) {
+    for (const int left : TileStarts(origin.x(), tile.width(), pixels.width())) {
+      const QRect covered = QRect(QPoint(left, top), tile.size()) & QRect(QPoint(), pixels);
+      slices.emplace_back(
+          QRectF(covered.translated(-left, -top)),
+          QRectF(area.left() + covered.left() * unitsPerPixelAcross, area.top() + covered.top() * unitsPerPixelDown,
+                 covered.width() * unitsPerPixelAcross, covered.height() * unitsPerPixelDown));
+    }
+  }
+  return ShowSlices(item, node, tile, slices);
 }
 
 void ConnectOwnProperties(QObject& object, const QMetaObject& type, const char* slot) {

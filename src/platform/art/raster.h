@@ -18,7 +18,8 @@ namespace raster {
 [[nodiscard]] QSize PixelSize(const QQuickItem& item, QSizeF size);
 
 /// The image stored under `key`, painted on first use, or waited for if `PaintAhead` is painting it. The least
-/// recently used images are dropped.
+/// recently used images are dropped. A first use takes the image from the `PaintedStore`, if there is one and it
+/// holds the image, and otherwise keeps what it paints there; so `key` names all that the image shows.
 [[nodiscard]] QImage Cached(const QString& key, const std::function<QImage()>& paint);
 
 /// Starts painting the image for `key` on another thread, unless it is stored or being painted already, for `Cached` to
@@ -28,6 +29,9 @@ void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage
 
 /// Waits until everything painted ahead is finished, and lets the painters' threads end with what they hold.
 void FinishPainting();
+
+/// Lets go of every image that is kept in memory. What still shows them keeps its own share.
+void ForgetPainted();
 
 /// A transparent image to paint on.
 [[nodiscard]] QImage Blank(QSize pixels);
@@ -40,6 +44,13 @@ void FinishPainting();
 /// an even middle thus needs only a few columns of that middle. Reuses only a node that this made.
 [[nodiscard]] QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
                                      qreal pixelsPerUnit, std::pair<int, int> alike);
+
+/// The image of `pixels` that `tile` covers when it is repeated from the image's centre.
+[[nodiscard]] QImage Tiled(const QImage& tile, QSize pixels);
+
+/// As `Show` for `Tiled(tile, pixels)` over `area`, but with one small texture that the scene graph repeats.
+[[nodiscard]] QSGNode* ShowTiled(const QQuickItem& item, QSGNode* node, const QImage& tile, const QRectF& area,
+                                 QSize pixels);
 
 /// Calls `slot` of `item` (as "Name()", by default its `update`) when a property that `type` itself declares changes,
 /// when it is resized or shown, and when its window is resized.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -25,6 +26,78 @@ struct Listener {
 };
 
 std::shared_ptr<const bool> EndedFlagOf(const Owner& owner);
+
+/// The listeners of an event or a signal, and the one rule by which both call them:
+/// - in the order in which they came, over a snapshot taken when the dispatch begins, so that a listener added or
+///   removed meanwhile counts from the next dispatch;
+/// - skipping at once a listener that has ended with its owner or with its `Subscription`;
+/// - each on its own: a listener's failure is logged, and the others still run. A sender is a tap, a socket or a
+///   frame, none of which could handle it, and no listener may keep the others from hearing.
+template <class Entry>
+class ListenerList {
+ public:
+  ListenerList() = default;
+  ListenerList(const ListenerList&) = delete;
+  ListenerList& operator=(const ListenerList&) = delete;
+  ~ListenerList() { EndAll(); }
+
+  // Adding costs a constant time on average: the dead are swept only once the list has doubled since the last sweep,
+  // so a thousand rows that each subscribe cost a thousand steps and not a million.
+  std::shared_ptr<Entry> Add() {
+    if (_entries.size() >= _sweepAt) {
+      Prune();
+      _sweepAt = std::max(FirstSweep, 2 * _entries.size());
+    }
+    return _entries.emplace_back(std::make_shared<Entry>());
+  }
+
+  /// Takes the chosen listeners off the list; a dispatch that is under way still calls them.
+  template <class Predicate>
+  void Remove(Predicate isChosen) {
+    std::erase_if(_entries, [&](const auto& entry) { return isChosen(*entry); });
+  }
+  /// Takes the latest of the chosen listeners off the list, as `Remove` does.
+  template <class Predicate>
+  void RemoveLatest(Predicate isChosen) {
+    const auto latest =
+        std::find_if(_entries.rbegin(), _entries.rend(), [&](const auto& entry) { return isChosen(*entry); });
+    if (latest != _entries.rend()) _entries.erase(std::next(latest).base());
+  }
+
+  template <class... Args>
+  void Dispatch(const Args&... args) {
+    Prune();
+    const auto snapshot = _entries;
+    for (const auto& entry : snapshot) {
+      if (entry->IsLive()) RunGuarded([&] { entry->Call(args...); });
+    }
+  }
+
+  bool HasListeners() {
+    Prune();
+    return !_entries.empty();
+  }
+
+  /// Ends every listener, also for a dispatch that is under way.
+  void EndAll() {
+    for (const auto& entry : std::exchange(_entries, {})) entry->Removed = true;
+  }
+
+ private:
+  // The dead are freed only once the list is whole again: what a handler captured may use this list as it goes.
+  void Prune() {
+    std::vector<std::shared_ptr<Entry>> dead;
+    for (auto& entry : _entries) {
+      if (!entry->IsLive()) dead.push_back(std::move(entry));
+    }
+    if (!dead.empty()) std::erase(_entries, nullptr);
+  }
+
+  static constexpr std::size_t FirstSweep = 8;
+
+  std::vector<std::shared_ptr<Entry>> _entries;
+  std::size_t _sweepAt = FirstSweep;
+};
 
 }  // namespace detail
 
@@ -56,82 +129,60 @@ class [[nodiscard]] Subscription {
   std::weak_ptr<detail::Listener> _listener;
 };
 
-/// Calls its listeners in the order in which they subscribed.
-///
-/// Anything may happen during a dispatch: a listener added meanwhile waits for the next one, a listener that has ended
-/// is skipped, and the event itself may be destroyed. A listener's failure is logged and the others still run.
+/// Calls its listeners by the rule of `detail::ListenerList`. The event itself may be destroyed during a dispatch.
 template <class... Args>
 class Event {
  public:
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
-  ~Event() { Clear(); }
 
-  /// Listens until `owner` ends or unsubscribes. The handler is a callable or a member function of the owner, and may
-  /// be a coroutine.
+  /// Listens until `owner` ends, which is how a listener ends. The handler is a callable or a member function of the
+  /// owner, and may be a coroutine.
   template <std::derived_from<Owner> O, class Handler>
   void Subscribe(O* owner, Handler handler) {
-    std::shared_ptr<Entry> entry;
+    Entry& entry = *_listeners.Add();
+    entry.ListeningOwner = owner;
+    entry.OwnerEnded = detail::EndedFlagOf(*owner);
     if constexpr (std::is_member_function_pointer_v<Handler>) {
-      entry = Add([owner, handler](const Args&... args) { (owner->*handler)(args...); });
+      entry.Call = [owner, handler](const Args&... args) { (owner->*handler)(args...); };
     } else {
-      entry = Add(std::move(handler));
+      entry.Call = std::move(handler);
     }
+  }
+
+  /// Takes `owner`'s listeners off before it ends.
+  void Unsubscribe(const Owner* owner) {
+    _listeners.Remove([owner](const Entry& entry) { return entry.ListeningOwner == owner; });
+  }
+
+  /// Listens until `owner` ends or the result is dropped, for a listener that may have to stop sooner.
+  template <std::derived_from<Owner> O>
+  Subscription Listen(O* owner, std::function<void(const Args&...)> handler) {
+    const auto entry = _listeners.Add();
     entry->ListeningOwner = owner;
     entry->OwnerEnded = detail::EndedFlagOf(*owner);
+    entry->Call = std::move(handler);
+    return Subscription(entry);
   }
 
-  /// Removes every listener of `owner`.
-  void Unsubscribe(const Owner* owner) {
-    for (const auto& entry : _entries) {
-      if (entry->ListeningOwner == owner) entry->Removed = true;
-    }
+  /// Listens for as long as the result is held, for what has no owner.
+  Subscription Listen(std::function<void(const Args&...)> handler) {
+    const auto entry = _listeners.Add();
+    entry->Call = std::move(handler);
+    return Subscription(entry);
   }
 
-  /// Listens for as long as the result is held.
-  Subscription Listen(std::function<void(const Args&...)> handler) { return Subscription(Add(std::move(handler))); }
-
-  void Dispatch(const Args&... args) {
-    Prune();
-    const auto snapshot = _entries;
-    for (const auto& entry : snapshot) {
-      if (entry->IsLive()) RunGuarded([&] { entry->Handler(args...); });
-    }
-  }
-
-  bool HasListeners() {
-    Prune();
-    return !_entries.empty();
-  }
-
-  void Clear() {
-    for (const auto& entry : std::exchange(_entries, {})) entry->Removed = true;
-  }
+  void Dispatch(const Args&... args) { _listeners.Dispatch(args...); }
+  bool HasListeners() { return _listeners.HasListeners(); }
+  void Clear() { _listeners.EndAll(); }
 
  private:
   struct Entry : detail::Listener {
-    std::function<void(const Args&...)> Handler;
+    std::function<void(const Args&...)> Call;
   };
 
-  std::shared_ptr<Entry> Add(std::function<void(const Args&...)> handler) {
-    Prune();
-    auto entry = std::make_shared<Entry>();
-    entry->Handler = std::move(handler);
-    _entries.push_back(entry);
-    return entry;
-  }
-
-  // The dead are freed only once the list is whole again: what a handler captured may use this event as it goes.
-  void Prune() {
-    std::vector<std::shared_ptr<Entry>> dead;
-    for (auto& entry : _entries) {
-      if (!entry->IsLive()) dead.push_back(std::move(entry));
-    }
-    if (!dead.empty()) std::erase(_entries, nullptr);
-  }
-
-  std::vector<std::shared_ptr<Entry>> _entries;
+  detail::ListenerList<Entry> _listeners;
 };
 
 }  // namespace zelmora::platform

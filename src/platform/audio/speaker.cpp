@@ -20,22 +20,38 @@ Speaker::~Speaker() {
   _thread.wait();
 }
 
+namespace {
+
+constexpr std::size_t VoicesOfAClip = 4;
+
+}  // namespace
+
 template <typename Action>
-void Speaker::WithEffect(const QString& clip, Action action) {
+void Speaker::WithVoices(const QString& clip, Action action) {
   QMetaObject::invokeMethod(_worker, [this, clip, action] {
     if (!_hasDevice) _hasDevice = !QMediaDevices::defaultAudioOutput().isNull();
     if (!*_hasDevice) return;
-    QSoundEffect*& effect = _effects[clip];
-    if (!effect) {
-      effect = new QSoundEffect(_worker);
-      effect->setSource(QUrl(u"qrc"_s + clip));
-    }
-    action(*effect);
+    auto [found, isNew] =
+        _clips.try_emplace(clip, Voices{.Takes = TakesOf(clip), .Rotation = VoiceRotation(VoicesOfAClip)});
+    if (isNew) AddVoice(found->second);
+    action(found->second);
   });
 }
 
+void Speaker::AddVoice(Voices& voices) {
+  const auto take = static_cast<qsizetype>(voices.Effects.size()) % voices.Takes.size();
+  voices.Effects.push_back(new QSoundEffect(_worker));
+  voices.Effects.back()->setSource(QUrl(u"qrc"_s + voices.Takes[take]));
+}
+
+// A loop keeps to its first voice, so that music is held in memory once.
 void Speaker::Play(const QString& clip, double volume, bool loop) {
-  WithEffect(clip, [volume, loop](QSoundEffect& effect) {
+  WithVoices(clip, [this, volume, loop](Voices& voices) {
+    if (!loop) {
+      while (voices.Effects.size() < VoicesOfAClip) AddVoice(voices);
+    }
+    const auto isSounding = [&voices](std::size_t voice) { return voices.Effects[voice]->isPlaying(); };
+    QSoundEffect& effect = *voices.Effects[loop ? 0 : voices.Rotation.Next(isSounding)];
     effect.stop();
     effect.setLoopCount(loop ? static_cast<int>(QSoundEffect::Infinite) : 1);
     effect.setVolume(static_cast<float>(volume));
@@ -44,11 +60,15 @@ void Speaker::Play(const QString& clip, double volume, bool loop) {
 }
 
 void Speaker::SetVolume(const QString& clip, double volume) {
-  WithEffect(clip, [volume](QSoundEffect& effect) { effect.setVolume(static_cast<float>(volume)); });
+  WithVoices(clip, [volume](Voices& voices) {
+    for (QSoundEffect* effect : voices.Effects) effect->setVolume(static_cast<float>(volume));
+  });
 }
 
 void Speaker::Stop(const QString& clip) {
-  WithEffect(clip, [](QSoundEffect& effect) { effect.stop(); });
+  WithVoices(clip, [](Voices& voices) {
+    for (QSoundEffect* effect : voices.Effects) effect->stop();
+  });
 }
 
 }  // namespace zelmora::platform

@@ -17,6 +17,11 @@ class IUrlOpener {
   virtual bool Open(const QString& url) = 0;
 };
 
+/// Opens an address that came from outside the game, from a server or a link: only an https address, or one of the
+/// market's own scheme (`storeScheme`, none when empty), where an update is found. Anything else, a local file or
+/// another application's scheme, is refused with a warning. What the game builds itself goes to `Open` directly.
+bool OpenOutsideAddress(IUrlOpener& opener, const QString& url, QStringView storeScheme);
+
 /// Lets the player pass a text on to another application.
 class IShareSheet {
  public:

@@ -17,9 +17,9 @@ constexpr Duration ConnectionCheckTimeout = 5s;
 constexpr Duration ConnectionFreshness = 1s;
 constexpr Duration BackOffStep = 500ms;
 constexpr Duration LongestBackOff = 5000ms;
-/// A push is a notice, an invitation or a list of them, a few kilobytes; a list at its longest (a hundred
-/// invitations) is under 64 KiB.
-constexpr qsizetype LargestPush = 256 * 1024;
+/// A push is a notice, an invitation or a list of them, a few kilobytes. The bound leaves room for a list of some
+/// thousands of invitations, of which the screen keeps the newest hundred.
+constexpr qsizetype LargestPush = 1024 * 1024;
 
 bool IsOnThisMachine(const QUrl& url) {
   return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();

@@ -31,6 +31,13 @@ void RoomTerminalBase::Dispose() {
   _socketService->Dispose();
 }
 
+void RoomTerminalBase::Unsubscribe(const Owner* listener) {
+  for (Event<>* event : {&OnConnect, &OnReconnect, &OnDisconnect, &OnLeave, &OnNotConnected, &OnRoomNotFound,
+                         &OnRoomJoinReject, &OnAuthorizationFailed, &OnForceClosed}) {
+    event->Unsubscribe(listener);
+  }
+}
+
 void RoomTerminalBase::HandleMessage(const QString& text, bool /*reliable*/) {
   try {
     Receive(text);

@@ -27,6 +27,8 @@ class RoomTerminalBase : public Owner {
   void Leave() { _socketService->RequestLeave(); }
   /// Closes the socket for good. Only a rejection or a failed authorization that is already on its way is still raised.
   void Dispose();
+  /// Removes every handler of `listener`. The session goes on acknowledging what the room sends.
+  void Unsubscribe(const Owner* listener);
 
   bool IsConnected() const { return _socketService->IsConnected(); }
 
@@ -53,6 +55,11 @@ class BasicRoomTerminal final : public RoomTerminalBase {
   using RoomTerminalBase::RoomTerminalBase;
 
   Event<Command> OnCommand;
+
+  void Unsubscribe(const Owner* listener) {
+    OnCommand.Unsubscribe(listener);
+    RoomTerminalBase::Unsubscribe(listener);
+  }
 
   /// Sends reliably.
   void SendMessage(const Command& command) { SendText(Serializer::Write(command)); }

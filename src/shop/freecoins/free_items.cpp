@@ -6,6 +6,7 @@
 #include "shop/codes/enter_referral_code_dialog.h"
 #include "shop/gain.h"
 #include "shop/wheel/usable_wheel.h"
+#include "ui/dialogs/button_behaviour_view.h"
 
 namespace zelmora::shop {
 
@@ -54,7 +55,7 @@ Task<> ShopFreeItem_FollowInstagram::Consume(records::FreeCoinsDto offer, Cancel
     _splashManager->StartSplash(ui::SplashTypes::Coin, gain, ui::NoCap, Token());
     _analyticsManager->SendNormalEvent(u"Instagram"_s, gain);
   }
-  Device::Current().Urls().Open(offer.data);
+  ui::OpenServerAddress(offer.data);
   SetActive(false);
 }
 

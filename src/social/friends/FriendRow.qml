@@ -6,7 +6,6 @@ import Kesharo.Ui
 PwfFriendItemInList {
     id: row
     objectName: "Friend"
-    width: parent.width
     height: 180
     avatarView: face.avatar
     trophyText: face.trophyText

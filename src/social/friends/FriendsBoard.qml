@@ -8,7 +8,7 @@ PwfFriendsListView {
     property alias titleKey: board.titleKey
     property alias emptyKey: board.emptyKey
 
-    friendsItemContainer: board.column
+    scroller: board.scroller
 
     ListBoard {
         id: board

@@ -22,24 +22,43 @@ PwfFriendsListTab {
         anchors.bottom: parent.bottom
         spacing: 24
 
-        GameButton {
+        // It stays in sight while friends are marked for removal, greyed and narrowed to its icon.
+        AddFriendButtonInPwf {
             id: add
             objectName: "AddFriend"
-            visible: !tab.modifying
-            width: 744
+            width: tab.modifying ? 150 : 744
+            height: Theme.buttonHeight
             key: "Page/PlayWithFriends/FriendsListTab/AddFriend"
-            icon: "icons/add_friend"
+            colorBaseObjectToActive: recolour
+
+            ButtonFace { id: face; icon: tab.modifying ? "" : "icons/add_friend"; label.visible: !tab.modifying }
+            CustomImage {
+                id: glyph
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -face.depth / 2
+                width: face.iconSize
+                height: width
+                visible: tab.modifying
+                source: "icons/add_friend"
+            }
+            ColorBaseObjectToActive {
+                id: recolour
+                textsToChangeColor: [face.label]
+                imagesToChangeColor: [glyph]
+                activeColor: Theme.teal.text
+                deactiveColor: Theme.muted.outline
+            }
         }
         GameButton {
             id: confirm
             objectName: "Remove"
             visible: tab.modifying
-            width: 400
+            width: 340
             key: "Page/PlayWithFriends/FriendsListTab/Remove"
             icon: "icons/trash"
             tone: Theme.red
         }
-        GameButton { id: cancel; objectName: "Cancel"; visible: tab.modifying; width: 320; key: "TouchBlock/Cancel"; tone: Theme.blue }
+        GameButton { id: cancel; objectName: "Cancel"; visible: tab.modifying; width: 300; key: "TouchBlock/Cancel"; tone: Theme.blue }
         GameButton { id: modify; objectName: "Modify"; width: 150; icon: "icons/edit"; tone: tab.modifying ? Theme.golden : Theme.blue }
     }
 }

@@ -14,13 +14,7 @@ void PwfFriendItem::UpdateView(const FriendViewModel& model) {
 
 void PwfFriendItemInList::componentComplete() {
   PwfFriendItem::componentComplete();
-  _toggle->OnButtonClicked.Subscribe(this, [this] { SetSelected(!Selected()); });
-  connect(this, &PwfFriendItemInList::selectedChanged, this, [this] { OnSelected.Dispatch(); });
-}
-
-void PwfFriendItemInList::SetSelectionMode(bool on) {
-  SetSelectable(on);
-  SetSelected(false);
+  _toggle->OnButtonClicked.Subscribe(this, [this] { OnToggled.Dispatch(); });
 }
 
 void PwfFriendItemInSearch::Awake() {

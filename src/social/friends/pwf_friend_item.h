@@ -4,12 +4,13 @@
 
 #include "social/friends/friend_view_model.h"
 #include "ui/avatars/avatar_view.h"
+#include "ui/lists/list_scroll_view.h"
 #include "ui/widgets/custom_button.h"
 
 namespace zelmora::social {
 
 /// What every row of a player shows: avatar, league frame, name, level and trophies.
-class PwfFriendItem : public core::CommonUIBehaviour {
+class PwfFriendItem : public ui::ListScrollView {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The list and the search have rows of their own.")
@@ -17,6 +18,8 @@ class PwfFriendItem : public core::CommonUIBehaviour {
   ZELMORA_REFERENCE(zelmora::ui::CustomText, trophyText)
 
  public:
+  using ListScrollView::ListScrollView;
+
   virtual void UpdateView(const FriendViewModel& model);
   [[nodiscard]] const QString& UserId() const { return _userId; }
 
@@ -24,7 +27,7 @@ class PwfFriendItem : public core::CommonUIBehaviour {
   QString _userId;
 };
 
-/// A row of the friends list. In the selection mode a tap marks it.
+/// A row of the friends list. In the selection mode a tap asks the list to mark or unmark it.
 class PwfFriendItemInList : public PwfFriendItem {
   Q_OBJECT
   QML_ELEMENT
@@ -33,11 +36,7 @@ class PwfFriendItemInList : public PwfFriendItem {
   ZELMORA_PROPERTY(bool, selected, Selected)
 
  public:
-  /// Raised whenever the mark comes or goes.
-  Event<> OnSelected;
-
-  /// Either way the row loses its mark.
-  void SetSelectionMode(bool on);
+  Event<> OnToggled;
 
  protected:
   void componentComplete() override;

@@ -1,49 +1,124 @@
 #include "social/friends/pwf_friends_list_view.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/scene/templates.h"
 #include "platform/text/numbers.h"
-#include "platform/tween/transform.h"
 
 namespace zelmora::social {
 
-void PwfFriendsListView::UpdateFriends(std::vector<FriendViewModel> models) {
-  std::erase_if(_friendItems, [&models](PwfFriendItemInList* row) {
-    const bool gone = std::ranges::find(models, row->UserId(), &FriendViewModel::UserId) == models.end();
-    if (gone) row->Destroy();
-    return gone;
-  });
-  for (const auto& model : models) RowOf(model.UserId).UpdateView(model);
+/// What the recycling list asks of its rows.
+class PwfFriendsListView::Rows final : public ui::IListScrollerDelegate {
+ public:
+  explicit Rows(PwfFriendsListView& list) : _list(list) {}
 
-  std::ranges::stable_sort(models, std::greater{}, [](const auto& model) { return ParseInt(model.XpLevel); });
-  for (const auto& model : models) Transform(&RowOf(model.UserId)).BringToFront();
-  SetCount(static_cast<int>(_friendItems.size()));
+  [[nodiscard]] int GetNumberOfCells() const override { return static_cast<int>(_list._entries.size()); }
+  [[nodiscard]] qreal GetCellViewSize(int) const override { return RowHeight; }
+  ui::ListScrollView* GetCellView(int row) override {
+    auto* cell = static_cast<PwfFriendItemInList*>(_list._scroller->GetCellView(_list));
+    _list.ShowRow(*cell, static_cast<std::size_t>(row));
+    return cell;
+  }
+
+  qreal RowHeight = 0;
+
+ private:
+  PwfFriendsListView& _list;
+};
+
+PwfFriendsListView::PwfFriendsListView(QQuickItem* parent)
+    : CommonUIBehaviour(parent), _rows(std::make_unique<Rows>(*this)) {}
+
+PwfFriendsListView::~PwfFriendsListView() = default;
+
+void PwfFriendsListView::Awake() {
+  // One hidden row measures them all.
+  auto* sample = Instantiate<PwfFriendItemInList>(u"FriendRow"_s, this);
+  _rows->RowHeight = sample->GetSize();
+  sample->Destroy();
+  _scroller->SetDelegate(_rows.get());
 }
 
-PwfFriendItemInList& PwfFriendsListView::RowOf(const QString& userId) {
-  const auto known = std::ranges::find(_friendItems, userId, &PwfFriendItem::UserId);
-  if (known != _friendItems.end()) return **known;
-  auto* row = Instantiate<PwfFriendItemInList>(u"FriendRow"_s, _friendsItemContainer);
-  row->OnSelected.Subscribe(this, [this, userId] { OnSelectedItemChanged.Dispatch(userId); });
-  return *_friendItems.emplace_back(row);
+ui::ListScrollView* PwfFriendsListView::Create(QQuickItem* parent) {
+  auto* row = Instantiate<PwfFriendItemInList>(u"FriendRow"_s, parent);
+  row->OnToggled.Subscribe(this, [this, row] { Toggle(row->UserId()); });
+  return row;
+}
+
+void PwfFriendsListView::ShowRow(PwfFriendItemInList& row, std::size_t index) {
+  const Entry& entry = _entries.at(index);
+  row.UpdateView(entry.Model);
+  row.SetSelectable(_selectable);
+  row.SetSelected(entry.Selected);
+}
+
+void PwfFriendsListView::UpdateFriends(std::vector<FriendViewModel> models) {
+  std::unordered_set<QString> selected;
+  for (const Entry& entry : _entries) {
+    if (entry.Selected) selected.insert(entry.Model.UserId);
+  }
+  // A friend named twice keeps the place of the first naming and the data of the last.
+  std::unordered_map<QString, std::size_t> indexOf;
+  std::vector<Entry> entries;
+  entries.reserve(models.size());
+  for (auto& model : models) {
+    const auto [known, isNew] = indexOf.try_emplace(model.UserId, entries.size());
+    const bool mark = selected.contains(model.UserId);
+    if (isNew) {
+      entries.push_back({.Model = std::move(model), .Selected = mark});
+    } else {
+      entries[known->second].Model = std::move(model);
+    }
+  }
+  std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return ParseInt(entry.Model.XpLevel); });
+  _entries = std::move(entries);
+  SetCount(static_cast<int>(_entries.size()));
+  _scroller->RefreshData();
 }
 
 void PwfFriendsListView::SetSelectionModeActive(bool on) {
-  for (auto* row : _friendItems) row->SetSelectionMode(on);
+  _selectable = on;
+  Select([](const Entry&) { return false; });
+  _scroller->RefreshData();
+}
+
+bool PwfFriendsListView::IsAnyFriendSelected() const {
+  return std::ranges::any_of(_entries, &Entry::Selected);
 }
 
 std::vector<QString> PwfFriendsListView::GetSelectedFriendsIds() const {
   std::vector<QString> userIds;
-  for (const auto* row : _friendItems) {
-    if (row->Selected()) userIds.push_back(row->UserId());
+  for (const Entry& entry : _entries) {
+    if (entry.Selected) userIds.push_back(entry.Model.UserId);
   }
   return userIds;
 }
 
 void PwfFriendsListView::DeselectAllExceptThisFriendId(const QString& userId) {
-  for (auto* row : _friendItems) {
-    if (row->UserId() != userId) row->SetSelected(false);
+  Select([&userId](const Entry& entry) { return entry.Selected && entry.Model.UserId == userId; });
+}
+
+void PwfFriendsListView::Toggle(const QString& userId) {
+  if (!_selectable) return;
+  Select([&userId](const Entry& entry) { return entry.Selected != (entry.Model.UserId == userId); });
+}
+
+void PwfFriendsListView::Select(const std::function<bool(const Entry&)>& select) {
+  std::vector<QString> changed;
+  for (Entry& entry : _entries) {
+    const bool selected = select(entry);
+    if (selected == entry.Selected) continue;
+    entry.Selected = selected;
+    changed.push_back(entry.Model.UserId);
+  }
+  if (changed.empty()) return;
+  _scroller->RefreshData();
+  const Ref self(this);
+  for (const QString& userId : changed) {
+    if (!self) return;
+    OnSelectedItemChanged.Dispatch(userId);
   }
 }
 

@@ -12,7 +12,7 @@ Well {
     property alias showsEmptyNote: note.visible
     property alias emptyPicture: picture.source
     property alias emptyKey: sentence.key
-    readonly property alias column: list.column
+    readonly property alias scroller: list
 
     dark: true
     radius: 44
@@ -27,7 +27,7 @@ Well {
         GoldText { id: title; anchors { left: parent.left; right: tail.left } height: parent.height; size: 46; align: CustomText.Leading }
         Row { id: tail; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
     }
-    ScrollList { id: list; anchors { fill: parent; margins: 26; topMargin: 104; bottomMargin: 14 } padding: 8 }
+    RecyclingList { id: list; objectName: "Rows"; anchors { fill: parent; margins: 26; topMargin: 104; bottomMargin: 14 } spacing: Theme.gapSmall }
     Column {
         id: note
         objectName: "Empty"

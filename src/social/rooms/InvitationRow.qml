@@ -5,7 +5,6 @@ import Kesharo.Ui
 PwfInvitationItem {
     id: row
     objectName: "Invitation"
-    width: parent.width
     height: 180
     titleText: title
     conditionText: detail.label

@@ -20,7 +20,7 @@ PwfJoinRoomTab {
     PwfInvitationsListView {
         id: invitations
         anchors { left: parent.left; right: parent.right; top: door.bottom; bottom: start.top; topMargin: 26; bottomMargin: 30 }
-        rowsParent: board.column
+        scroller: board.scroller
 
         ListBoard {
             id: board

@@ -24,11 +24,12 @@ void PwfInvitationItem::Awake() {
 }
 
 void PwfInvitationItem::UpdateView(const FriendlyMatchInvitationModel& model) {
+  _matchToken = model.MatchToken;
   SetSelected(false);
   _titleText->SetTextWithValueByKey(u"Page/PlayWithFriends/JoinRoomTab/InivitationMessage"_s, model.SenderUsername);
   _conditionText->SetTextWithValueByKey(u"Page/PlayWithFriends/JoinRoomTab/InivitationDetail"_s, model.Rounds);
   _timerHandler->StartTimer(GameLocalization::Translate(u"Page/PlayWithFriends/JoinRoomTab/InivitationExpiryTime"_s),
-                            model.ExpireAtUtc, [this] { OnInvitationExpired.Dispatch(); });
+                            model.ExpireAtUtc, {});
 }
 
 }  // namespace zelmora::social

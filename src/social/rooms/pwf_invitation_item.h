@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "records/friends.h"
+#include "ui/lists/list_scroll_view.h"
 #include "ui/state/timer_handler.h"
 #include "ui/widgets/custom_button.h"
 
@@ -18,8 +19,9 @@ struct FriendlyMatchInvitationModel {
   int Rounds = 0;
 };
 
-/// The row of one invitation, which counts down to its end.
-class PwfInvitationItem : public core::CommonUIBehaviour {
+/// The row of one invitation, which counts down to its end. The list reuses it for whichever invitation is in sight,
+/// and itself acts at the end.
+class PwfInvitationItem : public ui::ListScrollView {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::ui::CustomText, titleText)
@@ -30,15 +32,18 @@ class PwfInvitationItem : public core::CommonUIBehaviour {
   ZELMORA_PROPERTY(bool, selected, Selected)
 
  public:
+  using ListScrollView::ListScrollView;
+
   Event<> OnInvitationChose;
   Event<> OnInvitationCancel;
-  /// Raised inside `UpdateView` for an invitation that has expired already.
-  Event<> OnInvitationExpired;
 
   void UpdateView(const FriendlyMatchInvitationModel& model);
+  [[nodiscard]] const QString& MatchToken() const { return _matchToken; }
 
  private:
   void Awake() override;
+
+  QString _matchToken;
 };
 
 }  // namespace zelmora::social

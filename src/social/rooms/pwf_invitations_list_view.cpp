@@ -1,48 +1,132 @@
 #include "social/rooms/pwf_invitations_list_view.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "core/time/time_handler.h"
 #include "platform/scene/templates.h"
 
 namespace zelmora::social {
 
-void PwfInvitationsListView::ShowInvitations(const std::vector<FriendlyMatchInvitationModel>& models) {
-  RemoveRows([&models](const QString& token) {
-    return std::ranges::find(models, token, &FriendlyMatchInvitationModel::MatchToken) == models.end();
-  });
-  for (const auto& model : models) RowOf(model.MatchToken).UpdateView(model);
+/// What the recycling list asks of its rows.
+class PwfInvitationsListView::Rows final : public ui::IListScrollerDelegate {
+ public:
+  explicit Rows(PwfInvitationsListView& list) : _list(list) {}
+
+  [[nodiscard]] int GetNumberOfCells() const override { return static_cast<int>(_list._entries.size()); }
+  [[nodiscard]] qreal GetCellViewSize(int) const override { return RowHeight; }
+  ui::ListScrollView* GetCellView(int row) override {
+    auto* cell = static_cast<PwfInvitationItem*>(_list._scroller->GetCellView(_list));
+    _list.ShowRow(*cell, static_cast<std::size_t>(row));
+    return cell;
+  }
+
+  qreal RowHeight = 0;
+
+ private:
+  PwfInvitationsListView& _list;
+};
+
+PwfInvitationsListView::PwfInvitationsListView(QQuickItem* parent)
+    : CommonUIBehaviour(parent), _rows(std::make_unique<Rows>(*this)) {}
+
+PwfInvitationsListView::~PwfInvitationsListView() = default;
+
+void PwfInvitationsListView::Awake() {
+  // One hidden row measures them all.
+  auto* sample = Instantiate<PwfInvitationItem>(u"InvitationRow"_s, this);
+  _rows->RowHeight = sample->GetSize();
+  sample->Destroy();
+  _scroller->SetDelegate(_rows.get());
+}
+
+ui::ListScrollView* PwfInvitationsListView::Create(QQuickItem* parent) {
+  auto* row = Instantiate<PwfInvitationItem>(u"InvitationRow"_s, parent);
+  row->OnInvitationChose.Subscribe(this, [this, row] { Choose(row->MatchToken()); });
+  row->OnInvitationCancel.Subscribe(this, [this, row] { OnInvitationCancel.Dispatch(row->MatchToken()); });
+  return row;
+}
+
+void PwfInvitationsListView::ShowRow(PwfInvitationItem& row, std::size_t index) {
+  const auto& model = _entries.at(index).Model;
+  row.UpdateView(model);
+  row.SetSelected(model.MatchToken == _chosen);
+}
+
+void PwfInvitationsListView::ShowInvitations(std::vector<FriendlyMatchInvitationModel> models) {
+  // One row for each token, as the rows were found by token; the rows that stay keep their places, and the new ones
+  // follow them in the order of the update.
+  std::unordered_map<QString, std::size_t> placeOf;
+  for (const Entry& entry : _entries) placeOf.try_emplace(entry.Model.MatchToken, placeOf.size());
+  std::unordered_set<QString> named;
+  std::erase_if(models, [&named](const auto& model) { return !named.insert(model.MatchToken).second; });
+  const auto place = [&placeOf](const FriendlyMatchInvitationModel& model) {
+    const auto known = placeOf.find(model.MatchToken);
+    return known == placeOf.end() ? placeOf.size() : known->second;
+  };
+  std::ranges::stable_sort(models, {}, place);
+  if (models.size() > MaxInvitations) {
+    std::vector<std::size_t> order(models.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&models](std::size_t index) { return models[index].ExpireAtUtc; });
+    std::vector<bool> kept(models.size());
+    for (std::size_t index : std::span(order).first(MaxInvitations)) kept[index] = true;
+    std::erase_if(models, [&kept, index = std::size_t{0}](const auto&) mutable { return !kept[index++]; });
+  }
+
+  // Every row of the update counts down afresh, from whole seconds as its view does.
+  const Duration now = Clock::Current().Elapsed();
+  const DateTime utcNow = core::TimeHandler::UtcNow();
+  _entries.clear();
+  _entries.reserve(models.size());
+  for (auto& model : models) {
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(model.ExpireAtUtc - utcNow);
+    _entries.push_back({.Model = std::move(model), .End = now + std::max(left, std::chrono::seconds{0})});
+  }
+  _chosen.clear();
+  Changed();
+  ExpireDue();
 }
 
 void PwfInvitationsListView::RemoveInvitation(const QString& matchToken) {
-  RemoveRows([&matchToken](const QString& token) { return token == matchToken; });
-}
-
-void PwfInvitationsListView::RemoveRows(const std::function<bool(const QString&)>& isGone) {
-  std::erase_if(_invitationItems, [&isGone](const auto& entry) {
-    const bool gone = isGone(entry.first);
-    if (gone) entry.second->Destroy();
-    return gone;
-  });
-  SetEmpty(_invitationItems.empty());
-}
-
-PwfInvitationItem& PwfInvitationsListView::RowOf(const QString& matchToken) {
-  if (const auto known = _invitationItems.find(matchToken); known != _invitationItems.end()) return *known->second;
-  auto* row = Instantiate<PwfInvitationItem>(u"InvitationRow"_s, _rowsParent);
-  row->OnInvitationChose.Subscribe(this, [this, matchToken] { Choose(matchToken); });
-  row->OnInvitationCancel.Subscribe(this, [this, matchToken] { OnInvitationCancel.Dispatch(matchToken); });
-  row->OnInvitationExpired.Subscribe(this, [this, matchToken] {
-    RemoveInvitation(matchToken);
-    OnInvitationExpired.Dispatch(matchToken);
-  });
-  _invitationItems.emplace(matchToken, row);
-  SetEmpty(false);
-  return *row;
+  const auto found = std::ranges::find(_entries, matchToken, [](const Entry& entry) { return entry.Model.MatchToken; });
+  if (found == _entries.end()) return;
+  _entries.erase(found);
+  Changed();
 }
 
 void PwfInvitationsListView::Choose(const QString& matchToken) {
   OnInvitationChose.Dispatch(matchToken);
-  for (const auto& [token, row] : _invitationItems) row->SetSelected(token == matchToken);
+  _chosen = matchToken;
+  _scroller->RefreshData();
+}
+
+void PwfInvitationsListView::Changed() {
+  SetEmpty(_entries.empty());
+  _scroller->RefreshData();
+  const auto next = std::ranges::min_element(_entries, {}, &Entry::End);
+  if (next == _entries.end()) return _nextEnd.Stop();
+  _nextEnd = Clock::Current().After(next->End - Clock::Current().Elapsed(), [this] { ExpireDue(); });
+}
+
+void PwfInvitationsListView::ExpireDue() {
+  const Duration now = Clock::Current().Elapsed();
+  std::vector<QString> ended;
+  std::erase_if(_entries, [&](const Entry& entry) {
+    if (entry.End > now) return false;
+    ended.push_back(entry.Model.MatchToken);
+    return true;
+  });
+  if (ended.empty()) return;
+  Changed();
+  const Ref self(this);
+  for (const QString& token : ended) {
+    if (!self) return;
+    OnInvitationExpired.Dispatch(token);
+  }
 }
 
 }  // namespace zelmora::social

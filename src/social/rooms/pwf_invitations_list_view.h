@@ -1,37 +1,59 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <vector>
 
 #include <QQuickItem>
 
 #include "social/rooms/pwf_invitation_item.h"
+#include "ui/lists/list_scroller.h"
 
 namespace zelmora::social {
 
-/// The pending invitations, in the order of their arrival. Its events carry the match token.
-class PwfInvitationsListView : public core::CommonUIBehaviour {
+/// The pending invitations, in the order of their arrival. Only the rows in sight have views, and one timer watches
+/// every invitation's end. Its events carry the match token.
+class PwfInvitationsListView : public core::CommonUIBehaviour, private ui::IListScrollViewFactory {
   Q_OBJECT
   QML_ELEMENT
-  ZELMORA_REFERENCE(QQuickItem, rowsParent)
+  ZELMORA_REFERENCE(zelmora::ui::ListScroller, scroller)
   ZELMORA_PROPERTY(bool, empty, Empty, true)
 
  public:
+  /// Far more than a player can answer before they expire; of a longer list the newest are kept, those that end last.
+  static constexpr std::size_t MaxInvitations = 100;
+
+  PwfInvitationsListView(QQuickItem* parent = nullptr);
+  ~PwfInvitationsListView() override;
+
   Event<QString> OnInvitationChose;
   Event<QString> OnInvitationCancel;
   /// The row has gone by then.
   Event<QString> OnInvitationExpired;
 
-  void ShowInvitations(const std::vector<FriendlyMatchInvitationModel>& models);
+  void ShowInvitations(std::vector<FriendlyMatchInvitationModel> models);
   void ClearList() { ShowInvitations({}); }
   void RemoveInvitation(const QString& matchToken);
+  [[nodiscard]] std::size_t Count() const { return _entries.size(); }
 
  private:
-  PwfInvitationItem& RowOf(const QString& matchToken);
-  void RemoveRows(const std::function<bool(const QString& matchToken)>& isGone);
-  void Choose(const QString& matchToken);
+  class Rows;
+  struct Entry {
+    FriendlyMatchInvitationModel Model;
+    /// When its countdown reaches zero, on the game's clock.
+    Duration End;
+  };
 
-  std::map<QString, PwfInvitationItem*> _invitationItems;
+  void Awake() override;
+  ui::ListScrollView* Create(QQuickItem* parent) override;
+  void ShowRow(PwfInvitationItem& row, std::size_t index);
+  void Choose(const QString& matchToken);
+  void Changed();
+  void ExpireDue();
+
+  std::unique_ptr<Rows> _rows;
+  std::vector<Entry> _entries;
+  QString _chosen;
+  Timer _nextEnd;
 };
 
 }  // namespace zelmora::social

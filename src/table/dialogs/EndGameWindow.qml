@@ -45,13 +45,50 @@ EndGameDialog {
             height: 400
 
             TurningRays { anchors.centerIn: parent; width: 1000; visible: dialog.isWin }
+            // Two lamps below the emblem sweep the night above it.
+            StageLight {
+                objectName: "Spotlight"
+                x: parent.width / 2 - width / 2 - 340
+                y: parent.height - height + 60
+                width: 300
+                height: 900
+                visible: dialog.isWin
+                stage1Angle: -34
+                stage2Angle: 4
+                initialWaitTime: 0.2
+            }
+            StageLight {
+                objectName: "Spotlight"
+                x: parent.width / 2 - width / 2 + 340
+                y: parent.height - height + 60
+                width: 300
+                height: 900
+                visible: dialog.isWin
+                stage1Angle: 34
+                stage2Angle: -4
+                initialWaitTime: 0.6
+            }
             Picture {
+                id: emblem
                 objectName: "Emblem"
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: "seats/emblem_" + (dialog.isWin ? "win" : "lose") + (dialog.isGoFish ? "_sea" : "")
+                color: bouncer.visible ? "transparent" : "white"
                 scale: panel.opened ? 1 : 0.4
                 transformOrigin: Item.Bottom
                 Behavior on scale { NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
+
+                // A won emblem swells gently once it has landed.
+                SpriteBouncer {
+                    id: bouncer
+                    objectName: "Emblem"
+                    anchors.fill: parent
+                    visible: dialog.isWin && panel.opened
+                    bouncedScale: 1.06
+                    duration: 0.9
+
+                    Picture { anchors.fill: parent; source: emblem.source }
+                }
             }
         }
         Panel { id: frame; anchors { fill: parent; topMargin: ribbon.y + ribbon.height / 2 } }

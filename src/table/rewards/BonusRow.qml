@@ -51,7 +51,13 @@ BonusAnimator {
             visible: false
 
             Picture { anchors { fill: parent; margins: -50 } source: "common/glow" }
-            Particles { anchors.centerIn: parent; autoPlay: true; rate: 24; speed: 150; size: 26; life: 0.6 }
+            // The wake of the flight wavers behind the trophy.
+            TrailPath {
+                objectName: "Trail"
+                anchors.fill: parent
+
+                Particles { anchors.centerIn: parent; autoPlay: true; rate: 24; speed: 150; size: 26; life: 0.6 }
+            }
             Picture { anchors.fill: parent; source: "common/trophy" }
         }
     }

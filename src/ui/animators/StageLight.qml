@@ -10,5 +10,5 @@ AnimatedSpotlight {
     stage2Angle: 22
     headTransform: head
 
-    Picture { id: head; anchors.fill: parent; source: "ui/spotlight"; fillMode: Picture.Stretch; transformOrigin: Item.Bottom }
+    Picture { id: head; objectName: "Beam"; anchors.fill: parent; source: "ui/spotlight"; fillMode: Picture.Stretch; transformOrigin: Item.Bottom }
 }

@@ -14,10 +14,12 @@ StatViewManagerManager {
     iconImage: pill.picture
 
     Pill { id: pill; anchors.fill: parent; icon: "common/coin" }
-    CustomText {
+    DecreaseTextViewModel {
         id: loss
 
         visible: false
+        // It drops 70 units in about 1.2 s at the game's 120 frames a second, and has faded out by then.
+        maxDistanceDelta: 0.0025
         y: counter.height * 0.7
         width: counter.width
         height: 64

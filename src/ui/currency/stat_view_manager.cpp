@@ -34,14 +34,17 @@ void StatViewManagerManager::AddValue(int value, int maxValue, bool withAnimatio
 }
 
 void StatViewManagerManager::Decrease(int amount) {
-  const Animate text(_decreaseAmountText);
-  text.Kill();
-  _decreaseAmountText->SetText(localization::GroupedNumber(-qint64{amount}));
-  _decreaseAmountText->SetActive(true);
-  text.OffsetTo(DecreaseDrop, DecreaseTime).From(QPointF());
-  text.FadeTo(0, DecreaseTime).From(1).SetEase(Ease::InQuint).OnComplete([this] {
-    _decreaseAmountText->SetActive(false);
-  });
+  DecreaseTextViewModel* text = _decreaseAmountText;
+  const Animate fade(text);
+  fade.Kill();
+  if (!_decreaseRest) _decreaseRest = Transform(text).LocalPosition();
+  Transform(text).SetLocalPosition(*_decreaseRest);
+  text->SetTextValue(amount);
+  text->SetActive(true);
+  fade.FadeTo(0, DecreaseTime).From(1).SetEase(Ease::InQuint);
+  text->MoveTo(
+      Transform(text).WorldPosition() + DecreaseDrop, [](DecreaseTextViewModel* arrived) { arrived->SetActive(false); },
+      _decreaseMove.Renew(Token()));
 }
 
 QPointF StatViewManagerManager::GetPosition() const {

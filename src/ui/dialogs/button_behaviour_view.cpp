@@ -1,9 +1,18 @@
 #include "ui/dialogs/button_behaviour_view.h"
 
+#include <QUrl>
+
+#include "core/config/settings.h"
 #include "platform/device/device.h"
 #include "ui/navigation/navigation_signals.h"
 
 namespace zelmora::ui {
+
+bool OpenServerAddress(const QString& url) {
+  // The market's scheme is that of its rating page, which the build names.
+  const QString storeScheme = QUrl(core::Settings::Current().reviewUrl).scheme();
+  return OpenOutsideAddress(Device::Current().Urls(), url, storeScheme);
+}
 
 void ButtonBehaviourView::Setup(const std::optional<records::Button>& buttonData) {
   if (!buttonData) return SetActive(false);
@@ -24,7 +33,7 @@ void ButtonBehaviourView::RunBehaviour() {
     case MinorUpdate:
     case OpenUrl:
       OnBeforeDataMustCall.Dispatch(_buttonData.behaviour != ForceUpdate);
-      if (_buttonData.data.IsText()) Device::Current().Urls().Open(_buttonData.data.AsText());
+      if (_buttonData.data.IsText()) OpenServerAddress(_buttonData.data.AsText());
       break;
     case OpenPage:
       OnBeforeDataMustCall.Dispatch(true);

@@ -7,6 +7,9 @@
 
 namespace zelmora::ui {
 
+/// Opens an address that a server gave, as https or in the build's market, and refuses anything else.
+bool OpenServerAddress(const QString& url);
+
 /// A button that the server describes: a tap opens an address, a page or an overlay page.
 class ButtonBehaviourView : public CustomButton {
   Q_OBJECT

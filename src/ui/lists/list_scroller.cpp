@@ -23,14 +23,33 @@ void ListScroller::SetDelegate(IListScrollerDelegate* delegate) {
 }
 
 void ListScroller::ReloadData() {
-  RecycleOutside(0, 0);
+  MeasureRows();
+  ScrollToTop(*_view);
+  ShowRowsInSight();
+}
+
+void ListScroller::RefreshData() {
+  MeasureRows();
+  const qreal reach = std::max(0.0, _rowTops.back() - _view->height());
+  if (_view->property("contentY").toReal() > reach) _view->setProperty("contentY", reach);
+  ShowRowsInSight();
+}
+
+// Every row in sight is given its data again, since the row that it shows may have moved. The views go back last row
+// first, so that each row in sight gets its own view again: a view that the player is touching keeps its row.
+void ListScroller::MeasureRows() {
+  for (auto shown = _shown.rbegin(); shown != _shown.rend(); ++shown) {
+    shown->second->SetActive(false);
+    _spare.push_back(shown->second);
+  }
+  _shown.clear();
   _rowTops = {0};
-  for (int row = 0; _delegate && row < _delegate->GetNumberOfCells(); ++row) {
+  const int count = _delegate ? _delegate->GetNumberOfCells() : 0;
+  _rowTops.reserve(static_cast<std::size_t>(count) + 1);
+  for (int row = 0; row < count; ++row) {
     _rowTops.push_back(_rowTops.back() + _delegate->GetCellViewSize(row) + _spacing);
   }
   _view->setProperty("contentHeight", _rowTops.back());
-  ScrollToTop(*_view);
-  ShowRowsInSight();
 }
 
 ListScrollView* ListScroller::GetCellView(IListScrollViewFactory& factory) {
@@ -49,12 +68,16 @@ void ListScroller::ShowRowsInSight() {
   const int first = std::max(0, rowsStartingBy(top) - 1);
   const int end = rowsStartingBy(top + _view->height());
   RecycleOutside(first, end);
+  ListScrollView* above = nullptr;
   for (int row = first; row < end; ++row) {
     if (!_shown.contains(row)) _shown.emplace(row, _delegate->GetCellView(row));
     ListScrollView* cell = _shown[row];
     cell->setY(_rowTops[static_cast<std::size_t>(row)]);
     cell->setWidth(_view->width());
     cell->SetActive(true);
+    // The views lie in the order of their rows, as a reader of the screen meets them.
+    if (above) cell->stackAfter(above);
+    above = cell;
   }
 }
 

@@ -28,6 +28,8 @@ class ListScroller : public core::CommonUIBehaviour {
   void SetDelegate(IListScrollerDelegate* delegate);
   /// Asks the delegate for the rows again and scrolls to the start.
   void ReloadData();
+  /// Asks the delegate for the rows again and stays where it is, as far as the list still reaches.
+  void RefreshData();
   /// For the delegate: a view that has scrolled out of sight, or a new one.
   ListScrollView* GetCellView(IListScrollViewFactory& factory);
 
@@ -39,6 +41,7 @@ class ListScroller : public core::CommonUIBehaviour {
 
  private:
   [[nodiscard]] QQuickItem* Content() const;
+  void MeasureRows();
   void RecycleOutside(int first, int end);
 
   Ref<IListScrollerDelegate> _delegate;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "localization/numbers/number_texts.h"
 #include "ui/text/custom_text.h"
 
 namespace zelmora::ui {
@@ -17,7 +18,7 @@ class DecreaseTextViewModel : public CustomText {
   /// A new one at a world position.
   static DecreaseTextViewModel* Creat(QQuickItem* parent, QPointF initialPosition);
 
-  void SetTextValue(int amount) { SetText(-qint64{amount}); }
+  void SetTextValue(int amount) { SetText(localization::GroupedNumber(-qint64{amount})); }
   /// A cancellation ends the move without the callback.
   Task<> MoveTo(QPointF target, std::function<void(DecreaseTextViewModel*)> onArrived, CancellationToken cancel);
   void DestroyModel() { Destroy(); }

@@ -190,15 +190,46 @@ QSGNode* CustomText::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*
   const qreal margin = PaintMarginEms * block.FontSize();
   const QRectF area = QRectF(corner, block.Size()).adjusted(-margin, -margin, margin, margin);
 
-  QImage image = raster::Blank(raster::PixelSize(*this, area.size()));
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  painter.scale(image.width() / area.width(), image.height() / area.height());
-  painter.translate(margin, margin);
-  block.Paint(painter, Ink());
-  painter.end();
-  if (_grayscale) raster::Desaturate(image);
+  const QSize pixels = raster::PixelSize(*this, area.size());
+  const QImage image = raster::Cached(PaintedKey(area, pixels), [&] {
+    QImage painted = raster::Blank(pixels);
+    QPainter painter(&painted);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(painted.width() / area.width(), painted.height() / area.height());
+    painter.translate(margin, margin);
+    block.Paint(painter, Ink());
+    painter.end();
+    if (_grayscale) raster::Desaturate(painted);
+    return painted;
+  });
   return raster::Show(*this, node, image, area);
+}
+
+QString CustomText::PaintedKey(const QRectF& area, QSize pixels) const {
+  const TextShape shape = Shape();
+  const TextInk ink = Ink();
+  const auto colour = [](QColor color) { return color.isValid() ? color.name(QColor::HexArgb) : u"-"_s; };
+  QString key = u"text %1x%2 %3,%4 %5x%6 %7x%8 %9"_s.arg(pixels.width())
+                    .arg(pixels.height())
+                    .arg(area.x())
+                    .arg(area.y())
+                    .arg(area.width())
+                    .arg(area.height())
+                    .arg(width())
+                    .arg(height())
+                    .arg(_overflowMode);
+  key += u" %1 %2 %3 %4"_s.arg(shape.Font.toString(), shape.Font.families().join(u','), shape.NumeralsFamily)
+             .arg(int(shape.Alignment));
+  key += u" %1%2%3 %4 %5 %6 %7"_s.arg(shape.RightToLeft)
+             .arg(shape.Wrap)
+             .arg(_grayscale)
+             .arg(shape.LetterSpacing)
+             .arg(shape.WordSpacing)
+             .arg(shape.LineSpacing)
+             .arg(shape.ParagraphSpacing);
+  key += u" %1 %2 %3 %4 "_s.arg(colour(ink.Color), colour(ink.BottomColor), colour(ink.OutlineColor),
+                                colour(ink.ShadowColor));
+  return key + shape.Text;
 }
 
 }  // namespace zelmora::ui

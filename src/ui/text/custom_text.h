@@ -142,6 +142,8 @@ class CustomText : public core::CommonUIBehaviour {
   [[nodiscard]] TextShape Shape() const;
   [[nodiscard]] TextInk Ink() const;
   [[nodiscard]] const TextBlock& Fitted() const;
+  /// Names everything that the painted image shows, for the cache of painted images.
+  [[nodiscard]] QString PaintedKey(const QRectF& area, QSize pixels) const;
 
   QString _text;
   LocalizedTextSetter _keySetter{std::bind_front(&CustomText::Show, this)};

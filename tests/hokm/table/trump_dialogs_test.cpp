@@ -22,8 +22,15 @@ class TrumpDialogs : public ui::UiTest {
 
   QQuickItem* Hakem = Make(u"SeatWidget"_s, {{u"x"_s, 40}, {u"y"_s, 800}});
   std::vector<ETrumpSuit> Chosen;
-  Subscription Choices =
-      core::SignalManager::Get<OnTrumpSelectedSignal>().Listen([this](ETrumpSuit suit) { Chosen.push_back(suit); });
+
+ private:
+  struct Ear : Owner {
+  } _ear;
+  bool _listening = [this] {
+    core::SignalManager::Get<OnTrumpSelectedSignal>().AddListener(&_ear,
+                                                                  [this](ETrumpSuit suit) { Chosen.push_back(suit); });
+    return true;
+  }();
 };
 
 TEST_F(TrumpDialogs, OneSuitCanBeChosenOnceTheEntranceIsOver) {

@@ -78,11 +78,43 @@ TEST_F(GoFishConnection, ACutBeforeTheDealSeatsThePlayersFromTheSyncWithoutAFee)
   const int coinsBefore = Player().Coins;
   Rooms().Before("StartGameCmd", [this] { Rooms().Cut(); });
   SitDown();
-  EXPECT_THAT(Rooms().Received("RequestSyncCmd"), testing::Each(HasSubstr(R"("SenderIndex":1})")));
+  EXPECT_THAT(Rooms().Received("RequestSyncCmd"), ElementsAre(HasSubstr(R"("SenderIndex":1})")));
   EXPECT_EQ(Coins(), coinsBefore);
 
   Ask(7, 3);
   WaitForCommand("CompleteSetCollectedCmd");
+  ExpectTableToComeRight();
+}
+
+// The session ends after five minutes without a word, and the next connection is taken for a first one.
+TEST_F(GoFishConnection, AConnectionAfterTheSessionHasEndedAsksForTheState) {
+  SitDown();
+  Rooms().Hold();
+  Rooms().GoOffline();
+  WaitFor(u"ReconnectDialog"_s);
+  Advance(305s);
+  Rooms().Restore();
+  ASSERT_TRUE(AdvanceUntil([this] { return !Rooms().Received("RequestSyncCmd").empty(); }));
+  WaitForCommand("SyncCmd");
+  ExpectTableToComeRight();
+  EXPECT_FALSE(IsShown(u"ReconnectDialog"_s));
+}
+
+// The first request reaches a room that has not dealt, which has no state to answer with.
+TEST_F(GoFishConnection, ADealAfterAnUnansweredRequestAsksAgainAfterAWhile) {
+  Rooms().Before("StartGameCmd", [this] {
+    Rooms().Ignore("RequestSyncCmd");
+    Rooms().Cut();
+  });
+  EnterRoom(*this, GoFishRoom);
+  ASSERT_TRUE(AdvanceUntil([this] { return !Rooms().Received("RequestSyncCmd").empty(); }));
+  Rooms().Restore();
+  Advance(2s);
+  EXPECT_EQ(Rooms().Received("RequestSyncCmd").size(), 1U);
+
+  Advance(1500ms);
+  EXPECT_EQ(Rooms().Received("RequestSyncCmd").size(), 2U);
+  WaitForCommand("SyncCmd");
   ExpectTableToComeRight();
 }
 
@@ -222,12 +254,14 @@ INSTANTIATE_TEST_SUITE_P(By, GoFishRemoval, testing::Values("KickCmd", "Inactive
 
 class GoFishRefusal : public GoFishRemoval {};
 
-TEST_P(GoFishRefusal, SaysSoAndGivesTheFeeBack) {
+// The server has kept the fee of the game that it dealt, so the wallet must not give it back.
+TEST_P(GoFishRefusal, SaysSoAndKeepsTheServersBalance) {
   const int coinsBefore = Player().Coins;
   SitDown();
   Rooms().Close(GetParam());
   Dismiss(u"PlayerNotConnectedDialog"_s);
-  EXPECT_EQ(Coins(), coinsBefore);
+  EXPECT_EQ(Coins(), coinsBefore - Fee);
+  EXPECT_EQ(Coins(), Player().Coins);
   ExpectReturnWithoutGain();
 }
 

@@ -34,6 +34,25 @@ TEST_F(Connection, ACutLineShowsTheReconnectDialogAndThenTheTableAsItIsNow) {
   EXPECT_NEAR(shownLeft, ToSeconds(Time.Elapsed() - since - Rooms().Script().Pace.Grace), 0.2);
 }
 
+// The session ends after five minutes without a word, and the next connection is taken for a first one.
+TEST_F(Connection, AConnectionAfterTheSessionHasEndedAsksForTheTableAndPlayGoesOn) {
+  SitDownAndLead(CasualRoom);
+  Rooms().Hold();
+  Rooms().GoOffline();
+  WaitFor(u"ReconnectDialog"_s);
+  Advance(305s);
+  Rooms().Restore();
+  Until([&] { return !IsShown(u"ReconnectDialog"_s); });
+  Until([&] { return Rooms().Received("RequestSyncCmd").size() == 1; });
+
+  Until([&] { return Rooms().Sent("SyncCmd").size() == 1; });
+  ExpectTheServersTable();
+
+  PlayACard(*this);
+  Until([&] { return Rooms().Sent("RoundResultCmd").size() == 1; });
+  ExpectTheServersTable();
+}
+
 TEST_F(Connection, AHakemWhoReconnectsCanStillChooseAndTheFirstCardShowsOnce) {
   EnterRoom(*this, CasualRoom);
   WaitFor(u"TrumpSelectDialog"_s);
@@ -74,7 +93,8 @@ TEST_F(Connection, ADeadRoomIsGivenUpAfterTwelveSecondsWithoutAFee) {
 
 class FinalClose : public MatchJourney, public testing::WithParamInterface<std::string> {};
 
-TEST_P(FinalClose, LeadsBackToTheMenuWithTheFeeReturnedOnce) {
+// The server has kept the fee of the match that it opened, so the wallet must not give it back.
+TEST_P(FinalClose, LeadsBackToTheMenuWithTheServersBalance) {
   SitDownUntilSeated(CasualRoom);
   const int coins = Coins();
   Rooms().Close(GetParam());
@@ -82,7 +102,8 @@ TEST_P(FinalClose, LeadsBackToTheMenuWithTheFeeReturnedOnce) {
   ASSERT_TRUE(IsShown(u"PlayerNotConnectedDialog"_s));
 
   TapAndReturnToMenu(u"PlayerNotConnectedDialog/CloseButton"_s);
-  EXPECT_EQ(Coins(), coins + RoomValue(CasualRoom, "entry"));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Coins(), Player().Coins);
   EXPECT_FALSE(core::Prefs::OnlineRecoverRoomData.Exists());
 }
 INSTANTIATE_TEST_SUITE_P(Reason, FinalClose, testing::Values("REJECT", "UNAUTHORIZED", "FORCE-CLOSE"));

@@ -50,6 +50,14 @@ TEST_F(Result, AMatchWinningCotInARankedRoomLeavesTheEndDialogUp) {
   EXPECT_FALSE(core::Prefs::OnlineRecoverRoomData.Exists());
 }
 
+TEST_F(Result, TheRoomHearsTheEndAcknowledgedWhileItsDialogIsUp) {
+  EnterRoom(*this, RankedRoom);
+  WaitFor(u"EndGameDialog"_s);
+  Advance(7s);
+  EXPECT_TRUE(Rooms().IsAllAcknowledged());
+  CloseEndDialog();
+}
+
 TEST_F(Result, ACutOverTheLastTrickStillShowsAndBooksALoss) {
   SeatPlayerAt(0);
   CrownWithEverySpade(2);

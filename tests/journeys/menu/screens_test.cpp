@@ -1,3 +1,4 @@
+#include "core/prefs/prefs.h"
 #include "menu/play/recover_room_dialog.h"
 #include "menu_journey.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -18,6 +19,10 @@ class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongu
 TEST_P(MenuScreens, TheLobby) {
   StartAtHome(*this);
   Look(u"home"_s);
+  // The gift beside the bar shows what the next level brings.
+  Tap(u"NextLevelGift"_s);
+  EXPECT_EQ(TextOf(u"NextLevelGift/Prizes"_s), u"+100"_s);
+  Look(u"home_next_level"_s);
   BrowseToRoom(*this, SinglePlayerRoom);
   Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
@@ -30,6 +35,35 @@ TEST_P(MenuScreens, TheLobby) {
   Advance(4300ms);
   EXPECT_TRUE(IsShown(u"MatchMaking/Versus"_s));
   Look(u"matchmaking"_s);
+}
+
+TEST_P(MenuScreens, OnANotchedPhoneTheHeaderKeepsClearOfTheNotchAndItsGroundReachesTheTop) {
+  StartAtHome(*this);
+  // The safe area is fitted again when the screen changes its size.
+  Device().Display().SetSafeAreaInsets({0, 0.04, 0, 0});
+  Resize(TallPhone);
+  const auto top = [this](const QString& name) { return PointOf(Find(name), {0, 0}).y(); };
+  EXPECT_NEAR(top(u"HeaderGround"_s), 0, 1);
+  EXPECT_GE(top(u"ProfileButton"_s), TallPhone.height() * 0.04);
+  Look(u"home_notch"_s);
+}
+
+TEST_P(MenuScreens, TheFootersLineSlidesToTheChosenTabOnEveryShape) {
+  StartAtHome(*this);
+  const auto under = [this](const QString& tab) {
+    return std::abs(PointOf(Find(u"HomeLine"_s)).x() - PointOf(Find(tab)).x()) < 1;
+  };
+  EXPECT_TRUE(under(u"HomeTab"_s));
+  Tap(u"FriendsTab"_s);
+  Advance(100ms);
+  EXPECT_FALSE(under(u"FriendsTab"_s)) << "it slides";
+  Advance(400ms);
+  EXPECT_TRUE(under(u"FriendsTab"_s));
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    EXPECT_TRUE(under(u"FriendsTab"_s)) << size.width() << " x " << size.height();
+  }
+  Resize(Phone);
 }
 
 TEST_P(MenuScreens, GoFishIsAwaitedWithoutTeams) {
@@ -61,6 +95,16 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   EXPECT_FALSE(IsShown(u"Noruz"_s));
   Tap(u"HeaderSettingsButton"_s);
   Look(u"burger"_s);
+  // Its music switch and the settings' own one share the stored flag.
+  Tap(u"SettingsMenu/MusicSwitch"_s);
+  EXPECT_TRUE(core::Prefs::IsMusicMute.Get());
+  Tap(u"SettingsMenu/Settings"_s);
+  EXPECT_FALSE(WaitFor(u"Setting/Music"_s)->property("checked").toBool());
+  Tap(u"CloseMark"_s);
+  Tap(u"HeaderSettingsButton"_s);
+  EXPECT_FALSE(Find(u"SettingsMenu/MusicSwitch"_s)->property("on").toBool());
+  Tap(u"SettingsMenu/MusicSwitch"_s);
+  EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
   Tap(u"SettingsMenu/News"_s);
   Look(u"news"_s);
   Tap(u"InboxTab"_s);

@@ -167,6 +167,33 @@ TEST_F(Celebrations, APushWaitsForTheOpenCelebration) {
   EXPECT_FALSE(IsPending());
 }
 
+TEST_F(Celebrations, APushWaitsForTheUnlockedItemsToBeClaimedThrough) {
+  Player().Celebrations = JsonArray{Unlocked(1, 15)};
+  StartUndisturbed();
+  const QPointer dialog = WaitFor(u"Unlockables"_s);
+  Advance(3s);
+  Tap(u"Unlockables/Claim"_s);
+  Push(LevelUp(2, 100));
+  EXPECT_FALSE(AdvanceUntil([&] { return Find(u"Unlockables"_s) != dialog || IsShown(u"Celebration"_s); }, 6s));
+  Tap(u"Unlockables/Claim"_s);
+  WaitFor(u"Celebration"_s);
+  EXPECT_EQ(Requests(ClaimCall), 1);
+  Tap(u"Celebration/Claim"_s);
+  WaitUntilGone(u"Celebration"_s);
+  ExpectCoins(StartingCoins + 100);
+  EXPECT_TRUE(Player().Celebrations.empty());
+}
+
+TEST_F(Celebrations, APushOfNothingToShowDoesNotOfferThePromotionAgain) {
+  StartUndisturbed();
+  core::Prefs::ShownPromotionIDs.Set(u""_s);
+  JsonObject unknownType = LevelUp(3, 10);
+  unknownType["celebrateType"] = 9;
+  Push(unknownType);
+  EXPECT_FALSE(AdvanceUntil(
+      [&] { return Get<ui::IDialogManager>().IsDialogOpen(ui::DialogType::LimitedTimeOfferPromotion); }, 4s));
+}
+
 TEST_F(Celebrations, ALevelReachedAtTheTableIsCelebratedBackInTheMenu) {
   Server().Content()["Milestones"].at("IsActive") = true;
   auto& script = Server().Rooms().Script();

@@ -2,6 +2,7 @@
 
 #include "journeys/social/social_journey.h"
 #include "session/wallet/wallet.h"
+#include "social/rooms/pwf_invitations_list_view.h"
 #include "standin/matchmaking/matchmaker.h"
 #include "support/journey/hokm_steps.h"
 
@@ -175,6 +176,37 @@ TEST_F(PrivateRooms, TheJoinTabFollowsTheInvitationsWithoutToasts) {
   EXPECT_FALSE(IsShown(u"FriendsTab/Badge"_s));
 }
 
+TEST_F(PrivateRooms, ThousandsOfInvitationsInOnePushKeepTheNewestHundredInAFewRowViews) {
+  constexpr int Pushed = 2000;
+  StartAtHome(*this);
+  OpenFriendsPage(u"JoinTab"_s);
+  standin::JsonArray invitations;
+  for (int index = 0; index < Pushed; ++index) {
+    const std::string number = std::to_string(index);
+    invitations.push_back(standin::JsonObject{
+        {"MatchToken", "T" + number},
+        {"ExpiersAtUTC", standin::DateText(Server().Now() + 10s + std::chrono::milliseconds(10 * index))},
+        {"Sender", standin::JsonObject{{"UserId", "u" + number}, {"Name", "<b>S" + number + "</b>\u202e"}}},
+        {"FriendlyMatchConfig", standin::JsonObject{{"Rounds", 3}}}});
+  }
+  Server().Push(standin::PushKind::FriendlyInvitationsUpdate, invitations);
+  Advance(100ms);
+
+  const auto* list = Find<social::PwfInvitationsListView>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Count(), social::PwfInvitationsListView::MaxInvitations);
+  EXPECT_LE(FindAll(u"Invitation"_s).size(), 8U);
+  EXPECT_TRUE(TextOf(u"JoinRoom"_s).contains(u"<b>S1900</b>"_s));
+  EXPECT_FALSE(TextOf(u"JoinRoom"_s).contains(u"<b>S1899</b>"_s));
+
+  // Those kept all end in the same second, and only they are cancelled, each once.
+  Advance(90s);
+  EXPECT_EQ(list->Count(), 0U);
+  EXPECT_EQ(Calls("matchmaking/pwf/invitationCancel/T1900"), 1);
+  EXPECT_EQ(Calls("matchmaking/pwf/invitationCancel/T1999"), 1);
+  EXPECT_EQ(Calls("matchmaking/pwf/invitationCancel/T1899"), 0);
+}
+
 TEST_F(PrivateRooms, AnInvitationListThatCannotBeHadIsEmptiedAndOnlyAFailureIsTold) {
   InvitedBy(Person("Ava"));
   InvitedBy(Person("Bijan"));
@@ -246,6 +278,16 @@ TEST_F(PrivateRooms, ACodeIsTypedFromLeftToRightAlsoInPersianDigits) {
   EXPECT_LT(PointOf(boxes.front()).x(), PointOf(boxes.back()).x());
   Press(u"Start"_s);
   ExpectAlert(u"Alert/FailedOperation"_s);
+
+  // One emoji is two units of UTF-16 and one character: it takes one box, whole, and fills no other.
+  for (const QString& typed : {u"😀12"_s, u"1😀2"_s}) {
+    Fill(u"Code/Input"_s, typed);
+    EXPECT_FALSE(Reacts(u"Start"_s)) << typed.toStdString();
+    // Three filled boxes and the unseen input behind them.
+    const QStringList shown = TextOf(u"Code"_s).split(u'\n');
+    EXPECT_EQ(shown.size(), 4) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(u"😀"_s));
+  }
 
   QString persian;
   for (const QChar digit : code) persian += QChar(u'۰' + digit.digitValue());

@@ -1,4 +1,6 @@
 #include "journeys/social/social_journey.h"
+#include "ui/text/custom_text.h"
+#include "ui/widgets/custom_image.h"
 
 namespace zelmora::test {
 namespace {
@@ -30,10 +32,21 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   }
   Press(u"ListTab"_s);
   ScreenshotEveryShape(u"social_friends"_s);
+  const auto addColour = [this] {
+    auto* add = Find(u"AddFriend"_s);
+    return add->findChild<ui::CustomImage*>()->isVisible()
+               ? add->findChild<ui::CustomImage*>()->Color()
+               : add->findChild<ui::CustomText*>()->property("color").value<QColor>();
+  };
+  const QColor enabled = addColour();
   Press(u"Modify"_s);
   TapFriend(QString::fromStdString(friends[1]->Name));
+  // The add button stays, greyed, and cannot be pressed.
+  EXPECT_NE(addColour(), enabled);
+  EXPECT_FALSE(Find(u"AddFriend"_s)->property("interactable").toBool());
   ScreenshotEveryShape(u"social_friends_modify"_s);
   Press(u"FriendsList/Cancel"_s);
+  EXPECT_EQ(addColour(), enabled);
   Press(u"AddFriend"_s);
   Fill(u"Search/Input"_s, QString::fromStdString(Person(Name("Bijan", "بیژن"), 4).Name));
   Press(u"Search/Confirm"_s);

@@ -17,6 +17,8 @@ TEST_P(IntroLook, TheCarpetRollsUpAndAFailureOffersARetry) {
   EXPECT_FALSE(IsShown(u"Carpet"_s));
   EXPECT_EQ(TextOf(u"State"_s), Translate(u"Scene/Intro/GetInitData"_s));
   ScreenshotEveryShape(u"intro"_s);
+  EXPECT_EQ(Find(u"Logo"_s)->property("source"), u"common/logo_"_s + localization::GameLocalization::CurrentIsoCode());
+  EXPECT_DOUBLE_EQ(Find(u"Garland"_s)->width(), Find(u"Intro"_s)->width());
   WaitForScene(Scenes::MainMenu);
 
   Server().Inject("General/InitData", Fault::Status(500));

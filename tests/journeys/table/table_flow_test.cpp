@@ -104,6 +104,38 @@ TEST_P(TableLooks, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
   EXPECT_EQ(Shown(), Truth()) << "the other hands are hidden again";
 }
 
+TEST_P(TableLooks, EachHandsBannerNumbersTheHandAndGivesTheMatchScore) {
+  Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true};
+  SitDown();
+  std::array<int, 2> scores{};
+  for (const int hand : {1, 2}) {
+    WaitForCommand("HandResultCmd");
+    const int ours = Get<hokm::Seats>().front()->Address().TeamIndex;
+    const auto result = boost::json::parse(Rooms().Sent("HandResultCmd").back()).as_object();
+    scores.at(result.at("WinnerTeamIndex").to_number<std::size_t>()) = result.at("NewScore").to_number<int>();
+    WaitFor(u"HandResultDialog"_s);
+    Advance(800ms);
+    EXPECT_EQ(TextOf(u"HandScore"_s), Format(u"{0}\n{1}\n{2}", hand, scores.at(ours), scores.at(1 - ours)));
+    if (hand == 1) ScreenshotEveryShape(u"table_hand_result"_s);
+  }
+}
+
+TEST_F(TableFlow, AfterASyncWithPointsOnTheBoardTheBannerNoLongerNumbersTheHands) {
+  Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true};
+  SitDown();
+  WaitForCommand("HandResultCmd");
+  WaitFor(u"HandResultDialog"_s);
+  Advance(800ms);
+  EXPECT_TRUE(IsShown(u"HandScore"_s));
+
+  Rooms().SpoilNextHash();
+  ASSERT_TRUE(AdvanceUntil([&] { return !Rooms().Received("RequestSyncCmd").empty(); }, 30s));
+  WaitForCommand("HandResultCmd");
+  WaitFor(u"HandResultDialog"_s);
+  Advance(800ms);
+  EXPECT_FALSE(IsShown(u"HandScore"_s));
+}
+
 TEST_F(TableFlow, TheNextHandCutsARevealShort) {
   Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true, .Pace = {.HokmAfterHand = 500ms}};
   SitDown(RankedRoom);

@@ -32,6 +32,15 @@ class Worker : public Owner {
 
   void Note(int value) { Count = value; }
 
+  /// Deletes its own object outright part way, as a list deletes the row whose tap asked it to go.
+  Task<> DeleteSelfThenWait(std::unique_ptr<Worker>* self, std::vector<QString>* steps) {
+    steps->push_back(u"deleting"_s);
+    self->reset();
+    steps->push_back(u"deleted"_s);  // nothing of the object is touched from here on
+    co_await Delay(1s);
+    steps->push_back(u"resumed"_s);
+  }
+
   Event<int> Announced;
   int Count = 0;
 
@@ -78,6 +87,34 @@ TEST_F(Owners, DeletingAnOwnerDropsItsFlowsAndWhatTheyPoll) {
   EXPECT_EQ(Time.NextDue(), std::nullopt);
 }
 
+TEST_F(Owners, AnOwnerDeletedWhileItsOwnFlowRunsEndsThatFlowAtItsNextWait) {
+  auto worker = std::make_unique<Worker>();
+  std::vector<QString> steps;
+  const auto flow = worker->DeleteSelfThenWait(&worker, &steps);
+  EXPECT_FALSE(worker);
+  EXPECT_TRUE(flow.IsCanceled());
+  Advance(2s);
+  EXPECT_THAT(steps, ElementsAre(u"deleting"_s, u"deleted"_s));
+  EXPECT_EQ(Time.NextDue(), std::nullopt);
+}
+
+TEST_F(Owners, AHeldSubscriptionEndsWhenItsOwnerIsDestroyedAndNotOnlyWhenItIsFreed) {
+  struct Counter : Owner {
+    Subscription Listening;
+  };
+  Event<int> pushes;
+  std::vector<int> heard;
+  auto counter = MakeOwned<Counter>();
+  counter->Listening = pushes.Listen(counter.get(), [&](int value) { heard.push_back(value); });
+  pushes.Dispatch(1);
+  counter.reset();
+  pushes.Dispatch(2);
+  Advance(20ms);
+  pushes.Dispatch(3);
+  EXPECT_THAT(heard, ElementsAre(1));
+  EXPECT_FALSE(pushes.HasListeners());
+}
+
 TEST_F(Owners, ADispatchSkipsTheDeadAndTheNewAndSurvivesAFailure) {
   const ExpectedWarnings warnings(u"broken"_s);
   Event<int> event;
@@ -97,6 +134,23 @@ TEST_F(Owners, ADispatchSkipsTheDeadAndTheNewAndSurvivesAFailure) {
   event.Dispatch(4);
   EXPECT_THAT(calls, ElementsAre(3));
   EXPECT_EQ(warnings.Count(), 1);
+}
+
+TEST_F(Owners, ListenersThatComeAndGoLeaveNoMoreThanTwiceTheLiveOnesBehind) {
+  Event<int> event;
+  const auto captured = std::make_shared<int>();
+  std::vector<std::unique_ptr<Worker>> live;
+  int calls = 0;
+  for (int round = 0; round < 10'000; ++round) {
+    // A row that is made and dropped again at once, as a list that is filled over and over makes them.
+    Worker passing;
+    event.Subscribe(&passing, [captured](int) {});
+    if (round % 100 == 0) event.Subscribe(live.emplace_back(std::make_unique<Worker>()).get(), [&](int) { ++calls; });
+  }
+  EXPECT_LE(captured.use_count(), 1 + 2 * std::ssize(live) + 8);
+  event.Dispatch(1);
+  EXPECT_EQ(calls, 100);
+  EXPECT_EQ(captured.use_count(), 1);
 }
 
 TEST_F(Owners, ATimerMayReplaceItselfAndABadPeriodDoesNotSpin) {

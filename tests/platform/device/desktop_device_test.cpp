@@ -7,6 +7,7 @@
 
 #include "platform/device/desktop/single_instance.h"
 #include "platform/vocabulary.h"
+#include "support/warnings.h"
 
 namespace zelmora::platform {
 namespace {
@@ -30,6 +31,27 @@ TEST_F(DesktopDeviceTest, OnlyAbsoluteAddressesAreOpened) {
   for (const QString& bad : {u""_s, u"--help"_s, u"/bin/sh"_s, u"http://a b/"_s}) EXPECT_FALSE(device.Urls().Open(bad));
   EXPECT_TRUE(device.Urls().Open(u"mailto:a@example.com"_s));
   EXPECT_EQ(device.Log().Calls(DeviceService::Urls), QStringList{u"mailto:a@example.com"_s});
+}
+
+TEST_F(DesktopDeviceTest, AnAddressFromOutsideOpensOnlyAsHttpsOrInTheMarket) {
+  DesktopDevice device(folder);
+  for (const QString& bad : {u"file:///etc/passwd"_s, u"FILE:/home"_s, u"http://example.com/update"_s,
+                             u"javascript:alert(1)"_s, u"intent://scan#Intent;scheme=zxing;end"_s, u"kesharo://shop"_s,
+                             u"tel:123"_s, u"https:///no-host"_s, u"/etc/passwd"_s, u"https://a b/"_s, u""_s}) {
+    SCOPED_TRACE(bad.toStdString());
+    const test::ExpectedWarnings warnings(u"from outside the game is not opened"_s);
+    EXPECT_FALSE(OpenOutsideAddress(device.Urls(), bad, u"myket"));
+    EXPECT_EQ(warnings.Count(), 1);
+  }
+  {
+    const test::ExpectedWarnings warnings(u"\"myket\" from outside"_s);
+    EXPECT_FALSE(OpenOutsideAddress(device.Urls(), u"myket://details?id=game"_s, {}));
+  }
+  EXPECT_EQ(device.Log().Calls(DeviceService::Urls), QStringList());
+
+  const QString good[] = {u"https://example.com/update?x=1"_s, u"HTTPS://example.com/"_s, u"myket://details?id=game"_s};
+  for (const QString& address : good) EXPECT_TRUE(OpenOutsideAddress(device.Urls(), address, u"myket"));
+  EXPECT_EQ(device.Log().Calls(DeviceService::Urls).size(), 3);
 }
 
 TEST_F(DesktopDeviceTest, ALaterProcessHandsItsLinkToTheOneOnTheSameFolder) {

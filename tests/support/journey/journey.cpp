@@ -14,7 +14,8 @@ constexpr auto DeviceId = "00000000-0000-4000-8000-000000000001";
 
 }  // namespace
 
-Journey::Journey(int framesPerSecond) : StageTest(false, framesPerSecond) {
+Journey::Journey(int framesPerSecond, const QString& folder)
+    : StageTest(false, framesPerSecond), _folder(folder.isEmpty() ? _directory.path() : folder) {
   QCoreApplication::setApplicationVersion(QStringLiteral(KESHARO_VERSION));
   Random::Shared().Seed(1);
   EXPECT_TRUE(_folder.Write(u"device-id"_s, DeviceId));

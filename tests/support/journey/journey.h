@@ -24,7 +24,8 @@ enum class Tongue { Persian, English };
 /// The test fails when the client has sent anything that the stand-in counts as a violation of the protocol.
 class Journey : public StageTest {
  public:
-  explicit Journey(int framesPerSecond = 30);
+  /// Plays on a data folder of its own, or on `folder`, which may hold what an earlier run left.
+  explicit Journey(int framesPerSecond = 30, const QString& folder = {});
   ~Journey() override;
 
   /// Starts the client on the journey's data folder, optionally as if opened by a link. Its services and the intro come
@@ -71,7 +72,7 @@ class Journey : public StageTest {
 
  private:
   QTemporaryDir _directory;
-  DataFolder _folder{_directory.path()};
+  DataFolder _folder;
   standin::Server _server{Time};
   std::unique_ptr<app::Client> _client;
 };

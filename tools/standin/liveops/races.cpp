@@ -95,10 +95,15 @@ JsonValue Races::List(const Request& request) {
 }
 
 // Every refresh of a client asks for the details of each listed event, joined or not; one without a bucket has nobody
-// in it yet.
+// in it yet. A search that found nobody has no bucket to show: the request that its pushed expiry brings is refused,
+// which lets the client tell its player that no opponent came, and after that the event is as if never joined.
 JsonValue Races::Details(const Request& request) {
   const auto& race = Race(AsInt(request.Body));
   auto& bucket = BucketOf(request.User(), AsInt(request.Body));
+  if (bucket.Now == State::Expired) {
+    bucket.Now = State::Non;
+    throw Refusal(404, "the search found nobody");
+  }
 
   JsonArray users;
   for (const auto& member : bucket.Members) {
@@ -132,7 +137,7 @@ JsonValue Races::Join(const Request& request) {
   auto& user = request.User();
   auto& bucket = BucketOf(user, AsInt(request.Body));
   const int fee = AsInt(race.at("Fee"));
-  const bool isFree = bucket.Now == State::Non || bucket.Now == State::Claimed;
+  const bool isFree = bucket.Now == State::Non || bucket.Now == State::Claimed || bucket.Now == State::Expired;
   const bool joins = isFree && bucket.RejoinAt <= _world.Now() && _world.Now() < EndOf(race) && user.Coins >= fee;
   if (joins) {
     user.Coins -= fee;
@@ -167,7 +172,7 @@ void Races::EndSearch(Bucket& bucket, int fee) {
     return PushState(bucket, State::Running);
   }
   auto& user = *bucket.User;
-  bucket.Now = State::Non;
+  bucket.Now = State::Expired;
   if (fee > 0) {
     _events.Push(user.Id, PushKind::LiveOpsRefund, JsonObject{{"RefundAmount", fee}, {"UserBeforeCoin", user.Coins}});
     user.Coins += fee;

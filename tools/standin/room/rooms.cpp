@@ -121,6 +121,13 @@ void Rooms::SendPacket(const std::string& packet) {
   Latest().ForEachSession([&packet](PacketSession& session) { session.Write(packet); });
 }
 
+bool Rooms::IsAllAcknowledged() {
+  bool all = true;
+  Latest().ForEachSession(
+      [&all](PacketSession& session) { all = all && session.LastAcknowledged() >= session.LastSent(); });
+  return all;
+}
+
 const HokmState& Rooms::Hokm() const {
   return dynamic_cast<const HokmTable&>(Game()).State();
 }

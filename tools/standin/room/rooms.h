@@ -79,6 +79,8 @@ class Rooms : public RoomHost {
   /// The texts of one class of command, or of all, that came from or went to people, in order.
   std::vector<std::string> Received(std::string_view command = {}) const;
   std::vector<std::string> Sent(std::string_view command = {}) const;
+  /// Whether the people at the latest table have acknowledged every command that they were sent.
+  bool IsAllAcknowledged();
   /// Empties both logs, so that a long run keeps no command of the matches before.
   void ForgetCommands();
 

@@ -11,6 +11,7 @@
 #include "hokm/match/controller/recovery_record.h"
 #include "hokm/match/controller/single_player_watch.h"
 #include "table/booking/match_booking.h"
+#include "table/room/room_stay.h"
 
 namespace zelmora::hokm {
 
@@ -50,17 +51,17 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   PlayerAddress LocalAddress() const { return _seating ? _seating->front().Address : PlayerAddress(); }
 
   // The connection.
-  void SetupRoomTerminal(Owned<RoomTerminal> roomTerminal);
+  void ListenToTheModel();
   void Receive(const HokmCommand& command);
   void RequestSync(bool isRoomRecovery);
   void OnConnect();
   void OnDisconnect();
   void OnReconnect();
-  void OnNotConnected();
+  void CatchUp();
+  void OnRefused();
   void OnRoomNotFound();
 
   // The room's commands.
-  void Show(const HokmCommand& command);
   void OnInit(const InitCmd& cmd) override;
   void OnTrumpCaller(const TrumpCallerCmd&) override { SeatPlayers(); }
   void OnInitialDeal(const InitialDealCmd&) override { SeatPlayers(); }
@@ -80,7 +81,9 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   void Dismiss();
   void LeaveGame();
   Task<> LoadMainMenu(bool clearRecoveryData);
+  void FinishPlay();
   void StopPlay();
+  void StopShowing();
   void Dispose();
   void OnQuit();
 
@@ -101,7 +104,8 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   std::optional<table::MatchBooking> _booking;
   std::optional<RecoveryRecord> _recovery;
 
-  Owned<RoomTerminal> _roomTerminal;
+  using RoomStay = table::RoomStay<RoomTerminal>;
+  Owned<RoomStay> _stay;
   Owned<Logic> _logic;
   /// The mirror's hash. A table without a room has none to compare.
   std::function<QString()> _gameStateHash;

@@ -18,6 +18,7 @@ HandResultDialog {
     leftDecoration: leftSide
     backlight01: rays
     backlight02: halo
+    handRow: score
 
     DialogBlackShade {}
     Item {
@@ -47,8 +48,15 @@ HandResultDialog {
             bottomColor: dialog.isWin ? Theme.gold : Theme.mist
             outlineColor: Theme.nightDeep
         }
+        HandScoreRow {
+            id: score
+            objectName: "HandScore"
+            anchors { top: parent.bottom; topMargin: 36; horizontalCenter: parent.horizontalCenter }
+            width: 560
+            opacity: result.opacity
+        }
         CustomText {
-            anchors { top: parent.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
+            anchors { top: score.visible ? score.bottom : parent.bottom; topMargin: score.visible ? 24 : 40; horizontalCenter: parent.horizontalCenter }
             opacity: result.opacity
             key: "Dialog/HandResult/WaitingForNextHand"
             size: Theme.textSmall

@@ -51,6 +51,8 @@ Task<> HandResultDialog::OnBeforeShow(ui::IBeforeShowData data) {
   SetIsWin(result.IsWin);
   SetKind(look.Kind);
   _resultText->SetTextByKey(result.IsWin ? look.WinKey : look.LoseKey);
+  _handRow->setVisible(result.HandNumber.has_value());
+  if (result.HandNumber) _handRow->Init(*result.HandNumber, result.OurScore, result.TheirScore);
 }
 
 Task<> HandResultDialog::PlayAnimation(bool isShowing) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "hokm/match/model/game_state.h"
 #include "platform/tween/transform.h"
 #include "platform/tween/tween.h"
+#include "ui/cells/hand_result_item_view.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/text/custom_text.h"
 
@@ -24,11 +27,17 @@ class HandResultDialog : public ui::Dialog {
   ZELMORA_REFERENCE(QQuickItem, leftDecoration)
   ZELMORA_REFERENCE(QQuickItem, backlight01)
   ZELMORA_REFERENCE(QQuickItem, backlight02)
+  /// The match's score after this hand.
+  ZELMORA_REFERENCE(zelmora::ui::HandResultItemView, handRow)
 
  public:
   struct HandResultBeforeShowData {
     bool IsWin = false;
     hokm::WinStatus WinStatus = WinStatus::Normal;
+    /// The hand's number in the match, when the table knows it; the score row is shown only then.
+    std::optional<int> HandNumber;
+    int OurScore = 0;
+    int TheirScore = 0;
   };
 
   [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::HandResult; }

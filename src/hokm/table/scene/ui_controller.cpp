@@ -53,6 +53,7 @@ void UIController::Initialize(PlayerAddress localPlayerAddress) {
   _board->InitDeck(GetCardPackId());
   _board->InitCardDealer();
   _localPlayerAddress = localPlayerAddress;
+  _handsScored = 0;
   InitScoreboard();
 }
 

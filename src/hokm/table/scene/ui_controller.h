@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/scenes/scene_manager.h"
 #include "hokm/match/controller/table_view.h"
 #include "hokm/table/board/board_controller.h"
@@ -93,6 +95,8 @@ class UIController : public table::TimedBehaviour, public ITableView {
   core::MainMenuToGameSceneData _match;
   PlayerAddress _localPlayerAddress;
   HandScores _handScores{};
+  /// The hands scored at this table, unknown once a sync has brought in a match already under way.
+  std::optional<int> _handsScored = 0;
   CancellationSource _reveal;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/util/extensions.h"
 #include "hokm/table/dialogs/hand_result_dialog.h"
 #include "hokm/table/scene/ui_controller.h"
@@ -66,11 +68,17 @@ void UIController::ForceInitialDealOnRevealCards() {
 }
 
 void UIController::HandScored(int winnerTeamIndex, WinStatus status, bool isLastHand) {
+  if (_handsScored) ++*_handsScored;
   if (isLastHand) return;
   _scoreboard->Trump().Hide();
+  const auto ours = static_cast<std::size_t>(_localPlayerAddress.TeamIndex == 0 ? 0 : 1);
   _dialogs->Show({.Type = ui::DialogType::HandResult,
                   .BeforeShowData = HandResultDialog::HandResultBeforeShowData{
-                      .IsWin = winnerTeamIndex == _localPlayerAddress.TeamIndex, .WinStatus = status}});
+                      .IsWin = winnerTeamIndex == _localPlayerAddress.TeamIndex,
+                      .WinStatus = status,
+                      .HandNumber = _handsScored,
+                      .OurScore = _handScores.at(ours),
+                      .TheirScore = _handScores.at(1 - ours)}});
 }
 
 void UIController::ResetPlayerInfos() {
@@ -106,6 +114,8 @@ Task<> UIController::Sync(SyncCmd command) {
     SetScore(team.Index, team.Score);
     UpdateTricks(team.Index, team.Tricks);
   }
+  // A score tells the points, not the hands, since a Cot is worth more than one.
+  if (std::ranges::any_of(_handScores, [](int score) { return score != 0; })) _handsScored.reset();
 }
 
 }  // namespace zelmora::hokm

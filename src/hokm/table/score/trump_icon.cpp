@@ -2,6 +2,7 @@
 
 #include "platform/async/wait.h"
 #include "platform/scene/stage.h"
+#include "platform/text/enum_name.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::hokm {

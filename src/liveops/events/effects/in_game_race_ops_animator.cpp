@@ -1,6 +1,7 @@
 #include "liveops/events/effects/in_game_race_ops_animator.h"
 
 #include "core/audio/audio.h"
+#include "platform/text/enum_name.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::liveops {

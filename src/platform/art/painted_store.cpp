@@ -1,0 +1,298 @@
+#include "platform/art/painted_store.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <zlib.h>
+
+#include "platform/art/raster.h"
+#include "platform/vocabulary.h"
+
+namespace zelmora::platform {
+
+namespace {
+
+constexpr std::array<char, 8> Magic{'K', 'S', 'R', 'P', 'I', 'X', '0', '1'};
+constexpr QImage::Format KeptFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr int LongestSide = 4096;
+constexpr quint32 LongestName = 64 * 1024;
+constexpr qsizetype PixelsAlignment = 64;
+constexpr mode_t OwnerOnlyFolder = 0700;
+constexpr QLatin1Char StrayPrefix('.');
+
+struct Header {
+  std::array<char, 8> Magic;
+  quint32 Width;
+  quint32 Height;
+  quint32 BytesPerLine;
+  quint32 Format;
+  quint32 KeyBytes;
+  quint32 BuildBytes;
+  quint32 Checksum;
+  quint32 Reserved;
+};
+static_assert(sizeof(Header) == 40);
+
+qsizetype PixelsOffset(quint32 keyBytes, quint32 buildBytes) {
+  const qsizetype names = qsizetype(sizeof(Header)) + keyBytes + buildBytes;
+  return (names + PixelsAlignment - 1) / PixelsAlignment * PixelsAlignment;
+}
+
+quint32 Checksum(const uchar* bytes, qsizetype length) {
+  uLong sum = crc32(0, nullptr, 0);
+  // crc32 takes lengths that fit in its own integer type, so long images go in pieces.
+  constexpr qsizetype Piece = qsizetype(1) << 30;
+  for (qsizetype done = 0; done < length; done += Piece) {
+    sum = crc32(sum, bytes + done, static_cast<uInt>(std::min(Piece, length - done)));
+  }
+  return static_cast<quint32>(sum);
+}
+
+/// Closes the descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : _fd(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (_fd >= 0) ::close(_fd);
+  }
+  [[nodiscard]] int Get() const { return _fd; }
+  [[nodiscard]] bool IsOpen() const { return _fd >= 0; }
+  /// True when every byte was read.
+  [[nodiscard]] bool ReadAt(void* into, qsizetype length, qsizetype at) const {
+    auto* bytes = static_cast<char*>(into);
+    while (length > 0) {
+      const ssize_t read = ::pread(_fd, bytes, static_cast<size_t>(length), at);
+      if (read <= 0) return false;
+      bytes += read;
+      at += read;
+      length -= read;
+    }
+    return true;
+  }
+  [[nodiscard]] bool Write(const void* from, qsizetype length) const {
+    const auto* bytes = static_cast<const char*>(from);
+    while (length > 0) {
+      const ssize_t written = ::write(_fd, bytes, static_cast<size_t>(length));
+      if (written <= 0) return false;
+      bytes += written;
+      length -= written;
+    }
+    return true;
+  }
+
+ private:
+  int _fd;
+};
+
+/// A folder of the owner's alone, made if it is missing. False when the path is a link or anything but a folder.
+bool IsOwnFolder(const QByteArray& path) {
+  struct stat found{};
+  if (::lstat(path.constData(), &found) != 0) {
+    return ::mkdir(path.constData(), OwnerOnlyFolder) == 0 ||
+           (::lstat(path.constData(), &found) == 0 && S_ISDIR(found.st_mode));
+  }
+  if (!S_ISDIR(found.st_mode) || found.st_uid != ::geteuid()) return false;
+  return (found.st_mode & 0777) == OwnerOnlyFolder || ::chmod(path.constData(), OwnerOnlyFolder) == 0;
+}
+
+/// Calls `visit` with the name and the status of each entry of the folder, without following links.
+template <class Visit>
+void EachEntry(const QString& folder, Visit visit) {
+  const QByteArray path = QFile::encodeName(folder);
+  DIR* listing = ::opendir(path.constData());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QString name = QFile::decodeName(entry->d_name);
+    if (name == u"."_s || name == u".."_s) continue;
+    struct stat found{};
+    if (::fstatat(::dirfd(listing), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0) visit(name, found);
+  }
+  ::closedir(listing);
+}
+
+void RemoveFolder(const QString& folder) {
+  EachEntry(folder, [&](const QString& name, const struct stat& found) {
+    if (!S_ISDIR(found.st_mode)) ::unlink(QFile::encodeName(folder + u'/' + name).constData());
+  });
+  ::rmdir(QFile::encodeName(folder).constData());
+}
+
+}  // namespace
+
+PaintedStore::PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes,
+                           std::chrono::steady_clock::duration keepingTime)
+    : _build(build), _mostBytes(mostBytes), _keepsUntil(std::chrono::steady_clock::now() + keepingTime) {
+  if (build.isEmpty() || !IsOwnFolder(QFile::encodeName(folder))) return;
+  const QString own =
+      folder + u'/' + QString::fromLatin1(QCryptographicHash::hash(build, QCryptographicHash::Sha1).toHex().left(16));
+  if (IsOwnFolder(QFile::encodeName(own))) _folder = own;
+}
+
+PaintedStore::~PaintedStore() {
+  raster::FinishPainting();
+  raster::ForgetPainted();
+}
+
+QByteArray PaintedStore::ProgramBuild() {
+  QByteArray identifier;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        // The first object is the program itself.
+        for (int index = 0; index < info->dlpi_phnum; ++index) {
+          const auto& header = info->dlpi_phdr[index];
+          if (header.p_type != PT_NOTE) continue;
+          const auto* at = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
+          const char* end = at + header.p_memsz;
+          while (at + sizeof(ElfW(Nhdr)) <= end) {
+            const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+            const char* name = at + sizeof(ElfW(Nhdr));
+            const char* description = name + ((note->n_namesz + 3) & ~3U);
+            if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+              *static_cast<QByteArray*>(found) = QByteArray(description, note->n_descsz).toHex();
+              return 1;
+            }
+            at = description + ((note->n_descsz + 3) & ~3U);
+          }
+        }
+        return 1;
+      },
+      &identifier);
+  if (identifier.isEmpty()) return {};
+  return identifier + " qt " + qVersion();
+}
+
+QString PaintedStore::PathOf(const QString& key) const {
+  const QByteArray named = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return _folder + u'/' + QString::fromLatin1(named);
+}
+
+std::optional<QImage> PaintedStore::Find(const QString& key) {
+  if (_folder.isEmpty()) return std::nullopt;
+  const QString path = PathOf(key);
+  // As the data folder's own files are read: never through a link, and never waiting on a pipe.
+  const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat found{};
+  if (!file.IsOpen() || ::fstat(file.Get(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
+  Header header{};
+  if (!file.ReadAt(&header, sizeof header, 0) || header.Magic != Magic || header.Format != KeptFormat ||
+      header.Width == 0 || header.Height == 0 || header.Width > LongestSide || header.Height > LongestSide ||
+      header.BytesPerLine != header.Width * 4 || header.KeyBytes > LongestName || header.BuildBytes > LongestName) {
+    return std::nullopt;
+  }
+  const qsizetype pixelsAt = PixelsOffset(header.KeyBytes, header.BuildBytes);
+  const qsizetype pixelBytes = qsizetype(header.BytesPerLine) * header.Height;
+  if (found.st_size != pixelsAt + pixelBytes) return std::nullopt;
+
+  QByteArray names(qsizetype(header.KeyBytes) + header.BuildBytes, Qt::Uninitialized);
+  if (!file.ReadAt(names.data(), names.size(), sizeof header) || names.left(header.KeyBytes) != key.toUtf8() ||
+      names.mid(header.KeyBytes) != _build) {
+    return std::nullopt;
+  }
+  QImage image(static_cast<int>(header.Width), static_cast<int>(header.Height), KeptFormat);
+  if (image.isNull() || image.bytesPerLine() != header.BytesPerLine ||
+      !file.ReadAt(image.bits(), pixelBytes, pixelsAt) || Checksum(image.constBits(), pixelBytes) != header.Checksum) {
+    return std::nullopt;
+  }
+  const std::scoped_lock lock(_lock);
+  _used.insert(path);
+  return image;
+}
+
+void PaintedStore::Keep(const QString& key, const QImage& image) {
+  if (_folder.isEmpty() || std::chrono::steady_clock::now() > _keepsUntil || image.isNull() ||
+      image.format() != KeptFormat || image.width() > LongestSide || image.height() > LongestSide) {
+    return;
+  }
+  const QByteArray keyBytes = key.toUtf8();
+  if (keyBytes.size() > qsizetype(LongestName) || _build.size() > qsizetype(LongestName)) return;
+  const qsizetype lineBytes = qsizetype(image.width()) * 4;
+  const qsizetype pixelsAt = PixelsOffset(keyBytes.size(), _build.size());
+  const qsizetype size = pixelsAt + lineBytes * image.height();
+
+  QByteArray entry(size, '\0');
+  Header header{.Magic = Magic,
+                .Width = quint32(image.width()),
+                .Height = quint32(image.height()),
+                .BytesPerLine = quint32(lineBytes),
+                .Format = KeptFormat,
+                .KeyBytes = quint32(keyBytes.size()),
+                .BuildBytes = quint32(_build.size()),
+                .Checksum = 0,
+                .Reserved = 0};
+  char* pixels = entry.data() + pixelsAt;
+  for (int line = 0; line < image.height(); ++line) {
+    std::memcpy(pixels + line * lineBytes, image.constScanLine(line), static_cast<size_t>(lineBytes));
+  }
+  header.Checksum = Checksum(reinterpret_cast<const uchar*>(pixels), lineBytes * image.height());
+  std::memcpy(entry.data(), &header, sizeof header);
+  std::memcpy(entry.data() + sizeof header, keyBytes.constData(), static_cast<size_t>(keyBytes.size()));
+  std::memcpy(entry.data() + sizeof header + keyBytes.size(), _build.constData(), static_cast<size_t>(_build.size()));
+
+  const QString path = PathOf(key);
+  const std::scoped_lock lock(_lock);
+  if (!MakeRoomFor(size)) return;
+  // Written as the data folder's files are, under a name of its own that is then renamed over the entry's, so that a
+  // kill or a full disk never leaves a cut entry under the entry's name. Unlike them it is not flushed to the disk
+  // before: an entry is checked whole when it is read, and a first start writes a hundred of them.
+  QByteArray temporary = QFile::encodeName(_folder + u'/' + StrayPrefix) + "XXXXXX";
+  const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  const bool written = file.IsOpen() && file.Write(entry.constData(), entry.size());
+  struct stat replaced{};
+  const bool replaces = ::lstat(QFile::encodeName(path).constData(), &replaced) == 0;
+  if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (file.IsOpen()) ::unlink(temporary.constData());
+    *_bytes -= size;
+    return;
+  }
+  if (replaces) *_bytes -= replaced.st_size;
+  _used.insert(path);
+}
+
+bool PaintedStore::MakeRoomFor(qint64 bytes) {
+  const auto count = [this] {
+    qint64 total = 0;
+    EachEntry(_folder, [&](const QString& name, const struct stat& found) {
+      // A name of that form is a write that never finished.
+      if (name.startsWith(StrayPrefix)) {
+        ::unlink(QFile::encodeName(_folder + u'/' + name).constData());
+      } else {
+        total += found.st_size;
+      }
+    });
+    return total;
+  };
+  if (!_bytes) {
+    RemoveOtherBuilds(_folder.left(_folder.lastIndexOf(u'/')));
+    _bytes = count();
+  }
+  if (*_bytes + bytes > _mostBytes) {
+    EachEntry(_folder, [&](const QString& name, const struct stat&) {
+      const QString path = _folder + u'/' + name;
+      if (!_used.contains(path)) ::unlink(QFile::encodeName(path).constData());
+    });
+    _bytes = count();
+  }
+  if (*_bytes + bytes > _mostBytes) return false;
+  *_bytes += bytes;
+  return true;
+}
+
+void PaintedStore::RemoveOtherBuilds(const QString& parent) const {
+  const QString own = _folder.mid(parent.size() + 1);
+  EachEntry(parent, [&](const QString& name, const struct stat& found) {
+    if (name != own && S_ISDIR(found.st_mode)) RemoveFolder(parent + u'/' + name);
+  });
+}
+
+}  // namespace zelmora::platform

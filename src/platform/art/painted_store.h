@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+
+#include <QByteArray>
+#include <QImage>
+#include <QSet>
+#include <QString>
+
+#include "platform/ambient.h"
+
+namespace zelmora::platform {
+
+/// The images that an earlier run painted, kept on disk, so that a usual start paints none of what it painted before.
+/// An entry holds the premultiplied pixels as they lie in memory, behind a header that names its key and its build and
+/// a checksum of the pixels; it is read straight into an image, with nothing to decode. An entry that is cut, damaged,
+/// written by another build or kept under another key reads as absent, so the store never changes what is shown: at
+/// worst the picture is painted again.
+///
+/// While it exists, the painted images of `raster` are looked up here before they are painted, and kept here after.
+/// Its calls are safe from any thread.
+class PaintedStore : public Ambient<PaintedStore> {
+ public:
+  static constexpr qint64 DefaultMostBytes = qint64(64) << 20;
+
+  /// Keeps its entries in a folder of `folder` named after `build`, and removes the folders of other builds. The
+  /// folder is the owner's alone; it is not used when it is a link, or not a folder, or cannot be made.
+  static constexpr std::chrono::seconds DefaultKeepingTime{30};
+
+  PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes = DefaultMostBytes,
+               std::chrono::steady_clock::duration keepingTime = DefaultKeepingTime);
+  /// Waits for the painters' threads, and lets go of the images that `raster` keeps in memory.
+  ~PaintedStore();
+
+  /// This program's own identity, which changes with every change of its code: the build identifier that the linker
+  /// wrote into it, with the version of Qt that paints. Empty when the program has none, which leaves the store unused.
+  [[nodiscard]] static QByteArray ProgramBuild();
+
+  /// The image kept under `key`, if a whole and matching entry holds it.
+  [[nodiscard]] std::optional<QImage> Find(const QString& key);
+  /// Writes the image under `key`, atomically. Nothing is kept when the disk is full or the store would grow past its
+  /// bound: once it reaches its bound, the entries that this run has not used are removed first. Nor is anything
+  /// kept once the start is long over: what a run paints later, as the text of a countdown every second, would only
+  /// wear the disk.
+  void Keep(const QString& key, const QImage& image);
+
+  [[nodiscard]] const QString& Folder() const { return _folder; }
+
+ private:
+  [[nodiscard]] QString PathOf(const QString& key) const;
+  [[nodiscard]] bool MakeRoomFor(qint64 bytes);
+  void RemoveOtherBuilds(const QString& parent) const;
+
+  QString _folder;
+  QByteArray _build;
+  qint64 _mostBytes;
+  std::chrono::steady_clock::time_point _keepsUntil;
+  std::mutex _lock;
+  /// The bytes in the folder, once they have been counted.
+  std::optional<qint64> _bytes;
+  /// The entries that this run has read or written.
+  QSet<QString> _used;
+};
+
+}  // namespace zelmora::platform
