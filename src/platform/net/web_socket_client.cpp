@@ -17,6 +17,12 @@ WebSocketClient::WebSocketClient(qsizetype maxMessageSize)
   QObject::connect(_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), qApp, [this] {
     if (_handshake) OnLost();
   });
+  // Qt answers a message past the limit with a close frame and would then wait for the peer, which need not answer.
+  QObject::connect(_socket, &QWebSocket::stateChanged, qApp, [this](QAbstractSocket::SocketState state) {
+    if (state == QAbstractSocket::ClosingState && _socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+      OnLost();
+    }
+  });
   QObject::connect(_socket, &QWebSocket::binaryMessageReceived, qApp,
                    [this](const QByteArray& message) { OnMessage.Dispatch(message); });
   QObject::connect(_socket, &QWebSocket::textMessageReceived, qApp,
@@ -82,6 +88,9 @@ void WebSocketClient::OnLost() {
 
 void WebSocketClient::Finish(std::exception_ptr handshakeFailure) {
   const QString reason = _socket->closeReason();
+  if (_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+    qWarning("A message was longer than the socket allows: the connection is closed.");
+  }
   _handshake.reset();
   _socket->disconnect(qApp);
   _socket->abort();

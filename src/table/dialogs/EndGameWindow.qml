@@ -70,8 +70,9 @@ EndGameDialog {
             }
             Picture {
                 id: emblem
+                objectName: "Emblem"
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: dialog.isWin ? "seats/emblem_win" : "seats/emblem_lose"
+                source: "seats/emblem_" + (dialog.isWin ? "win" : "lose") + (dialog.isGoFish ? "_sea" : "")
                 color: bouncer.visible ? "transparent" : "white"
                 scale: panel.opened ? 1 : 0.4
                 transformOrigin: Item.Bottom

@@ -4,7 +4,7 @@ namespace zelmora::liveops {
 
 void InGameLiveOpsCounter::Start() {
   _scores = _network->EventSocketListeners()->OnLiveOpsScoreDataReceived.Listen(
-      std::bind_front(&InGameLiveOpsCounter::OnScoreChanged, this));
+      this, std::bind_front(&InGameLiveOpsCounter::OnScoreChanged, this));
 }
 
 void InGameLiveOpsCounter::OnScoreChanged(const records::LiveOpsScoreData& score) {
