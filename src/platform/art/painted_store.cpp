@@ -141,6 +141,7 @@ PaintedStore::PaintedStore(const QString& folder, const QByteArray& build, qint6
 
 PaintedStore::~PaintedStore() {
   raster::FinishPainting();
+  WriteKept();
   raster::ForgetPainted();
 }
 
@@ -179,6 +180,10 @@ QString PaintedStore::PathOf(const QString& key) const {
 
 std::optional<QImage> PaintedStore::Find(const QString& key) {
   if (_folder.isEmpty()) return std::nullopt;
+  {
+    const std::scoped_lock lock(_lock);
+    if (const auto pending = _pending.constFind(key); pending != _pending.cend()) return *pending;
+  }
   const QString path = PathOf(key);
   // As the data folder's own files are read: never through a link, and never waiting on a pipe.
   const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -214,6 +219,20 @@ void PaintedStore::Keep(const QString& key, const QImage& image) {
       image.format() != KeptFormat || image.width() > LongestSide || image.height() > LongestSide) {
     return;
   }
+  const std::scoped_lock lock(_lock);
+  _pending.insert(key, image);
+}
+
+void PaintedStore::WriteKept() {
+  QHash<QString, QImage> pending;
+  {
+    const std::scoped_lock lock(_lock);
+    pending.swap(_pending);
+  }
+  for (auto entry = pending.cbegin(); entry != pending.cend(); ++entry) Write(entry.key(), entry.value());
+}
+
+void PaintedStore::Write(const QString& key, const QImage& image) {
   const QByteArray keyBytes = key.toUtf8();
   if (keyBytes.size() > qsizetype(LongestName) || _build.size() > qsizetype(LongestName)) return;
   const qsizetype lineBytes = qsizetype(image.width()) * 4;

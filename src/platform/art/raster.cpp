@@ -51,17 +51,13 @@ QThreadPool& Painters() {
   return *pool;
 }
 
-/// What `paint` paints, or what the store kept of it in an earlier run. Runs on any thread.
-QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::function<QImage()>& paint, bool keepsHere) {
+/// What `paint` paints, or what the store kept of it in an earlier run; what is painted is kept there for the next.
+/// Runs on any thread.
+QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::function<QImage()>& paint) {
   if (!store) return paint();
   if (auto found = store->Find(key)) return *std::move(found);
   QImage image = paint();
-  if (keepsHere) {
-    store->Keep(key, image);
-  } else {
-    // The store outlives the painters' threads, which it waits for.
-    Painters().start([store, key, image] { store->Keep(key, image); });
-  }
+  store->Keep(key, image);
   return image;
 }
 
@@ -76,7 +72,8 @@ class ImageCache {
       entry.IsAwaited = false;
       if (entry.Painting.isValid()) TakePainted(entry);
     } else {
-      _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint, false)});
+      _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint)});
+      _hasPainted = true;
       _places.insert(key, _entries.begin());
       DropSpares();
     }
@@ -92,7 +89,7 @@ class ImageCache {
       return;
     }
     auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint)] {
-      return FoundOrPainted(store, key, paint, true);
+      return FoundOrPainted(store, key, paint);
     };
     _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(findOrPaint)), true});
     _hasPainted = true;
@@ -125,26 +122,34 @@ class ImageCache {
   }
 
   void EndFrame() {
-    if (!std::exchange(_isAwaiting, false)) return;
-    for (Entry& entry : _entries) entry.IsAwaited = false;
-    DropSpares();
-    if (std::exchange(_hasPainted, false)) GiveBackFreedMemory();
+    if (std::exchange(_isAwaiting, false)) {
+      for (Entry& entry : _entries) entry.IsAwaited = false;
+      DropSpares();
+    }
+    if (std::exchange(_hasPainted, false)) WhenQuiet();
   }
 
-  /// Each painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held. Its
-  /// free pages are given back once painting has been quiet for a while: trimming locks every heap in turn, the main
-  /// thread's too, so it is not done in a frame that paints.
-  static void GiveBackFreedMemory() {
-#ifdef __GLIBC__
+  /// Once painting has been quiet for a while, writes what the store keeps, and gives back free pages. Each
+  /// painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held; trimming
+  /// locks every heap in turn, the main thread's too, so it is not done in a frame that paints. Writing waits too, so
+  /// that a start is not slowed by what the next one will read.
+  static void WhenQuiet() {
     static QPointer<QTimer> quiet;
     if (!quiet) {
       quiet = new QTimer(&Painters());
       quiet->setSingleShot(true);
       quiet->setInterval(QuietBeforeTrimming);
-      QObject::connect(quiet, &QTimer::timeout, [] { Painters().start([] { malloc_trim(0); }); });
+      QObject::connect(quiet, &QTimer::timeout, [] {
+        // The store waits for the painters' threads before it ends.
+        Painters().start([store = PaintedStore::CurrentOrNull()] {
+          if (store) store->WriteKept();
+#ifdef __GLIBC__
+          malloc_trim(0);
+#endif
+        });
+      });
     }
     quiet->start();
-#endif
   }
 
   /// Waits for the painting if it has not finished, or paints it on this thread if it has not begun.
