@@ -2,9 +2,11 @@
 """Measures the release build, each figure beside its floor, and prints the table of docs/performance.md."""
 
 import argparse
+import ctypes
 import json
 import multiprocessing
 import os
+import signal
 import socket
 import statistics
 import subprocess
@@ -18,6 +20,7 @@ STARTS = 9
 SIGN_INS = 5
 IDLE_SECONDS = 10
 PROMPTS = 3
+PR_SET_PDEATHSIG = 1
 # Under this rule Qt prints one line for each frame that it has drawn.
 DRAWING = {"QT_QUICK_BACKEND": "software", "QT_LOGGING_RULES": "qt.scenegraph.time.renderloop=true"}
 
@@ -136,6 +139,8 @@ def sign_ins():
 
 
 def spin():
+    # Each loop ends with the run that started it, however that run ends.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
     while True:
         pass
 
@@ -158,9 +163,13 @@ def row(what, measured, floor, target, is_met):
     print(f"| {what} | {measured} | {floor} | {target} | {'met' if is_met else '**missed**'} |", flush=True)
 
 
+def number(value):
+    return f"{value:.0f}" if value >= 100 else f"{value:.3g}"
+
+
 def ratio_row(what, measured, floor, unit, limit):
-    figure = f"{measured:.3g} {unit} ({measured / floor:.2f} x)"
-    row(what, figure, f"{floor:.3g} {unit}", f"at most {limit} x", measured <= limit * floor)
+    figure = f"{number(measured)} {unit} ({measured / floor:.2f} x)"
+    row(what, figure, f"{number(floor)} {unit}", f"at most {limit} x", measured <= limit * floor)
 
 
 def main():

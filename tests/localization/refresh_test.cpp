@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <QFileInfo>
+
 #include "localization/game_localization.h"
 #include "platform/net/transit.h"
 #include "standin/lobby/localization_server.h"
@@ -85,6 +89,25 @@ TEST_F(RefreshTest, AnEmptyCacheFileIsReplacedFromTheBakedPacks) {
     EXPECT_EQ(GameLocalization::Translate(u"Days"_s), "days");
   }
   EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(RefreshTest, APipeOrAnEndlessDeviceInPlaceOfTheCacheIsReplacedFromTheBakedPacks) {
+  const QString cache = Installation.Folder.PathOf(u"localization_cache_production.dat"_s);
+  const std::function<void()> plants[] = {
+      [&] { ::mkfifo(QFile::encodeName(cache), 0600); },
+      [&] { QFile::link(u"/dev/zero"_s, cache); },
+  };
+  for (const auto& plant : plants) {
+    ASSERT_TRUE(Installation.Folder.Delete(u"localization_cache_production.dat"_s));
+    plant();
+    const test::ExpectedWarnings log(u"[loc] Ignoring corrupt binary localization cache: "_s);
+    for (int run = 0; run < 2; ++run) {
+      Restart();
+      EXPECT_EQ(GameLocalization::Translate(u"Days"_s), "days");
+    }
+    EXPECT_EQ(log.Count(), 1);
+    EXPECT_FALSE(QFileInfo(cache).isSymLink());
+  }
 }
 
 }  // namespace

@@ -37,7 +37,13 @@ def suit_cards():
     return [small_card(name) for name in ("clubs", "diamonds", "hearts", "spades")]
 
 
-def emblem(won):
+def emblem(won, sea=False):
+    if sea:
+        if won:
+            heart = star_badge(175, TURQUOISE) + place(fish(200), 0, 14) + place(crown(120), 0, -96)
+            return place(fan(suit_cards(), 205, 34), 0, 62, 1.25) + heart
+        heart = star_badge(160, "#39426E", SILVER) + place(fish(180, "#9AA5CF"), 0, -4)
+        return place(fan([card_back()] * 4, 190, 34), 0, 70, 1.2) + place(heart, 0, 16)
     if won:
         heart = star_badge(175, TURQUOISE) + place(crown(215), 0, -16)
         glints = "".join(place(sparkle(size), x, y) for x, y, size in ((-190, -140, 26), (205, -120, 20), (120, -172, 14)))
@@ -87,6 +93,8 @@ def build():
     save("seats/card_wings", 580, 260, fan(suit_cards(), 190, 26), centred=True)
     save("seats/emblem_win", 800, 400, emblem(True), centred=True)
     save("seats/emblem_lose", 800, 400, emblem(False), centred=True)
+    save("seats/emblem_win_sea", 800, 400, emblem(True, sea=True), centred=True)
+    save("seats/emblem_lose_sea", 800, 400, emblem(False, sea=True), centred=True)
     save("seats/trump_motif", 640, 640, medallion(310), centred=True)
     for kind, (field, metal, accent) in BANNERS.items():
         save(f"seats/hand_{kind}_frame", BANNER_WIDTH, BANNER_HEIGHT, banner(field, metal), centred=True)

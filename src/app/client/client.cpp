@@ -41,6 +41,8 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _painted(folder.PathOf(u"painted"_s), PaintedStore::ProgramBuild()),
       _stage(options.WindowSize) {
   GivePicturesPagesOfTheirOwn();
+  // The intro's first sound comes before the start-up applies the player's choice.
+  core::Audio::ApplyStoredMute();
   _device.Links().Deliver(options.Link);
   _device.Sharing().Copied.Subscribe(&_stage, [] { ShowDeviceNote(u"ClipboardNote"_s); });
   FrameLoop::Current().Post([stage = Ref(&_stage)] {

@@ -8,6 +8,9 @@ namespace {
 
 using localization::GameLocalization;
 
+constexpr QChar LeftToRightMark = u'\u200E';
+constexpr QChar RightToLeftMark = u'\u200F';
+
 /// The time of a fill to the full bar. A fill to less takes its share of that, wherever the bar stands.
 constexpr auto FillingBarDuration = 1600ms;
 
@@ -63,8 +66,13 @@ void IntroSceneViewController::InitDataReceived() {
   ShowMessage(u"Scene/Intro/InitDataReceived"_s);
 }
 
+// A message of the other direction is marked with its own, so that its full stop stays at its end.
 void IntroSceneViewController::GettingInitDataFailed(const QString& message) {
-  ShowErrorMessage(GameLocalization::Translate(u"Scene/Intro/GetInitDataFailed"_s) + u'\n' + message);
+  const QString failed = GameLocalization::Translate(u"Scene/Intro/GetInitDataFailed"_s) + u'\n';
+  const bool rightToLeft = ui::CustomText::IsRtlText(message);
+  if (rightToLeft == GameLocalization::IsRtl()) return ShowErrorMessage(failed + message);
+  const QChar direction = rightToLeft ? RightToLeftMark : LeftToRightMark;
+  ShowErrorMessage(failed + direction + message + direction);
 }
 
 void IntroSceneViewController::StartOpeningMenuScene() {

@@ -21,10 +21,13 @@ void ForgetIfDamaged(const core::CachedPref<LevelTable>& stored) {
   }
 }
 
-/// The server leaves out a table whose stored version is current.
-void CompleteTable(std::optional<LevelTable>& received, const LevelTable& stored) {
-  if (!received) received = stored;
-  if (received->empty()) throw std::runtime_error("The server sent no level table.");
+/// The server leaves out a table whose stored version is current. An empty one is a table like any other.
+void CompleteTable(std::optional<LevelTable>& received, const core::CachedPref<LevelTable>& stored) {
+  if (!received) {
+    const auto kept = stored.Get();
+    if (!kept) throw std::runtime_error("The server sent no level table.");
+    received = *kept;
+  }
   session::CurrentLevelCalculator::ParseLevelMeta(*received);
 }
 
@@ -51,8 +54,8 @@ Task<> InitDataLoader::Load() {
   const auto answer = std::make_shared<records::GameInitDataVM>(co_await api.GetGameInitDataAsync(std::move(request)));
 
   if (!answer->User) throw std::runtime_error("The server sent no player.");
-  CompleteTable(answer->TrophyLeagues, session::TrophyLevelConfigHandler::TrophyLevelsConfig());
-  CompleteTable(answer->XpLevels, session::XpLevelConfigHandler::XpLevelsConfig());
+  CompleteTable(answer->TrophyLeagues, core::Prefs::TrophyLevelsConfig);
+  CompleteTable(answer->XpLevels, core::Prefs::XpLevelsConfig);
 
   _segments->Replace(answer->User->SegmentationTypes);
   _store->Init(_wallet, answer);

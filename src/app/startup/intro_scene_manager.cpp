@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 
+#include "backend/http/api_exception.h"
 #include "core/audio/audio.h"
 #include "core/config/version_checker.h"
 #include "core/log/logger.h"
@@ -30,11 +31,9 @@ bool IsUpdateNotice(const records::NoticeDto& notice) {
 }
 
 void InitAudio() {
-  const auto isExactlyOne = [](const core::Pref& flag) { return PreferenceStore::Current().GetInt(flag.Key()) == 1; };
-  const bool musicMuted = isExactlyOne(Prefs::IsMusicMute);
-  core::Audio::SetSoundMuted(isExactlyOne(Prefs::IsSoundMute));
-  core::Audio::SetMusicMuted(musicMuted);
-  if (!musicMuted) core::Audio::Play(core::AudioLibraryMusic::MainMneu_Music);
+  core::Audio::ApplyStoredMute();
+  const auto* audio = AudioManager::CurrentOrNull();
+  if (audio && !audio->MusicMuted()) core::Audio::Play(core::AudioLibraryMusic::MainMneu_Music);
 }
 
 }  // namespace
@@ -123,8 +122,12 @@ Task<> IntroSceneManager::LoginAndGoToMenu(bool isForceLogin) {
     co_await OpenMenu();
   } catch (const OperationCanceled&) {
     throw;
-  } catch (const std::exception& failure) {
+  } catch (const backend::ApiException& failure) {
     _view->GettingInitDataFailed(QString::fromUtf8(failure.what()));
+  } catch (const std::exception& failure) {
+    // Our own words about an answer that could not be used are for the log; the player reads them in the screen's.
+    core::Logger::LogError(Format(u"The start-up data could not be used: {0}", failure.what()));
+    _view->GettingInitDataFailed(GameLocalization::Translate(u"Scene/Intro/IncompleteAnswer"_s));
   }
 }
 

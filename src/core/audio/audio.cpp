@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 
+#include "core/prefs/prefs.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::core::Audio {
@@ -57,6 +58,12 @@ void SetSoundMuted(bool muted) {
 
 void SetMusicMuted(bool muted) {
   if (auto* audio = AudioManager::CurrentOrNull()) audio->SetMusicMuted(muted);
+}
+
+void ApplyStoredMute() {
+  const auto isExactlyOne = [](const Pref& flag) { return PreferenceStore::Current().GetInt(flag.Key()) == 1; };
+  SetSoundMuted(isExactlyOne(Prefs::IsSoundMute));
+  SetMusicMuted(isExactlyOne(Prefs::IsMusicMute));
 }
 
 }  // namespace zelmora::core::Audio

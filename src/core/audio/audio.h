@@ -63,6 +63,8 @@ void FadeOutMusic(std::chrono::milliseconds duration);
 
 void SetSoundMuted(bool muted);
 void SetMusicMuted(bool muted);
+/// Mutes what the player muted: only a stored 1 counts. Nothing may sound before this has run.
+void ApplyStoredMute();
 
 }  // namespace Audio
 

@@ -12,7 +12,6 @@ struct HandCardsArranger {
   QPointF DistanceRange{1, 1};
   /// The degrees by which each card leans more than its inner neighbour.
   double RotationRange = 1;
-  double CurveRadius = 300;
 };
 
 }  // namespace zelmora::gofish

@@ -57,6 +57,7 @@ GoFishGameInstaller {
 
                 TableCarpet {
                     id: carpet
+                    objectName: "Carpet"
 
                     x: floor.imageFrame.x
                     y: floor.imageFrame.y
@@ -155,8 +156,10 @@ GoFishGameInstaller {
                 Behavior on opacity { NumberAnimation { duration: 400 } }
             }
 
+            // On the felt, in the corner beside the player's own seat, clear of the carpet's border.
             TurnPrompt {
-                anchors { right: ownSeat.left; rightMargin: 72; verticalCenter: ownSeat.verticalCenter; verticalCenterOffset: 6 }
+                anchors { right: ownSeat.left; rightMargin: 48; bottom: floor.bottom; bottomMargin: 190 }
+                width: 236
                 key: pond.open ? "GoFish/Prompt/Draw"
                    : ownSeat.choiceAwaits === LocalPlayerController.Card ? "GoFish/Prompt/PickCard"
                    : ownSeat.choiceAwaits === LocalPlayerController.Seat ? "GoFish/Prompt/PickPlayer" : ""

@@ -31,6 +31,12 @@ void GameManager::Init(core::SceneManager& scenes, realtime::NetworkInstaller& n
   _touchBlock = &touchBlock;
   _match = scenes.SceneChangeDataContainer().MainMenuToGameSceneData.value_or(core::MainMenuToGameSceneData());
   _booking.emplace(wallet, initData, analytics, scenes);
+  _stay = MakeOwned<RoomStay>(*_booking);
+  _stay->Connected.Subscribe(this, &GameManager::OnConnect);
+  _stay->Reconnected.Subscribe(this, &GameManager::OnReconnect);
+  _stay->Disconnected.Subscribe(this, &GameManager::OnDisconnect);
+  _stay->RoomNotFound.Subscribe(this, &GameManager::ReturnWithoutGain);
+  _stay->Refused.Subscribe(this, &GameManager::OnRefused);
   _mirror.emplace(_match.Participants, initData.User()->user_id, deck);
   if (const auto& settings = _match.SelectedRoomDto.other_settings_object) {
     turn.PlayerTurnDurationTime = std::chrono::milliseconds(settings->PlayCardTimeoutMs);
@@ -39,7 +45,7 @@ void GameManager::Init(core::SceneManager& scenes, realtime::NetworkInstaller& n
 
 void GameManager::Awake() {
   _sceneAnimator->InitSceneAnimator(u"table_0"_s, false);
-  if (_mirror->LocalPlayerIndex() == NoSeat) return OnNotConnected();
+  if (_mirror->LocalPlayerIndex() == NoSeat) return OnRefused();
   _uiManager->Follow(*_mirror);
   window()->installEventFilter(this);
   Connect();
@@ -55,18 +61,10 @@ bool GameManager::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void GameManager::Connect() {
   const QString address = realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), _match.TrackerId);
-  _terminal = MakeOwned<RoomTerminal>(_network->Api().Broker(), address, Token());
-  _terminal->OnCommand.Subscribe(this, &GameManager::OnCommand);
-  _terminal->OnConnect.Subscribe(this, &GameManager::OnConnect);
-  _terminal->OnDisconnect.Subscribe(this, &GameManager::OnDisconnect);
-  _terminal->OnReconnect.Subscribe(this, &GameManager::OnReconnect);
-  _terminal->OnRoomNotFound.Subscribe(this, &GameManager::ReturnWithoutGain);
-  _terminal->OnNotConnected.Subscribe(this, &GameManager::OnNotConnected);
-  for (Event<>* refusal :
-       {&_terminal->OnRoomJoinReject, &_terminal->OnAuthorizationFailed, &_terminal->OnForceClosed}) {
-    refusal->Subscribe(this, &GameManager::OnRefused);
-  }
-  _terminal->Connect();
+  auto terminal = MakeOwned<RoomTerminal>(_network->Api().Broker(), address, Token());
+  terminal->OnCommand.Subscribe(this, &GameManager::OnCommand);
+  _stay->Enter(std::move(terminal), false);
+  _stay->Room()->Connect();
 }
 
 void GameManager::OnCommand(const GoFishCommand& command) {
@@ -93,7 +91,7 @@ void GameManager::CheckHash(const QString& serverHash) {
 }
 
 void GameManager::SendCommandToServer(const GoFishCommand& command) {
-  if (_terminal) _terminal->SendMessage(command);
+  if (auto* room = _stay->Room()) room->SendMessage(command);
 }
 
 void GameManager::RequestSync() {
@@ -133,13 +131,6 @@ void GameManager::OnReconnect() {
   RequestSync();
 }
 
-// The fee is committed only once the game has been dealt, and a room that was never reached deals none.
-void GameManager::OnNotConnected() {
-  _booking->RefundCommittedEntryFee();
-  OnRefused();
-}
-
-// The server has kept the fee of a game that it has dealt, so the wallet keeps its deduction.
 void GameManager::OnRefused() {
   _uiManager->PlayerNotConnected();
   ReleaseTerminal();
@@ -152,7 +143,7 @@ void GameManager::RequestLeave() {
 }
 
 void GameManager::Leave() {
-  if (_terminal) _terminal->Leave();
+  if (auto* room = _stay->Room()) room->Leave();
   table::MatchBooking::BreakWinStreak();
   ReturnWithoutGain();
 }
@@ -187,7 +178,7 @@ void GameManager::AfterEndGamePanelClosed(const UserEndGameResult& result) {
 /// Nothing more is heard of the room, so no state will come that could lift the blocker either.
 void GameManager::ReleaseTerminal() {
   _resyncBlock.Dispose();
-  if (const auto terminal = std::exchange(_terminal, nullptr)) terminal->Dispose();
+  if (_stay) _stay->Release();
 }
 
 void GameManager::ReturnWithoutGain() {

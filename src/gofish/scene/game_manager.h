@@ -7,6 +7,7 @@
 #include "realtime/owner/network_installer.h"
 #include "table/booking/match_booking.h"
 #include "table/intro/scene_animator.h"
+#include "table/room/room_stay.h"
 
 namespace zelmora::gofish {
 
@@ -52,7 +53,6 @@ class GameManager : public core::CommonBehaviour, public IGameRoomFunctionalitie
   void OnConnect();
   void OnDisconnect();
   void OnReconnect();
-  void OnNotConnected();
   void OnRefused();
   Task<> RepeatSyncRequestIfUnanswered();
   void ReleaseTerminal();
@@ -66,7 +66,8 @@ class GameManager : public core::CommonBehaviour, public IGameRoomFunctionalitie
   core::MainMenuToGameSceneData _match;
   std::optional<table::MatchBooking> _booking;
   std::optional<ClientLogic> _mirror;
-  Owned<RoomTerminal> _terminal;
+  using RoomStay = table::RoomStay<RoomTerminal>;
+  Owned<RoomStay> _stay;
   ui::TouchBlockSession _resyncBlock;
   bool _isGameSync = false;
   int _syncRequests = 0;

@@ -3,32 +3,34 @@
 #include <array>
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/random/random.h"
 
 namespace zelmora::gofish::GoFishMessagesContainer {
 
 using localization::GameLocalization;
+namespace Keys = localization::LocalizationKeys::GoFish_GoFish;
 
 QString RequestCard(int rank, const QString& targetName) {
   // A court card and the ace show no number, so each has a text that names it.
   constexpr int Jack = 11;
   constexpr std::array NamedRanks{"GoFish/RequestCard/Jack"_L1, "GoFish/RequestCard/Queen"_L1,
                                   "GoFish/RequestCard/King"_L1, "GoFish/RequestCard/Ace"_L1};
-  const auto key = rank < Jack ? "GoFish/RequestCard/Number"_L1 : NamedRanks.at(rank - Jack);
+  const QString key = rank < Jack ? Keys::RequestCard : NamedRanks.at(rank - Jack);
   return GameLocalization::Translate(key, rank, targetName);
 }
 
 QString HasCard(int count) {
-  const QString key = u"GoFish/HasCard"_s;
   if (GameLocalization::CurrentLanguage() != localization::LanguageCode::Fa) {
-    return GameLocalization::Translate(key, count, u"");
+    return GameLocalization::Translate(Keys::HasCard, count);
   }
-  return count == 1 ? GameLocalization::Translate(key, u"یدونه", u"") : GameLocalization::Translate(key, count, u"تا");
+  return count == 1 ? GameLocalization::Translate(Keys::HasCard, u"یدونه", u"")
+                    : GameLocalization::Translate(Keys::HasCard, count, u"تا");
 }
 
 QString GoFish() {
-  constexpr std::array Keys{"GoFish/GoFish/Plain"_L1, "GoFish/GoFish/Sorry"_L1, "GoFish/GoFish/Tease"_L1};
-  return GameLocalization::Translate(Keys.at(Random::Shared().Range(0, static_cast<int>(Keys.size()))));
+  constexpr std::array GoFishes{Keys::GoFish_0, Keys::GoFish_1, Keys::GoFish_2, Keys::GoFish_3};
+  return GameLocalization::Translate(GoFishes.at(Random::Shared().Range(0, static_cast<int>(GoFishes.size()))));
 }
 
 QString DrawnRequestedCard() {

@@ -162,7 +162,8 @@ void UIManager::OnEndGame(const EndGameCmd& cmd) {
                                         .TrophyAmount = GainBetween(result.TrophyBefore, result.TrophyAfter),
                                         .XpAmount = GainBetween(result.XpBefore, result.XpAfter),
                                         .ChipAmount = GainBetween(result.ChipsBefore, result.ChipsAfter),
-                                        .OnClose = [this, result] { _game->AfterEndGamePanelClosed(result); }});
+                                        .OnClose = [this, result] { _game->AfterEndGamePanelClosed(result); },
+                                        .IsGoFish = true});
 }
 
 void UIManager::ShowKick(int playerIndex) {

@@ -213,6 +213,7 @@ Task<> TutorialManager::ShowFirstCardHelp(CancellationToken cancel) {
     _targetWatch.Stop();
     StopAndHide(_dragIcon);
   };
+  _deckController->PickOut(TutorialLogic::FirstLead, cancel);
 
   co_await Delay(FirstCardHelpDelay, cancel);
   CardController* card = _deckController->PeekCard(TutorialLogic::FirstLead);

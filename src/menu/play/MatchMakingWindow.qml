@@ -3,6 +3,7 @@ import Kesharo.Ui
 import Kesharo.Menu
 
 MatchMakingDialog {
+    id: dialog
     objectName: "MatchMaking"
     avatars: [seats.local, seats.firstOpponent, seats.secondOpponent, seats.teammate]
     timeHandler: countdown
@@ -13,7 +14,7 @@ MatchMakingDialog {
         tone: Theme.dark
         closable: true
 
-        WaitingSeats { id: seats }
+        WaitingSeats { id: seats; solo: dialog.solo }
         Pill {
             id: clock
             objectName: "Countdown"

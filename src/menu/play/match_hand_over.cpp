@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 
+#include "core/log/logger.h"
 #include "hokm/match/controller/game_manager.h"
 #include "menu/rooms/room_rules.h"
 #include "platform/scene/stage.h"
@@ -74,8 +75,15 @@ void MatchHandOver::ApplyMatchStartData(const MatchStart& match) {
 void MatchHandOver::StartHokmController(const QString& sceneName) {
   auto match = std::exchange(_opening, std::nullopt);
   if (!match || sceneName != core::SceneManager::GetSceneNames(core::Scenes::Game)) return;
-  hokm::GameManager::Instance()->InitOnline(std::move(match->Terminal), *_networkInstaller->ClientApiService(),
-                                            match->TrackerId, match->Participants);
+  // A table scene without its match controller could never start, so the player is not left before it.
+  auto* const controller = hokm::GameManager::Instance();
+  if (!controller) {
+    core::Logger::LogError(u"The table has no match controller."_s);
+    _sceneManager->LoadSceneAsync(core::Scenes::MainMenu, true, true);
+    return;
+  }
+  controller->InitOnline(std::move(match->Terminal), *_networkInstaller->ClientApiService(), match->TrackerId,
+                         match->Participants);
 }
 
 }  // namespace zelmora::menu

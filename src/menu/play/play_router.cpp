@@ -55,7 +55,8 @@ void PlayRouter::PlayOnline(int roomId) {
       {.Type = ui::DialogType::MatchMaking,
        .AfterShowData = ui::MatchMakingShowData{.RoomId = roomId,
                                                 .RoomMatchmackingTime = std::chrono::seconds(room->per_match_sec),
-                                                .TouchBlock = _touchBlock}});
+                                                .TouchBlock = _touchBlock,
+                                                .Solo = room->game_mode == records::GameMode::GoFish}});
 }
 
 Task<> PlayRouter::PlaySinglePlayer(int roomId) {

@@ -53,9 +53,11 @@ bool RoomRecovery::IsSearchingForMatch() const {
 }
 
 Task<std::optional<bool>> RoomRecovery::Ask(ui::DialogType dialog) {
+  // Stacked over what the menu shows by itself: a notice beneath has been counted as seen, and comes back after.
   const TaskSource<std::optional<bool>> answer;
   co_await _dialogManager->ShowDialog(
       {.Type = dialog,
+       .DialogShow = dialog == ui::DialogType::RecoverRoom ? ui::DialogShow::STACK : ui::DialogShow::REPLACE_CURRENT,
        .BeforeShowData = RecoverRoomShowData{.OnUserResponded = [answer](bool yes) { answer.SetResult(yes); },
                                              .OnClosed = [answer] { answer.SetResult(std::nullopt); }}});
   co_return co_await answer.GetTask();
@@ -134,10 +136,10 @@ void RoomRecovery::RecoverUnfinishedRoom(const core::RecoverRoomData& record, Se
 
   _terminalEvents.push_back(_touchBlockSession.Token().OnCancel([this] { ReleaseTerminal(); }));
   _terminalEvents.push_back(
-      _terminal->OnConnect.Listen([this, record, kind] { OnConnectToPreviousRoom(record, kind); }));
+      _terminal->OnConnect.Listen(this, [this, record, kind] { OnConnectToPreviousRoom(record, kind); }));
   for (Event<>* failure : {&_terminal->OnRoomNotFound, &_terminal->OnRoomJoinReject, &_terminal->OnAuthorizationFailed,
                            &_terminal->OnDisconnect, &_terminal->OnNotConnected}) {
-    _terminalEvents.push_back(failure->Listen([this, kind] { OnRoomNotFound(kind); }));
+    _terminalEvents.push_back(failure->Listen(this, [this, kind] { OnRoomNotFound(kind); }));
   }
   _terminal->Connect();
 }

@@ -96,11 +96,13 @@ Task<> MenuPrompts::RemindOfDailyReward() {
   const auto reward = _initData->GameInitData()->UserDailyReward;
   if (!reward || reward->NextAvailableTime > core::TimeHandler::UtcNow()) co_return;
 
-  const TaskSource<> closed;
+  // The reminder may also go without being closed, as when all dialogs are cleared for the shop.
+  const TaskSource<> gone;
   co_await _dialogManager->ShowDialog(
       Stacked(ui::DialogType::DailyRewardNotify,
-              shop::DailyRewardNotifyShowData{.OnDialogClosed = [closed] { closed.SetResult(); }}));
-  co_await WithCancellation(closed.GetTask(), Token());
+              shop::DailyRewardNotifyShowData{.OnDialogClosed = [gone] { gone.SetResult(); },
+                                              .OnDialogGone = [gone] { gone.SetResult(); }}));
+  co_await WithCancellation(gone.GetTask(), Token());
 }
 
 }  // namespace zelmora::menu

@@ -9,6 +9,7 @@ MainMenuFooter {
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     height: 190
     footerButtons: [shop, home, friends]
+    homeLine: line
 
     MouseArea { anchors.fill: parent }
     Plate { anchors { fill: parent; margins: -4; topMargin: 0 } color: "#101B56"; bottomColor: "#050A28"; shadow: 22 }
@@ -39,5 +40,15 @@ MainMenuFooter {
 
             InvitationBadge { x: 224; y: 8 }
         }
+    }
+    // The line under the chosen page's tab; the footer slides it there.
+    Plate {
+        id: line
+        objectName: "HomeLine"
+        width: 150
+        height: 12
+        radius: 6
+        color: Theme.goldLight
+        bottomColor: Theme.goldDeep
     }
 }

@@ -31,10 +31,9 @@ void XPOverlayPage::HandlePrizes() {
     _nextLevelText->SetTextByKey(message->Data);
   }
   DestroyChildren(_prizeViewParent);
-  for (const auto& item : prize->PrizeMeta) {
-    if (item.Type != PrizeMetaTypes::Message)
-      Instantiate<ui::PrizeItemView>(u"PrizeItem"_s, _prizeViewParent)->Setup(item);
-  }
+  // Each meta gets its entry, which knows what it shows: a message's entry removes itself.
+  for (const auto& item : prize->PrizeMeta)
+    Instantiate<ui::PrizeItemView>(u"PrizeItem"_s, _prizeViewParent)->Setup(item);
 }
 
 void XPOverlayPage::HidePage() {

@@ -141,6 +141,7 @@ PaintedStore::PaintedStore(const QString& folder, const QByteArray& build, qint6
 
 PaintedStore::~PaintedStore() {
   raster::FinishPainting();
+  WriteKept();
   raster::ForgetPainted();
 }
 
@@ -179,8 +180,13 @@ QString PaintedStore::PathOf(const QString& key) const {
 
 std::optional<QImage> PaintedStore::Find(const QString& key) {
   if (_folder.isEmpty()) return std::nullopt;
+  {
+    const std::scoped_lock lock(_lock);
+    if (const auto pending = _pending.constFind(key); pending != _pending.cend()) return *pending;
+  }
   const QString path = PathOf(key);
-  const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  // As the data folder's own files are read: never through a link, and never waiting on a pipe.
+  const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat found{};
   if (!file.IsOpen() || ::fstat(file.Get(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
   Header header{};
@@ -213,6 +219,20 @@ void PaintedStore::Keep(const QString& key, const QImage& image) {
       image.format() != KeptFormat || image.width() > LongestSide || image.height() > LongestSide) {
     return;
   }
+  const std::scoped_lock lock(_lock);
+  _pending.insert(key, image);
+}
+
+void PaintedStore::WriteKept() {
+  QHash<QString, QImage> pending;
+  {
+    const std::scoped_lock lock(_lock);
+    pending.swap(_pending);
+  }
+  for (auto entry = pending.cbegin(); entry != pending.cend(); ++entry) Write(entry.key(), entry.value());
+}
+
+void PaintedStore::Write(const QString& key, const QImage& image) {
   const QByteArray keyBytes = key.toUtf8();
   if (keyBytes.size() > qsizetype(LongestName) || _build.size() > qsizetype(LongestName)) return;
   const qsizetype lineBytes = qsizetype(image.width()) * 4;
@@ -241,8 +261,9 @@ void PaintedStore::Keep(const QString& key, const QImage& image) {
   const QString path = PathOf(key);
   const std::scoped_lock lock(_lock);
   if (!MakeRoomFor(size)) return;
-  // Written under a name of its own and then renamed, so that a kill or a full disk never leaves a cut entry under
-  // the entry's name. An entry is checked whole when it is read, so it needs no flush to the disk.
+  // Written as the data folder's files are, under a name of its own that is then renamed over the entry's, so that a
+  // kill or a full disk never leaves a cut entry under the entry's name. Unlike them it is not flushed to the disk
+  // before: an entry is checked whole when it is read, and a first start writes a hundred of them.
   QByteArray temporary = QFile::encodeName(_folder + u'/' + StrayPrefix) + "XXXXXX";
   const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   const bool written = file.IsOpen() && file.Write(entry.constData(), entry.size());

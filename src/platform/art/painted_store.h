@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QString>
@@ -31,7 +32,8 @@ class PaintedStore : public Ambient<PaintedStore> {
 
   PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes = DefaultMostBytes,
                std::chrono::steady_clock::duration keepingTime = DefaultKeepingTime);
-  /// Waits for the painters' threads, and lets go of the images that `raster` keeps in memory.
+  /// Waits for the painters' threads, writes what is still to be written, and lets go of the images that `raster`
+  /// keeps in memory.
   ~PaintedStore();
 
   /// This program's own identity, which changes with every change of its code: the build identifier that the linker
@@ -40,16 +42,18 @@ class PaintedStore : public Ambient<PaintedStore> {
 
   /// The image kept under `key`, if a whole and matching entry holds it.
   [[nodiscard]] std::optional<QImage> Find(const QString& key);
-  /// Writes the image under `key`, atomically. Nothing is kept when the disk is full or the store would grow past its
-  /// bound: once it reaches its bound, the entries that this run has not used are removed first. Nor is anything
-  /// kept once the start is long over: what a run paints later, as the text of a countdown every second, would only
-  /// wear the disk.
+  /// Keeps the image under `key`, to be written by `WriteKept`, and found until then. Nothing is kept once the start
+  /// is long over: what a run paints later, as the text of a countdown every second, would only wear the disk.
   void Keep(const QString& key, const QImage& image);
+  /// Writes what was kept, each entry atomically. An entry is not written when the disk is full or the store would grow
+  /// past its bound: once it reaches its bound, the entries that this run has not used are removed first.
+  void WriteKept();
 
   [[nodiscard]] const QString& Folder() const { return _folder; }
 
  private:
   [[nodiscard]] QString PathOf(const QString& key) const;
+  void Write(const QString& key, const QImage& image);
   [[nodiscard]] bool MakeRoomFor(qint64 bytes);
   void RemoveOtherBuilds(const QString& parent) const;
 
@@ -62,6 +66,8 @@ class PaintedStore : public Ambient<PaintedStore> {
   std::optional<qint64> _bytes;
   /// The entries that this run has read or written.
   QSet<QString> _used;
+  /// What is kept and not yet written.
+  QHash<QString, QImage> _pending;
 };
 
 }  // namespace zelmora::platform

@@ -1,12 +1,14 @@
 #include "platform/art/picture.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSGNode>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -88,12 +90,13 @@ struct Picture::Look {
 
   [[nodiscard]] bool HasEffects() const { return Mirrored || Flat || Grayscale || Color != Qt::white; }
 
+  /// Under `Tile` the image is one tile, which is repeated where it is shown, and a mirrored picture is mirrored
+  /// after the tiles have been laid out.
   [[nodiscard]] QString Key() const {
-    QString key =
-        u"%1 %2 %3x%4 %5 %6"_s.arg(Source, Digest).arg(Pixels.width()).arg(Pixels.height()).arg(Mode).arg(TileSize);
+    const QSize painted = Mode == Tile ? TilePixels() : Pixels;
+    QString key = u"%1 %2 %3x%4 %5"_s.arg(Source, Digest).arg(painted.width()).arg(painted.height()).arg(Mode);
     // The plain drawing is not kept beside the changed one, which is all that shows.
-    if (Mode == Tile) key += u" %1"_s.arg(Width);
-    if (HasEffects()) key += u" %1 %2%3%4"_s.arg(Color.rgba()).arg(Mirrored).arg(Flat).arg(Grayscale);
+    if (HasEffects()) key += u" %1 %2%3%4"_s.arg(Color.rgba()).arg(Mirrored && Mode != Tile).arg(Flat).arg(Grayscale);
     return key;
   }
 
@@ -102,20 +105,16 @@ struct Picture::Look {
     return HasEffects() ? WithEffects(std::move(image)) : image;
   }
 
+  [[nodiscard]] QSize TilePixels() const {
+    return (NaturalSize * (TileSize / NaturalSize.width()) * (Pixels.width() / Width)).toSize().expandedTo({1, 1});
+  }
+
  private:
   [[nodiscard]] QImage Rasterise() const {
     QSvgRenderer drawing(DrawingPath(Source));
-    QImage image = raster::Blank(Pixels);
+    QImage image = raster::Blank(Mode == Tile ? TilePixels() : Pixels);
     QPainter painter(&image);
-    if (Mode == Tile) {
-      const QSizeF tileSize = NaturalSize * (TileSize / NaturalSize.width()) * (Pixels.width() / Width);
-      QImage tile = raster::Blank(tileSize.toSize().expandedTo({1, 1}));
-      QPainter tilePainter(&tile);
-      drawing.render(&tilePainter);
-      tilePainter.end();
-      painter.setBrushOrigin(image.rect().center());
-      painter.fillRect(image.rect(), QBrush(tile));
-    } else if (Mode == Fill) {
+    if (Mode == Fill) {
       drawing.render(&painter, CentredIn(NaturalSize.scaled(Pixels, Qt::KeepAspectRatioByExpanding), Pixels));
     } else {
       drawing.render(&painter);
@@ -124,7 +123,7 @@ struct Picture::Look {
   }
 
   [[nodiscard]] QImage WithEffects(QImage image) const {
-    if (Mirrored) image.mirror(true, false);
+    if (Mirrored && Mode != Tile) image.mirror(true, false);
     if (Flat) {
       QPainter painter(&image);
       painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -172,7 +171,19 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) 
   const auto look = CurrentLook();
   if (!look) return raster::Show(*this, node, {}, {});
   QImage image = raster::Cached(look->Key(), [&] { return look->Paint(); });
-  if (std::abs(_fillAmount) < 1) EraseUnsweptPart(image, _fillAmount);
+  const bool sweeps = std::abs(_fillAmount) < 1;
+  const bool showsTiles = look->Mode == Tile && !sweeps && !look->Mirrored;
+  // The two kinds of node are not interchangeable.
+  if (std::exchange(_showsTiles, showsTiles) != showsTiles) {
+    delete node;
+    node = nullptr;
+  }
+  if (showsTiles) return raster::ShowTiled(*this, node, image, PaintedArea(), look->Pixels);
+  if (look->Mode == Tile) {
+    image = raster::Tiled(image, look->Pixels);
+    if (look->Mirrored) image.mirror(true, false);
+  }
+  if (sweeps) EraseUnsweptPart(image, _fillAmount);
   return raster::Show(*this, node, image, PaintedArea());
 }
 

@@ -79,6 +79,8 @@ class Picture : public QQuickItem {
   qreal _tileSize = 180;
   qreal _fillAmount = 1;
   qreal _detail = 1;
+  /// Whether the node shows a tile repeated.
+  bool _showsTiles = false;
 };
 
 }  // namespace zelmora::platform

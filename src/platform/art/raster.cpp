@@ -12,6 +12,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -50,17 +51,13 @@ QThreadPool& Painters() {
   return *pool;
 }
 
-/// What `paint` paints, or what the store kept of it in an earlier run. Runs on any thread.
-QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::function<QImage()>& paint, bool keepsHere) {
+/// What `paint` paints, or what the store kept of it in an earlier run; what is painted is kept there for the next.
+/// Runs on any thread.
+QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::function<QImage()>& paint) {
   if (!store) return paint();
   if (auto found = store->Find(key)) return *std::move(found);
   QImage image = paint();
-  if (keepsHere) {
-    store->Keep(key, image);
-  } else {
-    // The store outlives the painters' threads, which it waits for.
-    Painters().start([store, key, image] { store->Keep(key, image); });
-  }
+  store->Keep(key, image);
   return image;
 }
 
@@ -75,7 +72,8 @@ class ImageCache {
       entry.IsAwaited = false;
       if (entry.Painting.isValid()) TakePainted(entry);
     } else {
-      _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint, false)});
+      _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint)});
+      _hasPainted = true;
       _places.insert(key, _entries.begin());
       DropSpares();
     }
@@ -91,7 +89,7 @@ class ImageCache {
       return;
     }
     auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint)] {
-      return FoundOrPainted(store, key, paint, true);
+      return FoundOrPainted(store, key, paint);
     };
     _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(findOrPaint)), true});
     _hasPainted = true;
@@ -124,26 +122,34 @@ class ImageCache {
   }
 
   void EndFrame() {
-    if (!std::exchange(_isAwaiting, false)) return;
-    for (Entry& entry : _entries) entry.IsAwaited = false;
-    DropSpares();
-    if (std::exchange(_hasPainted, false)) GiveBackFreedMemory();
+    if (std::exchange(_isAwaiting, false)) {
+      for (Entry& entry : _entries) entry.IsAwaited = false;
+      DropSpares();
+    }
+    if (std::exchange(_hasPainted, false)) WhenQuiet();
   }
 
-  /// Each painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held. Its
-  /// free pages are given back once painting has been quiet for a while: trimming locks every heap in turn, the main
-  /// thread's too, so it is not done in a frame that paints.
-  static void GiveBackFreedMemory() {
-#ifdef __GLIBC__
+  /// Once painting has been quiet for a while, writes what the store keeps, and gives back free pages. Each
+  /// painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held; trimming
+  /// locks every heap in turn, the main thread's too, so it is not done in a frame that paints. Writing waits too, so
+  /// that a start is not slowed by what the next one will read.
+  static void WhenQuiet() {
     static QPointer<QTimer> quiet;
     if (!quiet) {
       quiet = new QTimer(&Painters());
       quiet->setSingleShot(true);
       quiet->setInterval(QuietBeforeTrimming);
-      QObject::connect(quiet, &QTimer::timeout, [] { Painters().start([] { malloc_trim(0); }); });
+      QObject::connect(quiet, &QTimer::timeout, [] {
+        // The store waits for the painters' threads before it ends.
+        Painters().start([store = PaintedStore::CurrentOrNull()] {
+          if (store) store->WriteKept();
+#ifdef __GLIBC__
+          malloc_trim(0);
+#endif
+        });
+      });
     }
     quiet->start();
-#endif
   }
 
   /// Waits for the painting if it has not finished, or paints it on this thread if it has not begun.
@@ -240,26 +246,11 @@ QSGNode* Show(const QQuickItem& item, QSGNode* node, const QImage& image, const 
   return imageNode;
 }
 
-QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
-                       qreal pixelsPerUnit, std::pair<int, int> alike) {
-  if (image.isNull()) {
-    delete node;
-    return nullptr;
-  }
-  const auto [from, to] = alike;
-  const qreal height = image.height();
-  const qreal leftEdge = area.left() + from / pixelsPerUnit;
-  const qreal rightEdge = area.right() - (image.width() - to) / pixelsPerUnit;
-  std::vector<std::pair<QRectF, QRectF>> slices;
-  if (from < to) {
-    slices = {{{0, 0, qreal(from), height}, {area.left(), area.top(), leftEdge - area.left(), area.height()}},
-              {{qreal(from), 0, qreal(to - from), height}, {leftEdge, area.top(), rightEdge - leftEdge, area.height()}},
-              {{qreal(to), 0, qreal(image.width() - to), height},
-               {rightEdge, area.top(), area.right() - rightEdge, area.height()}}};
-  } else {
-    slices = {{image.rect(), area}};
-  }
+namespace {
 
+/// Shows parts of one image, each a source rectangle in its pixels and the rectangle of the item that it covers.
+QSGNode* ShowSlices(const QQuickItem& item, QSGNode* node, const QImage& image,
+                    const std::vector<std::pair<QRectF, QRectF>>& slices) {
   // The last slice owns the shared texture. The renderer reads the textures of all slices whenever one changes, so
   // the owner is the last to let go of the old one: in this loop, and when the node is destroyed. A node whose slices
   // change in number is made anew, since the renderer places only a whole new node.
@@ -281,6 +272,65 @@ QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& imag
     if (isNew) node->appendChildNode(slice);
   }
   return node;
+}
+
+/// The starts of the tiles of `length` pixels that cover 0 to `extent`, one of them at `origin`.
+std::vector<int> TileStarts(int origin, int length, int extent) {
+  std::vector<int> starts;
+  for (int start = origin - (origin + length - 1) / length * length; start < extent; start += length) {
+    starts.push_back(start);
+  }
+  return starts;
+}
+
+}  // namespace
+
+QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
+                       qreal pixelsPerUnit, std::pair<int, int> alike) {
+  if (image.isNull()) {
+    delete node;
+    return nullptr;
+  }
+  const auto [from, to] = alike;
+  const qreal height = image.height();
+  const qreal leftEdge = area.left() + from / pixelsPerUnit;
+  const qreal rightEdge = area.right() - (image.width() - to) / pixelsPerUnit;
+  if (from >= to) return ShowSlices(item, node, image, {{image.rect(), area}});
+  return ShowSlices(
+      item, node, image,
+      {{{0, 0, qreal(from), height}, {area.left(), area.top(), leftEdge - area.left(), area.height()}},
+       {{qreal(from), 0, qreal(to - from), height}, {leftEdge, area.top(), rightEdge - leftEdge, area.height()}},
+       {{qreal(to), 0, qreal(image.width() - to), height},
+        {rightEdge, area.top(), area.right() - rightEdge, area.height()}}});
+}
+
+QImage Tiled(const QImage& tile, QSize pixels) {
+  QImage image = Blank(pixels);
+  QPainter painter(&image);
+  painter.setBrushOrigin(image.rect().center());
+  painter.fillRect(image.rect(), QBrush(tile));
+  return image;
+}
+
+QSGNode* ShowTiled(const QQuickItem& item, QSGNode* node, const QImage& tile, const QRectF& area, QSize pixels) {
+  if (tile.isNull() || pixels.isEmpty()) {
+    delete node;
+    return nullptr;
+  }
+  const QPoint origin = QRect(QPoint(), pixels).center();
+  const qreal unitsPerPixelAcross = area.width() / pixels.width();
+  const qreal unitsPerPixelDown = area.height() / pixels.height();
+  std::vector<std::pair<QRectF, QRectF>> slices;
+  for (const int top : TileStarts(origin.y(), tile.height(), pixels.height())) {
+    for (const int left : TileStarts(origin.x(), tile.width(), pixels.width())) {
+      const QRect covered = QRect(QPoint(left, top), tile.size()) & QRect(QPoint(), pixels);
+      slices.emplace_back(
+          QRectF(covered.translated(-left, -top)),
+          QRectF(area.left() + covered.left() * unitsPerPixelAcross, area.top() + covered.top() * unitsPerPixelDown,
+                 covered.width() * unitsPerPixelAcross, covered.height() * unitsPerPixelDown));
+    }
+  }
+  return ShowSlices(item, node, tile, slices);
 }
 
 void ConnectOwnProperties(QObject& object, const QMetaObject& type, const char* slot) {

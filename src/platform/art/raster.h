@@ -45,6 +45,13 @@ void ForgetPainted();
 [[nodiscard]] QSGNode* ShowStretched(const QQuickItem& item, QSGNode* node, const QImage& image, const QRectF& area,
                                      qreal pixelsPerUnit, std::pair<int, int> alike);
 
+/// The image of `pixels` that `tile` covers when it is repeated from the image's centre.
+[[nodiscard]] QImage Tiled(const QImage& tile, QSize pixels);
+
+/// As `Show` for `Tiled(tile, pixels)` over `area`, but with one small texture that the scene graph repeats.
+[[nodiscard]] QSGNode* ShowTiled(const QQuickItem& item, QSGNode* node, const QImage& tile, const QRectF& area,
+                                 QSize pixels);
+
 /// Calls `slot` of `item` (as "Name()", by default its `update`) when a property that `type` itself declares changes,
 /// when it is resized or shown, and when its window is resized.
 void RepaintOnChange(QQuickItem& item, const QMetaObject& type, const char* slot = "update()");

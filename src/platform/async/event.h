@@ -156,6 +156,16 @@ class Event {
     _listeners.Remove([owner](const Entry& entry) { return entry.ListeningOwner == owner; });
   }
 
+  /// Listens until `owner` ends or the result is dropped, for a listener that may have to stop sooner.
+  template <std::derived_from<Owner> O>
+  Subscription Listen(O* owner, std::function<void(const Args&...)> handler) {
+    const auto entry = _listeners.Add();
+    entry->ListeningOwner = owner;
+    entry->OwnerEnded = detail::EndedFlagOf(*owner);
+    entry->Call = std::move(handler);
+    return Subscription(entry);
+  }
+
   /// Listens for as long as the result is held, for what has no owner.
   Subscription Listen(std::function<void(const Args&...)> handler) {
     const auto entry = _listeners.Add();

@@ -16,7 +16,7 @@ void Lifetime::End() {
 
 // The derived object is already gone, so its flows must not wake up when the token is cancelled.
 Owner::~Owner() {
-  if (_lifetime->HasFlows()) Flow::Drop([this](const Lifetime* lifetime) { return lifetime == _lifetime.get(); });
+  if (_lifetime->HasFlows()) Flow::DropFlowsOf(*_lifetime);
   _lifetime->End();
 }
 

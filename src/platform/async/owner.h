@@ -1,11 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <list>
 #include <memory>
 
 #include "platform/async/cancellation.h"
 
 namespace zelmora::platform {
+
+class Flow;
 
 /// What is known about an owner, kept for as long as anything asks.
 class Lifetime {
@@ -14,7 +17,7 @@ class Lifetime {
   void End();
 
   bool HasEnded() const { return _ended; }
-  bool HasFlows() const { return _flowCount > 0; }
+  bool HasFlows() const { return !_flows.empty(); }
 
  private:
   friend class Flow;
@@ -22,7 +25,8 @@ class Lifetime {
   friend std::shared_ptr<const bool> detail::EndedFlagOf(const Owner& owner);
 
   bool _ended = false;
-  int _flowCount = 0;
+  /// Its flows that have not finished, newest first.
+  std::list<Flow*> _flows;
   CancellationSource _cancellation;
 };
 

@@ -36,6 +36,9 @@ class IBillingService {
   Event<QString> BillingNotSupported;
 
   virtual void Purchase(const QString& productId, const QString& developerPayload) = 0;
+  /// What the store's payment sheet says of a product, such as "500 Coins" and "40,000 Toman". A store that keeps its
+  /// products' titles and prices itself ignores it.
+  virtual void DescribeProduct(const QString& /*productId*/, const QString& /*title*/, const QString& /*price*/) {}
   Event<StorePurchase> PurchaseSucceeded;
   Event<QString> PurchaseFailed;
 

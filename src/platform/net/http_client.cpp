@@ -54,11 +54,14 @@ QNetworkRequest Prepare(const HttpRequest& request) {
 class AnswerLimit {
  public:
   AnswerLimit(QNetworkReply& reply, qsizetype maxSize) : _maxSize(maxSize) {
+    // Qt stops reading the line while its buffer is full, so nothing past the limit is held meanwhile.
+    reply.setReadBufferSize(maxSize + 1);
     const auto check = [this, &reply] {
       const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
       if (_exceeded || (announced <= _maxSize && reply.bytesAvailable() <= _maxSize)) return;
       _exceeded = true;
-      reply.abort();
+      // Not inside the reply's own signal, which Qt does not expect.
+      QMetaObject::invokeMethod(&reply, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, qApp, check);
     QObject::connect(&reply, &QNetworkReply::readyRead, qApp, check);

@@ -39,8 +39,8 @@ struct HttpRequest {
   /// A longer answer is cut off and fails with `HttpError`.
   qsizetype MaxAnswerSize = LargestAnswerSize;
 
-  /// Ten times the largest answer of the backend, the init data of a player with everything unlocked, which is some
-  /// hundreds of kilobytes; the language packs are bounded below it too.
+  /// The largest answer of the backend is the init data, some tens of kilobytes: this leaves a hundredfold room for a
+  /// player with everything unlocked, and the language packs are bounded below it too.
   static constexpr qsizetype LargestAnswerSize = 4 * 1024 * 1024;
 };
 

@@ -82,6 +82,9 @@ void WebSocketClient::OnLost() {
 
 void WebSocketClient::Finish(std::exception_ptr handshakeFailure) {
   const QString reason = _socket->closeReason();
+  if (_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+    qWarning("A message was longer than the socket allows: the connection is closed.");
+  }
   _handshake.reset();
   _socket->disconnect(qApp);
   _socket->abort();

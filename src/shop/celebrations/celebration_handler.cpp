@@ -33,25 +33,32 @@ void CelebrationHandler::CheckForCelebration(std::function<void()> onFinished) {
   StartRun();
 }
 
+// The finish comes only with an empty list: records that no dialog shows are no reason to offer the promotion again.
 void CelebrationHandler::StartRun() {
   const CancellationToken overtaken = _run.Renew(Token());
-  if (DoesHaveCelebrateDto()) {
+  if (!Records().empty()) {
     Run(overtaken);
   } else if (_onFinished) {
     _onFinished();
   }
 }
 
-// A run ends with the dialog that it opens; claiming that through starts the next.
+// A run ends with the dialog that it opens; claiming that through starts the next. Neither dialog is replaced part-way:
+// the unlockables take their items off the list page by page, and claim their groups only at the end.
 Task<> CelebrationHandler::Run(CancellationToken overtaken) {
   do {
     co_await Delay(WaitBeforeCelebrations, overtaken);
-  } while (_dialogManager->IsDialogShowing(ui::DialogType::Celebration) || IsSearchingForMatch());
+  } while (IsCelebrating() || IsSearchingForMatch());
   if (CheckForCelebrations()) co_return;
   do {
     co_await Delay(WaitBeforeUnlockables, overtaken);
   } while (IsSearchingForMatch());
   CheckForUnlockables();
+}
+
+bool CelebrationHandler::IsCelebrating() const {
+  return _dialogManager->IsDialogShowing(ui::DialogType::Celebration) ||
+         _dialogManager->IsDialogShowing(ui::DialogType::Unlockables);
 }
 
 // With its window replaced the search would go on unheard, and the match would be played and paid for without the

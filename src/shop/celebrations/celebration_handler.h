@@ -14,13 +14,14 @@ class CelebrationHandler : public Owner {
 
   /// Whether a record waits that has something to show.
   [[nodiscard]] bool DoesHaveCelebrateDto() const;
-  /// Shows what waits and what arrives later. `onFinished` is called each time that nothing is left.
+  /// Shows what waits and what arrives later. `onFinished` is called each time that the list is found empty.
   void CheckForCelebration(std::function<void()> onFinished);
 
  private:
   /// Ends the run that is under way, so that two never take turns on the screen.
   void StartRun();
   Task<> Run(CancellationToken overtaken);
+  [[nodiscard]] bool IsCelebrating() const;
   [[nodiscard]] bool IsSearchingForMatch() const;
   bool CheckForCelebrations();
   void CheckForUnlockables();

@@ -18,4 +18,10 @@ void DailyRewardNotificationDialog::Close() {
   if (data && data->OnDialogClosed) data->OnDialogClosed();
 }
 
+void DailyRewardNotificationDialog::OnDestroy() {
+  Dialog::OnDestroy();
+  const auto* data = DataAs<DailyRewardNotifyShowData>();
+  if (data && data->OnDialogGone) data->OnDialogGone();
+}
+
 }  // namespace zelmora::shop

@@ -13,6 +13,9 @@ class DailyRewardNotificationDialog : public ui::Dialog {
   [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::DailyRewardNotify; }
   void Close() override;
   Q_INVOKABLE void LetsGo();
+
+ private:
+  void OnDestroy() override;
 };
 
 }  // namespace zelmora::shop

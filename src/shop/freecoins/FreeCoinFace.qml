@@ -19,7 +19,16 @@ Panel {
 
     CustomText { x: 16; y: 16; width: face.width - 32; height: 64; size: Theme.textSmall; key: face.offer.titleKey; outlineColor: face.tone.outline }
     Picture { anchors.centerIn: art; width: 290; height: 290; source: "common/glow"; color: Theme.gold; opacity: face.waiting ? 0.25 : 0.7 }
-    Picture { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 84; width: 220; height: 220; source: face.offer.icon }
+    // A taller card, as on a tall screen, gives its picture the room.
+    Picture {
+        id: art
+        readonly property real spare: Math.max(0, face.height - 440)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 84 + spare * 0.3
+        width: Math.min(face.width - 56, 220 + spare * 0.4)
+        height: width
+        source: face.offer.icon
+    }
     Pill {
         objectName: "Amount"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: action.top; bottomMargin: 8 }

@@ -23,7 +23,13 @@ FreeCoinOverlayPage {
                 Picture { id: heap; anchors.horizontalCenter: parent.horizontalCenter; width: 340; height: 340; source: "shop/coins_5" }
                 GoldText { y: 334; width: parent.width; height: 70; size: Theme.textLarge; key: "Page/FreeCoin/Hint" }
             }
-            FreeCoinSection { id: section; width: list.width; titled: false }
+            // Two rows of cards, which take what a tall screen has to spare.
+            FreeCoinSection {
+                id: section
+                width: list.width
+                titled: false
+                cardHeight: Math.max(440, Math.min(760, (list.height - 420 - 24 - Theme.gap) / 2))
+            }
         }
     }
 }

@@ -8,7 +8,7 @@ CoinsTabFreeSectionHandler {
 
     property bool titled: true
     readonly property real cardWidth: (width - 2 * cards.spacing) / 3
-    readonly property real cardHeight: 440
+    property real cardHeight: 440
 
     objectName: "FreeCoins"
     implicitHeight: cards.height > 0 ? cards.y + cards.height : 0

@@ -20,6 +20,8 @@ struct PromotionDialogData {
 struct DailyRewardNotifyShowData {
   /// Called whatever closed the dialog.
   std::function<void()> OnDialogClosed;
+  /// Called once the dialog has gone, also when it was cleared away with all others and never closed.
+  std::function<void()> OnDialogGone;
 };
 
 }  // namespace zelmora::shop

@@ -10,23 +10,19 @@ Task<std::vector<PurchaseFinishModel>> ShopPreviousPurchaseHandler::HandlePrevio
     core::Logger::LogError(u"Package Dto's are empty"_s);
     co_return {};
   }
-  // A failure is logged and taken as nothing recovered, and never leaves the blocker over the shop.
-  bool blocking = false;
+  // A failure is logged and taken as nothing recovered. The layer offers its cancel button, since several purchases may
+  // take a while each: the player may put it aside, and the recovery goes on and reports all the same.
   try {
     if (!co_await _purchaseManager.HasPendingPurchases()) co_return {};
 
-    _touchBlock.ManualShow();
-    blocking = true;
-    auto completed = co_await _purchaseManager.ConsumePendingPurchases(
+    const ui::TouchBlockSession blocking = _touchBlock.Begin({}, ui::ITouchBlock::UsualCancelDelay);
+    co_return co_await _purchaseManager.ConsumePendingPurchases(
         {_initData.User()->user_id, std::move(gameCenterToken), std::move(packages)});
-    _touchBlock.ManualHide();
-    co_return completed;
   } catch (const OperationCanceled&) {
     throw;
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
   }
-  if (blocking) _touchBlock.ManualHide();
   co_return {};
 }
 

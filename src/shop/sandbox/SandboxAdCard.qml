@@ -14,8 +14,9 @@ DeviceSheet {
     Backdrop {}
     Column {
         anchors.centerIn: parent
-        width: 860
-        spacing: Theme.gapLarge
+        // The picture takes what a tall screen has to spare, as far as the screen's width allows.
+        width: Math.max(860, Math.min(card.height - 1000, card.width - 2 * Theme.margin))
+        spacing: Theme.gapLarge + Math.max(0, card.height - 1920) / 8
 
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; key: "Sandbox/Ad/Title"; tone: Theme.blue }
         Picture { width: parent.width; height: width; source: "rooms/" + card.slides[card.secondsLeft % card.slides.length] }

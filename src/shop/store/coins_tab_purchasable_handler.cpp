@@ -6,6 +6,8 @@
 #include "core/signals/menu_signals.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
+#include "platform/device/device.h"
 #include "platform/scene/stage.h"
 #include "shop/gain.h"
 #include "shop/purchase/purchase_log.h"
@@ -111,6 +113,12 @@ Task<> CoinsTabPurchasableHandler::OnShopItemClick(StoreItemDto package) {
 Task<> CoinsTabPurchasableHandler::Purchase(StoreItemDto package, QString trace) {
   LogPurchase(u"{0} Purchase started", trace);
   _touchBlock->ManualShow();
+  // The store's own sheet names what is bought and its price, as the shop shows them.
+  const auto withUnit = [](int amount, const QString& unitKey) {
+    return Format(u"{0} {1}", localization::GroupedNumber(amount), localization::GameLocalization::Translate(unitKey));
+  };
+  Device::Current().Billing().DescribeProduct(package.Sku, withUnit(package.Amount, u"Coin"_s),
+                                              withUnit(package.Price, u"Page/Shop/CoinTab/TomanCurrency"_s));
   const auto finish = co_await _purchaseManager->Buy({.Sku = package.Sku,
                                                       .UserId = _initData->User()->user_id,
                                                       .LoginToken = realtime::DataAccessPoint::GameCenterToken(),

@@ -70,8 +70,9 @@ EndGameDialog {
             }
             Picture {
                 id: emblem
+                objectName: "Emblem"
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: dialog.isWin ? "seats/emblem_win" : "seats/emblem_lose"
+                source: "seats/emblem_" + (dialog.isWin ? "win" : "lose") + (dialog.isGoFish ? "_sea" : "")
                 color: bouncer.visible ? "transparent" : "white"
                 scale: panel.opened ? 1 : 0.4
                 transformOrigin: Item.Bottom
@@ -80,7 +81,7 @@ EndGameDialog {
                 // A won emblem swells gently once it has landed.
                 SpriteBouncer {
                     id: bouncer
-                    objectName: "Emblem"
+                    objectName: "SwellingEmblem"
                     anchors.fill: parent
                     visible: dialog.isWin && panel.opened
                     bouncedScale: 1.06

@@ -18,6 +18,7 @@ Task<> EndGameDialog::OnBeforeShow(ui::IBeforeShowData data) {
   const auto& result = RequireData<EndGameShowData>();
   SetCloseAction(result.OnClose);
   SetIsWin(result.IsWin);
+  SetIsGoFish(result.IsGoFish);
   _rewardsTitle->SetTextByKey(result.IsWin ? u"Dialog/EndGame/WinRewardTitle"_s : u"Dialog/EndGame/LoseRewardTitle"_s);
   ShowGain(*_coinInfo, result.CoinAmount, u" "_s);
   ShowGain(*_chipInfo, result.ChipAmount, u" "_s);

@@ -16,6 +16,8 @@ struct EndGameShowData {
   std::optional<records::EndGameTrophyData> EndGameTrophyData;
   /// Runs before the dialog closes.
   std::function<void()> OnClose;
+  /// Go Fish's result shows the sea's emblem in place of the suits of Hokm.
+  bool IsGoFish = false;
 };
 
 /// The result of a match with its gains and the feats that earned bonus trophies.
@@ -23,6 +25,7 @@ class EndGameDialog : public FarewellDialog {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_PROPERTY(bool, isWin, IsWin, false)
+  ZELMORA_PROPERTY(bool, isGoFish, IsGoFish, false)
   ZELMORA_REFERENCE(zelmora::ui::CustomText, rewardsTitle)
   ZELMORA_REFERENCE(zelmora::table::PopReward, coinInfo)
   ZELMORA_REFERENCE(zelmora::table::PopReward, trophyInfo)

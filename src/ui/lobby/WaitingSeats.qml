@@ -2,9 +2,12 @@ import QtQuick
 import Kesharo.Platform
 import Kesharo.Ui
 
-// The four seats of a matchmaking dialog: the player's team against the other.
+// The four seats of a matchmaking dialog: the player's team against the other, or, when everyone plays alone, four
+// seats at one table.
 Item {
     id: seats
+
+    property bool solo: false
 
     readonly property alias local: local
     readonly property alias teammate: teammate
@@ -13,15 +16,17 @@ Item {
 
     component Team: Plate {
         property var tone
+        // The second of two that stand for one table holds its seats without a ground of its own.
+        property bool plain: false
         width: parent.width
         height: 380
         radius: Theme.radiusLarge
-        color: tone.top
-        bottomColor: tone.bottom
-        borderWidth: 4
+        color: plain ? "transparent" : tone.top
+        bottomColor: plain ? "transparent" : tone.bottom
+        borderWidth: plain ? 0 : 4
         borderColor: tone.rim
         borderBottomColor: tone.bottom
-        inset: 20
+        inset: plain ? 0 : 20
     }
     component Seat: MatchmakingSeat {
         property int side
@@ -35,15 +40,17 @@ Item {
     implicitHeight: 820
 
     Team {
-        tone: Theme.emerald
+        tone: seats.solo ? Theme.blue : Theme.emerald
+        height: seats.solo ? seats.height : 380
         Seat { id: local; objectName: "LocalSeat"; side: -1 }
         Seat { id: teammate; objectName: "TeammateSeat"; side: 1 }
     }
     Team {
         anchors.bottom: parent.bottom
         tone: Theme.red
+        plain: seats.solo
         Seat { id: firstOpponent; objectName: "FirstOpponentSeat"; side: -1 }
         Seat { id: secondOpponent; objectName: "SecondOpponentSeat"; side: 1 }
     }
-    StarBadge { anchors.centerIn: parent; width: 160; icon: "icons/cards" }
+    StarBadge { objectName: "Versus"; anchors.centerIn: parent; width: 160; icon: "icons/cards"; visible: !seats.solo }
 }

@@ -33,6 +33,7 @@ Task<> MatchMakingDialog::PlayAnimation(bool isShowing) {
 
 Task<> MatchMakingDialog::OnAfterShow(IAfterShowData data) {
   co_await Dialog::OnAfterShow(data);
+  if (const auto* request = std::any_cast<MatchMakingShowData>(&data)) SetSolo(request->Solo);
   for (int seat = 1; auto* avatar : _avatars.mid(1)) {
     avatar->Index = seat++;
     avatar->ShowRandomAvatar();

@@ -20,6 +20,8 @@ struct MatchMakingShowData {
   int RoomId = 0;
   std::chrono::seconds RoomMatchmackingTime{};
   ITouchBlock* TouchBlock = nullptr;
+  /// Everyone plays alone, as in Go Fish, so the seats form no teams.
+  bool Solo = false;
 };
 
 /// The waiting window of an online match: four seats that fill as the server finds players. It ends by raising one of
@@ -29,6 +31,7 @@ class MatchMakingDialog : public Dialog {
   QML_ELEMENT
   /// The local player, the first and second opponents, and the teammate.
   ZELMORA_REFERENCES(zelmora::ui::MatchMakingAvatarBase, avatars)
+  ZELMORA_PROPERTY(bool, solo, Solo, false)
   /// A window that overrides `ProcessMatchMaking` and `CloseBtnClicked` needs none.
   Q_PROPERTY(zelmora::ui::MatchMakingRemainingTimeHandler* timeHandler MEMBER _timeHandler)
 

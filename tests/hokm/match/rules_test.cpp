@@ -94,14 +94,20 @@ TEST_F(HokmRules, TheHashFollowsTheLatestTrickOnly) {
   EXPECT_EQ(Table.TeamAt(1).Score, 1);
 }
 
-TEST_F(HokmRules, ASyncReplacesTheTableButNotTheTrick) {
+// A card played while the sync is still being shown must count on the synced trick.
+TEST_F(HokmRules, ASyncReplacesTheWholeTableTheTrickIncluded) {
   PlayInTurn("2H");
   SyncData table{.Teams = FourSeats().Teams, .TurnIndex = 2, .TrumpCaller = {1, 1}, .GameState = EGameState::CardPlay};
   table.Teams[1].Members[0].Deck = Cards("AS");
+  table.PlayedCard = {{Cards("3C")[0], table.Teams[0].Members[1]}};
   Process(SyncCmd{.Sync = table});
   EXPECT_EQ(Table.PlayerAt(Table.TurnIndex().Address()).Deck, Cards("AS"));
   EXPECT_EQ(Table.TrumpCaller(), table.TrumpCaller);
-  EXPECT_EQ(Table.Board.PlayedCards.size(), 1);
+  ASSERT_EQ(Table.Board.PlayedCards.size(), 1);
+  EXPECT_EQ(Table.Board.PlayedCards.front().Key, Cards("3C")[0]);
+
+  Process(PlayCardCmd{.HokmCardData = Cards("AS")[0], .Sender = {1, 0}});
+  EXPECT_EQ(Table.Board.PlayedCards.size(), 2);
 }
 
 TEST_F(HokmRules, TheModelChangesBetweenTheFirstAndTheLastStage) {

@@ -86,6 +86,20 @@ TEST_F(GoFishConnection, ACutBeforeTheDealSeatsThePlayersFromTheSyncWithoutAFee)
   ExpectTableToComeRight();
 }
 
+// The session ends after five minutes without a word, and the next connection is taken for a first one.
+TEST_F(GoFishConnection, AConnectionAfterTheSessionHasEndedAsksForTheState) {
+  SitDown();
+  Rooms().Hold();
+  Rooms().GoOffline();
+  WaitFor(u"ReconnectDialog"_s);
+  Advance(305s);
+  Rooms().Restore();
+  ASSERT_TRUE(AdvanceUntil([this] { return !Rooms().Received("RequestSyncCmd").empty(); }));
+  WaitForCommand("SyncCmd");
+  ExpectTableToComeRight();
+  EXPECT_FALSE(IsShown(u"ReconnectDialog"_s));
+}
+
 // The first request reaches a room that has not dealt, which has no state to answer with.
 TEST_F(GoFishConnection, ADealAfterAnUnansweredRequestAsksAgainAfterAWhile) {
   Rooms().Before("StartGameCmd", [this] {

@@ -23,6 +23,9 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
   Advance(4s);
   ScreenshotEveryShape(u"gofish_result"_s);
   const bool won = Player().Wins == 1;
+  // The sea's emblem, not the spade of Hokm.
+  EXPECT_EQ(Find(u"EndGameDialog/Emblem"_s)->property("source").toString(),
+            won ? u"seats/emblem_win_sea"_s : u"seats/emblem_lose_sea"_s);
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);
 
@@ -35,6 +38,21 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
 TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   const bool persian = GetParam() == Tongue::Persian;
   SitDown();
+  // The prompt lies on the felt, clear of the carpet's border and of every seat, at every shape.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const QRectF prompt = DrawnRect(Find(u"Prompt"_s));
+    const QRectF carpet = Find(u"Carpet"_s)->mapRectToScene(Find(u"Carpet"_s)->boundingRect());
+    const double border = carpet.width() * 0.11;
+    EXPECT_TRUE(carpet.adjusted(border, border, -border, -border).contains(prompt))
+        << size.width() << " x " << size.height() << ": the prompt spans " << prompt.left() - carpet.left() << " to "
+        << carpet.bottom() - prompt.bottom() << " from the carpet's corner, of " << carpet.width();
+    for (const auto* seat : {u"OwnSeat", u"LeftSeat", u"RightSeat", u"TopSeat"}) {
+      const QQuickItem* place = Find(QString::fromUtf16(seat));
+      EXPECT_FALSE(prompt.intersects(place->mapRectToScene(place->boundingRect())))
+          << QString::fromUtf16(seat).toStdString() << " at " << size.width() << " x " << size.height();
+    }
+  }
   ScreenshotEveryShape(u"gofish_turn"_s);
   TapSeat(*this, 2);
   PickRank(*this, 13);

@@ -119,7 +119,18 @@ TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   Tap(u"Trump3"_s);
   WaitFor(u"TutorialGuide/DragHint"_s);
   Read(FirstCard);
-  PlayTheOnlyCard({HokmCardData::Ace, Suit::Diamonds});
+  // The card to lead is held out of the fan until it is played, also after the window's changes of shape.
+  Advance(300ms);
+  const HokmCardData lead{HokmCardData::Ace, Suit::Diamonds};
+  const auto heightOf = [](hokm::CardController* card) { return Transform(card).LocalPosition().y(); };
+  double others = -1e9;
+  for (const auto& card : LocalSeat().Deck()->Cards()) {
+    if (card->Card() != lead) others = std::max(others, heightOf(card));
+  }
+  EXPECT_GT(heightOf(LocalSeat().Deck()->PeekCard(lead)) - others, hokm::CardController::LiftHeight / 2);
+  PlayTheOnlyCard(lead);
+  Advance(500ms);
+  for (const auto& card : LocalSeat().Deck()->Cards()) EXPECT_LT(heightOf(card), 10);
   EXPECT_FALSE(IsShown(u"TutorialGuide/DragHint"_s));
   ReadAndGoOn(FollowSuit);
   EXPECT_THAT(Playable(), testing::IsEmpty());

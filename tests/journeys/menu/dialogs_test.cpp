@@ -1,6 +1,7 @@
 #include <QUrl>
 
 #include "backend/login/user_info_handler.h"
+#include "menu/scene/menu_prompts.h"
 #include "menu_journey.h"
 #include "platform/audio/audio_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -58,6 +59,20 @@ TEST_F(MenuDialogs, ThreeNoticesAPromotionAndTheDailyRewardAreAllSeen) {
   EXPECT_EQ(TextOf(u"MessageArea"_s), u"Second");
   Tap(u"CloseButton"_s);
   EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+}
+
+TEST_F(MenuDialogs, TheDailyRewardReminderIsOverHoweverItGoes) {
+  StartToMenu();
+  using enum ui::DialogType;
+  auto& dialogs = Get<ui::IDialogManager>();
+  for (const bool cleared : {false, true}) {
+    const Task<> reminded = Get<menu::MenuPrompts>().RemindOfDailyReward();
+    ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(DailyRewardNotify); }, 5s));
+    // Accepting the promotion clears every dialog away.
+    cleared ? dialogs.ClearDialogs() : dialogs.CloseDialog(DailyRewardNotify);
+    Advance(100ms);
+    EXPECT_TRUE(reminded.IsDone()) << "cleared: " << cleared;
+  }
 }
 
 TEST_F(MenuDialogs, FiveStarsOpenTheStoreAndThanksFollowTheReturn) {

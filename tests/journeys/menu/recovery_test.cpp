@@ -50,6 +50,16 @@ TEST_F(Recovery, NoForgetsTheRoom) {
   EXPECT_FALSE(OnlineRecoverRoomData.Exists());
 }
 
+TEST_F(Recovery, TheOfferComesOverANoticeThatIsShownOnlyOnce) {
+  LeaveUnfinished(FirstRoom);
+  AddPopup(21, "Once");
+  StartToMenu();
+  WaitFor(u"RecoverRoom"_s);
+  EXPECT_TRUE(core::Prefs::SeenOneTimeNoticeIDs.Contains(21));
+  Tap(u"RecoverRoom/No"_s);
+  EXPECT_TRUE(ShowsBeneathOffers(u"Once"_s));
+}
+
 TEST_F(Recovery, ARoomThatEndedMeanwhileBringsItsBalances) {
   LeaveUnfinished(FirstRoom);
   StartToMenu();

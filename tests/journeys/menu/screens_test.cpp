@@ -33,6 +33,7 @@ TEST_P(MenuScreens, TheLobby) {
   Look(u"room_locked"_s);
   PressEnter(*this, FirstRoom);
   Advance(4300ms);
+  EXPECT_TRUE(IsShown(u"MatchMaking/Versus"_s));
   Look(u"matchmaking"_s);
 }
 
@@ -45,6 +46,34 @@ TEST_P(MenuScreens, OnANotchedPhoneTheHeaderKeepsClearOfTheNotchAndItsGroundReac
   EXPECT_NEAR(top(u"HeaderGround"_s), 0, 1);
   EXPECT_GE(top(u"ProfileButton"_s), TallPhone.height() * 0.04);
   Look(u"home_notch"_s);
+}
+
+TEST_P(MenuScreens, TheFootersLineSlidesToTheChosenTabOnEveryShape) {
+  StartAtHome(*this);
+  const auto under = [this](const QString& tab) {
+    return std::abs(PointOf(Find(u"HomeLine"_s)).x() - PointOf(Find(tab)).x()) < 1;
+  };
+  EXPECT_TRUE(under(u"HomeTab"_s));
+  Tap(u"FriendsTab"_s);
+  Advance(100ms);
+  EXPECT_FALSE(under(u"FriendsTab"_s)) << "it slides";
+  Advance(400ms);
+  EXPECT_TRUE(under(u"FriendsTab"_s));
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    EXPECT_TRUE(under(u"FriendsTab"_s)) << size.width() << " x " << size.height();
+  }
+  Resize(Phone);
+}
+
+TEST_P(MenuScreens, GoFishIsAwaitedWithoutTeams) {
+  StartAtHome(*this);
+  BrowseToRoom(*this, GoFishRoom);
+  PressEnter(*this, GoFishRoom);
+  WaitFor(u"MatchMaking"_s);
+  Advance(1500ms);
+  EXPECT_FALSE(IsShown(u"MatchMaking/Versus"_s));
+  Look(u"matchmaking_gofish"_s);
 }
 
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {

@@ -113,6 +113,15 @@ TEST_F(Joining, AnExpiredSearchIsRefundedOrTold) {
   EXPECT_EQ(Find<ui::Dialog>(), nullptr);
 }
 
+TEST_F(Joining, ARefundBeyondTheCounterKeepsItsTop) {
+  constexpr int Top = std::numeric_limits<int>::max();
+  StartAtHome(*this);
+  Server().Push(standin::PushKind::LiveOpsRefund,
+                standin::JsonObject{{"RefundAmount", 500}, {"UserBeforeCoin", Top - 2}});
+  ASSERT_TRUE(AdvanceUntil([&] { return Get<session::Wallet>().Balance(session::CurrencyType::Coin) != 800; }, 5s));
+  EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Coin), Top);
+}
+
 TEST_F(Joining, AFailureGivenACloseActionRunsItWhenItCloses) {
   StartAtHome(*this);
   int closed = 0;

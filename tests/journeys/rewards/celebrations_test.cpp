@@ -23,10 +23,12 @@ JsonObject Celebration(int group, CelebrationReasonType reason, int coins, int t
   JsonArray prizes;
   prizes.push_back(Prize(CelebrationPrizeType::Coin, "Coin", coins));
   if (trophies > 0) prizes.push_back(Prize(CelebrationPrizeType::Trophy, "Trophy", trophies));
-  const bool isRank = reason == CelebrationReasonType::RankUp;
+  const char* title = reason == CelebrationReasonType::RankUp         ? "Server/Celebration/RankUp"
+                      : reason == CelebrationReasonType::LiveOpsEvent ? "LiveOps/Won"
+                                                                      : "Server/Celebration/LevelUp";
   return {{"celebrationReason", static_cast<int>(reason)},
           {"celebrateType", 1},
-          {"tittle", isRank ? "Server/Celebration/RankUp" : "Server/Celebration/LevelUp"},
+          {"tittle", title},
           {"prizeGroupId", group},
           {"celebrateMetas", prizes}};
 }
@@ -71,7 +73,6 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   WaitFor(u"Unlockables"_s);
   Advance(500ms);
   EXPECT_EQ(FindAll(u"Unlocked/Lock"_s).size(), 12U);
-  ScreenshotEveryShape(u"unlockables_locked"_s);
   Advance(2500ms);
   EXPECT_FALSE(IsShown(u"Lock"_s));
   ScreenshotEveryShape(u"unlockables_avatars"_s);
@@ -112,6 +113,11 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
   for (const auto& name : {u"few"_s, u"packs"_s, u"room"_s}) {
     Advance(2500ms);
     pages.emplace_back(FindAll(u"Unlocked"_s).size(), TextOf(u"Unlockables/Claim"_s));
+    if (const auto items = FindAll(u"Unlocked"_s); items.size() == 3) {
+      // Two in the first row, and the third centred under them.
+      const auto middle = [&](std::size_t at) { return PointOf(items[at]).x(); };
+      EXPECT_NEAR(middle(2), (middle(0) + middle(1)) / 2, 2);
+    }
     ScreenshotEveryShape(u"unlockables_"_s + name);
     Tap(u"Unlockables/Claim"_s);
   }
@@ -159,6 +165,33 @@ TEST_F(Celebrations, APushWaitsForTheOpenCelebration) {
   Tap(u"Unlockables/Claim"_s);
   WaitUntilGone(u"Unlockables"_s);
   EXPECT_FALSE(IsPending());
+}
+
+TEST_F(Celebrations, APushWaitsForTheUnlockedItemsToBeClaimedThrough) {
+  Player().Celebrations = JsonArray{Unlocked(1, 15)};
+  StartUndisturbed();
+  const QPointer dialog = WaitFor(u"Unlockables"_s);
+  Advance(3s);
+  Tap(u"Unlockables/Claim"_s);
+  Push(LevelUp(2, 100));
+  EXPECT_FALSE(AdvanceUntil([&] { return Find(u"Unlockables"_s) != dialog || IsShown(u"Celebration"_s); }, 6s));
+  Tap(u"Unlockables/Claim"_s);
+  WaitFor(u"Celebration"_s);
+  EXPECT_EQ(Requests(ClaimCall), 1);
+  Tap(u"Celebration/Claim"_s);
+  WaitUntilGone(u"Celebration"_s);
+  ExpectCoins(StartingCoins + 100);
+  EXPECT_TRUE(Player().Celebrations.empty());
+}
+
+TEST_F(Celebrations, APushOfNothingToShowDoesNotOfferThePromotionAgain) {
+  StartUndisturbed();
+  core::Prefs::ShownPromotionIDs.Set(u""_s);
+  JsonObject unknownType = LevelUp(3, 10);
+  unknownType["celebrateType"] = 9;
+  Push(unknownType);
+  EXPECT_FALSE(AdvanceUntil(
+      [&] { return Get<ui::IDialogManager>().IsDialogOpen(ui::DialogType::LimitedTimeOfferPromotion); }, 4s));
 }
 
 TEST_F(Celebrations, ALevelReachedAtTheTableIsCelebratedBackInTheMenu) {

@@ -156,6 +156,26 @@ TEST_F(Purchase, RecoveryPassesOverWhatItCannotComplete) {
   EXPECT_EQ(Device().Billing().Unconsumed().at(0).ProductId, u"discontinued"_s);
 }
 
+TEST_F(Purchase, ASlowRecoveryCanBePutAsideAndStillPays) {
+  StartInShop();
+  Advance(1s);
+  for (const auto* product : {u"coins_500", u"coins_3000"}) {
+    ASSERT_TRUE(Device().Billing().Pay(QString::fromUtf16(product)));
+    Server().Inject("BuyStorePackage", Fault::Delay(8s));
+  }
+  Refocus();
+  WaitFor(u"TouchBlockCancel"_s);
+  EXPECT_EQ(Server().Log().Count("BuyStorePackage"), 1);
+  Tap(u"TouchBlockCancel"_s);
+  EXPECT_FALSE(IsShown(u"TouchBlock"_s));
+  Tap(u"Footer/HomeTab"_s);
+  WaitFor(u"HomePage"_s);
+
+  Acknowledge(Finished);
+  ExpectCoins(StartingCoins + 500 + 3000);
+  EXPECT_THAT(Device().Billing().Unconsumed(), IsEmpty());
+}
+
 TEST_F(Purchase, ABrokenOffPurchaseIsCreditedOnceAtTheNextFocus) {
   const std::map<std::string, std::function<void()>> mishaps{
       {"the line is cut", [this] { Server().Inject("BuyStorePackage", Fault::Cut()); }},

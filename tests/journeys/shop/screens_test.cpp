@@ -48,6 +48,8 @@ TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
   Tap(u"Footer/ShopTab"_s);
   Tap(u"Package203"_s);
   Shoot(u"purchase_sheet"_s, 2s);
+  // The sheet names the package as the shop does, with its price, and not by its id.
+  EXPECT_EQ(TextOf(u"PurchaseSheet/Product"_s), TextOf(u"Package203/Amount"_s) + u'\n' + TextOf(u"Package203/Price"_s));
   Tap(u"PurchaseSheet/Pay"_s);
   Shoot(u"purchase_finished"_s, 1s);
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 
 #include <QDir>
@@ -127,8 +128,7 @@ TEST(PaintedPictures, EveryStartShowsTheSamePicturesWhateverTheStoreHolds) {
            QImage wrong(16, 16, QImage::Format_ARGB32_Premultiplied);
            wrong.fill(Qt::magenta);
            other.Keep(key, wrong);
-           const auto written = other.Find(key);
-           ASSERT_TRUE(written);
+           other.WriteKept();
            ASSERT_TRUE(QFile::remove(entry));
            ASSERT_TRUE(QFile::rename(other.Folder() + u'/' + QFileInfo(entry).fileName(), entry));
          });
@@ -154,10 +154,12 @@ TEST(PaintedPictures, EveryStartShowsTheSamePicturesWhateverTheStoreHolds) {
   ASSERT_TRUE(QDir(data).removeRecursively());
   CopyFolder(earlier, data);
   QImage onFullDisk;
+  auto start = std::make_unique<OneStart>(data);
   {
-    OneStart start(data);
     const FullDisk full;
-    onFullDisk = start.Home();
+    onFullDisk = start->Home();
+    // What is kept is written at the latest when the game ends.
+    start.reset();
   }
   EXPECT_TRUE(onFullDisk == painted) << "The home page shows other pictures.";
   int kept = 0;

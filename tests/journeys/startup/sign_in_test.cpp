@@ -1,5 +1,8 @@
+#include "core/audio/audio.h"
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
+#include "platform/audio/audio_manager.h"
+#include "session/levels/level_config_handlers.h"
 #include "session/store/catalog_handler.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
@@ -119,24 +122,66 @@ TEST_F(SignIn, TwoQuickTapsOnRetryLogInOnce) {
   EXPECT_EQ(Count("General/Emergency"), 0);
 }
 
-TEST_F(SignIn, EveryUnusableInitAnswerOffersARetryOnTheSameSocket) {
-  const std::vector faults{
-      Fault::Status(500),
-      Fault::Body("{]"),
-      Fault::Edit([](JsonValue& answer) { answer.at("User") = nullptr; }),
-      Fault::Edit([](JsonValue& answer) { answer.at("XpLevels") = nullptr; }),
-      Fault::Edit([](JsonValue& answer) { answer.at("TrophyLeagues").at(0).at("lvl_meta") = "[{"; }),
+TEST_F(SignIn, TheIntroIsSilentForAPlayerWhoMutedTheSound) {
+  const auto startHearingTheIntro = [this] {
+    Start();
+    bool heard = false;
+    const auto listening = AudioManager::Current().SoundPlayed.Listen(
+        [&](int sound) { heard = heard || sound == static_cast<int>(core::AudioLibrarySounds::IntroSound); });
+    WaitForScene(Scenes::MainMenu);
+    return heard;
   };
-  for (const Fault& fault : faults) Server().Inject("General/InitData", fault);
+  EXPECT_TRUE(startHearingTheIntro());
+  core::Prefs::IsSoundMute.Set(true);
+  Quit();
+  EXPECT_FALSE(startHearingTheIntro());
+}
+
+TEST_F(SignIn, EveryUnusableInitAnswerOffersARetryOnTheSameSocket) {
+  // What the backend client reports comes as it is; what we found wrong in an answer, in the screen's language.
+  const std::vector<std::pair<Fault, bool>> faults{
+      {Fault::Status(500), false},
+      {Fault::Body("{]"), false},
+      {Fault::Edit([](JsonValue& answer) { answer.at("User") = nullptr; }), true},
+      {Fault::Edit([](JsonValue& answer) { answer.at("XpLevels") = nullptr; }), true},
+      {Fault::Edit([](JsonValue& answer) { answer.at("TrophyLeagues").at(0).at("lvl_meta") = "[{"; }), true},
+  };
+  for (const auto& [fault, ours] : faults) Server().Inject("General/InitData", fault);
   Start();
   for (int attempt = 1; attempt <= std::ssize(faults); ++attempt) {
     ASSERT_TRUE(AdvanceUntil([&] { return Count("General/InitData") == attempt && IsShown(u"Retry"_s); }));
-    EXPECT_TRUE(TextOf(u"Error"_s).startsWith(Translate(u"Scene/Intro/GetInitDataFailed"_s) + u'\n'));
+    const QString failed = Translate(u"Scene/Intro/GetInitDataFailed"_s) + u'\n';
+    if (faults[attempt - 1].second) {
+      EXPECT_EQ(TextOf(u"Error"_s), failed + Translate(u"Scene/Intro/IncompleteAnswer"_s)) << attempt;
+    } else {
+      EXPECT_TRUE(TextOf(u"Error"_s).startsWith(failed)) << attempt;
+    }
     EXPECT_FALSE(core::Prefs::TrophyLevelsConfig.Exists());
     Tap(u"Retry"_s);
   }
   WaitForScene(Scenes::MainMenu);
   EXPECT_EQ(Count("core/ws/event"), 1);
+}
+
+TEST_F(SignIn, EmptyLevelTablesAreKeptAndAnsweredLikeAbsentOnes) {
+  Server().Inject("General/InitData", Fault::Edit([](JsonValue& answer) {
+                    answer.at("TrophyLeagues") = standin::JsonArray();
+                    answer.at("XpLevels") = standin::JsonArray();
+                  }));
+  StartToMenu();
+  ASSERT_TRUE(core::Prefs::TrophyLevelsConfig.Get() && core::Prefs::XpLevelsConfig.Get());
+  EXPECT_TRUE(core::Prefs::TrophyLevelsConfig.Get()->empty());
+  EXPECT_TRUE(core::Prefs::XpLevelsConfig.Get()->empty());
+  EXPECT_EQ(session::TrophyLevelConfigHandler::GetLeagueLevelBaseOnTrophy(Player().Trophy), 0);
+  EXPECT_EQ(session::XpLevelConfigHandler::GetShownChipCap(1), 0);
+  DismissPrompts(*this);
+  EXPECT_TRUE(IsShown(u"LeagueButton"_s));
+
+  // A stored empty table has no version, so the next start asks for the whole table again.
+  RestartToMenu();
+  EXPECT_EQ(Server().Log().Last("General/InitData").Body.at("TrophyLevelVersion"), 0);
+  EXPECT_EQ(Server().Log().Last("General/InitData").Body.at("XpLevelVersion"), 0);
+  EXPECT_FALSE(core::Prefs::TrophyLevelsConfig.Get()->empty());
 }
 
 TEST_F(SignIn, ABackendThatRefusesEverythingIsLeftInPeace) {

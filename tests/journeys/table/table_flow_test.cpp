@@ -120,6 +120,22 @@ TEST_P(TableLooks, EachHandsBannerNumbersTheHandAndGivesTheMatchScore) {
   }
 }
 
+TEST_F(TableFlow, AfterASyncWithPointsOnTheBoardTheBannerNoLongerNumbersTheHands) {
+  Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true};
+  SitDown();
+  WaitForCommand("HandResultCmd");
+  WaitFor(u"HandResultDialog"_s);
+  Advance(800ms);
+  EXPECT_TRUE(IsShown(u"HandScore"_s));
+
+  Rooms().SpoilNextHash();
+  ASSERT_TRUE(AdvanceUntil([&] { return !Rooms().Received("RequestSyncCmd").empty(); }, 30s));
+  WaitForCommand("HandResultCmd");
+  WaitFor(u"HandResultDialog"_s);
+  Advance(800ms);
+  EXPECT_FALSE(IsShown(u"HandScore"_s));
+}
+
 TEST_F(TableFlow, TheNextHandCutsARevealShort) {
   Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true, .Pace = {.HokmAfterHand = 500ms}};
   SitDown(RankedRoom);

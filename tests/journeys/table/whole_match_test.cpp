@@ -70,7 +70,8 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   ScreenshotEveryShape(u"table_11_follow"_s);
   PlayHand();
   WaitFor(u"EndGameDialog"_s);
-  Advance(4s);
+  // Once the rewards have reached their places.
+  Advance(8s);
   ScreenshotEveryShape(u"table_12_rewards"_s);
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);

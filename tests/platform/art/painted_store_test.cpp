@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,7 @@ TEST_F(PaintedStoreTest, AnEntryThatIsDamagedOrForeignReadsAsAbsentAndIsWrittenA
          QTemporaryDir elsewhere;
          PaintedStore other(elsewhere.path(), "another build");
          other.Keep(key, Gradient({64, 40}, 9));
+         other.WriteKept();
          const QString written = other.Folder() + u'/' + Entries(other.Folder()).value(0);
          ASSERT_TRUE(QFile::remove(entry) && QFile::copy(written, entry));
        }},
@@ -86,6 +88,7 @@ TEST_F(PaintedStoreTest, AnEntryThatIsDamagedOrForeignReadsAsAbsentAndIsWrittenA
        [&](const QString& entry, const QString& folder) {
          PaintedStore same(QFileInfo(folder).path(), "build");
          same.Keep(u"plate 64x41"_s, Gradient({64, 40}, 9));
+         same.WriteKept();
          const QStringList names = Entries(folder);
          const QString other = names.value(names.value(0) == QFileInfo(entry).fileName() ? 1 : 0);
          ASSERT_TRUE(QFile::remove(entry) && QFile::rename(folder + u'/' + other, entry));
@@ -115,6 +118,19 @@ TEST_F(PaintedStoreTest, AnEntryThatIsDamagedOrForeignReadsAsAbsentAndIsWrittenA
   }
 }
 
+TEST_F(PaintedStoreTest, WritesWhatIsKeptOnlyWhenToldOrAtItsEnd) {
+  {
+    PaintedStore store(Root(), "build");
+    store.Keep(u"coin"_s, Gradient({8, 8}, 1));
+    EXPECT_THAT(Entries(store.Folder()), testing::IsEmpty());
+    EXPECT_EQ(store.Find(u"coin"_s), Gradient({8, 8}, 1));
+    store.WriteKept();
+    EXPECT_EQ(Entries(store.Folder()).size(), 1);
+    store.Keep(u"star"_s, Gradient({8, 8}, 2));
+  }
+  EXPECT_EQ(PaintedStore(Root(), "build").Find(u"star"_s), Gradient({8, 8}, 2));
+}
+
 TEST_F(PaintedStoreTest, AFullDiskKeepsNothingAndLeavesNoCutFile) {
   PaintedStore store(Root(), "build");
   const QImage image = Gradient({100, 100}, 7);
@@ -127,6 +143,7 @@ TEST_F(PaintedStoreTest, AFullDiskKeepsNothingAndLeavesNoCutFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
     store.Keep(u"large"_s, image);
     store.Keep(u"small"_s, Gradient({4, 4}, 1));
+    store.WriteKept();
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, ignored);
   }
@@ -149,9 +166,11 @@ TEST_F(PaintedStoreTest, StaysWithinItsBoundByRemovingWhatThisRunHasNotUsed) {
   ASSERT_TRUE(store.Find(u"used"_s));
   store.Keep(u"new"_s, Gradient({64, 64}, 3));
   store.Keep(u"newer"_s, Gradient({64, 64}, 4));
+  store.WriteKept();
   EXPECT_EQ(store.Find(u"old"_s), std::nullopt);
   EXPECT_TRUE(store.Find(u"used"_s) && store.Find(u"new"_s) && store.Find(u"newer"_s));
   store.Keep(u"too many"_s, Gradient({64, 64}, 5));
+  store.WriteKept();
   EXPECT_EQ(store.Find(u"too many"_s), std::nullopt);
   EXPECT_EQ(Entries(store.Folder()).size(), 3);
 }
@@ -172,6 +191,7 @@ TEST_F(PaintedStoreTest, LeavesOtherBuildsBehindAndNeverWritesThroughALink) {
   }
   PaintedStore store(Root(), "new build");
   store.Keep(u"coin"_s, Gradient({8, 8}, 2));
+  store.WriteKept();
   EXPECT_FALSE(QFileInfo::exists(oldFolder));
 
   QTemporaryDir target;

@@ -98,6 +98,23 @@ TEST_F(Owners, AnOwnerDeletedWhileItsOwnFlowRunsEndsThatFlowAtItsNextWait) {
   EXPECT_EQ(Time.NextDue(), std::nullopt);
 }
 
+TEST_F(Owners, AHeldSubscriptionEndsWhenItsOwnerIsDestroyedAndNotOnlyWhenItIsFreed) {
+  struct Counter : Owner {
+    Subscription Listening;
+  };
+  Event<int> pushes;
+  std::vector<int> heard;
+  auto counter = MakeOwned<Counter>();
+  counter->Listening = pushes.Listen(counter.get(), [&](int value) { heard.push_back(value); });
+  pushes.Dispatch(1);
+  counter.reset();
+  pushes.Dispatch(2);
+  Advance(20ms);
+  pushes.Dispatch(3);
+  EXPECT_THAT(heard, ElementsAre(1));
+  EXPECT_FALSE(pushes.HasListeners());
+}
+
 TEST_F(Owners, ADispatchSkipsTheDeadAndTheNewAndSurvivesAFailure) {
   const ExpectedWarnings warnings(u"broken"_s);
   Event<int> event;

@@ -60,6 +60,22 @@ TEST_F(StorageTest, AFullDiskIsNotTakenForAnotherRunningGame) {
   EXPECT_TRUE(mayPlay);
 }
 
+TEST_F(StorageTest, APipeOrALinkInPlaceOfTheLockIsReplacedAndTheGameStarts) {
+  const QString lock = folder.PathOf(u"running.lock"_s);
+  const QString outside = directory.filePath(u"outside"_s);
+  const std::function<void()> plants[] = {
+      [&] { ::mkfifo(QFile::encodeName(lock), 0600); },
+      [&] { QFile::link(outside, lock); },
+  };
+  for (const auto& plant : plants) {
+    plant();
+    const test::ExpectedWarnings warnings(u"not a plain file"_s);
+    EXPECT_TRUE(SingleInstance(folder).IsFirst());
+    EXPECT_EQ(warnings.Count(), 1);
+    EXPECT_FALSE(QFileInfo::exists(outside));
+  }
+}
+
 TEST_F(StorageTest, AnOwnerOnlyWriteNarrowsAFileThatWasPublic) {
   ASSERT_TRUE(folder.Write(u"secret"_s, "a"));
   ASSERT_TRUE(folder.Write(u"secret"_s, "b", FileAccess::OwnerOnly));

@@ -116,6 +116,7 @@ TEST_F(Transport, AMessageThatInflatesPastTheLimitEndsTheConnection) {
 
 TEST_F(Transport, AMessageLongerThanItsSocketAllowsIsRefusedBeforeItIsGathered) {
   constexpr qsizetype Limit = 64 * 1024;
+  // The first from Qt, which reads the frame's length first; the second once inflated.
   const test::ExpectedWarnings warnings;
   for (const QByteArray& message : {QByteArray(Limit + 1, 'x'), Deflate(QByteArray(Limit + 1, 'x'))}) {
     SCOPED_TRACE(message.size());
@@ -127,6 +128,9 @@ TEST_F(Transport, AMessageLongerThanItsSocketAllowsIsRefusedBeforeItIsGathered) 
     EXPECT_TRUE(ended.IsDone());
     EXPECT_THAT(Heard, ElementsAre());
   }
+  ASSERT_EQ(warnings.Count(), 2);
+  EXPECT_TRUE(warnings.Messages()[0].contains(u"longer than the socket allows"_s));
+  EXPECT_TRUE(warnings.Messages()[1].contains(u"damaged or too large"_s));
 }
 
 TEST_F(Transport, AFloodWaitsCompressedForLaterFramesAndAnEndlessOneIsCutOff) {
@@ -179,6 +183,11 @@ class DeafServer {
   }
 
   QString Url() const { return u"http://127.0.0.1:%1/"_s.arg(_server.serverPort()); }
+  /// Writes bytes of its own choosing, still deaf to what comes back.
+  void Shout(const QByteArray& bytes) {
+    _peer->write(bytes);
+    _peer->flush();
+  }
 
  private:
   void Answer() {
@@ -212,6 +221,18 @@ TEST_F(Transport, APlainSendThatThePeerDoesNotTakeEndsTheConnection) {
   Advance(WebSocketBrocker::SendTimeout - 1s);
   EXPECT_FALSE(ended.IsDone());
   Advance(1s);
+  EXPECT_TRUE(ended.IsDone());
+  EXPECT_EQ(warnings.Count(), 1);
+}
+
+TEST_F(Transport, AFrameThatAnnouncesAGigabyteEndsTheConnectionEvenWhenThePeerIgnoresTheClose) {
+  DeafServer deaf;
+  Connect(MakeTransport(Broker), deaf.Url());
+  const auto ended = Line->Process();
+  const test::ExpectedWarnings warnings(u"longer than the socket allows"_s);
+  // A binary frame of 2^30 bytes, of which only the length is sent.
+  deaf.Shout(QByteArray::fromHex("827f0000000040000000") + QByteArray(1024, 'x'));
+  Settle();
   EXPECT_TRUE(ended.IsDone());
   EXPECT_EQ(warnings.Count(), 1);
 }

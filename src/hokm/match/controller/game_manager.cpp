@@ -39,6 +39,12 @@ void GameManager::Init(ITableView& view, core::SceneManager& sceneManager, sessi
   _match = sceneManager.SceneChangeDataContainer().MainMenuToGameSceneData.value_or(core::MainMenuToGameSceneData());
   _booking.emplace(wallet, initData, analytics, sceneManager);
   _recovery.emplace(_match);
+  _stay = MakeOwned<RoomStay>(*_booking);
+  _stay->Connected.Subscribe(this, &GameManager::OnConnect);
+  _stay->Reconnected.Subscribe(this, &GameManager::OnReconnect);
+  _stay->Disconnected.Subscribe(this, &GameManager::OnDisconnect);
+  _stay->RoomNotFound.Subscribe(this, &GameManager::OnRoomNotFound);
+  _stay->Refused.Subscribe(this, &GameManager::OnRefused);
 }
 
 void GameManager::Awake() {
@@ -62,20 +68,21 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
   _localUserId = api.Broker().UserId();
   _matchParticipants = std::move(matchParticipants);
   _kind = roomTerminal ? TableKind::ResumedRoom : TableKind::NewRoom;
-  // The menu hands over a terminal that has already connected.
-  _hasConnected = _kind == TableKind::ResumedRoom;
   if (!roomTerminal) {
     const QString address = realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), roomTrackerId);
     roomTerminal = MakeOwned<RoomTerminal>(api.Broker(), address);
   }
-  SetupRoomTerminal(std::move(roomTerminal));
+  roomTerminal->OnCommand.Subscribe(this, &GameManager::Receive);
+  // The menu hands over a terminal that has already connected.
+  _stay->Enter(std::move(roomTerminal), _kind == TableKind::ResumedRoom);
 
-  auto mirror = MakeOwned<ClientLogic>([this](const HokmCommand& command) {
-    if (_roomTerminal) _roomTerminal->SendMessage(command);
+  // The model sends straight through the terminal, and nothing once the terminal is gone.
+  auto mirror = MakeOwned<ClientLogic>([terminal = Ref(_stay->Room())](const HokmCommand& command) {
+    if (terminal) terminal->SendMessage(command);
   });
   _gameStateHash = std::bind_front(&ClientLogic::GetSyncGameHash, mirror.get());
   _logic = std::move(mirror);
-  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, &GameManager::Show);
+  ListenToTheModel();
 
   if (IsSinglePlayerRoom()) {
     _watch = MakeOwned<SinglePlayerWatch>();
@@ -83,7 +90,7 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
     Stage::Current().PauseChanged.Subscribe(_watch.get(), &SinglePlayerWatch::SetPaused);
   }
 
-  if (_kind == TableKind::NewRoom) return _roomTerminal->Connect();
+  if (_kind == TableKind::NewRoom) return _stay->Room()->Connect();
   if (const auto init = _recovery->StoredInit()) Receive(*init);
   RequestSync(true);
 }
@@ -94,24 +101,13 @@ void GameManager::InitTutorial(Owned<Logic> logic, const InitCmd& opening,
   _localUserId = _initData->User()->user_id;
   _matchParticipants = std::move(participants);
   _logic = std::move(logic);
-  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, &GameManager::Show);
+  ListenToTheModel();
   Receive(opening);
 }
 
-// Whatever ends the stay releases the terminal, so none of these is heard afterwards.
-void GameManager::SetupRoomTerminal(Owned<RoomTerminal> roomTerminal) {
-  _roomTerminal = std::move(roomTerminal);
-  RoomTerminal& terminal = *_roomTerminal;
-  terminal.OnConnect.Subscribe(this, &GameManager::OnConnect);
-  terminal.OnCommand.Subscribe(this, &GameManager::Receive);
-  terminal.OnDisconnect.Subscribe(this, &GameManager::OnDisconnect);
-  terminal.OnReconnect.Subscribe(this, &GameManager::OnReconnect);
-  terminal.OnRoomNotFound.Subscribe(this, &GameManager::OnRoomNotFound);
-  terminal.OnNotConnected.Subscribe(this, &GameManager::OnNotConnected);
-  // After any of these the socket never connects again.
-  for (Event<>* refusal : {&terminal.OnRoomJoinReject, &terminal.OnAuthorizationFailed, &terminal.OnForceClosed}) {
-    refusal->Subscribe(this, &GameManager::OnRefused);
-  }
+// The controller hears each command before the presenter, as it may find that the presenter must not show it.
+void GameManager::ListenToTheModel() {
+  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(this, [this](const HokmCommand& command) { OnCommand(command); });
 }
 
 void GameManager::Receive(const HokmCommand& command) {
@@ -126,11 +122,9 @@ void GameManager::RequestSync(bool isRoomRecovery) {
   _logic->HokmCommandBus.SendCommand(RequestSyncCmd{.IsRoomRecovery = isRoomRecovery, .Sender = LocalAddress()});
 }
 
-// A connection after the session has ended counts as a first one again, yet the table has missed what came meanwhile.
 void GameManager::OnConnect() {
   if (_watch) _watch->ConnectionRestored();
   _view->Reconnect();
-  if (std::exchange(_hasConnected, true)) CatchUp();
 }
 
 void GameManager::OnDisconnect() {
@@ -150,16 +144,7 @@ void GameManager::CatchUp() {
   if (!_syncAfterInit) RequestSync(false);
 }
 
-// The fee is committed only once the match has opened, and a room that was never reached opens none.
-void GameManager::OnNotConnected() {
-  if (!_roomTerminal) return;
-  _booking->RefundCommittedEntryFee();
-  OnRefused();
-}
-
-// The server has kept the fee of a match that it has opened, so the wallet keeps its deduction.
 void GameManager::OnRefused() {
-  if (!_roomTerminal) return;
   Dismiss();
   _view->PlayerNotConnected();
 }

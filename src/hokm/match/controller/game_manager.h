@@ -11,6 +11,7 @@
 #include "hokm/match/controller/recovery_record.h"
 #include "hokm/match/controller/single_player_watch.h"
 #include "table/booking/match_booking.h"
+#include "table/room/room_stay.h"
 
 namespace zelmora::hokm {
 
@@ -50,19 +51,17 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   PlayerAddress LocalAddress() const { return _seating ? _seating->front().Address : PlayerAddress(); }
 
   // The connection.
-  void SetupRoomTerminal(Owned<RoomTerminal> roomTerminal);
+  void ListenToTheModel();
   void Receive(const HokmCommand& command);
   void RequestSync(bool isRoomRecovery);
   void OnConnect();
   void OnDisconnect();
   void OnReconnect();
   void CatchUp();
-  void OnNotConnected();
   void OnRefused();
   void OnRoomNotFound();
 
   // The room's commands.
-  void Show(const HokmCommand& command);
   void OnInit(const InitCmd& cmd) override;
   void OnTrumpCaller(const TrumpCallerCmd&) override { SeatPlayers(); }
   void OnInitialDeal(const InitialDealCmd&) override { SeatPlayers(); }
@@ -84,6 +83,7 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   Task<> LoadMainMenu(bool clearRecoveryData);
   void FinishPlay();
   void StopPlay();
+  void StopShowing();
   void Dispose();
   void OnQuit();
 
@@ -104,9 +104,8 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   std::optional<table::MatchBooking> _booking;
   std::optional<RecoveryRecord> _recovery;
 
-  Owned<RoomTerminal> _roomTerminal;
-  /// The terminal of a match that is over, heard by nobody.
-  Owned<RoomTerminal> _finishedTerminal;
+  using RoomStay = table::RoomStay<RoomTerminal>;
+  Owned<RoomStay> _stay;
   Owned<Logic> _logic;
   /// The mirror's hash. A table without a room has none to compare.
   std::function<QString()> _gameStateHash;
@@ -120,7 +119,6 @@ class GameManager : public core::CommonBehaviour, private IHokmCommandHandler {
   /// The opening command, while its seats wait for the table's intro.
   std::optional<InitCmd> _awaitingSeats;
   MatchOutcome _outcome;
-  bool _hasConnected = false;
   bool _syncAfterInit = false;
   bool _isLeaving = false;
 };

@@ -24,22 +24,17 @@ MatchOutcome GainsOf(const records::EndMatchUserResult& result) {
 
 }  // namespace
 
-// The controller goes first: it may find that the presenter must not show this command.
-void GameManager::Show(const HokmCommand& command) {
-  OnCommand(command);
-  if (_presenter) _presenter->Show(command);
-}
-
 void GameManager::OnInit(const InitCmd& cmd) {
   // A repeated opening has reset the model.
   if (_seating) return RequestSync(false);
   _seating = AssignSeats(cmd, _localUserId, _matchParticipants);
-  if (!_seating) return OnNotConnected();
+  if (!_seating) return OnRefused();
 
   if (_kind == TableKind::NewRoom) _booking->CommitEntryFee();
   _presenter =
       MakeOwned<PlayPresenter>(*_logic, *_view, *_timings, *_seating,
                                _kind == TableKind::Tutorial ? HandOpening::CardsFirst : HandOpening::CrownFirst);
+  _logic->HokmCommandBus.OnCommandCompiled.Subscribe(_presenter.get(), &PlayPresenter::Show);
   if (!IsSinglePlayerRoom()) _chat = MakeOwned<ChatRelay>(_logic->HokmCommandBus, LocalAddress(), *_analytics);
   _awaitingSeats = cmd;
   SeatPlayersAfter(_kind == TableKind::ResumedRoom ? 0ms : _timings->Ms(&Timing::InitCommandBeforeUiSetupDelayMs));

@@ -6,16 +6,16 @@
 namespace zelmora::hokm {
 
 Task<> GameManager::OnLeaveGameRequested() {
-  if (!_roomTerminal) co_return LeaveGame();
+  if (!_stay->Room()) co_return LeaveGame();
   _booking->ReportLeave();
   _logic->HokmCommandBus.SendCommand(RequestLeaveCmd{.Sender = LocalAddress()});
   co_await Delay(LeaveAnswerTimeout, InitToken());
   // The match may have ended first. Its result then stands, and its dialog leads out.
-  if (_roomTerminal) OnLeaveRespond({});
+  if (_stay->Room()) OnLeaveRespond({});
 }
 
 void GameManager::OnLeaveRespond(const LeaveRespondCmd&) {
-  if (_roomTerminal) _roomTerminal->Leave();
+  if (auto* room = _stay->Room()) room->Leave();
   Dismiss();
   LeaveGame();
 }
@@ -50,24 +50,25 @@ Task<> GameManager::LoadMainMenu(bool clearRecoveryData) {
 
 /// From here on nothing is heard from the room, and nothing is sent to it.
 void GameManager::StopPlay() {
-  if (_roomTerminal) _roomTerminal->OnCommand.Clear();
-  _roomTerminal.reset();
+  if (_stay) _stay->Release();
+  StopShowing();
+}
+
+/// The room's session stays until the table is left, so that it acknowledges the end and what came before it.
+void GameManager::FinishPlay() {
+  _stay->Finish(this);
+  StopShowing();
+}
+
+void GameManager::StopShowing() {
   _presenter.reset();
   _chat.reset();
   _watch.reset();
 }
 
-/// The room's session stays until the table is left, so that it acknowledges the end and what came before it.
-void GameManager::FinishPlay() {
-  if (_roomTerminal) _roomTerminal->Unsubscribe(this);
-  _finishedTerminal = std::exchange(_roomTerminal, {});
-  StopPlay();
-}
-
 void GameManager::Dispose() {
   CancelPreviousInitOperation();
   StopPlay();
-  _finishedTerminal.reset();
   if (_logic) _logic->Dispose();
 }
 

@@ -92,7 +92,6 @@ Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel
 
 Task<> PlayPresenter::ShowSync(SyncCmd cmd, CancellationToken cancel) {
   _secondDeal.clear();
-  _logic.Board.PlayedCards = cmd.Sync.PlayedCard;
   co_await WithCancellation(_view.Sync(cmd), cancel);
   ResumeTimer(cmd.Sync);
   _gameUnSync = false;

@@ -97,6 +97,7 @@ void Logic::Sync(const SyncData& data) {
   _trumpCaller = data.TrumpCaller;
   _gameState = data.GameState;
   _turnIndex.Set(data.TurnIndex);
+  Board.PlayedCards = data.PlayedCard;
 }
 
 bool Logic::IsCardPlayable(HokmCardData card, const HokmPlayer& player) const {

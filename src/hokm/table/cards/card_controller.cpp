@@ -75,6 +75,10 @@ void CardController::OnTapped() {
   }
   SetLifted(true);
   core::SignalManager::Get<OnCardSelectedSignal>().Dispatch(this);
+  Raise();
+}
+
+void CardController::Raise() {
   // Measured from the slot, because the tap may catch the card on its way there.
   const double tilt = qDegreesToRadians(_slotRotation);
   const QPointF up(-std::sin(tilt), std::cos(tilt));

@@ -53,6 +53,8 @@ class CardController : public table::TimedBehaviour {
   void MoveToSlot(QPointF position, double degrees, TweenTime duration);
   /// Gives the card a new place in the hand but leaves it where it is, lifted or dragged; it returns to the new one.
   void KeepSlot(QPointF position, double degrees);
+  /// Moves the card above its slot, where a first tap lifts it, without lifting it: it still takes two taps.
+  void Raise();
   /// Flies to a slot of the board, which shows the card by now. Without `from` it starts where it is.
   void CardPlayed(QQuickItem* slot, QQuickItem* from, PlayCardType type);
   /// Flies to the winner of the trick, and destroys the card.

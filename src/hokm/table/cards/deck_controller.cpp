@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/cancellation_token_extensions.h"
 #include "core/util/extensions.h"
 #include "hokm/match/controller/table_signals.h"
 #include "hokm/table/cards/card_signals.h"
@@ -90,6 +91,16 @@ void DeckController::Clear() {
   for (CardController* card : std::exchange(_cards, {})) platform::Destroy(card);
 }
 
+Task<> DeckController::PickOut(HokmCardData card, CancellationToken until) {
+  _pickedOut = card;
+  ArrangeCards();
+  const CancellationSource ended(until, Token());
+  co_await core::CancellationTokenExtensions::WaitForCancellationAsync(ended.Token());
+  if (Token().IsCancellationRequested() || _pickedOut != card) co_return;
+  _pickedOut.reset();
+  ArrangeCards();
+}
+
 void DeckController::SetInteractive(bool isActive) {
   if (!_canShowCards) return;
   for (CardController* card : Cards()) card->SetPlayable(isActive, true);
@@ -121,6 +132,7 @@ void DeckController::ArrangeCards(TweenTime timePerUnit, bool movesHeldCards) {
     } else {
       card->KeepSlot(position, tilt);
     }
+    if (_pickedOut == card->Card() && !card->Dragged()) card->Raise();
   }
   // A dragged card stays above the others.
   for (CardController* card : _cards) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "hokm/table/cards/card_controller.h"
@@ -39,6 +40,9 @@ class DeckController : public table::TimedBehaviour {
   /// Destroys the cards, and ends whatever the hand was doing.
   void Clear();
 
+  /// Keeps the card lifted out of the fan, however the hand is arranged meanwhile, until `until` is cancelled.
+  Task<> PickOut(HokmCardData card, CancellationToken until);
+
   void SetInteractive(bool isActive);
   void FilterCards(CardList playable);
   void ArrangeCards();
@@ -69,6 +73,7 @@ class DeckController : public table::TimedBehaviour {
   CardList _currentPlayableCards;
   int _ownerIndex = 0;
   ETrumpSuit _currentTrump{};
+  std::optional<HokmCardData> _pickedOut;
 };
 
 }  // namespace zelmora::hokm

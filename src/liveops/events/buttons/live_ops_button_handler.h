@@ -28,7 +28,7 @@ class LiveOpsButtonHandler : public core::CommonBehaviour {
   using CommonBehaviour::CommonBehaviour;
 
   /// Replaces the click handler.
-  void SetUp(std::function<void()> onClick) { _click = _button->OnButtonClicked.Listen(std::move(onClick)); }
+  void SetUp(std::function<void()> onClick) { _click = _button->OnButtonClicked.Listen(this, std::move(onClick)); }
   void Reset() { _click.Reset(); }
 
   /// Counts down to a time of the events' zone. `onTimerFinished` is not called for a time that has passed already.

@@ -275,8 +275,12 @@ void LiveOpsController::OnLiveOpsLiveDataReceived(const records::LiveOpsLiveData
 }
 
 void LiveOpsController::RefundExpiredSearch(const records::LiveOpsRefundData& refund) {
-  if (refund.RefundAmount < 1 || refund.UserBeforeCoin > std::numeric_limits<int>::max() - refund.RefundAmount) return;
-  _wallet->SetCurrencyValue(session::CurrencyType::Coin, refund.UserBeforeCoin + refund.RefundAmount, RefundReason);
+  if (refund.RefundAmount < 1) return;
+  // A sum beyond the counter keeps its top, as every balance does.
+  using Limits = std::numeric_limits<int>;
+  const auto after =
+      std::clamp<qint64>(qint64{refund.UserBeforeCoin} + refund.RefundAmount, Limits::min(), Limits::max());
+  _wallet->SetCurrencyValue(session::CurrencyType::Coin, static_cast<int>(after), RefundReason);
   _services.SplashManager->StartSplash(ui::SplashTypes::Coin, refund.RefundAmount);
 }
 

@@ -72,7 +72,9 @@ Task<> SandboxStore::AnswerPurchase(QString productId, QString developerPayload)
   if (std::ranges::count(Unconsumed(), productId, &StorePurchase::ProductId) > 0) {
     co_return PurchaseFailed.Dispatch(u"The product is already owned"_s);
   }
-  const bool confirmed = co_await DeviceSheet::Ask(u"SandboxPurchaseSheet"_s, productId);
+  const auto described = _descriptions.find(productId);
+  const bool confirmed = co_await DeviceSheet::Ask(u"SandboxPurchaseSheet"_s,
+                                                   described == _descriptions.end() ? productId : described->second);
   const auto purchase = confirmed ? Pay(productId, developerPayload) : std::nullopt;
   co_await Delay(StoreAnswerTime);
   if (purchase) co_return PurchaseSucceeded.Dispatch(*purchase);

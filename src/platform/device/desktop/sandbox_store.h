@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/async/task.h"
 #include "platform/device/commerce_services.h"
 #include "platform/device/desktop/device_log.h"
@@ -24,6 +26,9 @@ class SandboxStore final : public IBillingService, public Owner {
     AnswerPurchase(productId, developerPayload);
   }
   void Consume(const QString& productId) override { AnswerConsume(productId); }
+  void DescribeProduct(const QString& productId, const QString& title, const QString& price) override {
+    _descriptions.insert_or_assign(productId, title + u"\n"_s + price);
+  }
   void QueryPurchases() override { AnswerQuery(); }
   void Disconnect() override;
 
@@ -40,6 +45,8 @@ class SandboxStore final : public IBillingService, public Owner {
   const DataFolder& _folder;
   bool _connected = false;
   bool _consumeFails = false;
+  /// What the sheet shows of each product; a product that nobody described shows its id.
+  std::map<QString, QString> _descriptions;
 };
 
 }  // namespace zelmora::platform
