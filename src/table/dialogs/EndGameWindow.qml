@@ -70,7 +70,7 @@ EndGameDialog {
             }
             Picture {
                 id: emblem
-                objectName: "Emblem"
+                objectName: "ResultEmblem"
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: "seats/emblem_" + (dialog.isWin ? "win" : "lose") + (dialog.isGoFish ? "_sea" : "")
                 color: bouncer.visible ? "transparent" : "white"
