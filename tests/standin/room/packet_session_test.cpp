@@ -93,6 +93,30 @@ TEST_F(PacketSessionTest, SkipsPastPacketsThatItNoLongerKeeps) {
   EXPECT_THAT(line.TakePackets(), ElementsAre("S101;0;"));
 }
 
+// A client that opens a new connection by asking for resending gets each command once, also those sent since.
+TEST_F(PacketSessionTest, AFirstRequestForResendingIsAnsweredOnce) {
+  line.Write("R1;0;mine");
+  session.Send("one");
+  line.Write("O1;1;");
+  session.Disconnect(std::nullopt);
+  Reconnect("P1;1;");
+  session.Send("two");
+  session.Send("three");
+  line.Write("E0;1;");
+  EXPECT_THAT(line.TakePackets(), ElementsAre("R2;1;two", "R3;1;three"));
+}
+
+// Commands acknowledged by a later packet are gone, so a request from before them is told to skip past them.
+TEST_F(PacketSessionTest, SkipsByTheAcknowledgementOfTheRequestItAnswers) {
+  for (const char* command : {"one", "two", "three"}) session.Send(command);
+  line.TakePackets();
+  line.Write("O0;2;");
+  line.Write("E0;1;");
+  EXPECT_THAT(line.TakePackets(), ElementsAre("S2;0;", "R3;0;three"));
+  line.Write("E0;2;");
+  EXPECT_THAT(line.TakePackets(), ElementsAre("R3;0;three"));
+}
+
 TEST_F(PacketSessionTest, SpoilsPacketsOnDemand) {
   line.TakePackets();
   faults = {.Outgoing = {PacketFault::Drop, PacketFault::Repeat, PacketFault::SwapWithNext}, .IncomingLosses = 1};

@@ -95,15 +95,13 @@ JsonValue Races::List(const Request& request) {
 }
 
 // Every refresh of a client asks for the details of each listed event, joined or not; one without a bucket has nobody
-// in it yet. A search that found nobody has no bucket to show: the request that its pushed expiry brings is refused,
-// which lets the client tell its player that no opponent came, and after that the event is as if never joined.
+// in it yet. A search that found nobody has no bucket to show: every request for it is refused until the player joins
+// again, whether a background refresh or the opened event asks first, so that the client tells its player that no
+// opponent came. The list meanwhile shows the event as never joined.
 JsonValue Races::Details(const Request& request) {
   const auto& race = Race(AsInt(request.Body));
   auto& bucket = BucketOf(request.User(), AsInt(request.Body));
-  if (bucket.Now == State::Expired) {
-    bucket.Now = State::Non;
-    throw Refusal(404, "the search found nobody");
-  }
+  if (bucket.Now == State::Expired) throw Refusal(404, "the search found nobody");
 
   JsonArray users;
   for (const auto& member : bucket.Members) {

@@ -113,7 +113,7 @@ void PacketSession::Accept(const std::string& sessionId) {
   const bool restarted = _everReady && sessionId != _sessionId;
   _sessionId = sessionId;
   Write("AsessionId=" + sessionId + ";pingTimeout=12000;sessionTimeout=300000");
-  BecomeReady(restarted);
+  BecomeReady(restarted, true);
 }
 
 // A client whose first attempt failed never sends its id. Numbers that went backwards give a restarted one away.
@@ -121,18 +121,19 @@ void PacketSession::Resume(const Numbered& first) {
   const bool announcesLast = first.Letter == 'O' || first.Letter == 'P';
   const bool restarted = first.AckId < _acknowledgedId || (announcesLast && first.MessageId < _receivedId);
   if (!restarted) Acknowledge(first.AckId);
-  BecomeReady(restarted);
+  // The answer to a first request for resending carries every kept command, so none goes out twice.
+  BecomeReady(restarted, first.Letter != 'E');
 }
 
 // A client that lacks some of what the greeting announced asks for it, and the answer carries the later commands too.
 // One that has it all is sent only the commands numbered since.
-void PacketSession::BecomeReady(bool restarted) {
+void PacketSession::BecomeReady(bool restarted, bool sendsLater) {
   if (restarted) {
     _sentId = _acknowledgedId = _receivedId = _announcedId = 0;
     _unacknowledged.clear();
   }
   _ready = _everReady = true;
-  if (_acknowledgedId >= _announcedId) {
+  if (sendsLater && _acknowledgedId >= _announcedId) {
     for (std::int64_t id = std::max(_announcedId + 1, OldestKeptId()); id <= _sentId; ++id) {
       Write(Header('R', id) + _unacknowledged.at(static_cast<std::size_t>(id - OldestKeptId())));
     }
@@ -152,7 +153,7 @@ void PacketSession::Handle(const Numbered& packet) {
 
   switch (packet.Letter) {
     case 'E':
-      return ResendUnacknowledged();
+      return ResendUnacknowledged(packet.AckId);
     case 'S':
       _receivedId = std::max(_receivedId, packet.MessageId);
       return;
@@ -167,9 +168,10 @@ void PacketSession::Handle(const Numbered& packet) {
   if (packet.MessageId > _receivedId) Write(Header('E', 0));
 }
 
-void PacketSession::ResendUnacknowledged() {
+// What to skip is judged by the request itself: an earlier acknowledgement may have come by another packet.
+void PacketSession::ResendUnacknowledged(std::int64_t askedFrom) {
   std::int64_t id = OldestKeptId();
-  if (_unacknowledged.empty() || _acknowledgedId + 1 < id) Write(Header('S', id - 1));
+  if (_unacknowledged.empty() || askedFrom + 1 < id) Write(Header('S', id - 1));
   for (const std::string& command : _unacknowledged) Write(Header('R', id++) + command);
 }
 

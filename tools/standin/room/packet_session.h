@@ -72,8 +72,8 @@ class PacketSession {
   void Resume(const Numbered& first);
   void Acknowledge(std::int64_t ackId);
   void Handle(const Numbered& packet);
-  void BecomeReady(bool restarted);
-  void ResendUnacknowledged();
+  void BecomeReady(bool restarted, bool sendsLater);
+  void ResendUnacknowledged(std::int64_t askedFrom);
   std::string Header(char letter, std::int64_t messageId) const;
   std::int64_t OldestKeptId() const { return _sentId - std::ssize(_unacknowledged) + 1; }
 
