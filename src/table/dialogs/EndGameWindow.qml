@@ -81,7 +81,7 @@ EndGameDialog {
                 // A won emblem swells gently once it has landed.
                 SpriteBouncer {
                     id: bouncer
-                    objectName: "Emblem"
+                    objectName: "EmblemSwell"
                     anchors.fill: parent
                     visible: dialog.isWin && panel.opened
                     bouncedScale: 1.06
