@@ -8,7 +8,7 @@
 namespace zelmora::shop {
 
 void InstallShop(Scope& scope) {
-  scope.Make<realtime::ShopAccessHandler>(*scope.Get<realtime::NetworkInstaller>().ServerServices(),
+  scope.Make<realtime::ShopAccessHandler>(scope.Get<realtime::ServerServices>(),
                                           scope.Get<session::InitDataStore>().User()->user_id);
   scope.MakeLazily<PurchaseManager>();
   scope.Make<AdController>();

@@ -7,6 +7,7 @@
 #include "core/config/server_config.h"
 #include "core/config/settings.h"
 #include "platform/net/transit.h"
+#include "realtime/owner/network_installer.h"
 #include "shop/gain.h"
 #include "shop/purchase/purchase_manager.h"
 #include "standin/server/server.h"
@@ -51,7 +52,7 @@ class PurchaseOrder : public test::StageTest {
   PurchaseManager& Manager() {
     if (!_manager) {
       _manager = std::make_unique<PurchaseManager>();
-      _manager->Init(BuildConfig, Network);
+      _manager->Init(BuildConfig, Network.ServerServices());
     }
     return *_manager;
   }

@@ -60,7 +60,7 @@ TEST_F(EndOfMatch, TheFirstThreeBonusesFlyIntoTheCounterOneByOne) {
 
 TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesAWaveringWake) {
   Open({.IsWin = true, .TrophyAmount = 25, .EndGameTrophyData = Trophies(20, {5})});
-  QQuickItem* emblem = WaitFor(u"EmblemSwell"_s);
+  QQuickItem* emblem = WaitFor(u"SwellingEmblem"_s);
   const double size = Transform(emblem).Scale().X;
   Advance(450ms);
   EXPECT_NE(Transform(emblem).Scale().X, size);
@@ -82,7 +82,7 @@ TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesA
 
   Open({.TrophyAmount = -12});
   EXPECT_FALSE(IsShown(u"Spotlight"_s));
-  EXPECT_FALSE(IsShown(u"EmblemSwell"_s));
+  EXPECT_FALSE(IsShown(u"SwellingEmblem"_s));
 }
 
 TEST_F(EndOfMatch, OnlyItsButtonClosesItEvenWhileTheBonusesFly) {

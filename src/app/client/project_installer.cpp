@@ -32,6 +32,15 @@ void InstallNetwork(Scope& scope) {
   scope.Make<core::MultiBuildConfig>(core::MultiBuildConfig::From(core::Settings::Current()));
   scope.Make<core::GrendaxGateManager, core::IRegionDetection>();
   auto& network = scope.Make<realtime::NetworkInstaller>();
+  // The start-up makes these later; the installer keeps them, and a component takes only the ones it uses.
+  scope.BindFrom<backend::ClientApiService>(std::bind_front(&realtime::NetworkInstaller::ClientApiService, &network));
+  scope.BindFrom<realtime::ServerServices>(std::bind_front(&realtime::NetworkInstaller::ServerServices, &network));
+  scope.BindFrom<realtime::EventSocketServices>(
+      std::bind_front(&realtime::NetworkInstaller::EventSocketServices, &network));
+  scope.BindFrom<realtime::EventSocketListeners>(
+      std::bind_front(&realtime::NetworkInstaller::EventSocketListeners, &network));
+  scope.BindFrom<realtime::MatchmakingManager>(
+      std::bind_front(&realtime::NetworkInstaller::MatchmakingManager, &network));
   auto& time = scope.Make<core::TimeHandler>([&network] { return network.Api().GetServerUtcAsync(); });
   scope.Make<backend::LoginHandler, backend::ILoginHandler>(
       std::bind_front(&realtime::NetworkInstaller::Api, &network));

@@ -6,7 +6,7 @@
 namespace zelmora::liveops {
 
 void InstallLeaderboards(Scope& scope) {
-  scope.Make<realtime::LLBAccessHandler>(*scope.Get<realtime::NetworkInstaller>().ServerServices(),
+  scope.Make<realtime::LLBAccessHandler>(scope.Get<realtime::ServerServices>(),
                                          scope.Get<session::InitDataStore>().User()->user_id);
   scope.MakeLazily<LocalLeaderboardStateChecker>();
 }

@@ -10,10 +10,10 @@ namespace zelmora::menu {
 
 using records::RateUsResult;
 
-void RatingDialog::Init(ui::IDialogManager& dialogManager, realtime::NetworkInstaller& networkInstaller,
+void RatingDialog::Init(ui::IDialogManager& dialogManager, backend::ClientApiService* api,
                         session::InitDataStore& initData) {
   _dialogManager = &dialogManager;
-  _clientApiService = networkInstaller.ClientApiService();
+  _clientApiService = api;
   _initData = &initData;
 }
 

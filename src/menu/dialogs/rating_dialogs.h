@@ -2,7 +2,7 @@
 
 #include <QQuickItem>
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/store/init_data_store.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/input/custom_input_field.h"
@@ -28,8 +28,7 @@ class RatingDialog : public ui::Dialog {
   ui::IDialogManager* _dialogManager = nullptr;
 
  private:
-  void Init(ui::IDialogManager& dialogManager, realtime::NetworkInstaller& networkInstaller,
-            session::InitDataStore& initData);
+  void Init(ui::IDialogManager& dialogManager, backend::ClientApiService* api, session::InitDataStore& initData);
 
   Injection _injection{this, &RatingDialog::Init};
   backend::ClientApiService* _clientApiService = nullptr;

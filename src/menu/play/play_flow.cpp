@@ -30,7 +30,10 @@ std::vector<records::MatchParticipant> ConvertParticipants(
 
 void PlayFlow::TakeServices(Scope& scope) {
   _initData = &scope.Get<session::InitDataStore>();
-  _networkInstaller = &scope.Get<realtime::NetworkInstaller>();
+  _api = &scope.Get<backend::ClientApiService>();
+  _eventSocket = scope.Find<realtime::EventSocketServices>();
+  _calls = scope.Find<realtime::ServerServices>();
+  _matchmaking = scope.Find<realtime::MatchmakingManager>();
   _dialogManager = &scope.Get<ui::IDialogManager>();
   _touchBlock = &scope.Get<ui::ITouchBlock>();
   _balances = &scope.Get<MenuBalances>();
@@ -55,14 +58,13 @@ std::optional<records::RoomsDTO> PlayFlow::GetRoomData(int roomId, std::optional
 }
 
 Task<bool> PlayFlow::CanUseEventSocket() {
-  auto* socket = _networkInstaller->EventSocketServices();
-  if (socket && co_await socket->CanSendRequest(Token())) co_return true;
+  if (_eventSocket && co_await _eventSocket->CanSendRequest(Token())) co_return true;
   ShowMessage(FailedOperation);
   co_return false;
 }
 
 realtime::ServerServices& PlayFlow::SocketCalls() const {
-  if (auto* calls = _networkInstaller->ServerServices()) return *calls;
+  if (_calls) return *_calls;
   throw std::runtime_error("Single-player room service is not initialized.");
 }
 

@@ -3,10 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "backend/api/client_api_service.h"
 #include "core/signals/play_request.h"
 #include "menu/play/match_hand_over.h"
 #include "menu/scene/menu_balances.h"
 #include "realtime/calls/server_services.h"
+#include "realtime/events/event_socket_services.h"
+#include "realtime/matchmaking/matchmaking_manager.h"
 #include "ui/blocker/touch_block.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -44,7 +47,10 @@ class PlayFlow : public Owner {
   [[nodiscard]] bool IsOpeningTable() const { return _handOver->IsOpeningTable(); }
 
   session::InitDataStore* _initData = nullptr;
-  realtime::NetworkInstaller* _networkInstaller = nullptr;
+  backend::ClientApiService* _api = nullptr;
+  realtime::EventSocketServices* _eventSocket = nullptr;
+  realtime::ServerServices* _calls = nullptr;
+  realtime::MatchmakingManager* _matchmaking = nullptr;
   ui::IDialogManager* _dialogManager = nullptr;
   ui::ITouchBlock* _touchBlock = nullptr;
   MenuBalances* _balances = nullptr;

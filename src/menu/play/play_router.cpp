@@ -23,12 +23,10 @@ void PlayRouter::Init(Scope& scope) {
     if (!_isCancelling) OnMatchmakingFailed(u"Alert/ThereIsNoPlayer"_s);
   });
   Get<core::OnMatchMakingCancelSignal>().AddListener(this, [this](const QString& trackerId, int waitedSeconds) {
-    CancelMatchMaking(_networkInstaller->ClientApiService()->MatchCancelAsync(trackerId, waitedSeconds),
-                      ui::DialogType::MatchMaking);
+    CancelMatchMaking(_api->MatchCancelAsync(trackerId, waitedSeconds), ui::DialogType::MatchMaking);
   });
   Get<core::OnPwfMatchMakingCancelSignal>().AddListener(this, [this](const QString& matchToken) {
-    CancelMatchMaking(_networkInstaller->ClientApiService()->CancelFriendlyMatchAsync(matchToken),
-                      ui::DialogType::FriendlyMatchMaking);
+    CancelMatchMaking(_api->CancelFriendlyMatchAsync(matchToken), ui::DialogType::FriendlyMatchMaking);
   });
 }
 
@@ -132,7 +130,7 @@ Task<> PlayRouter::CancelMatchMaking(Task<bool> request, ui::DialogType dialog) 
 Task<> PlayRouter::FollowRefusedSearch(ui::DialogType dialog) {
   const auto isOver = [this, dialog] { return !_dialogManager->IsDialogOpen(dialog); };
   co_await WhenAny(WaitUntil(isOver, Token()), Delay(RefusedCancelPatience, Token()));
-  if (!_networkInstaller->MatchmakingManager()->HasFoundTable()) _dialogManager->CloseDialog(dialog);
+  if (!_matchmaking->HasFoundTable()) _dialogManager->CloseDialog(dialog);
 }
 
 }  // namespace zelmora::menu

@@ -34,7 +34,7 @@ Task<RoomRecovery::Status> RoomRecovery::CheckRecoveryStatus(SessionKind kind) {
     StoredRoom(kind).Delete();
     co_return Status::Over;
   }
-  if (co_await _networkInstaller->ClientApiService()->CheckUserRoomSession(record->RoomId)) co_return Status::Running;
+  if (co_await _api->CheckUserRoomSession(record->RoomId)) co_return Status::Running;
 
   StoredRoom(kind).Delete();
   try {
@@ -132,8 +132,7 @@ void RoomRecovery::GiveUpSinglePlayerRoom() {
 void RoomRecovery::RecoverUnfinishedRoom(const core::RecoverRoomData& record, SessionKind kind) {
   _touchBlockSession = _touchBlock->Begin({}, TableWaitCancelDelay);
   _terminal = MakeOwned<hokm::RoomTerminal>(
-      _networkInstaller->ClientApiService()->Broker(),
-      realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), record.RoomTrackerId));
+      _api->Broker(), realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), record.RoomTrackerId));
 
   _terminalEvents.push_back(_touchBlockSession.Token().OnCancel([this] { ReleaseTerminal(); }));
   _terminalEvents.push_back(

@@ -115,7 +115,7 @@ Task<> MenuBalances::RefreshGameState() {
 
 Task<> MenuBalances::RefreshWhileInputIsBlocked(CancellationToken blockerCancel) {
   const CancellationSource cancel(blockerCancel, Token());
-  auto& api = *_scope->Get<realtime::NetworkInstaller>().ClientApiService();
+  auto& api = _scope->Get<backend::ClientApiService>();
   const auto request = session::MakeGameInitParams(api.Broker().UserId(), _scope->Get<core::IMultiBuildConfig>(),
                                                    _scope->Get<core::IRegionDetection>().Region());
   const auto answer = co_await WithCancellation(api.GetGameInitDataAsync(request), cancel.Token());

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "backend/api/client_api_service.h"
 #include "core/config/multi_build_config.h"
 #include "core/region/region_detection.h"
 #include "menu/home/home_page.h"
 #include "menu/shell/main_menu_header.h"
-#include "realtime/owner/network_installer.h"
 #include "session/segments/player_segmentation_service.h"
 #include "ui/currency/splash_manager.h"
 

@@ -11,9 +11,10 @@ namespace zelmora::menu {
 using records::TutorialAction;
 using records::TutorialDialogPageStep;
 
-void TutorialDialog::Init(realtime::NetworkInstaller& networkInstaller, session::InitDataStore& initData,
-                          session::IAnalyticsManager& analytics) {
-  _networkInstaller = &networkInstaller;
+void TutorialDialog::Init(backend::ClientApiService& api, realtime::ServerServices* calls,
+                          session::InitDataStore& initData, session::IAnalyticsManager& analytics) {
+  _api = &api;
+  _calls = calls;
   _initData = &initData;
   _analytics = &analytics;
   _nextButton->OnButtonClicked.Subscribe(this, [this] { TurnPage(1, TutorialAction::Next); });
@@ -69,16 +70,15 @@ Task<> TutorialDialog::StoreProgress() {
   const auto user = _initData->User();
   if (user->tutorial_step >= PageStep()) co_return;
   try {
-    user->tutorial_step = co_await _networkInstaller->ClientApiService()->UpdateTutorialAsync(PageStep());
+    user->tutorial_step = co_await _api->UpdateTutorialAsync(PageStep());
   } catch (const backend::ApiException& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
   }
 }
 
 void TutorialDialog::Report(TutorialDialogPageStep step, TutorialAction action) {
-  auto* calls = _networkInstaller->ServerServices();
-  if (calls && _data.Steps->Mode != records::GameMode::GoFish && !_data.OpenedFromSettings) {
-    calls->UpdateTutorialDialogStep(step, action);
+  if (_calls && _data.Steps->Mode != records::GameMode::GoFish && !_data.OpenedFromSettings) {
+    _calls->UpdateTutorialDialogStep(step, action);
   }
 }
 

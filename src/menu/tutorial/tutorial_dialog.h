@@ -4,8 +4,9 @@
 
 #include <QQuickItem>
 
+#include "backend/api/client_api_service.h"
 #include "menu/tutorial/tutorials_container.h"
-#include "realtime/owner/network_installer.h"
+#include "realtime/calls/server_services.h"
 #include "records/tutorial.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/store/init_data_store.h"
@@ -44,7 +45,7 @@ class TutorialDialog : public ui::Dialog {
   Task<> OnBeforeShow(ui::IBeforeShowData data) override;
 
  private:
-  void Init(realtime::NetworkInstaller& networkInstaller, session::InitDataStore& initData,
+  void Init(backend::ClientApiService& api, realtime::ServerServices* calls, session::InitDataStore& initData,
             session::IAnalyticsManager& analytics);
   void CloseBtnClicked() override;
   void ShowStep(int step);
@@ -56,7 +57,8 @@ class TutorialDialog : public ui::Dialog {
   void Report(records::TutorialDialogPageStep step, records::TutorialAction action);
 
   Injection _injection{this, &TutorialDialog::Init};
-  realtime::NetworkInstaller* _networkInstaller = nullptr;
+  backend::ClientApiService* _api = nullptr;
+  realtime::ServerServices* _calls = nullptr;
   const session::InitDataStore* _initData = nullptr;
   session::IAnalyticsManager* _analytics = nullptr;
   TutorialBeforeShowData _data;

@@ -13,8 +13,8 @@ namespace zelmora::menu {
 
 using records::PrizeMetaTypes;
 
-void XPOverlayPage::Init(realtime::NetworkInstaller& networkInstaller, ui::ISplashManager& splashManager) {
-  _clientApiService = networkInstaller.ClientApiService();
+void XPOverlayPage::Init(backend::ClientApiService* api, ui::ISplashManager& splashManager) {
+  _clientApiService = api;
   _splashManager = &splashManager;
 }
 

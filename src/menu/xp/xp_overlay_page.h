@@ -2,7 +2,7 @@
 
 #include <QQuickItem>
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "ui/currency/splash_manager.h"
 #include "ui/pages/overlay_page.h"
 
@@ -24,7 +24,7 @@ class XPOverlayPage : public ui::OverlayPage {
   Q_INVOKABLE void ClaimPrizeClicked() { ClaimNextPrize(); }
 
  private:
-  void Init(realtime::NetworkInstaller& networkInstaller, ui::ISplashManager& splashManager);
+  void Init(backend::ClientApiService* api, ui::ISplashManager& splashManager);
   void HandlePrizes();
   void HidePage();
   Task<> ClaimNextPrize();

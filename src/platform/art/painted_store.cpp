@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include "platform/art/raster.h"
+#include "platform/storage/data_folder.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -26,7 +27,6 @@ constexpr QImage::Format KeptFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr int LongestSide = 4096;
 constexpr quint32 LongestName = 64 * 1024;
 constexpr qsizetype PixelsAlignment = 64;
-constexpr mode_t OwnerOnlyFolder = 0700;
 constexpr QLatin1Char StrayPrefix('.');
 
 struct Header {
@@ -95,17 +95,6 @@ class Descriptor {
   int _fd;
 };
 
-/// A folder of the owner's alone, made if it is missing. False when the path is a link or anything but a folder.
-bool IsOwnFolder(const QByteArray& path) {
-  struct stat found{};
-  if (::lstat(path.constData(), &found) != 0) {
-    return ::mkdir(path.constData(), OwnerOnlyFolder) == 0 ||
-           (::lstat(path.constData(), &found) == 0 && S_ISDIR(found.st_mode));
-  }
-  if (!S_ISDIR(found.st_mode) || found.st_uid != ::geteuid()) return false;
-  return (found.st_mode & 0777) == OwnerOnlyFolder || ::chmod(path.constData(), OwnerOnlyFolder) == 0;
-}
-
 /// Calls `visit` with the name and the status of each entry of the folder, without following links.
 template <class Visit>
 void EachEntry(const QString& folder, Visit visit) {
@@ -133,10 +122,10 @@ void RemoveFolder(const QString& folder) {
 PaintedStore::PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes,
                            std::chrono::steady_clock::duration keepingTime)
     : _build(build), _mostBytes(mostBytes), _keepsUntil(std::chrono::steady_clock::now() + keepingTime) {
-  if (build.isEmpty() || !IsOwnFolder(QFile::encodeName(folder))) return;
+  if (build.isEmpty() || !MakeOwnFolder(folder)) return;
   const QString own =
       folder + u'/' + QString::fromLatin1(QCryptographicHash::hash(build, QCryptographicHash::Sha1).toHex().left(16));
-  if (IsOwnFolder(QFile::encodeName(own))) _folder = own;
+  if (MakeOwnFolder(own)) _folder = own;
 }
 
 PaintedStore::~PaintedStore() {

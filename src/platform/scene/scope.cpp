@@ -26,13 +26,16 @@ std::vector<std::shared_ptr<Lifetime>> Scope::End() {
 std::shared_ptr<void> Scope::Lookup(std::type_index contract) {
   const auto found = _bindings.find(contract);
   if (found == _bindings.end()) return _parent ? _parent->Lookup(contract) : nullptr;
+  if (found->second.ReadService) return found->second.ReadService();
   if (const auto make = std::exchange(found->second.MakeService, {})) make();
   return _bindings.at(contract).Service;
 }
 
 std::shared_ptr<void> Scope::Require(std::type_index contract) {
   auto service = Lookup(contract);
-  if (!service) throw std::logic_error("No service is bound for " + boost::core::demangle(contract.name()));
+  if (!service)
+    throw std::logic_error("No service is bound for " + boost::core::demangle(contract.name()) +
+                           ", or it is not made yet");
   return service;
 }
 

@@ -29,7 +29,15 @@ class Scope {
   /// Offers a record that its users share.
   template <class Contract>
   void Bind(std::type_identity_t<std::shared_ptr<Contract>> service) {
-    _bindings[typeid(Contract)] = {std::move(service), {}};
+    _bindings[typeid(Contract)] = {std::move(service), {}, {}};
+  }
+
+  /// Offers what an owner makes later and keeps. It is read at each request, so it is absent until the owner has made
+  /// it: a `T&` asked for before then throws, and a `T*` is null.
+  template <class Contract>
+  void BindFrom(std::function<Contract*()> source) {
+    _bindings[typeid(Contract)] = {
+        nullptr, {}, [source = std::move(source)] { return std::shared_ptr<void>(std::shared_ptr<void>(), source()); }};
   }
 
   /// Makes a service, offers it under its own type and `Contracts`, and calls its `Init` if it has one.
@@ -48,7 +56,7 @@ class Scope {
   /// As `Make`, but at the first request.
   template <class Service, class... Contracts>
   void MakeLazily() {
-    const Binding lazy{nullptr, [this] { Make<Service, Contracts...>(); }};
+    const Binding lazy{nullptr, [this] { Make<Service, Contracts...>(); }, {}};
     _bindings[typeid(Service)] = lazy;
     ((_bindings[typeid(Contracts)] = lazy), ...);
   }
@@ -83,6 +91,7 @@ class Scope {
   struct Binding {
     std::shared_ptr<void> Service;
     std::function<void()> MakeService;
+    std::function<std::shared_ptr<void>()> ReadService;
   };
 
   template <class Parameter>

@@ -115,10 +115,23 @@ bool RemovePlainFile(const QString& path) {
   return errno == EISDIR && ::rmdir(name.constData()) == 0;
 }
 
+bool MakeOwnFolder(const QString& path) {
+  const QByteArray name = Native(path);
+  struct stat found{};
+  if (::lstat(name.constData(), &found) != 0) {
+    // Another process may have made it meanwhile.
+    return ::mkdir(name.constData(), OwnerOnlyFolder) == 0 ||
+           (::lstat(name.constData(), &found) == 0 && S_ISDIR(found.st_mode));
+  }
+  if (!S_ISDIR(found.st_mode) || found.st_uid != ::geteuid()) return false;
+  return (found.st_mode & 0777) == OwnerOnlyFolder || ::chmod(name.constData(), OwnerOnlyFolder) == 0;
+}
+
 DataFolder::DataFolder(const QString& path) : _path(QDir(path).absolutePath()) {
   const QString parent = QFileInfo(_path).path();
   QDir().mkpath(parent);
-  ::mkdir(Native(_path).constData(), OwnerOnlyFolder);
+  // A folder that is not ours, or no folder, shows in `IsWritable` and in what cannot be read.
+  MakeOwnFolder(_path);
 }
 
 QString DataFolder::PathOf(const QString& name) const {

@@ -30,10 +30,14 @@ std::optional<QByteArray> ReadPlainFile(const QString& path, qsizetype maxSize);
 /// Removes whatever has the name `path`, a link itself and not what it names. True when the name is gone afterwards.
 bool RemovePlainFile(const QString& path);
 
+/// Makes `path` a folder of its owner's alone: made if it is missing, and narrowed if it is ours but open to others.
+/// False when it is a link, anything but a folder, or another's.
+bool MakeOwnFolder(const QString& path);
+
 /// The folder that holds everything one player's installation keeps between runs. Files are read and written whole.
 class DataFolder : public Ambient<DataFolder> {
  public:
-  /// Creates the folder, readable by its owner only, when it is missing.
+  /// Creates the folder when it is missing, and leaves it, or an existing one of ours, to its owner alone.
   explicit DataFolder(const QString& path);
 
   const QString& Path() const { return _path; }

@@ -63,35 +63,45 @@ void WebSocketBrocker::WhenRunning(std::function<void()> step) {
 }
 
 // The game takes what the sockets bring once a frame, so a fast server would otherwise fill the memory with what waits
-// for it. Past a frame's budget messages wait as they came, which for a compressed line is small.
+// for it. Past a frame's budget messages wait as they came, which for a compressed line is small. Each costs its
+// bookkeeping as well, so that a flood of empty ones is bounded too.
 void WebSocketBrocker::Read(const QByteArray& message) {
   WatchSilence();
-  if (_backlog.empty() && _passedThisFrame < FrameBudget) return Pass(message);
-  _backlogBytes += message.size();
+  if (_backlog.empty() && WithinFrameBudget()) return Pass(message);
+  _backlogBytes += MessageCost + message.size();
   if (_backlogBytes > LargestBacklog) return Fail("The messages come faster than the game can take them");
   _backlog.push_back(message);
+  // Without frames nothing would ever take the backlog.
+  if (!FrameLoop::Exists()) PassBacklog();
+}
+
+// Without a frame loop there are no frames to spread the messages over, so none waits.
+bool WebSocketBrocker::WithinFrameBudget() const {
+  return !FrameLoop::Exists() || _passedThisFrame < FrameBudget;
 }
 
 void WebSocketBrocker::Pass(const QByteArray& message) {
   const auto bytes = _compressed ? Inflate(message, _maxMessageSize) : message;
   if (!bytes || bytes->size() > _maxMessageSize) return Fail("A message is damaged or too large");
-  if (_passedThisFrame == 0 && FrameLoop::Exists()) {
-    FrameLoop::Current().Post([this, alive = std::weak_ptr(_alive)] {
-      if (alive.expired()) return;
-      _passedThisFrame = 0;
-      PassBacklog();
-    });
+  if (FrameLoop::Exists()) {
+    if (_passedThisFrame == 0) {
+      FrameLoop::Current().Post([this, alive = std::weak_ptr(_alive)] {
+        if (alive.expired()) return;
+        _passedThisFrame = 0;
+        PassBacklog();
+      });
+    }
+    _passedThisFrame += MessageCost + bytes->size();
   }
-  _passedThisFrame += bytes->size();
   OnMessage.Dispatch(QString::fromUtf8(*bytes));
 }
 
 void WebSocketBrocker::PassBacklog() {
   const std::weak_ptr alive = _alive;
-  while (!_backlog.empty() && _passedThisFrame < FrameBudget && !_disposed) {
+  while (!_backlog.empty() && WithinFrameBudget() && !_disposed) {
     const QByteArray message = std::move(_backlog.front());
     _backlog.pop_front();
-    _backlogBytes -= message.size();
+    _backlogBytes -= MessageCost + message.size();
     Pass(message);
     if (alive.expired()) return;  // A listener may end us.
   }

@@ -29,6 +29,8 @@ class WebSocketBrocker {
   static constexpr qsizetype FrameBudget = 1024 * 1024;
   /// What may wait for later frames, as it came. A server that sends faster than the game reads is cut off.
   static constexpr qsizetype LargestBacklog = 4 * 1024 * 1024;
+  /// What a message counts for beside its bytes, in the frame's budget and in the backlog: its bookkeeping.
+  static constexpr qsizetype MessageCost = 64;
 
   /// The header "Compressed" = "true" makes every message raw DEFLATE in binary frames, in both directions. A message
   /// longer than `maxMessageSize`, on the wire or inflated, ends the connection.
@@ -55,6 +57,7 @@ class WebSocketBrocker {
   void Read(const QByteArray& message);
   void Pass(const QByteArray& message);
   void PassBacklog();
+  bool WithinFrameBudget() const;
   void Write(const QString& text);
   void WatchSilence();
   void Fail(const char* reason);
@@ -62,7 +65,7 @@ class WebSocketBrocker {
   HttpHeaders _headers;
   qsizetype _maxMessageSize;
   bool _compressed;
-  /// Inflated bytes handed on since the last frame began.
+  /// What has been handed on since the last frame began: inflated bytes and each message's cost.
   qsizetype _passedThisFrame = 0;
   std::deque<QByteArray> _backlog;
   qsizetype _backlogBytes = 0;

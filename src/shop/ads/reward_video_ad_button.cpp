@@ -27,11 +27,11 @@ Task<Answer> NoneOnFailure(Task<Answer> call) {
 
 }  // namespace
 
-void RewardVideoAdButton::InjectDependencies(IAdController& adController, realtime::NetworkInstaller& networkInstaller,
+void RewardVideoAdButton::InjectDependencies(IAdController& adController, backend::ClientApiService& api,
                                              session::InitDataStore& initData, ui::ISplashManager& splashManager,
                                              ui::IDialogManager& dialogManager, session::Wallet& wallet) {
   _adController = &adController;
-  _api = &networkInstaller.Api();
+  _api = &api;
   _initData = &initData;
   _splashManager = &splashManager;
   _dialogManager = &dialogManager;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
 #include "shop/ads/ad_controller.h"
@@ -20,9 +20,9 @@ class RewardVideoAdButton : public ui::CustomButton {
   ZELMORA_REFERENCE(zelmora::ui::NumericExclamationMark, countBadge)
 
  private:
-  void InjectDependencies(IAdController& adController, realtime::NetworkInstaller& networkInstaller,
-                          session::InitDataStore& initData, ui::ISplashManager& splashManager,
-                          ui::IDialogManager& dialogManager, session::Wallet& wallet);
+  void InjectDependencies(IAdController& adController, backend::ClientApiService& api, session::InitDataStore& initData,
+                          ui::ISplashManager& splashManager, ui::IDialogManager& dialogManager,
+                          session::Wallet& wallet);
   void Awake() override;
 
   [[nodiscard]] records::DailyAdsDto AdData() const;

@@ -15,11 +15,11 @@ constexpr auto SpecialEffectDelay = 1s;
 
 }  // namespace
 
-void CelebrationDialog::Init(ui::IDialogManager& dialogManager, realtime::NetworkInstaller& network,
+void CelebrationDialog::Init(ui::IDialogManager& dialogManager, realtime::ServerServices* calls,
                              session::ILeaguesIconContainer& leagueIcons, session::InitDataStore& initData,
                              session::Wallet& wallet, ui::ISplashManager& splashManager) {
   _dialogManager = &dialogManager;
-  _serverServices = network.ServerServices();
+  _serverServices = calls;
   _leaguesIconContainer = &leagueIcons;
   _initData = &initData;
   _wallet = &wallet;

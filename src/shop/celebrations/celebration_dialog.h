@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "realtime/calls/server_services.h"
 #include "session/catalogues/picture_catalogues.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
@@ -34,7 +34,7 @@ class CelebrationDialog : public ui::Dialog {
   Task<> OnBeforeShow(ui::IBeforeShowData data) override;
 
  private:
-  void Init(ui::IDialogManager& dialogManager, realtime::NetworkInstaller& network,
+  void Init(ui::IDialogManager& dialogManager, realtime::ServerServices* calls,
             session::ILeaguesIconContainer& leagueIcons, session::InitDataStore& initData, session::Wallet& wallet,
             ui::ISplashManager& splashManager);
   void Celebrate();

@@ -14,9 +14,9 @@ constexpr auto TimeBetweenLocks = 50ms;
 
 }  // namespace
 
-void UnlockablesDialog::Init(realtime::NetworkInstaller& network, ui::IDialogManager& dialogManager,
+void UnlockablesDialog::Init(realtime::ServerServices* calls, ui::IDialogManager& dialogManager,
                              session::IAvatarContainer& avatars, table::ICardsFactory& cardsFactory) {
-  _serverServices = network.ServerServices();
+  _serverServices = calls;
   _dialogManager = &dialogManager;
   _avatarContainer = &avatars;
   _cardsFactory = &cardsFactory;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "realtime/calls/server_services.h"
 #include "session/catalogues/picture_catalogues.h"
 #include "shop/celebrations/unlock_pages.h"
 #include "table/cards/cards_factory.h"
@@ -33,7 +33,7 @@ class UnlockablesDialog : public ui::Dialog {
   Task<> OnBeforeShow(ui::IBeforeShowData data) override;
 
  private:
-  void Init(realtime::NetworkInstaller& network, ui::IDialogManager& dialogManager, session::IAvatarContainer& avatars,
+  void Init(realtime::ServerServices* calls, ui::IDialogManager& dialogManager, session::IAvatarContainer& avatars,
             table::ICardsFactory& cardsFactory);
   void ShowUnlockedItems();
   [[nodiscard]] QString SpriteOf(const records::CelebrateMeta& prize) const;

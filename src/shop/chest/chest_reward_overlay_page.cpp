@@ -25,8 +25,8 @@ int AmountOf(const records::UserPrizeViewModel& prize, records::PrizeMetaTypes k
 
 }  // namespace
 
-void ChestRewardOverlayPage::Init(realtime::NetworkInstaller& network, ui::ISplashManager& splashManager) {
-  _clientApiService = &network.Api();
+void ChestRewardOverlayPage::Init(backend::ClientApiService& api, ui::ISplashManager& splashManager) {
+  _clientApiService = &api;
   _splashManager = &splashManager;
   _clickToOpenChestButton->OnButtonClicked.Subscribe(this, &ChestRewardOverlayPage::OpenChest);
   _claimButton->OnButtonClicked.Subscribe(this, &ChestRewardOverlayPage::Claim);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "table/effects/particle_collection.h"
 #include "ui/currency/splash_manager.h"
 #include "ui/pages/overlay_page.h"
@@ -40,7 +40,7 @@ class ChestRewardOverlayPage : public ui::OverlayPage {
   void OpenTab(int tabNumber, ui::IPageData pageData) override;
 
  private:
-  void Init(realtime::NetworkInstaller& network, ui::ISplashManager& splashManager);
+  void Init(backend::ClientApiService& api, ui::ISplashManager& splashManager);
   /// The one with the smallest id, or null.
   [[nodiscard]] const records::UserPrizeViewModel* CurrentPrize() const;
   void Intro();

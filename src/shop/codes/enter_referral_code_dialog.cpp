@@ -14,11 +14,11 @@ namespace {
 const QString ReferralError = u"Alert/FailedOperation"_s;
 }  // namespace
 
-void EnterReferralCodeDialog::Init(realtime::NetworkInstaller& networkInstaller, session::InitDataStore& initData,
+void EnterReferralCodeDialog::Init(backend::ClientApiService& api, session::InitDataStore& initData,
                                    ui::IDialogManager& dialogManager, session::IAnalyticsManager& analyticsManager,
                                    session::Wallet& wallet, ui::ITouchBlock& touchBlock,
                                    ui::ISplashManager& splashManager, ui::IPagesManager& pagesManager) {
-  _api = &networkInstaller.Api();
+  _api = &api;
   _initData = &initData;
   _dialogManager = &dialogManager;
   _analyticsManager = &analyticsManager;

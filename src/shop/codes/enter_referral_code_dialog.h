@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
@@ -28,9 +28,9 @@ class EnterReferralCodeDialog : public ui::Dialog {
   [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::EnterReferralCode; }
 
  private:
-  void Init(realtime::NetworkInstaller& networkInstaller, session::InitDataStore& initData,
-            ui::IDialogManager& dialogManager, session::IAnalyticsManager& analyticsManager, session::Wallet& wallet,
-            ui::ITouchBlock& touchBlock, ui::ISplashManager& splashManager, ui::IPagesManager& pagesManager);
+  void Init(backend::ClientApiService& api, session::InitDataStore& initData, ui::IDialogManager& dialogManager,
+            session::IAnalyticsManager& analyticsManager, session::Wallet& wallet, ui::ITouchBlock& touchBlock,
+            ui::ISplashManager& splashManager, ui::IPagesManager& pagesManager);
   Task<> SendReferralCode();
   Task<> Consume(QString code, CancellationToken cancel);
   void Book(int offerId, const records::FreeCoinConsumResult& result);

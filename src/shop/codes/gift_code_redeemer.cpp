@@ -12,10 +12,9 @@ namespace {
 const QString GiftCodeError = u"ExceptionError"_s;
 }  // namespace
 
-void GiftCodeRedeemer::Init(realtime::NetworkInstaller& networkInstaller, session::Wallet& wallet,
-                            ui::IDialogManager& dialogManager, ui::ISplashManager& splashManager,
-                            ui::ITouchBlock& touchBlock) {
-  _api = &networkInstaller.Api();
+void GiftCodeRedeemer::Init(backend::ClientApiService& api, session::Wallet& wallet, ui::IDialogManager& dialogManager,
+                            ui::ISplashManager& splashManager, ui::ITouchBlock& touchBlock) {
+  _api = &api;
   _wallet = &wallet;
   _dialogManager = &dialogManager;
   _splashManager = &splashManager;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/wallet/wallet.h"
 #include "ui/blocker/touch_block.h"
 #include "ui/currency/splash_manager.h"
@@ -22,7 +22,7 @@ class GiftCodeRedeemer : public core::CommonUIBehaviour {
   Event<bool> AfterRedeemedActionEvent;
 
  private:
-  void Init(realtime::NetworkInstaller& networkInstaller, session::Wallet& wallet, ui::IDialogManager& dialogManager,
+  void Init(backend::ClientApiService& api, session::Wallet& wallet, ui::IDialogManager& dialogManager,
             ui::ISplashManager& splashManager, ui::ITouchBlock& touchBlock);
   Task<> UseGiftCode();
   Task<> Redeem(QString code, CancellationToken cancel);

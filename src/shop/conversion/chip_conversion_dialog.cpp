@@ -11,11 +11,11 @@
 
 namespace zelmora::shop {
 
-void ChipConversionDialog::Init(realtime::NetworkInstaller& networkInstaller, ui::IDialogManager& dialogManager,
+void ChipConversionDialog::Init(backend::ClientApiService& api, ui::IDialogManager& dialogManager,
                                 session::Wallet& wallet, ui::IMainMenuHeader& mainMenuHeader,
                                 ui::IPagesManager& pagesManager, ui::ISplashManager& splashManager,
                                 ui::ITouchBlock& touchBlock) {
-  _api = &networkInstaller.Api();
+  _api = &api;
   _dialogManager = &dialogManager;
   _wallet = &wallet;
   _mainMenuHeader = &mainMenuHeader;

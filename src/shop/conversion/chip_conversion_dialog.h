@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "records/purchase.h"
 #include "session/wallet/wallet.h"
 #include "shop/conversion/chip_fx.h"
@@ -29,7 +29,7 @@ class ChipConversionDialog : public ui::Dialog {
   Task<> OnAfterShow(ui::IAfterShowData data) override;
 
  private:
-  void Init(realtime::NetworkInstaller& networkInstaller, ui::IDialogManager& dialogManager, session::Wallet& wallet,
+  void Init(backend::ClientApiService& api, ui::IDialogManager& dialogManager, session::Wallet& wallet,
             ui::IMainMenuHeader& mainMenuHeader, ui::IPagesManager& pagesManager, ui::ISplashManager& splashManager,
             ui::ITouchBlock& touchBlock);
   Task<> ConfirmConversion();

@@ -20,8 +20,8 @@ constexpr auto StayAfterReward = 1500ms;
 
 }  // namespace
 
-void DailyRewardOverlayPage::Init(realtime::NetworkInstaller& network, ui::ISplashManager& splashManager) {
-  _clientApiService = &network.Api();
+void DailyRewardOverlayPage::Init(backend::ClientApiService& api, ui::ISplashManager& splashManager) {
+  _clientApiService = &api;
   _splashManager = &splashManager;
   _userDailyReward = _initData->GameInitData()->UserDailyReward;
   _infoButton->OnButtonClicked.Subscribe(this, &DailyRewardOverlayPage::ShowInfo);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "shop/daily/daily_reward_card_item.h"
 #include "ui/currency/splash_manager.h"
 #include "ui/pages/overlay_page.h"
@@ -27,7 +27,7 @@ class DailyRewardOverlayPage : public ui::OverlayPage {
   void OpenTab(int tabNumber, ui::IPageData pageData) override;
 
  private:
-  void Init(realtime::NetworkInstaller& network, ui::ISplashManager& splashManager);
+  void Init(backend::ClientApiService& api, ui::ISplashManager& splashManager);
   void Deal();
   void ResetCards();
   [[nodiscard]] int PrizeOf(records::DailySuit suit) const;

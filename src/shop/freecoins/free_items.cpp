@@ -21,11 +21,11 @@ void ShopFreeItem_InviteFriends::ClickedAction() {
 }
 
 void ShopFreeItem_FollowInstagram::Inject(ui::ITouchBlock& touchBlock, ui::ISplashManager& splashManager,
-                                          realtime::NetworkInstaller& network, session::IAnalyticsManager& analytics,
+                                          backend::ClientApiService& api, session::IAnalyticsManager& analytics,
                                           core::IRegionDetection& region, session::Wallet& wallet) {
   _touchBlock = &touchBlock;
   _splashManager = &splashManager;
-  _api = &network.Api();
+  _api = &api;
   _analyticsManager = &analytics;
   _regionDetection = &region;
   _wallet = &wallet;

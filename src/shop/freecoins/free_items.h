@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/api/client_api_service.h"
 #include "core/region/region_detection.h"
-#include "realtime/owner/network_installer.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/wallet/wallet.h"
 #include "shop/freecoins/free_coin_item.h"
@@ -38,7 +38,7 @@ class ShopFreeItem_FollowInstagram : public FreeCoinItem {
   [[nodiscard]] records::FreeCoinType GetItemType() const override { return records::FreeCoinType::Instagram; }
 
  private:
-  void Inject(ui::ITouchBlock& touchBlock, ui::ISplashManager& splashManager, realtime::NetworkInstaller& network,
+  void Inject(ui::ITouchBlock& touchBlock, ui::ISplashManager& splashManager, backend::ClientApiService& api,
               session::IAnalyticsManager& analytics, core::IRegionDetection& region, session::Wallet& wallet);
   void ClickedAction() override { Follow(); }
   Task<> Follow();

@@ -24,10 +24,10 @@ void PurchaseManager::Trace(QStringView pattern, const Args&... args) const {
   LogPurchase(u"[IAP manager={0} operation={1}] {2}", _instanceNumber, _operation, Format(pattern, args...));
 }
 
-void PurchaseManager::Init(core::IMultiBuildConfig& multiBuildConfig, realtime::NetworkInstaller& networkInstaller) {
+void PurchaseManager::Init(core::IMultiBuildConfig& multiBuildConfig, realtime::ServerServices* calls) {
   if (const auto* market = multiBuildConfig.GetCurrentConfig()) _market = *market;
   _marketType = multiBuildConfig.GetCurrentMarketType();
-  _networkInstaller = &networkInstaller;
+  _calls = calls;
 
   Stage::Current().Quitting.Subscribe(this, &PurchaseManager::Dispose);
   Stage::Current().PauseChanged.Subscribe(this, [this](bool paused) {
@@ -54,7 +54,7 @@ Task<bool> PurchaseManager::Initialize() {
 
 Task<bool> PurchaseManager::InitializeHandler() {
   try {
-    const auto payload = co_await _handler.Init(_market.StoreKey, _networkInstaller);
+    const auto payload = co_await _handler.Init(_market.StoreKey, _calls);
     _initialized = payload.IsSuccess;
     _handlerStatus = payload.Status;
     core::Logger::Log(Format(u"Purchase Handler Initialization: {0} || Status: {1}", _initialized, _handlerStatus));

@@ -14,7 +14,7 @@ class PurchaseManager : public Owner {
  public:
   ~PurchaseManager() override { Dispose(); }
 
-  void Init(core::IMultiBuildConfig& multiBuildConfig, realtime::NetworkInstaller& networkInstaller);
+  void Init(core::IMultiBuildConfig& multiBuildConfig, realtime::ServerServices* calls);
 
   Task<PurchaseFinishModel> Buy(BuyRequestModel buyRequest);
   Task<bool> HasPendingPurchases();
@@ -45,7 +45,7 @@ class PurchaseManager : public Owner {
   IPurchaseHandler _handler{Device::Current().Billing()};
   core::MarketType _marketType{};
   core::PlatformConfig _market;
-  realtime::NetworkInstaller* _networkInstaller = nullptr;
+  realtime::ServerServices* _calls = nullptr;
   bool _initialized = false;
   PurchaseHandlerStatus _handlerStatus = PurchaseHandlerStatus::Connected;
   std::optional<Task<bool>> _initialization;

@@ -77,8 +77,8 @@ void StorePurchaseHandler::Follow(RecordSlot& slot, const QString& kind, Event<S
   }));
 }
 
-Task<PurchaseHandlerInitPayload> StorePurchaseHandler::Init(QString key, realtime::NetworkInstaller* networkInstaller) {
-  _serverServices = networkInstaller->ServerServices();
+Task<PurchaseHandlerInitPayload> StorePurchaseHandler::Init(QString key, realtime::ServerServices* calls) {
+  _serverServices = calls;
   const auto answer = _init.Open();
   LogBilling(u"Init requested");
   _billing.Connect(key);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/device/commerce_services.h"
-#include "realtime/owner/network_installer.h"
+#include "realtime/calls/server_services.h"
 #include "shop/purchase/purchase_models.h"
 
 namespace zelmora::shop {
@@ -16,7 +16,7 @@ class StorePurchaseHandler : public Owner {
 
   explicit StorePurchaseHandler(IBillingService& billing);
 
-  Task<PurchaseHandlerInitPayload> Init(QString key, realtime::NetworkInstaller* networkInstaller);
+  Task<PurchaseHandlerInitPayload> Init(QString key, realtime::ServerServices* calls);
   /// No list at all when the store could not be asked.
   Task<PendingPurchases> GetPendingPurchases();
   Task<BuyResponseModel> Buy(BuyRequestModel product);

@@ -14,8 +14,8 @@ constexpr auto StayAfterSpin = 1000ms;
 
 }  // namespace
 
-void WOFOverlayPage::Init(realtime::NetworkInstaller& network, ui::ISplashManager& splashManager) {
-  _clientApiService = &network.Api();
+void WOFOverlayPage::Init(backend::ClientApiService& api, ui::ISplashManager& splashManager) {
+  _clientApiService = &api;
   _splashManager = &splashManager;
   _spinButton->OnButtonClicked.Subscribe(this, &WOFOverlayPage::Spin);
 }

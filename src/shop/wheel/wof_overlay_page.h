@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "shop/wheel/wheel_of_fortune_object.h"
 #include "ui/currency/splash_manager.h"
 #include "ui/pages/overlay_page.h"
@@ -24,7 +24,7 @@ class WOFOverlayPage : public ui::OverlayPage {
   void stopped();
 
  private:
-  void Init(realtime::NetworkInstaller& network, ui::ISplashManager& splashManager);
+  void Init(backend::ClientApiService& api, ui::ISplashManager& splashManager);
   Task<> Spin();
   Task<> Consume(int prizeItemIndex, CancellationToken cancel);
   Task<> SpinFinished(int prize);

@@ -6,16 +6,16 @@
 
 namespace zelmora::social {
 
-void AccountRecovery::Init(realtime::NetworkInstaller& network, session::IAnalyticsManager& analytics,
+void AccountRecovery::Init(backend::ClientApiService& api, session::IAnalyticsManager& analytics,
                            ui::IDialogManager& dialogManager, core::SceneManager& sceneManager) {
-  _networkInstaller = &network;
+  _api = &api;
   _analyticsManager = &analytics;
   _dialogManager = &dialogManager;
   _sceneManager = &sceneManager;
 }
 
 Task<> AccountRecovery::Recover(records::RecoveryMethod method, QString address, QString code) {
-  co_await _networkInstaller->Api().Auth().RecoveryVerifyAsync(address, method, code, core::UserUUID::UUID());
+  co_await _api->Auth().RecoveryVerifyAsync(address, method, code, core::UserUUID::UUID());
   SyncAccountComplete();
   _analyticsManager->AccountRecoverVerified(method);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/api/client_api_service.h"
 #include "core/scenes/scene_manager.h"
-#include "realtime/owner/network_installer.h"
 #include "session/analytics/analytics_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -11,8 +11,8 @@ namespace zelmora::social {
 /// at any moment, and the game must then start afresh even if the player has stopped waiting and left the menu.
 class AccountRecovery : public Owner {
  public:
-  void Init(realtime::NetworkInstaller& network, session::IAnalyticsManager& analytics,
-            ui::IDialogManager& dialogManager, core::SceneManager& sceneManager);
+  void Init(backend::ClientApiService& api, session::IAnalyticsManager& analytics, ui::IDialogManager& dialogManager,
+            core::SceneManager& sceneManager);
 
   /// Signs in with the code, forgets everything stored and goes to the intro. A failure deletes nothing.
   Task<> Recover(records::RecoveryMethod method, QString address, QString code);
@@ -20,7 +20,7 @@ class AccountRecovery : public Owner {
  private:
   void SyncAccountComplete();
 
-  realtime::NetworkInstaller* _networkInstaller = nullptr;
+  backend::ClientApiService* _api = nullptr;
   session::IAnalyticsManager* _analyticsManager = nullptr;
   ui::IDialogManager* _dialogManager = nullptr;
   core::SceneManager* _sceneManager = nullptr;

@@ -13,12 +13,12 @@ using ui::DialogType;
 
 void ProfileRestoreAccountHandler::Init(records::UserDto& user, session::IAnalyticsManager& analytics,
                                         ui::IDialogManager& dialogManager, ui::ITouchBlock& touchBlock,
-                                        realtime::NetworkInstaller& network, AccountRecovery& recovery) {
+                                        backend::ClientApiService& api, AccountRecovery& recovery) {
   _userDto = &user;
   _analyticsManager = &analytics;
   _dialogManager = &dialogManager;
   _touchBlock = &touchBlock;
-  _clientApiService = &network.Api();
+  _clientApiService = &api;
   _recovery = &recovery;
   _restoreAccountButton->OnButtonClicked.Subscribe(this, &ProfileRestoreAccountHandler::OnRestoreClicked);
   core::SignalManager::Get<core::OnAccountSyncedSignal>().AddListener(this,

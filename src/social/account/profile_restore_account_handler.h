@@ -23,7 +23,7 @@ class ProfileRestoreAccountHandler : public core::CommonUIBehaviour {
 
  private:
   void Init(records::UserDto& user, session::IAnalyticsManager& analytics, ui::IDialogManager& dialogManager,
-            ui::ITouchBlock& touchBlock, realtime::NetworkInstaller& network, AccountRecovery& recovery);
+            ui::ITouchBlock& touchBlock, backend::ClientApiService& api, AccountRecovery& recovery);
   void OnRestoreClicked();
   void ShowChooseRecoveryMethodDialog();
   void RecoverWith(const AddressKind* kind);

@@ -36,12 +36,12 @@ SyncSection_Logic::SyncSection_Logic(const AddressKind& kind, SyncSection_View& 
 }
 
 void SyncSection_Logic::Init(session::IAnalyticsManager& analytics, records::UserDto& user, ui::ITouchBlock& touchBlock,
-                             ui::IDialogManager& dialogManager, realtime::NetworkInstaller& network) {
+                             ui::IDialogManager& dialogManager, backend::ClientApiService& api) {
   _analyticsManager = &analytics;
   _userDto = &user;
   _touchBlock = &touchBlock;
   _dialogManager = &dialogManager;
-  _clientApiService = &network.Api();
+  _clientApiService = &api;
 }
 
 core::TextPref SyncSection_Logic::RequestedLinkedAddress() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/analytics/analytics_manager.h"
 #include "social/account/address_kind.h"
 #include "social/account/sync_section_view.h"
@@ -17,7 +17,7 @@ class SyncSection_Logic : public Owner {
   SyncSection_Logic(const AddressKind& kind, SyncSection_View& view);
 
   void Init(session::IAnalyticsManager& analytics, records::UserDto& user, ui::ITouchBlock& touchBlock,
-            ui::IDialogManager& dialogManager, realtime::NetworkInstaller& network);
+            ui::IDialogManager& dialogManager, backend::ClientApiService& api);
 
   /// Shows the current state with an empty input, and keeps the countdown running while a code is awaited.
   void InitialCheck();

@@ -19,9 +19,9 @@ std::optional<QString> ObjectionTo(const QString& text, const records::UserDto& 
 
 }  // namespace
 
-void SearchFriendsDialog::Init(realtime::NetworkInstaller& network, ui::ITouchBlock& touchBlock,
+void SearchFriendsDialog::Init(backend::ClientApiService& api, ui::ITouchBlock& touchBlock,
                                session::InitDataStore& initData, ui::IDialogManager& dialogManager) {
-  _clientApiService = &network.Api();
+  _clientApiService = &api;
   _touchBlock = &touchBlock;
   _initData = &initData;
   _dialogManager = &dialogManager;

@@ -4,7 +4,7 @@
 
 #include <QQuickItem>
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/store/init_data_store.h"
 #include "social/friends/pwf_friend_item.h"
 #include "ui/blocker/touch_block.h"
@@ -34,7 +34,7 @@ class SearchFriendsDialog : public ui::Dialog {
   void Close() override;
 
  private:
-  void Init(realtime::NetworkInstaller& network, ui::ITouchBlock& touchBlock, session::InitDataStore& initData,
+  void Init(backend::ClientApiService& api, ui::ITouchBlock& touchBlock, session::InitDataStore& initData,
             ui::IDialogManager& dialogManager);
   void ConfirmButtonInteractable(const QString& text);
   Task<> ConfirmButtonClicked();

@@ -2,12 +2,11 @@
 
 namespace zelmora::social {
 
-void InvitationExclamationMark::Init(realtime::NetworkInstaller& network) {
+void InvitationExclamationMark::Init(realtime::EventSocketListeners& pushes, backend::ClientApiService& api) {
   HideExclamationMark();
-  auto& pushes = *network.EventSocketListeners();
   pushes.OnNewInvitationReceived.Subscribe(this, [this](const auto&) { OnPush(true); });
   pushes.OnInvitationListChanged.Subscribe(this, [this](const auto& invitations) { OnPush(!invitations.empty()); });
-  AskServer(&network.Api()).IgnoreFailure();
+  AskServer(&api).IgnoreFailure();
 }
 
 Task<> InvitationExclamationMark::AskServer(backend::ApiServices* api) {

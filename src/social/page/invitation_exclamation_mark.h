@@ -2,8 +2,9 @@
 
 #include <QQuickItem>
 
+#include "backend/api/client_api_service.h"
 #include "core/behaviour/exclamation_mark_base.h"
-#include "realtime/owner/network_installer.h"
+#include "realtime/events/event_socket_listeners.h"
 
 namespace zelmora::social {
 
@@ -13,7 +14,7 @@ class InvitationExclamationMark : public core::ExclamationMark_Base {
   QML_ELEMENT
 
  private:
-  void Init(realtime::NetworkInstaller& network);
+  void Init(realtime::EventSocketListeners& pushes, backend::ClientApiService& api);
   Task<> AskServer(backend::ApiServices* api);
   void OnPush(bool hasInvitations);
 

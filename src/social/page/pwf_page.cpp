@@ -16,9 +16,8 @@ void OpenJoinTab() {
 
 }  // namespace
 
-void PwfPage::Init(realtime::NetworkInstaller& network, ui::IDialogManager& dialogManager) {
+void PwfPage::Init(realtime::EventSocketListeners& pushes, ui::IDialogManager& dialogManager) {
   _dialogManager = &dialogManager;
-  auto& pushes = *network.EventSocketListeners();
   pushes.OnNewInvitationReceived.Subscribe(this, [this](const auto& invitation) {
     if (!_joinRoomTab->IsActive()) AnnounceInvitation(invitation);
   });

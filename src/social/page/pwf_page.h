@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "realtime/events/event_socket_listeners.h"
 #include "social/rooms/pwf_join_room_tab.h"
 #include "ui/pages/page.h"
 #include "ui/pages/tab_button.h"
@@ -19,7 +20,7 @@ class PwfPage : public ui::Page {
   [[nodiscard]] ui::PageType GetPageType() const override { return ui::PageType::PlayWithFriends; }
 
  private:
-  void Init(realtime::NetworkInstaller& network, ui::IDialogManager& dialogManager);
+  void Init(realtime::EventSocketListeners& pushes, ui::IDialogManager& dialogManager);
   void AnnounceInvitation(const records::FriendlyMatchInvitationVM& invitation);
 
   Injection _injection{this, &PwfPage::Init};

@@ -13,11 +13,11 @@ namespace zelmora::social {
 using ui::DialogShow;
 
 void UserInfoProfile::Init(session::InitDataStore& initData, ui::ITouchBlock& touchBlock,
-                           ui::IDialogManager& dialogManager, realtime::NetworkInstaller& network) {
+                           ui::IDialogManager& dialogManager, backend::ClientApiService& api) {
   _initData = &initData;
   _touchBlock = &touchBlock;
   _dialogManager = &dialogManager;
-  _clientApiService = &network.Api();
+  _clientApiService = &api;
 }
 
 void UserInfoProfile::Awake() {

@@ -2,7 +2,7 @@
 
 #include <QQuickItem>
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/store/init_data_store.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/blocker/touch_block.h"
@@ -33,7 +33,7 @@ class UserInfoProfile : public core::CommonUIBehaviour {
 
  private:
   void Init(session::InitDataStore& initData, ui::ITouchBlock& touchBlock, ui::IDialogManager& dialogManager,
-            realtime::NetworkInstaller& network);
+            backend::ClientApiService& api);
   void Awake() override;
   [[nodiscard]] int RemainingChanges() const;
   void SetEditMode(bool editing);

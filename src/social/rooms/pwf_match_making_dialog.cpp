@@ -29,7 +29,7 @@ Task<> PwfMatchMakingDialog::ProcessMatchMaking(ui::IAfterShowData data) {
 }
 
 Task<> PwfMatchMakingDialog::RequestRoom(FriendlyMatchMakingShowData request, CancellationToken cancel) {
-  auto& matchmaking = *_networkInstaller->MatchmakingManager();
+  auto& matchmaking = *_matchmaking;
   const auto answer = request.IsRoomCreator
                           ? matchmaking.RequestFriendlyMatch(request.InvitedFriendsId, request.RoundCount)
                           : matchmaking.JoinFriendlyMatch(request.MatchToken);
@@ -45,7 +45,7 @@ Task<> PwfMatchMakingDialog::RequestRoom(FriendlyMatchMakingShowData request, Ca
 // and that closes the window.
 Task<> PwfMatchMakingDialog::OnRoomExpired() {
   co_await Delay(std::chrono::duration_cast<Duration>(_invitation.ExpireAtUtc - core::TimeHandler::UtcNow()), Token());
-  if (!_networkInstaller->MatchmakingManager()->HasFoundTable()) Close();
+  if (!_matchmaking->HasFoundTable()) Close();
 }
 
 void PwfMatchMakingDialog::ShareButtonClicked() {

@@ -70,7 +70,7 @@ EndGameDialog {
             }
             Picture {
                 id: emblem
-                objectName: "Emblem"
+                objectName: "ResultEmblem"
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: "seats/emblem_" + (dialog.isWin ? "win" : "lose") + (dialog.isGoFish ? "_sea" : "")
                 color: bouncer.visible ? "transparent" : "white"
@@ -81,7 +81,7 @@ EndGameDialog {
                 // A won emblem swells gently once it has landed.
                 SpriteBouncer {
                     id: bouncer
-                    objectName: "EmblemSwell"
+                    objectName: "SwellingEmblem"
                     anchors.fill: parent
                     visible: dialog.isWin && panel.opened
                     bouncedScale: 1.06

@@ -21,8 +21,8 @@ constexpr std::array<std::array<int, TableSeats>, TableSeats> SeatOrders{
 
 }  // namespace
 
-void MatchMakingDialog::Init(realtime::NetworkInstaller& networkInstaller, session::InitDataStore& initData) {
-  _networkInstaller = &networkInstaller;
+void MatchMakingDialog::Init(realtime::MatchmakingManager& matchmaking, session::InitDataStore& initData) {
+  _matchmaking = &matchmaking;
   _initData = &initData;
 }
 
@@ -39,7 +39,7 @@ Task<> MatchMakingDialog::OnAfterShow(IAfterShowData data) {
     avatar->ShowRandomAvatar();
     avatar->SetInitalName(localization::GameLocalization::Translate(u"Dialog/MatchMaking/UnknownPlayer"_s));
   }
-  auto& matchmaking = *_networkInstaller->MatchmakingManager();
+  auto& matchmaking = *_matchmaking;
   matchmaking.OnNewParticipantJoinedTheMatch.Subscribe(this, &MatchMakingDialog::NewParticipantJoinedTheMatch);
   matchmaking.OnOldParticipantLeftTheMatch.Subscribe(this, &MatchMakingDialog::OldParticipantLeftTheMatch);
   matchmaking.OnTrackerEnd.Subscribe(this, &MatchMakingDialog::OnTrackerEnd);
@@ -65,7 +65,7 @@ Task<> MatchMakingDialog::ProcessMatchMaking(IAfterShowData data) {
 
 Task<> MatchMakingDialog::RequestMatch(int roomId, CancellationToken cancel) {
   co_await Delay(RequestDelay, CancellationSource(cancel, Token()).Token());
-  OnRequestAnswered(co_await WithCancellation(_networkInstaller->MatchmakingManager()->RequestMatch(roomId), cancel));
+  OnRequestAnswered(co_await WithCancellation(_matchmaking->RequestMatch(roomId), cancel));
 }
 
 void MatchMakingDialog::OnRequestAnswered(QString trackerId) {

@@ -5,7 +5,7 @@
 
 #include <QQuickItem>
 
-#include "realtime/owner/network_installer.h"
+#include "realtime/matchmaking/matchmaking_manager.h"
 #include "records/matchmaking.h"
 #include "session/store/init_data_store.h"
 #include "ui/avatars/match_making_remaining_time_handler.h"
@@ -58,10 +58,10 @@ class MatchMakingDialog : public Dialog {
   [[nodiscard]] const QString& TrackerId() const { return _trackerId; }
 
   session::InitDataStore* _initData = nullptr;
-  realtime::NetworkInstaller* _networkInstaller = nullptr;
+  realtime::MatchmakingManager* _matchmaking = nullptr;
 
  private:
-  void Init(realtime::NetworkInstaller& networkInstaller, session::InitDataStore& initData);
+  void Init(realtime::MatchmakingManager& matchmaking, session::InitDataStore& initData);
   Task<> RequestMatch(int roomId, CancellationToken cancel);
   void SetupAvatars(int localPlayerIndex);
   void NewParticipantJoinedTheMatch(const records::MatchParticipant& participant);

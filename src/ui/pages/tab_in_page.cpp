@@ -41,12 +41,11 @@ TabInPage::TabInPage(QQuickItem* parent) : CommonUIBehaviour(parent) {
   setVisible(false);
 }
 
-void TabInPage::Init(realtime::NetworkInstaller& networkInstaller, ITouchBlock& touchBlock,
-                     session::InitDataStore& initData, IDialogManager& dialogManager, IMainMenuHeader& mainMenuHeader,
-                     IPagesManager& pagesManager, session::IAnalyticsManager& analyticsManager,
-                     ISplashManager& splashManager, session::Wallet& wallet) {
-  _networkInstaller = &networkInstaller;
-  _clientApiService = networkInstaller.ClientApiService();
+void TabInPage::Init(backend::ClientApiService* api, ITouchBlock& touchBlock, session::InitDataStore& initData,
+                     IDialogManager& dialogManager, IMainMenuHeader& mainMenuHeader, IPagesManager& pagesManager,
+                     session::IAnalyticsManager& analyticsManager, ISplashManager& splashManager,
+                     session::Wallet& wallet) {
+  _clientApiService = api;
   _touchBlock = &touchBlock;
   _initData = &initData;
   _dialogManager = &dialogManager;

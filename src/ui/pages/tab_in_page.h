@@ -5,7 +5,6 @@
 #include <QQuickItem>
 
 #include "backend/api/client_api_service.h"
-#include "realtime/owner/network_installer.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
@@ -50,7 +49,6 @@ class TabInPage : public core::CommonUIBehaviour {
   /// Buys the item unless it is owned, and equips it. False when that was cancelled, or failed with a message.
   Task<bool> ItemSelected(int itemId);
 
-  realtime::NetworkInstaller* _networkInstaller = nullptr;
   backend::ClientApiService* _clientApiService = nullptr;
   ITouchBlock* _touchBlock = nullptr;
   session::InitDataStore* _initData = nullptr;
@@ -62,7 +60,7 @@ class TabInPage : public core::CommonUIBehaviour {
   session::Wallet* _wallet = nullptr;
 
  private:
-  void Init(realtime::NetworkInstaller& networkInstaller, ITouchBlock& touchBlock, session::InitDataStore& initData,
+  void Init(backend::ClientApiService* api, ITouchBlock& touchBlock, session::InitDataStore& initData,
             IDialogManager& dialogManager, IMainMenuHeader& mainMenuHeader, IPagesManager& pagesManager,
             session::IAnalyticsManager& analyticsManager, ISplashManager& splashManager, session::Wallet& wallet);
   void OfferChipConversion(int missingChips);

@@ -24,7 +24,7 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
   ScreenshotEveryShape(u"gofish_result"_s);
   const bool won = Player().Wins == 1;
   // The sea's emblem, not the spade of Hokm.
-  EXPECT_EQ(Find(u"EndGameDialog/Emblem"_s)->property("source").toString(),
+  EXPECT_EQ(Find(u"EndGameDialog/ResultEmblem"_s)->property("source").toString(),
             won ? u"seats/emblem_win_sea"_s : u"seats/emblem_lose_sea"_s);
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);

@@ -275,8 +275,7 @@ TEST_F(Playing, ASeatWhosePlayerLeftShufflesFacesAgain) {
   };
   EXPECT_EQ(faces(), 1);
 
-  Get<realtime::NetworkInstaller>().MatchmakingManager()->OnOldParticipantLeftTheMatch.Dispatch(
-      {.userId = u"a"_s, .playerIndex = 1});
+  Get<realtime::MatchmakingManager>().OnOldParticipantLeftTheMatch.Dispatch({.userId = u"a"_s, .playerIndex = 1});
   EXPECT_GT(faces(), 1);
   EXPECT_EQ(taken->UserId, u"a"_s) << "The seat is the same one until somebody else takes it.";
 }

@@ -144,10 +144,16 @@ TEST_F(StorageTest, ALinkThatLeadsNowhereMakesNoFileOutsideTheFolder) {
   EXPECT_FALSE(QFileInfo(folder.PathOf(u"file"_s)).isSymLink());
 }
 
-TEST_F(StorageTest, TheFolderIsMadeForItsOwnerAlone) {
-  struct stat status{};
-  ASSERT_EQ(::stat(QFile::encodeName(folder.Path()), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0700);
+TEST_F(StorageTest, TheFolderIsMadeForItsOwnerAloneAndAnOpenOneOfOursIsNarrowed) {
+  const QString open = directory.filePath(u"open"_s);
+  ASSERT_EQ(::mkdir(QFile::encodeName(open), 0755), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(open), 0755), 0);
+  for (const QString& path : {folder.Path(), DataFolder(open).Path()}) {
+    SCOPED_TRACE(path.toStdString());
+    struct stat status{};
+    ASSERT_EQ(::stat(QFile::encodeName(path), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700);
+  }
 }
 
 TEST_F(StorageTest, PreferencesThatAreNoFileStartEmptyWithOneWarning) {

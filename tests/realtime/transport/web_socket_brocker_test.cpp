@@ -156,6 +156,25 @@ TEST_F(Transport, AFloodWaitsCompressedForLaterFramesAndAnEndlessOneIsCutOff) {
   EXPECT_LE(Heard.size(), 1);
 }
 
+TEST_F(Transport, AFloodOfEmptyMessagesIsBoundedByTheirCountToo) {
+  const QByteArray empty = Deflate({});
+  constexpr qsizetype PerFrame = WebSocketBrocker::FrameBudget / WebSocketBrocker::MessageCost;
+  Connect(MakeTransport(Broker), Server.Url());
+  const auto ended = Line->Process();
+  for (qsizetype count = 0; count < PerFrame + 10; ++count) Server.SendRaw(empty);
+  Settle();
+  EXPECT_EQ(Heard.size(), PerFrame);
+  Advance(Moment);
+  EXPECT_EQ(Heard.size(), PerFrame + 10);
+
+  const test::ExpectedWarnings warnings("faster than the game");
+  const qsizetype floodCount = WebSocketBrocker::LargestBacklog / (WebSocketBrocker::MessageCost + empty.size()) + 2;
+  for (qsizetype count = 0; count < PerFrame + floodCount; ++count) Server.SendRaw(empty);
+  Settle();
+  EXPECT_TRUE(ended.IsDone());
+  EXPECT_EQ(warnings.Count(), 1);
+}
+
 TEST_F(Transport, OnlyAPlainConnectionMindsSilence) {
   Connect(MakeTransport(Broker), Server.Url());
   const auto compressed = Line->Process();

@@ -24,6 +24,12 @@ TEST_F(StandinHttp, OnlyAGoodTokenGetsIn) {
   EXPECT_EQ(Get("PWF/friendsList").Status(), 401);
   EXPECT_EQ(Get("PWF/friendsList", {user.Id, user.Token + "0"}).Status(), 401);
   EXPECT_EQ(Post("auth/login", serialize(JsonObject{{"userId", user.Id}, {"loginToken", user.Token}})).Status(), 403);
+  // The token is judged before the body, so a client that lost its session is told to log in again.
+  for (const auto& body : {R"({"step":"1"})", "{", ""}) {
+    EXPECT_EQ(Post("user/updateTutorial", body).Status(), 401) << body;
+    EXPECT_EQ(Post("user/updateTutorial", body, {user.Id, user.Token + "0"}).Status(), 401) << body;
+  }
+  EXPECT_EQ(Connect({})->CloseReason, "UNAUTHORIZED");
 
   Standin->Player().RevokeSession();
   EXPECT_EQ(Get("PWF/friendsList", user).Status(), 401);
@@ -54,6 +60,9 @@ TEST_F(StandinHttp, ADepartureFromTheProtocolIsRefusedAndRecorded) {
   EXPECT_EQ(withoutToken.Status(), 401);
   expectViolation(Send("GET /core/ws/event HTTP/1.1\r\nUpgrade: websocket\r\nAuthorization: Bearer\r\n\r\n"),
                   "Compressed");
+  // Like a backend, it opens a socket that names nobody and then closes it as unauthorised.
+  EXPECT_EQ(Connect(user, "core/ws/event", false)->CloseReason, "UNAUTHORIZED");
+  EXPECT_THAT(Standin->Violations().Take(), ElementsAre(HasSubstr("Authorization")));
   expectViolation(Send("POST /auth/login HTTP/1.1\r\nContent-Length: -1\r\n\r\n"), "Content-Length");
   expectViolation(Send("hello\r\n\r\n"), "request line");
 }

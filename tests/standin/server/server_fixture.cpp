@@ -82,7 +82,8 @@ JsonValue ServerFixture::InitData(const SignedIn& user, int heldVersion) {
   return Post("General/InitData", serialize(parameters), user).Json();
 }
 
-std::unique_ptr<RawSocket> ServerFixture::Connect(const SignedIn& user, const std::string& path) {
+std::unique_ptr<RawSocket> ServerFixture::Connect(const SignedIn& user, const std::string& path,
+                                                  bool withAuthorization) {
   auto client = std::make_unique<RawSocket>();
   auto& socket = client->Socket;
   QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [&raw = *client](const QByteArray& bytes) {
@@ -92,7 +93,7 @@ std::unique_ptr<RawSocket> ServerFixture::Connect(const SignedIn& user, const st
     if (!raw.CloseReason) raw.CloseReason = raw.Socket.closeReason().toStdString();
   });
   QNetworkRequest request(QUrl(QString::fromStdString("ws" + Standin->BaseUrl().substr(4) + path)));
-  request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + user.Token));
+  if (withAuthorization) request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + user.Token));
   request.setRawHeader("X-Language", "english");
   request.setRawHeader("ClientVersion", "1.0.0");
   request.setRawHeader("Compressed", "true");

@@ -55,7 +55,8 @@ class ServerFixture : public test::LoopTest {
   SignedIn SignIn(const std::string& device = "phone");
   JsonValue InitData(const SignedIn& user, int heldVersion = 0);
 
-  std::unique_ptr<RawSocket> Connect(const SignedIn& user, const std::string& path = "core/ws/event");
+  std::unique_ptr<RawSocket> Connect(const SignedIn& user, const std::string& path = "core/ws/event",
+                                     bool withAuthorization = true);
   /// The answer to a socket call; null when none comes at once.
   JsonValue Call(RawSocket& socket, const SignedIn& user, int service, int method, const JsonValue& data);
 

@@ -42,9 +42,9 @@ JsonValue CheckedBody(const HttpMessage& message, const Route& route) {
   return body;
 }
 
+// Whom the socket is for is settled once it is open, where a backend closes it as unauthorised.
 void ExpectSocketRequest(const HttpMessage& message) {
   ExpectThat(message.Target == EventSocketPath || message.Target.starts_with(RoomSocketPath), "no such socket");
-  ExpectHeaders(message, Access::Session);
   ExpectThat(message.Header("compressed") == "true", "the Compressed header is not true");
   ExpectThat(message.Headers.contains("x-language"), "no X-Language header");
   ExpectThat(message.Headers.contains("clientversion"), "no ClientVersion header");
@@ -114,11 +114,13 @@ HttpAnswer FrontDoor::CarryOut(const HttpMessage& message, const Router::Match* 
       throw Refusal(401, "Unauthorized");
     }
     ExpectHeaders(message, route.Needs);
-    Request request{.Values = match->Values, .Body = CheckedBody(message, route)};
+    // Without a valid token the body is never read, so the answer is always the one that starts a new login.
+    Request request{.Values = match->Values};
     if (route.Needs == Access::Session) {
       request.Sender = SenderOf(message);
       if (!request.Sender) throw Refusal(401, "Unauthorized");
     }
+    request.Body = CheckedBody(message, route);
     auto result = route.Handler(request);
     if (fault.EditAnswer) fault.EditAnswer(result);
     if (route.Needs == Access::Browser) return {.Body = AsText(result), .ContentType = "text/html; charset=utf-8"};
@@ -138,6 +140,9 @@ int FrontDoor::Upgrade(const HttpMessage& message, Exchange exchange, const Faul
     _world.Violations.Record("upgrade of " + message.Target + ": " + violation.what());
     exchange.Answer(ErrorAnswer(400, "violation", violation.what()));
     return 400;
+  }
+  if (!message.Header("authorization").starts_with("Bearer")) {
+    _world.Violations.Record("upgrade of " + message.Target + ": no bearer Authorization header");
   }
   Hold(exchange, fault, [this, message, exchange, fault] {
     _listener.Upgrade(exchange, [this, message, fault](std::unique_ptr<Connection> connection) {

@@ -58,7 +58,8 @@ std::vector<int> KindsIn(const std::map<int, Value>& byKind) {
 }  // namespace
 
 void LiveOpsController::Init(Scope& scope) {
-  _network = &scope.Get<realtime::NetworkInstaller>();
+  _socket = &scope.Get<realtime::EventSocketServices>();
+  _calls = &scope.Get<realtime::ServerServices>();
   _wallet = &scope.Get<session::Wallet>();
   _userId = scope.Get<session::InitDataStore>().User()->user_id;
   _services = {.Config = &scope.Get<LiveOpsConfig>(),
@@ -69,7 +70,7 @@ void LiveOpsController::Init(Scope& scope) {
                .SplashManager = &scope.Get<ui::ISplashManager>(),
                .PagesManager = &scope.Get<ui::IPagesManager>()};
 
-  auto& socket = *_network->EventSocketServices();
+  auto& socket = *_socket;
   auto& pushes = socket.EventListeners;
   _subscriptions.push_back(
       pushes.OnLiveOpsLiveDataReceived.Listen(std::bind_front(&LiveOpsController::OnLiveOpsLiveDataReceived, this)));

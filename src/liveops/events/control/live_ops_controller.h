@@ -30,7 +30,7 @@ class LiveOpsController final : public Owner {
 
   [[nodiscard]] bool IsAnyViewDialogOpen() const { return GetControllerWithOpenView() != nullptr; }
   [[nodiscard]] LiveOpsTypeController* GetControllerWithOpenView() const;
-  [[nodiscard]] realtime::ServerServices& Calls() const { return *_network->ServerServices(); }
+  [[nodiscard]] realtime::ServerServices& Calls() const { return *_calls; }
   [[nodiscard]] const QString& UserId() const { return _userId; }
 
  private:
@@ -56,7 +56,8 @@ class LiveOpsController final : public Owner {
   void RefundExpiredSearch(const records::LiveOpsRefundData& refund);
   Task<> OnUserConnected();
 
-  realtime::NetworkInstaller* _network = nullptr;
+  realtime::EventSocketServices* _socket = nullptr;
+  realtime::ServerServices* _calls = nullptr;
   session::Wallet* _wallet = nullptr;
   LiveOpsServices _services;
   QString _userId;

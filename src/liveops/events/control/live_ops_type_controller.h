@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "liveops/events/buttons/live_ops_button_factory.h"
-#include "realtime/owner/network_installer.h"
+#include "realtime/calls/server_services.h"
+#include "realtime/events/event_socket_services.h"
 #include "ui/blocker/touch_block.h"
 #include "ui/currency/splash_manager.h"
 #include "ui/dialogs/dialog_manager.h"

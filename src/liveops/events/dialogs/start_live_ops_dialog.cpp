@@ -8,10 +8,10 @@
 namespace zelmora::liveops {
 
 void StartLiveOpsDialog::Init(ui::IDialogManager& dialogManager, session::Wallet& wallet,
-                              realtime::NetworkInstaller& network) {
+                              realtime::EventSocketListeners& pushes) {
   _dialogManager = &dialogManager;
   _wallet = &wallet;
-  network.EventSocketListeners()->OnLiveOpsRefundDataReceived.Subscribe(this, [this](const auto&) { Close(); });
+  pushes.OnLiveOpsRefundDataReceived.Subscribe(this, [this](const auto&) { Close(); });
 }
 
 Task<> StartLiveOpsDialog::OnBeforeShow(ui::IBeforeShowData data) {

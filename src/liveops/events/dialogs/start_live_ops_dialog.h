@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "realtime/owner/network_installer.h"
+#include "realtime/events/event_socket_listeners.h"
 #include "session/wallet/wallet.h"
 #include "ui/currency/counter_hosts.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -39,7 +39,7 @@ class StartLiveOpsDialog : public ui::Dialog {
   Task<> OnBeforeShow(ui::IBeforeShowData data) override;
 
  private:
-  void Init(ui::IDialogManager& dialogManager, session::Wallet& wallet, realtime::NetworkInstaller& network);
+  void Init(ui::IDialogManager& dialogManager, session::Wallet& wallet, realtime::EventSocketListeners& pushes);
   void OfferToJoin();
   void OnJoinClicked();
   /// False when the player is short of coins and has been sent to the shop.

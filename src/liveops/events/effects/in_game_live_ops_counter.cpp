@@ -3,8 +3,8 @@
 namespace zelmora::liveops {
 
 void InGameLiveOpsCounter::Start() {
-  _scores = _network->EventSocketListeners()->OnLiveOpsScoreDataReceived.Listen(
-      this, std::bind_front(&InGameLiveOpsCounter::OnScoreChanged, this));
+  _scores =
+      _pushes->OnLiveOpsScoreDataReceived.Listen(this, std::bind_front(&InGameLiveOpsCounter::OnScoreChanged, this));
 }
 
 void InGameLiveOpsCounter::OnScoreChanged(const records::LiveOpsScoreData& score) {

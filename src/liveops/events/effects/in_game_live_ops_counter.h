@@ -1,7 +1,7 @@
 #pragma once
 
 #include "liveops/events/effects/in_game_race_ops_animator.h"
-#include "realtime/owner/network_installer.h"
+#include "realtime/events/event_socket_listeners.h"
 
 namespace zelmora::liveops {
 
@@ -18,13 +18,13 @@ class InGameLiveOpsCounter : public Component {
   void Test() { OnScoreChanged({.TrumpSuit = records::ETrumpSuit::Diamonds, .Score = 1}); }
 
  private:
-  void Init(realtime::NetworkInstaller& network) { _network = &network; }
+  void Init(realtime::EventSocketListeners& pushes) { _pushes = &pushes; }
   void Start() override;
   void OnDisable() override { _scores.Reset(); }
   void OnScoreChanged(const records::LiveOpsScoreData& score);
 
   Injection _injection{this, &InGameLiveOpsCounter::Init};
-  realtime::NetworkInstaller* _network = nullptr;
+  realtime::EventSocketListeners* _pushes = nullptr;
   Subscription _scores;
 };
 

@@ -7,9 +7,9 @@
 
 namespace zelmora::liveops {
 
-void LiveOpsUserItem::Receive(ui::IDialogManager& dialogManager, realtime::NetworkInstaller& network) {
+void LiveOpsUserItem::Receive(ui::IDialogManager& dialogManager, backend::ClientApiService& api) {
   _dialogManager = &dialogManager;
-  _network = &network;
+  _api = &api;
   _tapArea->Tapped.Subscribe(this, [this](const PointerEvent&) { OpenPlayerCard(); });
 }
 
@@ -35,7 +35,7 @@ Task<> LiveOpsUserItem::OpenPlayerCard() {
   std::optional<records::GetOtherUsersWithIsFriendStatus> profile;
   try {
     profile = co_await _touchBlock->RunAsync([this](const CancellationToken& cancel) {
-      return WithCancellation(_network->Api().GetOtherUserInfo(_user.UserId), cancel);
+      return WithCancellation(_api->GetOtherUserInfo(_user.UserId), cancel);
     });
   } catch (const std::exception&) {
     // The failure's own text may quote the answer, which holds an e-mail address.

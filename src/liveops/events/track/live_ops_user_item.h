@@ -1,9 +1,10 @@
 #pragma once
 
+#include "backend/api/client_api_service.h"
 #include "liveops/events/track/car_mover.h"
 #include "liveops/events/track/live_ops_rank.h"
 #include "platform/input/pointer_area.h"
-#include "realtime/owner/network_installer.h"
+#include "records/live_ops.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/blocker/touch_block.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -34,12 +35,12 @@ class LiveOpsUserItem : public Component {
   Task<> MoveCar();
 
  private:
-  void Receive(ui::IDialogManager& dialogManager, realtime::NetworkInstaller& network);
+  void Receive(ui::IDialogManager& dialogManager, backend::ClientApiService& api);
   Task<> OpenPlayerCard();
 
   Injection _injection{this, &LiveOpsUserItem::Receive};
   ui::IDialogManager* _dialogManager = nullptr;
-  realtime::NetworkInstaller* _network = nullptr;
+  backend::ClientApiService* _api = nullptr;
   ui::ITouchBlock* _touchBlock = nullptr;
   records::LOUserData _user;
   bool _isLoading = false;

@@ -7,12 +7,12 @@
 namespace zelmora::liveops {
 
 void LeaderboardPrizeHandler::Init(LocalLeaderboardStateChecker& checker, session::InitDataStore& initData,
-                                   session::Wallet& wallet, realtime::NetworkInstaller& network,
+                                   session::Wallet& wallet, realtime::ServerServices& calls,
                                    ui::IDialogManager& dialogs, ui::ISplashManager& splashes) {
   _checker = &checker;
   _initData = &initData;
   _wallet = &wallet;
-  _network = &network;
+  _calls = &calls;
   _dialogManager = &dialogs;
   _splashManager = &splashes;
   _prizeButton->OnButtonClicked.Subscribe(this, &LeaderboardPrizeHandler::HandlePrizes);
@@ -32,7 +32,7 @@ void LeaderboardPrizeHandler::OfferPrize(const std::optional<records::LLBClaimRe
 Task<> LeaderboardPrizeHandler::HandlePrizes() {
   if (std::exchange(_isClaiming, true)) co_return;
   const int coins = EarnedCoins();
-  const auto answer = co_await _network->ServerServices()->ClaimReward();
+  const auto answer = co_await _calls->ClaimReward();
   _isClaiming = false;
 
   if (!answer.HasError() && answer.Data && answer.Data->IsConsume) {

@@ -27,7 +27,7 @@ class LeaderboardPrizeHandler : public core::CommonUIBehaviour {
 
  private:
   void Init(LocalLeaderboardStateChecker& checker, session::InitDataStore& initData, session::Wallet& wallet,
-            realtime::NetworkInstaller& network, ui::IDialogManager& dialogs, ui::ISplashManager& splashes);
+            realtime::ServerServices& calls, ui::IDialogManager& dialogs, ui::ISplashManager& splashes);
   Task<> HandlePrizes();
   void BookPrize(int coins);
 
@@ -35,7 +35,7 @@ class LeaderboardPrizeHandler : public core::CommonUIBehaviour {
   LocalLeaderboardStateChecker* _checker = nullptr;
   session::InitDataStore* _initData = nullptr;
   session::Wallet* _wallet = nullptr;
-  realtime::NetworkInstaller* _network = nullptr;
+  realtime::ServerServices* _calls = nullptr;
   ui::IDialogManager* _dialogManager = nullptr;
   ui::ISplashManager* _splashManager = nullptr;
   bool _isClaiming = false;

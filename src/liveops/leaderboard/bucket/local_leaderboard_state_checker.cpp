@@ -8,11 +8,10 @@ namespace zelmora::liveops {
 
 using records::BucketStateDto;
 
-void LocalLeaderboardStateChecker::Init(realtime::NetworkInstaller& network,
+void LocalLeaderboardStateChecker::Init(realtime::EventSocketListeners& pushes,
                                         realtime::LLBAccessHandler& llbAccessHandler) {
   _llbAccessHandler = &llbAccessHandler;
-  network.EventSocketListeners()->OnLocalLeaderBoardStateChange.Subscribe(
-      this, &LocalLeaderboardStateChecker::OnLeaderboardStateChanged);
+  pushes.OnLocalLeaderBoardStateChange.Subscribe(this, &LocalLeaderboardStateChecker::OnLeaderboardStateChanged);
   GetLocalLeaderboard();
 }
 

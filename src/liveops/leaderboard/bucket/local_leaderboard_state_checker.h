@@ -1,7 +1,8 @@
 #pragma once
 
 #include "realtime/access/data_access.h"
-#include "realtime/owner/network_installer.h"
+#include "realtime/calls/server_services.h"
+#include "realtime/events/event_socket_listeners.h"
 
 namespace zelmora::liveops {
 
@@ -14,7 +15,7 @@ class LocalLeaderboardStateChecker : public Owner {
   /// The prize button has been pressed, whatever came of it.
   Event<> OnRewardClaimed;
 
-  void Init(realtime::NetworkInstaller& network, realtime::LLBAccessHandler& llbAccessHandler);
+  void Init(realtime::EventSocketListeners& pushes, realtime::LLBAccessHandler& llbAccessHandler);
 
   /// False when the fetch failed; the bucket then counts as not available.
   Task<bool> GetLocalLeaderboard();

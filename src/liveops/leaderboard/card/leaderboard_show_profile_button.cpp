@@ -6,10 +6,10 @@
 
 namespace zelmora::liveops {
 
-void LeaderboardShowProfileButton::Init(ui::IDialogManager& dialogs, realtime::NetworkInstaller& network,
+void LeaderboardShowProfileButton::Init(ui::IDialogManager& dialogs, backend::ClientApiService& api,
                                         ui::ITouchBlock& touchBlock) {
   _dialogManager = &dialogs;
-  _network = &network;
+  _api = &api;
   _touchBlock = &touchBlock;
   _button->OnButtonClicked.Subscribe(this, &LeaderboardShowProfileButton::OnUserProfileButtonClicked);
   Hide();
@@ -70,7 +70,7 @@ Task<> LeaderboardShowProfileButton::OnUserProfileButtonClicked() {
 
 Task<std::optional<records::GetOtherUsersWithIsFriendStatus>> LeaderboardShowProfileButton::FetchProfile(
     CancellationToken cancel) {
-  return WithCancellation(_network->Api().GetOtherUserInfo(_userId), cancel);
+  return WithCancellation(_api->GetOtherUserInfo(_userId), cancel);
 }
 
 }  // namespace zelmora::liveops

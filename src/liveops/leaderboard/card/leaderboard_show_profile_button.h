@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
+#include "backend/api/client_api_service.h"
 #include "liveops/leaderboard/page/leaderboard_page.h"
-#include "realtime/owner/network_installer.h"
 #include "ui/blocker/touch_block.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/widgets/custom_button.h"
@@ -24,7 +24,7 @@ class LeaderboardShowProfileButton : public core::CommonUIBehaviour {
   void Dismiss();
 
  private:
-  void Init(ui::IDialogManager& dialogs, realtime::NetworkInstaller& network, ui::ITouchBlock& touchBlock);
+  void Init(ui::IDialogManager& dialogs, backend::ClientApiService& api, ui::ITouchBlock& touchBlock);
   void Show();
   void Hide();
   Task<> OnUserProfileButtonClicked();
@@ -32,7 +32,7 @@ class LeaderboardShowProfileButton : public core::CommonUIBehaviour {
 
   Injection _injection{this, &LeaderboardShowProfileButton::Init};
   ui::IDialogManager* _dialogManager = nullptr;
-  realtime::NetworkInstaller* _network = nullptr;
+  backend::ClientApiService* _api = nullptr;
   ui::ITouchBlock* _touchBlock = nullptr;
   QString _userId;
   QPointer<QQuickItem> _place;

@@ -18,8 +18,8 @@ void LeagueLeaderBoardOverlayPage::Awake() {
 
 Task<records::HokmLeaderboard> LeagueLeaderBoardOverlayPage::GetLeaderboard(CancellationToken cancel) {
   const auto leagueTop = _initData->User()->UserTrophyLevelInfo.LevelTopAmount;
-  auto board = co_await WithCancellation(
-      _network->Api().GetLeaderboardAsync(records::LeaderboardType::default_, leagueTop), cancel);
+  auto board =
+      co_await WithCancellation(_api->GetLeaderboardAsync(records::LeaderboardType::default_, leagueTop), cancel);
   if (!board) throw std::runtime_error("The answer holds no leaderboard.");
 
   // The server applies only the league's upper bound.

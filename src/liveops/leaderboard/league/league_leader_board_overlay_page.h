@@ -36,14 +36,14 @@ class LeagueLeaderBoardOverlayPage : public LeaderboardOverlayPage_Base {
   Task<> OnFastScrollToPlayerButton() override;
 
  private:
-  void Init(realtime::NetworkInstaller& network) { _network = &network; }
+  void Init(backend::ClientApiService& api) { _api = &api; }
   Task<> ScrollToPlayerOutsideOfTop();
   void OnFastButtonPressed(LeaderboardFastScrollHandler::Direction direction);
   void OnFastTravellByButtons();
   void ShowRankTitle(bool shown);
 
   Injection _injection{this, &LeagueLeaderBoardOverlayPage::Init};
-  realtime::NetworkInstaller* _network = nullptr;
+  backend::ClientApiService* _api = nullptr;
   std::vector<LeaderboardViewData> _rowsBelowTop;
 };
 
