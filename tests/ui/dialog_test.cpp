@@ -1,3 +1,6 @@
+#include <QLoggingCategory>
+#include <QScopeGuard>
+
 #include "platform/tween/transform.h"
 #include "ui/dialogs/message_box_dialog.h"
 #include "ui/dialogs/simple_dialog.h"
@@ -236,6 +239,17 @@ TEST_F(Dialogs, AnActionButtonNavigatesAndClosesEvenWhenTheListenerFails) {
   Show({.BeforeShowData = MessageBoxShowData{.ButtonsData = {open}}});
   Tap(u"ActionButton"_s);
   EXPECT_THAT(opened, ElementsAre(std::pair(OverlayPageType::News, 1)));
+  EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(Dialogs, AButtonOfAnUnknownBehaviourIsLoggedAndStillCloses) {
+  QLoggingCategory::setFilterRules(u"kesharo.log.warning=true"_s);
+  const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules({}); });
+  const test::ExpectedWarnings logged(u"Button behaviour 9, has error:"_s);
+  const records::Button unknown{.title = u"New"_s, .behaviour = static_cast<ButtonBehaviour>(9)};
+  Show({.BeforeShowData = MessageBoxShowData{.ButtonsData = {unknown}}});
+  Tap(u"ActionButton"_s);
+  EXPECT_EQ(logged.Count(), 1);
   EXPECT_EQ(Alive(), 0);
 }
 

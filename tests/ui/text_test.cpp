@@ -95,6 +95,7 @@ TEST_F(Text, TheMatchmakingCountdownShowsPersianDigitsAndStopsAtZero) {
 
 TEST(InputFilter, RefusesOnlyWhatWasInserted) {
   using enum InputCharacterValidation;
+  constexpr auto Characters = InputFilter::LimitUnit::Character;
   const struct {
     InputFilter Filter;
     QString Before, After;
@@ -108,6 +109,16 @@ TEST(InputFilter, RefusesOnlyWhatWasInserted) {
                {{None, 4}, u"abc"_s, u"abc😀"_s, 5, u"abc"_s},
                {{None, 4}, u"ab😀"_s, u"ab😁"_s, 4, u"ab😁"_s},
                {{None, 2}, u"abcd"_s, u"abd"_s, 2, u"abd"_s},
+               // A limit in characters takes an emoji or a letter with its mark as one, and a mark without end not.
+               {{None, 4, false, Characters}, u"abc"_s, u"abc😀"_s, 5, u"abc😀"_s},
+               {{None, 4, false, Characters}, u"abc😀"_s, u"abc😀d"_s, 6, u"abc😀"_s},
+               {{None, 3, false, Characters}, u"abc"_s, u"abc\u0301"_s, 4, u"abc\u0301"_s},
+               {{None, 3, false, Characters}, u"ab\u0301c"_s, u"ab\u0301cd"_s, 5, u"ab\u0301c"_s},
+               {{None, 1, false, Characters},
+                {},
+                u"a"_s + QString(40, QChar(0x301)),
+                41,
+                u"a"_s + QString(InputFilter::LongestCharacter - 1, QChar(0x301))},
                {{None}, {}, u"a\nb"_s, 3, u"ab"_s},
                {{None, 0, true}, {}, u"a\nb"_s, 3, u"a\nb"_s}};
   for (const auto& [filter, before, after, cursor, expected] : cases) {

@@ -82,6 +82,18 @@ TEST_F(Widgets, ATimerShowsOneLessThanTheSecondsLeftAndOnlyTheLatestCallsBack) {
   EXPECT_EQ(log, u"210done past"_s);
 }
 
+TEST_F(Widgets, ATimerStartedAgainToItsEndInTheMiddleOfASecondNeitherRestartsNorSkips) {
+  auto* timer = Declare<TimerHandler>("TimerHandler { timerText: t; CustomText { id: t } }");
+  const Duration end = Clock::Current().Elapsed() + 3s;
+  QString log;
+  for (int step = 0; step < 6; ++step) {
+    timer->StartTimerUntil(u"{0}"_s, end, [&] { log += u"done"; });
+    log += TextOf();
+    Advance(500ms);
+  }
+  EXPECT_EQ(log, u"221100done"_s);
+}
+
 TEST_F(Widgets, ABarGoesOnFromWhereItStands) {
   auto* bar = Make<FillBar>(u"TimedBar"_s);
   bar->SetFillAmountByDuration(0.8, 2s);

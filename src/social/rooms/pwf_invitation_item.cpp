@@ -23,13 +23,14 @@ void PwfInvitationItem::Awake() {
   _cancelButton->OnButtonClicked.Subscribe(this, [this] { OnInvitationCancel.Dispatch(); });
 }
 
-void PwfInvitationItem::UpdateView(const FriendlyMatchInvitationModel& model) {
+void PwfInvitationItem::UpdateView(const FriendlyMatchInvitationModel& model, std::optional<Duration> end) {
   _matchToken = model.MatchToken;
   SetSelected(false);
   _titleText->SetTextWithValueByKey(u"Page/PlayWithFriends/JoinRoomTab/InivitationMessage"_s, model.SenderUsername);
   _conditionText->SetTextWithValueByKey(u"Page/PlayWithFriends/JoinRoomTab/InivitationDetail"_s, model.Rounds);
-  _timerHandler->StartTimer(GameLocalization::Translate(u"Page/PlayWithFriends/JoinRoomTab/InivitationExpiryTime"_s),
-                            model.ExpireAtUtc, {});
+  const QString message = GameLocalization::Translate(u"Page/PlayWithFriends/JoinRoomTab/InivitationExpiryTime"_s);
+  if (end) return _timerHandler->StartTimerUntil(message, *end, {});
+  _timerHandler->StartTimer(message, model.ExpireAtUtc, {});
 }
 
 }  // namespace zelmora::social

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QQuickItem>
 
 #include "records/friends.h"
@@ -37,7 +39,8 @@ class PwfInvitationItem : public ui::ListScrollView {
   Event<> OnInvitationChose;
   Event<> OnInvitationCancel;
 
-  void UpdateView(const FriendlyMatchInvitationModel& model);
+  /// Counts down to `end` on the game's clock when it is given, else to the model's expiry.
+  void UpdateView(const FriendlyMatchInvitationModel& model, std::optional<Duration> end = std::nullopt);
   [[nodiscard]] const QString& MatchToken() const { return _matchToken; }
 
  private:

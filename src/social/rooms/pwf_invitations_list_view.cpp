@@ -4,7 +4,6 @@
 #include <numeric>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/time/time_handler.h"
 #include "platform/scene/templates.h"
@@ -51,8 +50,9 @@ ui::ListScrollView* PwfInvitationsListView::Create(QQuickItem* parent) {
 }
 
 void PwfInvitationsListView::ShowRow(PwfInvitationItem& row, std::size_t index) {
-  const auto& model = _entries.at(index).Model;
-  row.UpdateView(model);
+  // A row shown again, as the list refreshes or scrolls, counts on where it was.
+  const auto& [model, end] = _entries.at(index);
+  row.UpdateView(model, end);
   row.SetSelected(model.MatchToken == _chosen);
 }
 
@@ -60,9 +60,22 @@ void PwfInvitationsListView::ShowInvitations(std::vector<FriendlyMatchInvitation
   // One row for each token, as the rows were found by token; the rows that stay keep their places, and the new ones
   // follow them in the order of the update.
   std::unordered_map<QString, std::size_t> placeOf;
-  for (const Entry& entry : _entries) placeOf.try_emplace(entry.Model.MatchToken, placeOf.size());
-  std::unordered_set<QString> named;
-  std::erase_if(models, [&named](const auto& model) { return !named.insert(model.MatchToken).second; });
+  std::unordered_map<QString, const Entry*> previous;
+  for (const Entry& entry : _entries) {
+    placeOf.try_emplace(entry.Model.MatchToken, placeOf.size());
+    previous.try_emplace(entry.Model.MatchToken, &entry);
+  }
+  // A token named twice has the place of its first record and the content of its last, as a row updated once per
+  // record would have.
+  std::unordered_map<QString, std::size_t> firstOf;
+  std::vector<bool> repeated(models.size());
+  for (std::size_t index = 0; index < models.size(); ++index) {
+    const auto [first, isNew] = firstOf.try_emplace(models[index].MatchToken, index);
+    if (isNew) continue;
+    models[first->second] = models[index];
+    repeated[index] = true;
+  }
+  std::erase_if(models, [&repeated, index = std::size_t{0}](const auto&) mutable { return repeated[index++]; });
   const auto place = [&placeOf](const FriendlyMatchInvitationModel& model) {
     const auto known = placeOf.find(model.MatchToken);
     return known == placeOf.end() ? placeOf.size() : known->second;
@@ -77,15 +90,22 @@ void PwfInvitationsListView::ShowInvitations(std::vector<FriendlyMatchInvitation
     std::erase_if(models, [&kept, index = std::size_t{0}](const auto&) mutable { return !kept[index++]; });
   }
 
-  // Every row of the update counts down afresh, from whole seconds as its view does.
+  // A new row counts down from whole seconds, as its view does; one that stays with its expiry goes on counting.
   const Duration now = Clock::Current().Elapsed();
   const DateTime utcNow = core::TimeHandler::UtcNow();
-  _entries.clear();
-  _entries.reserve(models.size());
+  std::vector<Entry> entries;
+  entries.reserve(models.size());
   for (auto& model : models) {
+    const auto known = previous.find(model.MatchToken);
+    if (known != previous.end() && known->second->Model.ExpireAtUtc == model.ExpireAtUtc) {
+      const Duration end = known->second->End;
+      entries.push_back({.Model = std::move(model), .End = end});
+      continue;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(model.ExpireAtUtc - utcNow);
-    _entries.push_back({.Model = std::move(model), .End = now + std::max(left, std::chrono::seconds{0})});
+    entries.push_back({.Model = std::move(model), .End = now + std::max(left, std::chrono::seconds{0})});
   }
+  _entries = std::move(entries);
   _chosen.clear();
   Changed();
   ExpireDue();

@@ -20,6 +20,10 @@ class PwfInviteCodeView : public core::CommonUIBehaviour {
 
   [[nodiscard]] QString GetCode() const;
   void SetCode(const QString& code) { _invisibleInputField->SetText(code); }
+  /// The number of boxes.
+  [[nodiscard]] int GetInputLength() const;
+  /// True when `code` has a character for every box, and so none empty.
+  [[nodiscard]] bool FillsEveryBox(const QString& code) const;
 
  private:
   void Awake() override;

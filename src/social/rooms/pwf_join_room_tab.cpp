@@ -9,13 +9,22 @@ namespace zelmora::social {
 void PwfJoinRoomTab::Awake() {
   _startButton->SetInteractable(false);
   _codeView->OnCodeChanged.Subscribe(this, [this](bool isComplete) { _startButton->SetInteractable(isComplete); });
-  _startButton->OnButtonClicked.Subscribe(this, [this] { EnterRoom({.MatchToken = _codeView->GetCode()}); });
+  _startButton->OnButtonClicked.Subscribe(this, &PwfJoinRoomTab::StartButtonClicked);
   _invitationsList->OnInvitationChose.Subscribe(this, [this](const QString& token) { _codeView->SetCode(token); });
   _invitationsList->OnInvitationCancel.Subscribe(
       this, [this](const QString& token) { UpdateList(std::bind_front(&PwfJoinRoomTab::Decline, this, token)); });
   // The player did not ask for this call, so it must not take the blocker from one that they did ask for.
   _invitationsList->OnInvitationExpired.Subscribe(
       this, [this](const QString& token) { _clientApiService->CancelFriendlyInvitationAsync(token).IgnoreFailure(); });
+}
+
+// The start button is off while the boxes are not full, but a press may already be on its way. A short purse is
+// told first, as for any room.
+void PwfJoinRoomTab::StartButtonClicked() {
+  const QString code = _codeView->GetCode();
+  const bool canPay = HaveEnoughCurrency(Config().PWFEntry, records::BuyableCurrencyType::Coin);
+  if (canPay && (code.isEmpty() || !_codeView->FillsEveryBox(code))) return;
+  EnterRoom({.MatchToken = code});
 }
 
 void PwfJoinRoomTab::Show() {

@@ -23,6 +23,7 @@ class PwfJoinRoomTab : public PwfTab {
 
  private:
   void Awake() override;
+  void StartButtonClicked();
   Task<> Refresh(CancellationToken showing);
   Task<> FetchInvitations(CancellationToken cancel);
   Task<> Decline(QString matchToken, CancellationToken cancel);

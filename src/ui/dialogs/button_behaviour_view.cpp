@@ -3,7 +3,9 @@
 #include <QUrl>
 
 #include "core/config/settings.h"
+#include "core/log/logger.h"
 #include "platform/device/device.h"
+#include "platform/text/format.h"
 #include "ui/navigation/navigation_signals.h"
 
 namespace zelmora::ui {
@@ -27,27 +29,30 @@ void ButtonBehaviourView::OnClicked() {
 
 void ButtonBehaviourView::RunBehaviour() {
   using enum records::ButtonBehaviour;
+  const auto behaviour = _buttonData.behaviour;
+  if (behaviour == DoNothing) return;
+  OnBeforeDataMustCall.Dispatch(behaviour != ForceUpdate);
   const auto& page = _buttonData.openTabBasePageData;
-  switch (_buttonData.behaviour) {
+  switch (behaviour) {
     case ForceUpdate:
     case MinorUpdate:
     case OpenUrl:
-      OnBeforeDataMustCall.Dispatch(_buttonData.behaviour != ForceUpdate);
       if (_buttonData.data.IsText()) OpenServerAddress(_buttonData.data.AsText());
-      break;
+      return;
     case OpenPage:
-      OnBeforeDataMustCall.Dispatch(true);
       core::SignalManager::Get<OnOpenPageSignal>().Dispatch(static_cast<PageType>(page.PageType), true, page.TabIndex,
                                                             {});
-      break;
+      return;
     case OpenOverlayPage:
-      OnBeforeDataMustCall.Dispatch(true);
       core::SignalManager::Get<OnOpenOverlayPageSignal>().Dispatch(static_cast<OverlayPageType>(page.PageType),
                                                                    page.TabIndex, {}, std::nullopt, true);
-      break;
-    default:
-      break;
+      return;
+    case DoNothing:
+      return;
   }
+  // A newer server may name a behaviour that this build does not know.
+  core::Logger::LogError(
+      Format(u"Button behaviour {0}, has error: {1}", static_cast<int>(behaviour), u"no such behaviour"));
 }
 
 }  // namespace zelmora::ui

@@ -76,7 +76,8 @@ void CustomInputField::OnDisable() {
 void CustomInputField::OnEdited() {
   const QString edited = _editable->property("text").toString();
   if (edited == _text) return;
-  const InputFilter filter{_characterValidation, _characterLimit, _lineType == MultiLineNewline};
+  const InputFilter filter{_characterValidation, _characterLimit, _lineType == MultiLineNewline,
+                           _limitInCharacters ? InputFilter::LimitUnit::Character : InputFilter::LimitUnit::Utf16};
   const auto [text, cursor] = filter.Apply(_text, edited, _editable->property("cursorPosition").toInt());
   SetText(text);
   if (text != edited) _editable->setProperty("cursorPosition", cursor);

@@ -13,8 +13,9 @@ class CustomInputField : public core::CommonUIBehaviour {
   Q_PROPERTY(bool rightToLeft READ IsRightToLeft NOTIFY textChanged)
   Q_PROPERTY(int inputMethodHints READ InputMethodHints NOTIFY keyboardTypeChanged)
   ZELMORA_REFERENCE(QQuickItem, editable)
-  /// In UTF-16 units; 0 is no limit.
+  /// In UTF-16 units, or in characters as a player sees them when `limitInCharacters`; 0 is no limit.
   Q_PROPERTY(int characterLimit MEMBER _characterLimit NOTIFY characterLimitChanged)
+  Q_PROPERTY(bool limitInCharacters MEMBER _limitInCharacters NOTIFY characterLimitChanged)
   Q_PROPERTY(zelmora::ui::validation::InputCharacterValidation characterValidation MEMBER _characterValidation NOTIFY
                  characterValidationChanged)
   Q_PROPERTY(KeyboardType keyboardType MEMBER _keyboardType NOTIFY keyboardTypeChanged)
@@ -44,7 +45,10 @@ class CustomInputField : public core::CommonUIBehaviour {
 
   [[nodiscard]] QString Text() const { return _text; }
   void SetText(const QString& text);
-  void SetCharacterLimit(int limit) { setProperty("characterLimit", limit); }
+  void SetCharacterLimit(int limit, InputFilter::LimitUnit unit = InputFilter::LimitUnit::Utf16) {
+    setProperty("limitInCharacters", unit == InputFilter::LimitUnit::Character);
+    setProperty("characterLimit", limit);
+  }
   void SetCharacterValidation(InputCharacterValidation validation);
   void SetKeyboardType(KeyboardType type) { setProperty("keyboardType", type); }
   void SetHideMobileInput(bool hide) { setProperty("hideMobileInput", hide); }
@@ -83,6 +87,7 @@ class CustomInputField : public core::CommonUIBehaviour {
   QString _text;
   QString _textBeforeEditing;
   int _characterLimit = 0;
+  bool _limitInCharacters = false;
   InputCharacterValidation _characterValidation = InputCharacterValidation::None;
   KeyboardType _keyboardType = Default;
   LineType _lineType = SingleLine;

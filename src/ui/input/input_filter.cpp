@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <QTextBoundaryFinder>
+
 #include "platform/vocabulary.h"
 
 namespace zelmora::ui {
@@ -29,7 +31,24 @@ std::optional<char32_t> Admit(const InputFilter& filter, char32_t point, const Q
   return QChar::isDigit(point) || isSign ? std::optional(point) : std::nullopt;
 }
 
+bool Exceeds(const InputFilter& filter, const QString& text) {
+  if (filter.CharacterLimit <= 0) return false;
+  if (filter.Unit == InputFilter::LimitUnit::Utf16) return text.size() > filter.CharacterLimit;
+  return text.size() > qsizetype{filter.CharacterLimit} * InputFilter::LongestCharacter ||
+         Characters(text).size() > filter.CharacterLimit;
+}
+
 }  // namespace
+
+QStringList Characters(const QString& text) {
+  QStringList characters;
+  QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype start = 0, end = boundaries.toNextBoundary(); end > start;
+       start = end, end = boundaries.toNextBoundary()) {
+    characters.append(text.sliced(start, end - start));
+  }
+  return characters;
+}
 
 InputFilter::Result InputFilter::Apply(const QString& before, const QString& after, qsizetype cursor) const {
   // An insertion ends at the cursor, so what follows the cursor was there before.
@@ -45,7 +64,7 @@ InputFilter::Result InputFilter::Apply(const QString& before, const QString& aft
     const auto point = Admit(*this, typed, head, tail);
     if (!point) continue;
     const QString units = QString::fromUcs4(&*point, 1);
-    if (CharacterLimit > 0 && head.size() + units.size() + tail.size() > CharacterLimit) break;
+    if (Exceeds(*this, head + units + tail)) break;
     head += units;
   }
   return {head + tail, head.size()};

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace zelmora::ui {
@@ -17,6 +18,10 @@ Q_ENUM_NS(InputCharacterValidation)
 
 using validation::InputCharacterValidation;
 
+/// The characters of `text` as a player sees them: an emoji or a letter with its marks is one, however many UTF-16
+/// units it takes.
+[[nodiscard]] QStringList Characters(const QString& text);
+
 /// Decides what of a player's typing or pasting enters a field.
 struct InputFilter {
   struct Result {
@@ -28,10 +33,16 @@ struct InputFilter {
   /// characters can be refused. Number fields take Persian digits as their ASCII forms.
   [[nodiscard]] Result Apply(const QString& before, const QString& after, qsizetype cursor) const;
 
+  enum class LimitUnit { Utf16, Character };
+
   InputCharacterValidation Validation = InputCharacterValidation::None;
-  /// In UTF-16 units; 0 is no limit.
+  /// In `Unit`s; 0 is no limit.
   int CharacterLimit = 0;
   bool AllowLineBreaks = false;
+  LimitUnit Unit = LimitUnit::Utf16;
+  /// A limit in characters also bounds the units: no character that a field means to hold is longer, and a paste of
+  /// endless marks on one letter would otherwise be counted again for each.
+  static constexpr int LongestCharacter = 32;
 };
 
 }  // namespace zelmora::ui

@@ -5,17 +5,22 @@
 namespace zelmora::ui {
 
 void TimerHandler::StartTimer(const QString& baseMessage, DateTime expiry, std::function<void()> onFinish) {
-  _timerText->SetActive(true);
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(expiry - core::TimeHandler::UtcNow());
-  CountDown(baseMessage, left, std::move(onFinish), _runningTimer.Renew(Token()));
+  StartTimerUntil(baseMessage, Clock::Current().Elapsed() + left, std::move(onFinish));
 }
 
-Task<> TimerHandler::CountDown(QString baseMessage, std::chrono::seconds left, std::function<void()> onFinish,
+void TimerHandler::StartTimerUntil(const QString& baseMessage, Duration end, std::function<void()> onFinish) {
+  _timerText->SetActive(true);
+  CountDown(baseMessage, end, std::move(onFinish), _runningTimer.Renew(Token()));
+}
+
+// Each value is shown until the time left reaches it in whole seconds.
+Task<> TimerHandler::CountDown(QString baseMessage, Duration end, std::function<void()> onFinish,
                                CancellationToken cancel) {
-  while (left > 0s) {
-    --left;
-    _timerText->SetTextWithValue(baseMessage, left.count());
-    co_await Delay(1s, cancel);
+  for (Duration left = end - Clock::Current().Elapsed(); left > 0s; left = end - Clock::Current().Elapsed()) {
+    const auto shown = std::chrono::ceil<std::chrono::seconds>(left) - 1s;
+    _timerText->SetTextWithValue(baseMessage, shown.count());
+    co_await Delay(left - shown, cancel);
   }
   if (onFinish) onFinish();
 }

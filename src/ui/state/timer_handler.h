@@ -16,10 +16,12 @@ class TimerHandler : public Component {
  public:
   /// Shows `baseMessage` with one less than the whole seconds left as its value. It replaces a running countdown.
   void StartTimer(const QString& baseMessage, DateTime expiry, std::function<void()> onFinish);
+  /// As `StartTimer`, to `end` on the game's clock. Started again to the same end, it goes on as if it had never
+  /// stopped: what it shows depends on the time left alone.
+  void StartTimerUntil(const QString& baseMessage, Duration end, std::function<void()> onFinish);
 
  private:
-  Task<> CountDown(QString baseMessage, std::chrono::seconds left, std::function<void()> onFinish,
-                   CancellationToken cancel);
+  Task<> CountDown(QString baseMessage, Duration end, std::function<void()> onFinish, CancellationToken cancel);
 
   CancellationSource _runningTimer;
 };
