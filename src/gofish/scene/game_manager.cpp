@@ -128,6 +128,7 @@ void GameManager::OnReconnect() {
   _isGameSync = false;
   _uiManager->Reconnect();
   _resyncBlock = _touchBlock->Begin({}, ResyncCancelOffer);
+  core::Logger::Log(u"Game UnSynced"_s);
   RequestSync();
 }
 
