@@ -1,7 +1,9 @@
 #include "localization/localization_manager.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
+#include "localization/localization_error.h"
 #include "support/loop_test.h"
 #include "support/test_device.h"
 
@@ -227,6 +229,23 @@ TEST_F(LocalizationManagerTest, ReadsItsDirectionFromTheLanguageAndItsAddressFro
   EXPECT_EQ(Manager.GetBaseUrl(), u"http://texts.test"_s);
   Manager.Settings.BaseUrl = u"http://own.test/"_s;
   EXPECT_EQ(Manager.GetBaseUrl(), u"http://own.test/"_s);
+}
+
+TEST(LanguageCache, OneByteOverItsCapIsDamagedAndPacksOverItAreNotKept) {
+  const QTemporaryDir folder;
+  BinaryLocalizationCacheStore store(folder.filePath(u"packs"_s));
+  const LanguagePacks small{{u"Fa"_s, {u"Fa"_s, 1, {{u"A"_s, u"a"_s}}}}};
+  store.Save(small);
+  const LanguagePacks huge{
+      {u"Fa"_s, {u"Fa"_s, 2, {{u"A"_s, QString(BinaryLocalizationCacheStore::LargestCacheBytes + 1, u'x')}}}}};
+  EXPECT_THROW(store.Save(huge), LocalizationError);
+  EXPECT_EQ(store.Load(), small);
+
+  QFile file(folder.filePath(u"packs"_s));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(BinaryLocalizationCacheStore::LargestCacheBytes + 1, '\0'));
+  file.close();
+  EXPECT_THROW(std::ignore = store.Load(), LocalizationError);
 }
 
 TEST(FontStyles, FallBackToTheDefaultStyleAndThenToMain) {

@@ -3,6 +3,7 @@
 #include "journeys/social/social_journey.h"
 #include "session/wallet/wallet.h"
 #include "social/rooms/pwf_invitations_list_view.h"
+#include "social/rooms/pwf_start_button.h"
 #include "standin/matchmaking/matchmaker.h"
 #include "support/journey/hokm_steps.h"
 
@@ -207,6 +208,30 @@ TEST_F(PrivateRooms, ThousandsOfInvitationsInOnePushKeepTheNewestHundredInAFewRo
   EXPECT_EQ(Calls("matchmaking/pwf/invitationCancel/T1899"), 0);
 }
 
+TEST_F(PrivateRooms, AnUpdateKeepsTheLastRecordOfATokenAndItsCountdownRunsOn) {
+  StartAtHome(*this);
+  OpenFriendsPage(u"JoinTab"_s);
+  const auto invitation = [this](const char* token, const char* name) {
+    return standin::JsonObject{{"MatchToken", token},
+                               {"ExpiersAtUTC", standin::DateText(Server().Now() + 10500ms)},
+                               {"Sender", standin::JsonObject{{"UserId", name}, {"Name", name}}},
+                               {"FriendlyMatchConfig", standin::JsonObject{{"Rounds", 3}}}};
+  };
+  const standin::JsonArray invitations{invitation("T1", "Ava"), invitation("T2", "Cyrus"), invitation("T1", "Bijan")};
+  Server().Push(standin::PushKind::FriendlyInvitationsUpdate, invitations);
+  Advance(500ms);
+  ASSERT_EQ(FindAll(u"Invitation"_s).size(), 2U);
+  const QString shown = TextOf(u"JoinRoom"_s);
+  EXPECT_TRUE(shown.contains(u"Bijan"_s));
+  EXPECT_FALSE(shown.contains(u"Ava"_s));
+  EXPECT_LT(shown.indexOf(u"Bijan"_s), shown.indexOf(u"Cyrus"_s));
+
+  // The same list again, in the middle of a second, neither restarts nor skips a countdown.
+  Server().Push(standin::PushKind::FriendlyInvitationsUpdate, invitations);
+  Advance(100ms);
+  EXPECT_EQ(TextOf(u"JoinRoom"_s), shown);
+}
+
 TEST_F(PrivateRooms, AnInvitationListThatCannotBeHadIsEmptiedAndOnlyAFailureIsTold) {
   InvitedBy(Person("Ava"));
   InvitedBy(Person("Bijan"));
@@ -287,6 +312,24 @@ TEST_F(PrivateRooms, ACodeIsTypedFromLeftToRightAlsoInPersianDigits) {
     const QStringList shown = TextOf(u"Code"_s).split(u'\n');
     EXPECT_EQ(shown.size(), 4) << shown.join(u'|').toStdString();
     EXPECT_TRUE(shown.contains(u"😀"_s));
+  }
+  // The input's limit is the boxes in characters too, so the rest of the code still finds room.
+  for (const QString& typed : {u"😀123"_s, u"e\u0301123"_s}) {
+    Fill(u"Code/Input"_s, typed.chopped(1));
+    Type(typed.right(1) + u"4"_s);
+    EXPECT_EQ(ShownCode(), typed);
+    EXPECT_TRUE(Reacts(u"Start"_s)) << typed.toStdString();
+  }
+
+  // A press that reaches start past its disabled look joins nothing with a code that does not fill the boxes.
+  const int joins = Calls("matchmaking/pwf/join");
+  for (const QString& typed : {QString(), u"12"_s}) {
+    Fill(u"Code/Input"_s, typed);
+    Find<social::PwfStartButton>()->OnButtonClicked.Dispatch();
+    Advance(300ms);
+    EXPECT_FALSE(IsShown(u"PrivateRoom"_s)) << typed.toStdString();
+    EXPECT_FALSE(HasAlert());
+    EXPECT_EQ(Calls("matchmaking/pwf/join"), joins);
   }
 
   QString persian;
