@@ -162,11 +162,18 @@ Task<> IntroSceneManager::Connect() {
 Task<> IntroSceneManager::HandleFcmToken() {
   const QString token = Prefs::FCMToken.Get();
   if (Prefs::IsFCMTokenSentToServer.Get() || token.isEmpty()) co_return;
-  const auto answer = co_await _network->ServerServices()->UpdateFCMTokenService(token);
-  if (answer.Data && answer.Data->Updated) {
-    Prefs::IsFCMTokenSentToServer.Set(token == Prefs::FCMToken.Get());
-  } else {
-    core::Logger::LogError(Format(u"FCM process failed HasError: {0} - Error: {1}", answer.HasError(), answer.Error));
+  try {
+    const auto answer = co_await _network->ServerServices()->UpdateFCMTokenService(token);
+    if (answer.Data && answer.Data->Updated) {
+      Prefs::IsFCMTokenSentToServer.Set(token == Prefs::FCMToken.Get());
+    } else {
+      core::Logger::LogError(Format(u"FCM process failed HasError: {0} - Error: {1}", answer.HasError(), answer.Error));
+    }
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (const std::exception& failure) {
+    // Push messages are a convenience: the player still reaches the menu.
+    core::Logger::LogError(Format(u"FCM process failed: {0}", failure.what()));
   }
 }
 

@@ -122,6 +122,21 @@ TEST_F(SignIn, TwoQuickTapsOnRetryLogInOnce) {
   EXPECT_EQ(Count("General/Emergency"), 0);
 }
 
+TEST_F(SignIn, APushTokenTheServerDidNotTakeDelaysNobodyAndIsOfferedAgain) {
+  const ExpectedWarnings failures(u"FCM process failed"_s);
+  const ExpectedWarnings dropped(u"An answer was dropped"_s);
+  for (Fault fault : {Fault::Error("NotSaved"), Fault::Body("[1]"), Fault::Silence()}) {
+    Server().Inject("UpdateFCMToken", std::move(fault));
+    Server().Log().Clear();
+    StartToMenu();
+    EXPECT_EQ(Count("UpdateFCMToken"), 1);
+    EXPECT_FALSE(core::Prefs::IsFCMTokenSentToServer.Get());
+    Quit();
+  }
+  StartToMenu();
+  EXPECT_TRUE(core::Prefs::IsFCMTokenSentToServer.Get());
+}
+
 TEST_F(SignIn, TheIntroIsSilentForAPlayerWhoMutedTheSound) {
   const auto startHearingTheIntro = [this] {
     Start();
