@@ -20,11 +20,11 @@ QString SocketNameOf(const DataFolder& folder) {
   return u"game-"_s + QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-/// The lock's path, where anything but a plain file is removed first: Qt reads a lock that it finds, and a pipe would keep
-/// it waiting for ever, a link would lead it outside the folder.
+/// The lock's path, where anything but a plain file is removed first: Qt reads a lock that it finds, and a pipe would
+/// keep it waiting for ever, a link would lead it outside the folder.
 QString LockPathIn(const DataFolder& folder) {
   const QString path = folder.PathOf(u"running.lock"_s);
-  struct stat status {};
+  struct stat status{};
   if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
     qWarning("The lock of the data folder is not a plain file; it is replaced.");
     RemovePlainFile(path);
