@@ -1,7 +1,5 @@
 #include "app/startup/init_data_loader.h"
 
-#include <stdexcept>
-
 #include "core/prefs/prefs.h"
 #include "session/levels/current_level_calculator.h"
 #include "session/levels/level_config_handlers.h"
@@ -25,10 +23,14 @@ void ForgetIfDamaged(const core::CachedPref<LevelTable>& stored) {
 void CompleteTable(std::optional<LevelTable>& received, const core::CachedPref<LevelTable>& stored) {
   if (!received) {
     const auto kept = stored.Get();
-    if (!kept) throw std::runtime_error("The server sent no level table.");
+    if (!kept) throw IncompleteInitData("The server sent no level table.");
     received = *kept;
   }
-  session::CurrentLevelCalculator::ParseLevelMeta(*received);
+  try {
+    session::CurrentLevelCalculator::ParseLevelMeta(*received);
+  } catch (const JsonError& broken) {
+    throw IncompleteInitData(std::string("The server sent a broken level table: ") + broken.what());
+  }
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ Task<> InitDataLoader::Load() {
   _segments->Reset();
   const auto answer = std::make_shared<records::GameInitDataVM>(co_await api.GetGameInitDataAsync(std::move(request)));
 
-  if (!answer->User) throw std::runtime_error("The server sent no player.");
+  if (!answer->User) throw IncompleteInitData("The server sent no player.");
   CompleteTable(answer->TrophyLeagues, core::Prefs::TrophyLevelsConfig);
   CompleteTable(answer->XpLevels, core::Prefs::XpLevelsConfig);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "app/startup/catalog_updater.h"
 #include "core/config/multi_build_config.h"
 #include "core/region/region_detection.h"
@@ -8,6 +10,12 @@
 #include "session/wallet/wallet.h"
 
 namespace zelmora::app {
+
+/// An init-data answer that lacks what the start-up cannot go on without: the player or a level table.
+class IncompleteInitData : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// Fetches the signed-in player's init data, and fills the run-wide stores from it.
 class InitDataLoader : public Owner {

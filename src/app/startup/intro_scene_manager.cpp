@@ -124,10 +124,13 @@ Task<> IntroSceneManager::LoginAndGoToMenu(bool isForceLogin) {
     throw;
   } catch (const backend::ApiException& failure) {
     _view->GettingInitDataFailed(QString::fromUtf8(failure.what()));
-  } catch (const std::exception& failure) {
+  } catch (const IncompleteInitData& failure) {
     // Our own words about an answer that could not be used are for the log; the player reads them in the screen's.
     core::Logger::LogError(Format(u"The start-up data could not be used: {0}", failure.what()));
     _view->GettingInitDataFailed(GameLocalization::Translate(u"Scene/Intro/IncompleteAnswer"_s));
+  } catch (const std::exception& failure) {
+    core::Logger::LogError(Format(u"The start-up failed: {0}", failure.what()));
+    _view->GettingInitDataFailed(GameLocalization::Translate(u"Scene/Intro/StartFailed"_s));
   }
 }
 
