@@ -28,10 +28,7 @@ struct GameRun {
 class BackendTest : public test::LoopTest {
  protected:
   BackendTest() {
-    auto& config = core::ServerConfig::Instance();
-    config.originalBaseUrl = QString::fromStdString(Server.BaseUrl());
-    config.originalGameCenterUrl = config.originalBaseUrl + u'/';
-    QCoreApplication::setApplicationVersion(u"1.2.3"_s);
+    test::AimAt(Server.BaseUrl());
     Restart();
   }
 

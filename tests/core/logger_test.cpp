@@ -1,9 +1,8 @@
 #include "core/log/logger.h"
 
-#include <QLoggingCategory>
-
 #include <gmock/gmock.h>
 
+#include "support/log_lines.h"
 #include "support/loop_test.h"
 
 namespace zelmora::core {
@@ -12,41 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Collects what reaches Qt's log, by level, for as long as it lives.
-class LogLines {
- public:
-  explicit LogLines(const QString& rules = {}) {
-    Lines.clear();
-    QLoggingCategory::setFilterRules(rules);
-    _previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
-      Lines.append(u"%1 %2: %3"_s.arg(QString::fromUtf8(context.category)).arg(Level(type)).arg(line));
-    });
-  }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-  ~LogLines() {
-    qInstallMessageHandler(_previous);
-    QLoggingCategory::setFilterRules({});
-  }
-
-  static inline QStringList Lines;
-
- private:
-  static QString Level(QtMsgType type) {
-    switch (type) {
-      case QtDebugMsg:
-        return u"debug"_s;
-      case QtInfoMsg:
-        return u"info"_s;
-      case QtWarningMsg:
-        return u"warning"_s;
-      default:
-        return u"error"_s;
-    }
-  }
-
-  static inline QtMessageHandler _previous = nullptr;
-};
+using test::LogLines;
 
 void WriteEveryKind() {
   Logger::Log(u"Current Turn 2"_s);

@@ -29,12 +29,7 @@ constexpr int Package500 = 201;
 /// A signed-in player with the stand-in's 1000 coins, a sandbox store, and the purchase manager of the shop.
 class PurchaseOrder : public test::StageTest {
  protected:
-  PurchaseOrder() {
-    auto& config = core::ServerConfig::Instance();
-    config.originalBaseUrl = QString::fromStdString(Server.BaseUrl());
-    config.originalGameCenterUrl = config.originalBaseUrl + u'/';
-    QCoreApplication::setApplicationVersion(u"1.2.3"_s);
-  }
+  PurchaseOrder() { test::AimAt(Server.BaseUrl()); }
 
   void SetUp() override {
     Network.InitNetwork({});

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+
+#include <QCoreApplication>
+
 #include "core/account/user_uuid.h"
 #include "core/audio/audio.h"
+#include "core/config/server_config.h"
 #include "core/config/settings.h"
 #include "core/prefs/pref.h"
 #include "support/test_device.h"
@@ -16,5 +21,13 @@ struct TestInstallation : TestDevice {
   core::UserUUID Account;
   platform::AudioManager Audio{core::Audio::Library()};
 };
+
+/// Points the backend and the account service at a stand-in, as a build of version 1.2.3.
+inline void AimAt(const std::string& standInUrl) {
+  auto& config = core::ServerConfig::Instance();
+  config.originalBaseUrl = QString::fromStdString(standInUrl);
+  config.originalGameCenterUrl = config.originalBaseUrl + u'/';
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+}
 
 }  // namespace zelmora::test

@@ -16,6 +16,7 @@
 
 #include "platform/art/raster.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/file_descriptor.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -56,44 +57,6 @@ quint32 Checksum(const uchar* bytes, qsizetype length) {
   }
   return static_cast<quint32>(sum);
 }
-
-/// Closes the descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : _fd(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (_fd >= 0) ::close(_fd);
-  }
-  [[nodiscard]] int Get() const { return _fd; }
-  [[nodiscard]] bool IsOpen() const { return _fd >= 0; }
-  /// True when every byte was read.
-  [[nodiscard]] bool ReadAt(void* into, qsizetype length, qsizetype at) const {
-    auto* bytes = static_cast<char*>(into);
-    while (length > 0) {
-      const ssize_t read = ::pread(_fd, bytes, static_cast<size_t>(length), at);
-      if (read <= 0) return false;
-      bytes += read;
-      at += read;
-      length -= read;
-    }
-    return true;
-  }
-  [[nodiscard]] bool Write(const void* from, qsizetype length) const {
-    const auto* bytes = static_cast<const char*>(from);
-    while (length > 0) {
-      const ssize_t written = ::write(_fd, bytes, static_cast<size_t>(length));
-      if (written <= 0) return false;
-      bytes += written;
-      length -= written;
-    }
-    return true;
-  }
-
- private:
-  int _fd;
-};
 
 /// Calls `visit` with the name and the status of each entry of the folder, without following links.
 template <class Visit>
@@ -175,7 +138,8 @@ std::optional<QImage> PaintedStore::Find(const QString& key) {
   }
   const QString path = PathOf(key);
   // As the data folder's own files are read: never through a link, and never waiting on a pipe.
-  const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const FileDescriptor file(
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat found{};
   if (!file.IsOpen() || ::fstat(file.Get(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
   Header header{};
@@ -254,7 +218,7 @@ void PaintedStore::Write(const QString& key, const QImage& image) {
   // kill or a full disk never leaves a cut entry under the entry's name. Unlike them it is not flushed to the disk
   // before: an entry is checked whole when it is read, and a first start writes a hundred of them.
   QByteArray temporary = QFile::encodeName(_folder + u'/' + StrayPrefix) + "XXXXXX";
-  const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   const bool written = file.IsOpen() && file.Write(entry.constData(), entry.size());
   struct stat replaced{};
   const bool replaces = ::lstat(QFile::encodeName(path).constData(), &replaced) == 0;

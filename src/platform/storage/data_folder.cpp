@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include "platform/random/random.h"
+#include "platform/storage/file_descriptor.h"
 
 namespace zelmora::platform {
 namespace {
@@ -17,23 +18,6 @@ namespace {
 constexpr mode_t OwnerOnlyFolder = S_IRWXU;
 constexpr mode_t OwnerOnlyFile = S_IRUSR | S_IWUSR;
 constexpr mode_t PublicFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-
-/// Closes a descriptor when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (_descriptor >= 0) ::close(_descriptor);
-  }
-
-  int Get() const { return _descriptor; }
-  bool IsOpen() const { return _descriptor >= 0; }
-
- private:
-  int _descriptor;
-};
 
 QByteArray Native(const QString& path) {
   return QFile::encodeName(path);
@@ -43,21 +27,11 @@ QByteArray Native(const QString& path) {
   throw DamagedFileError(QFileInfo(path).fileName().toStdString() + " is " + what + ".");
 }
 
-bool WriteAll(int descriptor, const QByteArray& content) {
-  for (qsizetype done = 0; done < content.size();) {
-    const ssize_t written = ::write(descriptor, content.constData() + done, static_cast<size_t>(content.size() - done));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += written;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<QByteArray> ReadPlainFile(const QString& path, qsizetype maxSize) {
   // Without O_NONBLOCK a pipe in the file's place would keep the open waiting for a writer for ever.
-  const Descriptor file(::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const FileDescriptor file(::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!file.IsOpen()) {
     if (errno == ELOOP) Damaged(path, "a link");
     return std::nullopt;
@@ -97,12 +71,12 @@ bool WritePlainFile(const QString& path, const QByteArray& content, FileAccess a
   const QByteArray target = Native(path);
   const QByteArray draft = target + ".new-" + SecureRandom::Bytes(8).toHex();
   const mode_t mode = access == FileAccess::OwnerOnly ? OwnerOnlyFile : PublicFile;
-  const Descriptor file(::open(draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+  const FileDescriptor file(::open(draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
   if (!file.IsOpen()) return false;
   auto discard = qScopeGuard([&draft] { ::unlink(draft.constData()); });
   // The process's mask may have widened nothing, but a file made before could stay public.
   if (::fchmod(file.Get(), mode) != 0) return false;
-  if (!WriteAll(file.Get(), content) || ::fsync(file.Get()) != 0) return false;
+  if (!file.Write(content.constData(), content.size()) || ::fsync(file.Get()) != 0) return false;
   // Renaming replaces whatever had the name, a link itself included, and never writes through it.
   if (::rename(draft.constData(), target.constData()) != 0) return false;
   discard.dismiss();

@@ -1,6 +1,7 @@
 #include "social/friends/pwf_friends_list_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,36 +10,19 @@
 
 namespace zelmora::social {
 
-/// What the recycling list asks of its rows.
-class PwfFriendsListView::Rows final : public ui::IListScrollerDelegate {
- public:
-  explicit Rows(PwfFriendsListView& list) : _list(list) {}
-
-  [[nodiscard]] int GetNumberOfCells() const override { return static_cast<int>(_list._entries.size()); }
-  [[nodiscard]] qreal GetCellViewSize(int) const override { return RowHeight; }
-  ui::ListScrollView* GetCellView(int row) override {
-    auto* cell = static_cast<PwfFriendItemInList*>(_list._scroller->GetCellView(_list));
-    _list.ShowRow(*cell, static_cast<std::size_t>(row));
-    return cell;
-  }
-
-  qreal RowHeight = 0;
-
- private:
-  PwfFriendsListView& _list;
-};
-
 PwfFriendsListView::PwfFriendsListView(QQuickItem* parent)
-    : CommonUIBehaviour(parent), _rows(std::make_unique<Rows>(*this)) {}
+    : CommonUIBehaviour(parent),
+      _rows(std::make_unique<ui::UniformRows<PwfFriendItemInList>>(
+          static_cast<ui::IListScrollViewFactory&>(*this), [this] { return _entries.size(); },
+          std::bind_front(&PwfFriendsListView::ShowRow, this))) {}
 
 PwfFriendsListView::~PwfFriendsListView() = default;
 
 void PwfFriendsListView::Awake() {
   // One hidden row measures them all.
   auto* sample = Instantiate<PwfFriendItemInList>(u"FriendRow"_s, this);
-  _rows->RowHeight = sample->GetSize();
+  _rows->Attach(*_scroller, *sample);
   sample->Destroy();
-  _scroller->SetDelegate(_rows.get());
 }
 
 ui::ListScrollView* PwfFriendsListView::Create(QQuickItem* parent) {

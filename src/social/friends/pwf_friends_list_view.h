@@ -7,6 +7,7 @@
 
 #include "social/friends/pwf_friend_item.h"
 #include "ui/lists/list_scroller.h"
+#include "ui/lists/uniform_rows.h"
 
 namespace zelmora::social {
 
@@ -35,7 +36,6 @@ class PwfFriendsListView : public core::CommonUIBehaviour, private ui::IListScro
   void DeselectAllExceptThisFriendId(const QString& userId);
 
  private:
-  class Rows;
   struct Entry {
     FriendViewModel Model;
     bool Selected = false;
@@ -48,7 +48,7 @@ class PwfFriendsListView : public core::CommonUIBehaviour, private ui::IListScro
   /// Marks or unmarks every friend for whom `select` says so, and tells of each change.
   void Select(const std::function<bool(const Entry&)>& select);
 
-  std::unique_ptr<Rows> _rows;
+  std::unique_ptr<ui::UniformRows<PwfFriendItemInList>> _rows;
   std::vector<Entry> _entries;
   bool _selectable = false;
 };

@@ -1,6 +1,7 @@
 #include "social/rooms/pwf_invitations_list_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <span>
 #include <unordered_map>
@@ -10,36 +11,19 @@
 
 namespace zelmora::social {
 
-/// What the recycling list asks of its rows.
-class PwfInvitationsListView::Rows final : public ui::IListScrollerDelegate {
- public:
-  explicit Rows(PwfInvitationsListView& list) : _list(list) {}
-
-  [[nodiscard]] int GetNumberOfCells() const override { return static_cast<int>(_list._entries.size()); }
-  [[nodiscard]] qreal GetCellViewSize(int) const override { return RowHeight; }
-  ui::ListScrollView* GetCellView(int row) override {
-    auto* cell = static_cast<PwfInvitationItem*>(_list._scroller->GetCellView(_list));
-    _list.ShowRow(*cell, static_cast<std::size_t>(row));
-    return cell;
-  }
-
-  qreal RowHeight = 0;
-
- private:
-  PwfInvitationsListView& _list;
-};
-
 PwfInvitationsListView::PwfInvitationsListView(QQuickItem* parent)
-    : CommonUIBehaviour(parent), _rows(std::make_unique<Rows>(*this)) {}
+    : CommonUIBehaviour(parent),
+      _rows(std::make_unique<ui::UniformRows<PwfInvitationItem>>(
+          static_cast<ui::IListScrollViewFactory&>(*this), [this] { return _entries.size(); },
+          std::bind_front(&PwfInvitationsListView::ShowRow, this))) {}
 
 PwfInvitationsListView::~PwfInvitationsListView() = default;
 
 void PwfInvitationsListView::Awake() {
   // One hidden row measures them all.
   auto* sample = Instantiate<PwfInvitationItem>(u"InvitationRow"_s, this);
-  _rows->RowHeight = sample->GetSize();
+  _rows->Attach(*_scroller, *sample);
   sample->Destroy();
-  _scroller->SetDelegate(_rows.get());
 }
 
 ui::ListScrollView* PwfInvitationsListView::Create(QQuickItem* parent) {

@@ -7,6 +7,7 @@
 
 #include "social/rooms/pwf_invitation_item.h"
 #include "ui/lists/list_scroller.h"
+#include "ui/lists/uniform_rows.h"
 
 namespace zelmora::social {
 
@@ -36,7 +37,6 @@ class PwfInvitationsListView : public core::CommonUIBehaviour, private ui::IList
   [[nodiscard]] std::size_t Count() const { return _entries.size(); }
 
  private:
-  class Rows;
   struct Entry {
     FriendlyMatchInvitationModel Model;
     /// When its countdown reaches zero, on the game's clock.
@@ -50,7 +50,7 @@ class PwfInvitationsListView : public core::CommonUIBehaviour, private ui::IList
   void Changed();
   void ExpireDue();
 
-  std::unique_ptr<Rows> _rows;
+  std::unique_ptr<ui::UniformRows<PwfInvitationItem>> _rows;
   std::vector<Entry> _entries;
   QString _chosen;
   Timer _nextEnd;

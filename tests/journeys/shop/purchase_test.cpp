@@ -1,7 +1,6 @@
-#include <QLoggingCategory>
-
 #include "journeys/shop/shop_journey.h"
 #include "shop/store/shop_item.h"
+#include "support/log_lines.h"
 
 namespace zelmora::test {
 namespace {
@@ -28,31 +27,8 @@ class Purchase : public ShopJourney {
   void WaitUntil(const std::function<bool()>& condition) { ASSERT_TRUE(AdvanceUntil(condition, 30s)); }
 };
 
-/// Collects the purchase trace for as long as it lives.
-class PurchaseTrace {
- public:
-  PurchaseTrace() {
-    Lines.clear();
-    QLoggingCategory::setFilterRules(u"kesharo.purchases=true"_s);
-    _previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
-      type == QtDebugMsg ? Lines.append(line) : _previous(type, context, line);
-    });
-  }
-  PurchaseTrace(const PurchaseTrace&) = delete;
-  PurchaseTrace& operator=(const PurchaseTrace&) = delete;
-  ~PurchaseTrace() {
-    qInstallMessageHandler(_previous);
-    QLoggingCategory::setFilterRules({});
-  }
-
-  static inline QStringList Lines;
-
- private:
-  static inline QtMessageHandler _previous = nullptr;
-};
-
 TEST_F(Purchase, ADoubleTapBuysOnceAndEndsOnTheServersBalance) {
-  const PurchaseTrace trace;
+  const LogLines trace(u"kesharo.purchases=true"_s, LogLines::PassOn::Problems);
   StartInShop();
   Advance(1s);
   Player().Coins += 7;
@@ -82,10 +58,10 @@ TEST_F(Purchase, ADoubleTapBuysOnceAndEndsOnTheServersBalance) {
   EXPECT_EQ(request.at_pointer("/Receipt/appPackage").as_string(), Settings.packageName.toStdString());
   EXPECT_EQ(request.at_pointer("/Receipt/metaData/DeveloperPayload").as_string(), "UserId: " + Player().Id);
 
-  EXPECT_THAT(PurchaseTrace::Lines.filter(u"Duplicate click ignored"_s), SizeIs(1));
+  EXPECT_THAT(LogLines::Lines.filter(u"Duplicate click ignored"_s), SizeIs(1));
   const auto loginToken = standin::AccountBook::TokenOf(standin::TokenKind::GameCenter, Player());
   for (const QString& secret : {sold.PurchaseToken, sold.OrderId, QString::fromStdString(loginToken)}) {
-    EXPECT_THAT(PurchaseTrace::Lines.filter(secret), IsEmpty());
+    EXPECT_THAT(LogLines::Lines.filter(secret), IsEmpty());
   }
 }
 
