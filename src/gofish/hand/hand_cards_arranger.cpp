@@ -5,7 +5,7 @@
 namespace zelmora::gofish {
 
 Pose HandCardsArranger::PlaceOf(int index, int count) const {
-  const table::FanSlot slot = table::SlotOfFan((count - 1) / 2.0 - index, count, {DistanceRange, RotationRange});
+  const table::Pose slot = table::SlotOfFan((count - 1) / 2.0 - index, count, {DistanceRange, RotationRange});
   return {slot.Position, slot.Rotation};
 }
 
