@@ -36,7 +36,7 @@ void PlayerCardsDeck::SetOwner(int seat, Holder holder) {
 }
 
 Task<> PlayerCardsDeck::Build(CardList hand, bool withAnimation) {
-  DestroyCards();
+  Row().DestroyAll();
   for (const GoFishCardData data : hand) AddCard(data);
   if (withAnimation) co_await Delay(150ms, _tokens->SyncToken());
   co_await ForceArrangeCards(withAnimation);
@@ -58,12 +58,12 @@ HandCardView* PlayerCardsDeck::AddCardAtRevealPoint(GoFishCardData data) {
 
 void PlayerCardsDeck::Adopt(HandCardView* card) {
   card->GiveTo(_holder, IsChoosing());
-  Hold(card);
+  Row().Add(card);
 }
 
 Task<> PlayerCardsDeck::ForceArrangeCards(bool withAnimation) {
   if (_holder == Holder::Local) {
-    SortCards<HandCardView>([](const HandCardView& left, const HandCardView& right) {
+    Row().Sort<HandCardView>([](const HandCardView& left, const HandCardView& right) {
       return left.CardData().Rank < right.CardData().Rank;
     });
   }
@@ -118,7 +118,7 @@ Task<> PlayerCardsDeck::AddDrawnCard(GoFishCardData data) {
 CardViews PlayerCardsDeck::TakeCardsOfRanks(const CardList& ranks) {
   CompletePendingArrivals();
   CardViews taken;
-  for (HandCardView* card : Release<HandCardView>([&](const HandCardView& card) {
+  for (HandCardView* card : Row().RemoveIf<HandCardView>([&](const HandCardView& card) {
          return std::ranges::find(ranks, card.CardData().Rank, &GoFishCardData::Rank) != ranks.end();
        })) {
     card->LeaveFan();

@@ -28,7 +28,7 @@ class PlayerCardsDeck : public table::Hand {
   Task<> Build(CardList hand, bool withAnimation);
 
   /// In the order in which they are shown.
-  [[nodiscard]] std::vector<HandCardView*> Cards() const { return HeldAs<HandCardView>(); }
+  [[nodiscard]] std::vector<HandCardView*> Cards() const { return Row().All<HandCardView>(); }
   /// Sorts the local hand by rank and lays the fan out anew.
   Task<> ForceArrangeCards(bool withAnimation);
   void OnTurnChanged(bool isMyTurn);

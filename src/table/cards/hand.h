@@ -1,16 +1,14 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
-#include "table/cards/card_view.h"
+#include "table/cards/card_row.h"
 #include "table/cards/fan_layout.h"
 
 namespace zelmora::table {
 
-/// The cards that one seat holds, in either game: card views in the order shown, from left to right, laid out as a fan
-/// whose top is this item's centre. A destroyed card leaves the hand by itself; the hand ends its cards' lives only in
-/// `DestroyCards`.
+/// The cards that one seat holds, in either game, laid out as a fan whose top is this item's centre. The hand ends its
+/// cards' lives only when it is told to.
 class Hand : public TimedBehaviour {
   Q_OBJECT
   QML_ANONYMOUS
@@ -20,47 +18,20 @@ class Hand : public TimedBehaviour {
  public:
   using TimedBehaviour::TimedBehaviour;
 
-  [[nodiscard]] int CurrentCardsCount() const { return static_cast<int>(Held().size()); }
-  [[nodiscard]] bool IsThisMyCard(const CardView* card) const;
+  [[nodiscard]] int CurrentCardsCount() const { return _cards.Count(); }
+  [[nodiscard]] bool IsThisMyCard(const CardView* card) const { return _cards.Holds(card); }
 
  protected:
-  /// In the order shown.
-  [[nodiscard]] std::vector<CardView*> Held() const;
-  template <class View>
-  [[nodiscard]] std::vector<View*> HeldAs() const {
-    std::vector<View*> cards;
-    for (CardView* card : Held()) cards.push_back(static_cast<View*>(card));
-    return cards;
-  }
-
-  /// At the right end, unless the hand holds it already.
-  void Hold(CardView* card);
-  /// Takes out, in the order shown, every card for which `leaves` is true.
-  template <class View, class Leaves>
-  std::vector<View*> Release(Leaves leaves) {
-    std::vector<View*> released;
-    for (View* card : HeldAs<View>()) {
-      if (leaves(std::as_const(*card))) released.push_back(card);
-    }
-    std::erase_if(_cards, [&](const Ref<CardView>& card) { return !card || std::ranges::count(released, card) > 0; });
-    return released;
-  }
-  /// A stable sort: cards that `before` does not tell apart keep their order.
-  template <class View, class Before>
-  void SortCards(Before before) {
-    DropDestroyed();
-    std::ranges::stable_sort(_cards, [&](const Ref<CardView>& left, const Ref<CardView>& right) {
-      return before(static_cast<const View&>(*left), static_cast<const View&>(*right));
-    });
-  }
-  void DestroyCards();
+  /// From left to right.
+  [[nodiscard]] CardRow& Row() { return _cards; }
+  [[nodiscard]] const CardRow& Row() const { return _cards; }
 
   [[nodiscard]] FanShape Shape() const { return {_distanceRange, _rotationRange}; }
   /// Stacks the cards from left to right, each drawn over the one before, and gives each its slot of `fan` to `place`.
   template <class View, class Place>
   void ArrangeFan(const std::vector<Pose>& fan, Place place) {
     auto slot = fan.begin();
-    for (int index = 0; View * card : HeldAs<View>()) {
+    for (int index = 0; View * card : _cards.All<View>()) {
       if (slot == fan.end()) return;
       Transform(card).SetSiblingIndex(index++);
       place(*card, *slot++);
@@ -72,10 +43,9 @@ class Hand : public TimedBehaviour {
 
  private:
   void WatchReach();
-  void DropDestroyed();
 
   Injection _reachInjection{this, &Hand::WatchReach};
-  std::vector<Ref<CardView>> _cards;
+  CardRow _cards;
 };
 
 }  // namespace zelmora::table

@@ -48,7 +48,7 @@ bool DeckController::TruePlayableCheck(HokmCardData card) const {
 }
 
 Task<> DeckController::AddCards(CardViews cards) {
-  for (CardController* card : cards) Hold(card);
+  for (CardController* card : cards) Row().Add(card);
   const CancellationToken cancel = BeginSlide();
   co_await Fold(true, cancel);
   if (_canShowCards) LayCardsOut();
@@ -57,7 +57,7 @@ Task<> DeckController::AddCards(CardViews cards) {
 
 void DeckController::LayCardsOut() {
   for (CardController* card : Cards()) card->JoinHand(this);
-  SortCards<CardController>([this](const CardController& left, const CardController& right) {
+  Row().Sort<CardController>([this](const CardController& left, const CardController& right) {
     return LiesBefore(left.Card(), right.Card(), _currentTrump);
   });
 }
@@ -65,14 +65,14 @@ void DeckController::LayCardsOut() {
 CardController* DeckController::PullCard(HokmCardData card) {
   CardController* view = PeekCard(card);
   if (!view) return nullptr;
-  Release<CardController>([view](const CardController& held) { return &held == view; });
+  Row().Remove(view);
   ArrangeCards();
   return view;
 }
 
 void DeckController::Clear() {
   CancelPreviousInitOperation();
-  DestroyCards();
+  Row().DestroyAll();
 }
 
 Task<> DeckController::PickOut(HokmCardData card, CancellationToken until) {

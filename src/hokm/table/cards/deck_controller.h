@@ -26,7 +26,7 @@ class DeckController : public table::Hand {
   void SetTrump(ETrumpSuit suit) { _currentTrump = suit; }
 
   /// From left to right.
-  [[nodiscard]] std::vector<CardController*> Cards() const { return HeldAs<CardController>(); }
+  [[nodiscard]] std::vector<CardController*> Cards() const { return Row().All<CardController>(); }
   [[nodiscard]] CardController* PeekCard(HokmCardData card) const;
   /// Whether the rules allowed this card at the latest turn.
   [[nodiscard]] bool TruePlayableCheck(HokmCardData card) const;
