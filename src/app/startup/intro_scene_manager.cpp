@@ -38,7 +38,7 @@ void InitAudio() {
 
 }  // namespace
 
-void IntroSceneManager::Init(IIntroSceneView& view, realtime::NetworkInstaller& network, core::SceneManager& scenes,
+void IntroSceneManager::Init(IIntroSceneView& view, realtime::INetworkStartup& network, core::SceneManager& scenes,
                              ui::IDialogManager& dialogs, SessionKeeper& session, core::IMultiBuildConfig& build,
                              session::IAnalyticsManager& analytics, core::IRegionDetection& region,
                              InitDataLoader& initData, session::InitDataStore& store) {
@@ -67,7 +67,7 @@ Task<> IntroSceneManager::Initialize() {
   Device::Current().Display().SetKeepAwake(true);
   if (const auto region = co_await _region->CheckRegion()) _region->SaveRegion(*region);
   HandleLanguage();
-  _session->InitNetwork();
+  _api = &_session->InitNetwork();
   if (!co_await HandleEmergencyNotice()) co_await LoginAndGoToMenu(false);
 }
 
@@ -103,7 +103,7 @@ Task<bool> IntroSceneManager::HandleEmergencyNotice() {
 Task<std::vector<records::NoticeDto>> IntroSceneManager::GetEmergencyNotices() {
   const records::EmergencyParams client{core::VersionChecker().CurrentClientVersion(), _build->GetPlatform()};
   try {
-    auto answer = co_await _network->Api().GetEmergencyAsync(client);
+    auto answer = co_await _api->GetEmergencyAsync(client);
     if (answer.ForceUpdates) co_return std::move(*answer.ForceUpdates);
   } catch (const std::runtime_error&) {
   }
@@ -157,7 +157,7 @@ Task<bool> IntroSceneManager::LogIn(bool isForce) {
 Task<> IntroSceneManager::Connect() {
   co_await _network->InitEventSocket();
   _network->InitMatchmaking();
-  _network->InitServerServices();
+  _calls = &_network->InitServerServices();
   co_await HandleFcmToken();
 }
 
@@ -166,7 +166,7 @@ Task<> IntroSceneManager::HandleFcmToken() {
   const QString token = Prefs::FCMToken.Get();
   if (Prefs::IsFCMTokenSentToServer.Get() || token.isEmpty()) co_return;
   try {
-    const auto answer = co_await _network->ServerServices()->UpdateFCMTokenService(token);
+    const auto answer = co_await _calls->UpdateFCMTokenService(token);
     if (answer.Data && answer.Data->Updated) {
       Prefs::IsFCMTokenSentToServer.Set(token == Prefs::FCMToken.Get());
     } else {
@@ -182,7 +182,7 @@ Task<> IntroSceneManager::HandleFcmToken() {
 
 Task<> IntroSceneManager::GetInitData() {
   _view->GettingInitData();
-  co_await _initData->Load();
+  co_await _initData->Load(_api, _calls);
   _view->InitDataReceived();
   if (const auto user = _store->User(); user->isNewUser) {
     session::SessionRecordingHandler::StartRecordingNewUsers(user->user_id);
@@ -193,7 +193,7 @@ Task<> IntroSceneManager::GetInitData() {
 Task<> IntroSceneManager::OpenMenu() {
   _view->StartOpeningMenuScene();
   _scenes->SetMainMenuDataToEmpty();
-  co_await GameLocalization::InitializeAsync(_network->NetworkHttpBroker()->UserId(), true);
+  co_await GameLocalization::InitializeAsync(_api->Broker().UserId(), true);
   co_await _scenes->LoadSceneAsync(core::Scenes::MainMenu, false, false);
   co_await _view->PlayIntroActions();
   _scenes->AllowSceneActivation(true, false);

@@ -24,10 +24,10 @@ QString FriendshipKey(bool isFriend) {
   return isFriend ? u"Scene/Game/FriendExists"_s : u"Scene/Game/AddToFriends"_s;
 }
 
-void PlayerCardInfoDialog::Init(session::InitDataStore& initData, realtime::NetworkInstaller& network,
+void PlayerCardInfoDialog::Init(session::InitDataStore& initData, backend::ClientApiService& api,
                                 ui::IDialogManager& dialogs, session::LeaguesIconContainer& leagueIcons) {
   _initData = &initData;
-  _network = &network;
+  _api = &api;
   _dialogManager = &dialogs;
   _leaguesIconContainer = &leagueIcons;
   _addFriendButton->OnButtonClicked.Subscribe(this, &PlayerCardInfoDialog::OnAddFriendButton);
@@ -84,7 +84,7 @@ void PlayerCardInfoDialog::OnAddFriendButton() {
 Task<> PlayerCardInfoDialog::AddFriend(CancellationToken cancel) {
   bool added = false;
   try {
-    added = co_await WithCancellation(_network->Api().AddFriendAsync(_player.User_Id), cancel);
+    added = co_await WithCancellation(_api->AddFriendAsync(_player.User_Id), cancel);
   } catch (const std::exception&) {
     // A refusal, a failure and a cancellation all read the same to the player.
   }
