@@ -117,10 +117,11 @@ Task<> PlayerCardsDeck::AddDrawnCard(GoFishCardData data) {
 
 CardViews PlayerCardsDeck::TakeCardsOfRanks(const CardList& ranks) {
   CompletePendingArrivals();
+  const auto ofTheRanks = [&ranks](const HandCardView& held) {
+    return std::ranges::find(ranks, held.CardData().Rank, &GoFishCardData::Rank) != ranks.end();
+  };
   CardViews taken;
-  for (HandCardView* card : Row().RemoveIf<HandCardView>([&](const HandCardView& card) {
-         return std::ranges::find(ranks, card.CardData().Rank, &GoFishCardData::Rank) != ranks.end();
-       })) {
+  for (HandCardView* card : Row().RemoveIf<HandCardView>(ofTheRanks)) {
     card->LeaveFan();
     taken.emplace_back(card);
   }

@@ -52,8 +52,6 @@ class CardController : public table::CardView {
   void JoinHand(DeckController* hand);
   /// Gives the card its place in the hand, from which it is lifted and to which it returns.
   void MoveToSlot(Pose slot, TweenTime duration);
-  /// Gives the card a new place in the hand but leaves it where it is, lifted or dragged; it returns to the new one.
-  void KeepSlot(Pose slot) { SetSlot(slot); }
   /// Moves the card above its slot, where a first tap lifts it, without lifting it: it still takes two taps.
   void Raise();
   /// Flies to a slot of the board, which shows the card by now. Without `from` it starts where it is.

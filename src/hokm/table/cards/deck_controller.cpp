@@ -111,7 +111,7 @@ void DeckController::ArrangeCards(TweenTime timePerUnit, bool movesHeldCards) {
     if (movesHeldCards || !IsHeld(card)) {
       card.MoveToSlot(slot, std::abs(slot.Position.x()) * timePerUnit);
     } else {
-      card.KeepSlot(slot);
+      card.SetSlot(slot);  // where it goes when it is let go
     }
     if (_pickedOut == card.Card() && !card.Dragged()) card.Raise();
   });
