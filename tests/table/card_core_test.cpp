@@ -86,6 +86,27 @@ TEST_F(CardCore, ANewMoveStopsTheRunningOneWhereItStandsAndAPlacementStopsBoth) 
   EXPECT_EQ(Transform(card).LocalRotation(), 30);
 }
 
+TEST_F(CardCore, ACardFollowsOneFingerInsideItsAreaOnEachAxisAndASecondFingerHoldsItStill) {
+  auto* card = AddComponent<CardView>(Layer);
+  QQuickItem* area = Declare("Item { x: 100; y: 100; width: 400; height: 200 }");
+  const QPointF middle = Transform(area).WorldPosition();
+  const auto drag = [&](QPointF offset, int fingers = 1) {
+    return card->FollowFinger({.Position = middle + offset, .TouchCount = fingers}, area);
+  };
+
+  EXPECT_TRUE(drag({50, -30}));
+  EXPECT_EQ(Transform(card).WorldPosition(), middle + QPointF(50, -30));
+  EXPECT_FALSE(drag({-80, 0}, 2));
+  EXPECT_EQ(Transform(card).WorldPosition(), middle + QPointF(50, -30));
+  drag({900, 40});
+  EXPECT_EQ(Transform(card).WorldPosition(), middle + QPointF(200, 40));
+  drag({-10, -700});
+  EXPECT_EQ(Transform(card).WorldPosition(), middle + QPointF(-10, -100));
+
+  card->FollowFinger({.Position = {3000, 3000}});
+  EXPECT_EQ(Transform(card).WorldPosition(), QPointF(3000, 3000)) << "with no area it goes anywhere";
+}
+
 TEST_F(CardCore, APileDrawsOnlyAnAllowedCardAndNoneWhenNoneIs) {
   auto& pile = *AddComponent<TestPile>(Layer);
   for (const QString& name : {u"resting"_s, u"revealing"_s, u"resting"_s}) AddCardTo(pile, name);

@@ -1,6 +1,18 @@
 #include "table/cards/card_view.h"
 
+#include <algorithm>
+
 namespace zelmora::table {
+namespace {
+
+QPointF ClampToRectArea(QPointF world, QQuickItem* area) {
+  const QPointF local = Transform(area).FromWorld(world);
+  const QSizeF half = area->size() / 2;
+  return Transform(area).ToWorld(
+      {std::clamp(local.x(), -half.width(), half.width()), std::clamp(local.y(), -half.height(), half.height())});
+}
+
+}  // namespace
 
 Tween CardView::MoveTo(Pose pose, Space space, TweenTime time, TweenTime delay, Ease ease) {
   StopMoving();
@@ -22,6 +34,12 @@ void CardView::PlaceAt(Pose pose, Space space) {
     card.SetWorldPosition(pose.Position);
     card.SetWorldRotation(pose.Rotation);
   }
+}
+
+bool CardView::FollowFinger(const PointerEvent& event, QQuickItem* area) {
+  if (event.TouchCount > 1) return false;
+  Transform(this).SetWorldPosition(area ? ClampToRectArea(event.Position, area) : event.Position);
+  return true;
 }
 
 void CardView::SetInteractable(bool interactable) {

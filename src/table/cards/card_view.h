@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/input/pointer.h"
 #include "platform/tween/animate.h"
 #include "table/cards/pose.h"
 #include "table/intro/timed_behaviour.h"
@@ -24,6 +25,9 @@ class CardView : public TimedBehaviour {
   /// At once, rather than at the next frame; it also stops the running move.
   void PlaceAt(Pose pose, Space space);
   void StopMoving() { _moveSequence.Kill(); }
+  /// Follows a dragging finger at once, kept inside `area` where there is one. A second finger on the screen holds it
+  /// still; false then.
+  bool FollowFinger(const PointerEvent& event, QQuickItem* area = nullptr);
 
   [[nodiscard]] bool IsInteractable() const { return _isInteractable; }
   void SetInteractable(bool interactable);

@@ -97,7 +97,7 @@ void CardController::OnDragBegan(const PointerEvent& event) {
 }
 
 void CardController::OnDragged(const PointerEvent& event) {
-  if (_dragged && event.TouchCount == 1) Transform(this).SetWorldPosition(event.Position);
+  if (_dragged) FollowFinger(event);
 }
 
 void CardController::OnDragEnded(const PointerEvent& event) {
