@@ -2,6 +2,7 @@
 
 #include "hokm/table/dialogs/dialog_message_frame_layout.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "platform/scene/stage.h"
 #include "platform/tween/animate.h"
@@ -23,13 +24,13 @@ QString GetSuitLocalizationKey(records::ETrumpSuit suit) {
   switch (suit) {
     using enum records::ETrumpSuit;
     case Hearts:
-      return u"Suit/Heart"_s;
+      return localization::LocalizationKeys::Suit::Heart;
     case Diamonds:
-      return u"Suit/Diamonds"_s;
+      return localization::LocalizationKeys::Suit::Diamonds;
     case Clubs:
-      return u"Suit/Clubs"_s;
+      return localization::LocalizationKeys::Suit::Clubs;
     case Spades:
-      return u"Suit/Spades"_s;
+      return localization::LocalizationKeys::Suit::Spades;
     case Seras:
       return u"Dialog/TrumpSelect/Saras"_s;
     case Naras:
@@ -70,7 +71,7 @@ Task<QPointer<QQuickItem>> TrumpSelectionDialogBase::PlayTrumpAnnouncement(recor
   _isAnnouncing = true;
   co_await WhenAll(CollapseMessageFrame(), AnimateSuitToCenter(suit));
   if (IsClosed()) co_return nullptr;
-  _messageText->SetTextWithValueByKey(u"Dialog/TrumpSuitAnnouncement/Message"_s,
+  _messageText->SetTextWithValueByKey(localization::LocalizationKeys::Dialog_TrumpSuitAnnouncement::Message,
                                       localization::GameLocalization::Translate(GetSuitLocalizationKey(suit)));
   co_await ExpandMessageFrame();
   co_return IsClosed() ? nullptr : _announcementSuit;
