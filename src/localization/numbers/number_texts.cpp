@@ -23,6 +23,12 @@ QString GroupedNumber(const QString& amount) {
   return value ? GroupedNumber(*value) : amount;
 }
 
+QString OutOf(const QString& amount, const QString& whole) {
+  constexpr QChar LeftToRightIsolate{0x2066};
+  constexpr QChar PopDirectionalIsolate{0x2069};
+  return LeftToRightIsolate + amount + u" / "_s + whole + PopDirectionalIsolate;
+}
+
 QString ToFormattedString(TimeSpan span, bool singleDay) {
   const auto left = std::chrono::floor<std::chrono::seconds>(std::max(span, TimeSpan::zero()));
   if (const auto days = left / std::chrono::days(1); singleDay && days > 0) {
