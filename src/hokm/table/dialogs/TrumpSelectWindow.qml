@@ -9,12 +9,12 @@ TrumpSelectDialog {
     component Suit: SuitChoice { width: 180 * dialog.grow }
     component NoTrump: SuitChoice { width: 130 * dialog.grow; visible: false }
 
-    // The chooser keeps to the felt between the partner's name and the top of our own seat. A taller screen moves the
-    // two apart (the felt of GameScene.qml takes part of the spare height), and the chooser grows a little with them.
-    readonly property real spare: Math.max(0, height - 1920)
-    readonly property real grow: Math.min(1.12, 1 + spare * 0.22 / 738)
+    // The chooser keeps to the felt between the partner's name and the top of our own seat. Drawn for a phone's table,
+    // it grows a little where the table leaves more room, and shrinks where the guide's panel leaves less.
+    readonly property real room: TableRoom.bottom - TableRoom.top
+    readonly property real grow: Math.min(1.12, room / 738)
     // From the dialog's centre, downwards: the middle of that room.
-    readonly property real middle: -111 - spare * 0.01
+    readonly property real middle: (TableRoom.top + TableRoom.bottom - height) / 2
 
     objectName: "TrumpSelectDialog"
     messageText: message.label

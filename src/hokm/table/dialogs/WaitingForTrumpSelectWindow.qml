@@ -13,9 +13,9 @@ WaitingForTrumpSelectDialog {
         source: "tables/trump_" + Math.max(1, suit)
     }
 
-    // The Hakem, lifted above the message with his crown, stays clear of the partner's name; a taller screen moves that
-    // seat down with the felt (see GameScene.qml).
-    readonly property real messageOffset: -70 - Math.max(0, height - 1920) * 0.1
+    // The Hakem, lifted above the message with his crown, clears the partner's name, and the announced suit below it
+    // clears our own seat (see TableRoom).
+    readonly property real messageOffset: Math.min(TableRoom.top + 410, TableRoom.bottom - 328) - height / 2
 
     objectName: "WaitingForTrumpDialog"
     messageText: message.label
