@@ -217,10 +217,12 @@ GameSceneInstaller {
                     width: quit.width
                     height: quit.height
                 }
-                // The place of a running race's counter.
+                // The place of a running race's counter: on the right in both languages, as the seats are never
+                // mirrored, so it keeps clear of the opponents' trick counter on the felt's left corner.
                 Item {
                     id: racePlace
-                    anchors { left: parent.left; leftMargin: 24; top: parent.bottom }
+                    LayoutMirroring.enabled: false
+                    anchors { right: parent.right; rightMargin: 24; top: parent.bottom }
                     width: 300
                     height: 110
                 }
