@@ -24,6 +24,8 @@ TEST_P(MenuScreens, TheLobby) {
   Tap(u"NextLevelGift"_s);
   EXPECT_EQ(TextOf(u"NextLevelGift/Prizes"_s), u"+100"_s);
   Look(u"home_next_level"_s);
+  // The prizes fade away by themselves before the rooms are shot.
+  Advance(2500ms);
   BrowseToRoom(*this, SinglePlayerRoom);
   Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
