@@ -84,6 +84,8 @@ TEST_P(RacingLooks, AWinIsClaimedOnceAndALossIsTold) {
   WaitFor(u"RaceView"_s);
   EXPECT_FALSE(IsShown(u"RaceView/Play"_s));
   WaitFor(u"RaceView/Won"_s);
+  // Shot once the win's confetti has fallen.
+  Advance(2600ms);
   Shoot(u"view_won"_s);
   // The claim has failed, so the next refresh shows the race and claims again.
   CloseDialog();
