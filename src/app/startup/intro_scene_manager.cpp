@@ -21,6 +21,9 @@ namespace Prefs = core::Prefs;
 using localization::GameLocalization;
 
 constexpr int TargetFramesPerSecond = 120;
+// The start-up's own failure texts, which the shared key table does not list.
+constexpr auto IncompleteAnswerKey = "Scene/Intro/IncompleteAnswer"_L1;
+constexpr auto StartFailedKey = "Scene/Intro/StartFailed"_L1;
 
 bool IsUpdateNotice(const records::NoticeDto& notice) {
   const auto offersUpdate = [](const records::Button& button) {
@@ -127,10 +130,10 @@ Task<> IntroSceneManager::LoginAndGoToMenu(bool isForceLogin) {
   } catch (const IncompleteInitData& failure) {
     // Our own words about an answer that could not be used are for the log; the player reads them in the screen's.
     core::Logger::LogError(Format(u"The start-up data could not be used: {0}", failure.what()));
-    _view->GettingInitDataFailed(GameLocalization::Translate(u"Scene/Intro/IncompleteAnswer"_s));
+    _view->GettingInitDataFailed(GameLocalization::Translate(IncompleteAnswerKey));
   } catch (const std::exception& failure) {
     core::Logger::LogError(Format(u"The start-up failed: {0}", failure.what()));
-    _view->GettingInitDataFailed(GameLocalization::Translate(u"Scene/Intro/StartFailed"_s));
+    _view->GettingInitDataFailed(GameLocalization::Translate(StartFailedKey));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/async/wait.h"
 #include "session/levels/current_level_calculator.h"
@@ -21,7 +22,8 @@ QString LevelTitleOf(std::optional<int> xp) {
 }
 
 QString FriendshipKey(bool isFriend) {
-  return isFriend ? u"Scene/Game/FriendExists"_s : u"Scene/Game/AddToFriends"_s;
+  return isFriend ? localization::LocalizationKeys::Scene_Game::FriendExists
+                  : localization::LocalizationKeys::Scene_Game::AddToFriends;
 }
 
 void PlayerCardInfoDialog::Init(session::InitDataStore& initData, backend::ClientApiService& api,
@@ -90,7 +92,9 @@ Task<> PlayerCardInfoDialog::AddFriend(CancellationToken cancel) {
   }
   // The match may have moved on and taken the card away; an error would then hide whatever replaced it.
   if (IsClosed()) co_return;
-  if (!added) co_return ShowError(localization::GameLocalization::Translate(u"Alert/FailedOperation"_s));
+  if (!added)
+    co_return ShowError(
+        localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::FailedOperation));
   AfterAddedToFriends();
   SetAddFriendButtonOnCall();
 }
