@@ -52,7 +52,7 @@ TEST_F(EndOfMatch, TheFirstThreeBonusesFlyIntoTheCounterOneByOne) {
   EXPECT_EQ(FindAll(u"Feat"_s).size(), 3U);
   Advance(2400ms);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"+20"_s);
-  Screenshot(u"table_end_bonuses"_s);
+  Screenshot(u"table_end_bonuses_in_flight"_s);
   Advance(3s);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"+30"_s);
   Screenshot(u"table_end_won"_s);

@@ -134,8 +134,9 @@ TEST_P(RacingAtTheTable, AHandScoresAtTheTableAndFliesToTheButton) {
   EXPECT_EQ(mark->property("source"), u"races/mark_spades"_s);
   Advance(300ms);
   Shoot(u"table_mark"_s);
-  // Once the match's result has come to rest.
-  Advance(6s);
+  // Once the match's result has come to rest, the rewards in their places.
+  WaitFor(u"EndGameDialog"_s, 30s);
+  Advance(8s);
   Shoot(u"table_flag"_s);
   EXPECT_EQ(Find(u"RaceCounter/Flag"_s)->opacity(), 1);
   Server().Push(standin::PushKind::SpecificLiveOpsScore, standin::JsonObject{{"TrumpSuit", 6}, {"Score", 1}});
