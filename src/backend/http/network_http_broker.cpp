@@ -1,6 +1,5 @@
 #include "backend/http/network_http_broker.h"
 
-#include "localization/game_localization.h"
 #include "platform/net/http_client.h"
 
 namespace zelmora::backend {
@@ -30,9 +29,7 @@ Task<QByteArray> NetworkHttpBroker::Send(QString url, std::optional<QByteArray> 
     throw UnauthorizedAccessError(url);
   }
   if (!response.IsSuccess()) {
-    // The start-up screen shows this to the player, so it is in the player's language.
-    throw HttpError(response.Status,
-                    localization::GameLocalization::Translate(u"ServerError/Status"_s, response.Status));
+    throw HttpError(response.Status, u"The server answered with status %1."_s.arg(response.Status));
   }
   co_return response.Body;
 }

@@ -25,9 +25,6 @@ TEST_P(IntroLook, TheCarpetRollsUpAndAFailureOffersARetry) {
   Restart();
   WaitFor(u"Retry"_s);
   Advance(2s);
-  // The status is told in the screen's language, not in ours.
-  EXPECT_TRUE(TextOf(u"Error"_s).contains(Translate(u"ServerError/Status"_s, {500})));
-  EXPECT_EQ(TextOf(u"Error"_s).contains(u"server"_s), GetParam() == Tongue::English);
   ScreenshotEveryShape(u"intro_failed"_s);
 }
 
