@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <malloc.h>
+#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,31 @@ void WholeMatch(benchmark::State& state) {
   }
 }
 BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From a tap on the shop's tab to the end of the synchronisation of the frame that begins its slide: the first tap
+// builds the page, the second finds it built. Each by the main thread's processor time and by the wall clock, which
+// also counts the waits for the painters' threads that rasterise the page's pictures; the data folder is a new one,
+// so nothing is read back from the painted store.
+void ShopTab(benchmark::State& state) {
+  Rig rig(FrameAt120);
+  test::StartAtHome(rig);
+  QQuickItem* tab = rig.WaitFor(u"Footer/ShopTab"_s);
+  const auto tapped = [&] {
+    const auto frames = rig.MeasureFrames([&] {
+      rig.Tap(tab);
+      rig.DrawFrame();
+    });
+    return std::pair(frames.Thread.front().count(), frames.Wall.front().count());
+  };
+  for (auto _ : state) {
+    std::tie(state.counters["first_ms"], state.counters["first_wall_ms"]) = tapped();
+    rig.Advance(1s);
+    rig.Tap(u"HomeTab"_s);
+    rig.Advance(1s);
+    std::tie(state.counters["again_ms"], state.counters["again_wall_ms"]) = tapped();
+  }
+}
+BENCHMARK(ShopTab)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The rise over `steps` of the line that fits the readings best, taken one step apart.
 double FittedRise(const std::vector<double>& readings, double steps) {

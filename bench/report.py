@@ -159,53 +159,91 @@ def load(busy):
             spinner.join()
 
 
-def row(what, measured, floor, target, is_met):
-    print(f"| {what} | {measured} | {floor} | {target} | {'met' if is_met else '**missed**'} |", flush=True)
+class Table:
+    """The rows of one run, each printed as it is measured."""
+
+    def __init__(self, run=None):
+        self.rows = []
+        if run:
+            print(f"\nRun {run}:\n")
+        print("| What | Measured | Floor | Target | |\n|---|---|---|---|---|", flush=True)
+
+    def add(self, what, measured, floor, target, is_met):
+        self.rows.append((what, measured, floor, target, is_met))
+        print(f"| {what} | {measured} | {floor} | {target} | {verdict(is_met)} |", flush=True)
+
+
+def verdict(is_met):
+    return "met" if is_met else "**missed**"
+
+
+def print_runs(tables):
+    """One row for each figure, with its figure and its floor from each run."""
+    runs = " | ".join(f"Run {run}" for run in range(1, len(tables) + 1))
+    print(f"\n| What | Target | {runs} |\n|---|---|{'---|' * len(tables)}")
+    for rows in zip(*(table.rows for table in tables)):
+        what, _, _, target, _ = rows[0]
+        cells = " | ".join(f"{measured}{f' beside {floor}' if floor else ''}, {verdict(is_met)}"
+                           for _, measured, floor, _, is_met in rows)
+        print(f"| {what} | {target} | {cells} |")
+    met = [all(row[4] for row in table.rows) for table in tables]
+    print(f"\nEvery target met in {sum(met)} of {len(tables)} runs.", flush=True)
 
 
 def number(value):
     return f"{value:.0f}" if value >= 100 else f"{value:.3g}"
 
 
-def ratio_row(what, measured, floor, unit, limit):
+def ratio_row(table, what, measured, floor, unit, limit):
     figure = f"{number(measured)} {unit} ({measured / floor:.2f} x)"
-    row(what, figure, f"{number(floor)} {unit}", f"at most {limit} x", measured <= limit * floor)
+    table.add(what, figure, f"{number(floor)} {unit}", f"at most {limit} x", measured <= limit * floor)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--busy", action="store_true", help="measure beside a steady load on all but two cores")
-    with load(parser.parse_args().busy) as spinners:
+    parser.add_argument("--runs", type=int, default=1, metavar="N", help="make N runs, one after the other")
+    arguments = parser.parse_args()
+    if arguments.runs < 1:
+        parser.error("--runs needs at least one run")
+    with load(arguments.busy) as spinners:
         if spinners:
-            print(f"Beside {spinners} busy loops on {os.cpu_count()} cores.\n")
-        measure()
+            print(f"Beside {spinners} busy loops on {os.cpu_count()} cores.")
+        tables = []
+        for run in range(1, arguments.runs + 1):
+            begin = time.monotonic()
+            tables.append(measure(run if arguments.runs > 1 else None))
+            print(f"\nThe run took {(time.monotonic() - begin) / 60:.1f} minutes.", flush=True)
+        if len(tables) > 1:
+            print_runs(tables)
 
 
-def measure():
-    print("| What | Measured | Floor | Target | |\n|---|---|---|---|---|")
+def measure(run):
+    table = Table(run)
     with game_arguments() as game:
         (empty_start, empty_memory), (game_start, _) = median_starts(*game)
-        ratio_row("Process start to the first frame", game_start, empty_start, "ms", 1.5)
+        ratio_row(table, "Process start to the first frame", game_start, empty_start, "ms", 1.5)
         frames, load = rest(*game)
     # Only the event's countdown moves there, once a second.
     figure, floor = f"{frames} frames, {load:.1f} % of a core", f"{IDLE_SECONDS} ticks of its countdown"
-    row("The menu at rest", figure, floor, "no other frame, under 2 %", frames <= IDLE_SECONDS and load < 2)
+    table.add("The menu at rest", figure, floor, "no other frame, under 2 %", frames <= IDLE_SECONDS and load < 2)
     usual, first = sign_ins()
-    ratio_row("Sign-in to a usable menu, a usual start", usual, empty_start, "ms", 2)
-    ratio_row("Sign-in to a usable menu, the very first start", first, empty_start, "ms", 3)
+    ratio_row(table, "Sign-in to a usable menu, a usual start", usual, empty_start, "ms", 2)
+    ratio_row(table, "Sign-in to a usable menu, the very first start", first, empty_start, "ms", 3)
 
     with tempfile.NamedTemporaryFile("w", suffix=".json") as scenario:
         json.dump({"rooms": [{"autoplay": True}]}, scenario)
         scenario.flush()
         with game_arguments("--scenario", scenario.name) as game:
             at_menu, at_table = memory(*game)
-    ratio_row("Resident memory at the menu", at_menu, empty_memory, "MiB", 2.5)
-    ratio_row("Resident memory at the table", at_table, empty_memory, "MiB", 2.5)
+    ratio_row(table, "Resident memory at the menu", at_menu, empty_memory, "MiB", 2.5)
+    ratio_row(table, "Resident memory at the table", at_table, empty_memory, "MiB", 2.5)
 
     match = benchmark("WholeMatch")
     work, floor = match["p99_ms"], 1000 / 120
     figure = f"{work:.3g} ms ({work / floor:.2f} x); by the wall clock {match['wall_p99_ms']:.3g} ms"
-    row("Work in a frame of a match, 99th percentile", figure, f"{floor:.3g} ms", "at most 0.25 x", work <= 0.25 * floor)
+    table.add("Work in a frame of a match, 99th percentile", figure, f"{floor:.3g} ms", "at most 0.25 x",
+              work <= 0.25 * floor)
 
     matches = benchmark("HundredMatches")
     # The rise of the line fitted to the readings after each match from the 10th on; then the two readings themselves
@@ -214,15 +252,15 @@ def measure():
     readings = matches["last_mib"] - matches["tenth_mib"]
     figure = (f"{growth:.1f} MiB fitted ({matches['fitted_heap_mib']:.1f} MiB in use in the heap); 10th to 100th "
               f"{readings:.1f} MiB, heap in use {matches['least_heap_mib']:.0f} to {matches['most_heap_mib']:.0f} MiB")
-    row("Growth from the 10th to the 100th match", figure, "", "under 5 MiB", growth < 5)
+    table.add("Growth from the 10th to the 100th match", figure, "", "under 5 MiB", growth < 5)
 
     play, floor = (benchmark(name)["real_time"] / 1000 for name in ("CardPlay", "CardPlayFloor"))
-    ratio_row("A received card play", play, floor, "µs", 2)
+    ratio_row(table, "A received card play", play, floor, "µs", 2)
     board = benchmark("Leaderboard")
     # The ratio is the median of those of the turns in which both lists were scrolled, with the lowest and the highest.
     spread = f"{board['lowest_ratio']:.2f} to {board['highest_ratio']:.2f}"
     figure = f"{board['long_ms']:.3g} ms ({board['ratio']:.2f} x; {spread})"
-    row("A frame of scrolling 10,000 rows, against 50", figure, f"{board['short_ms']:.3g} ms", "at most 1.2 x",
+    table.add("A frame of scrolling 10,000 rows, against 50", figure, f"{board['short_ms']:.3g} ms", "at most 1.2 x",
         board["ratio"] <= 1.2)
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the release build and prints the table of docs/performance.md. Run it on a machine that is otherwise idle;
-# with --busy it measures beside a steady load of its own on all but two of the cores.
+# with --busy it measures beside a steady load of its own on all but two of the cores, and with --runs N it makes N
+# runs one after the other and then prints each row with its figure from each run.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source tools/setup/common.sh

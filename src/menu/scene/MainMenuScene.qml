@@ -28,9 +28,9 @@ MainMenuInstaller {
                 anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top }
 
                 NoruzDecor { anchors.fill: parent; opacity: home.visible ? 1 : 0 }
-                ShopPageView {}
+                PageSlot { anchors.fill: parent; page: Pages.Shop; source: "ShopPageView" }
                 HomePageView { id: home }
-                PwfPageView {}
+                PageSlot { anchors.fill: parent; page: Pages.PlayWithFriends; source: "PwfPageView" }
             }
 
             // The navigator makes each overlay in here when it is first opened.
@@ -50,4 +50,5 @@ MainMenuInstaller {
     SplashManager { id: splashes }
     TouchBlockLayer { id: blocker }
     MainMenuManager {}
+    InvitationAnnouncer { pagesManager: pages }
 }

@@ -1,5 +1,7 @@
 #include "menu/shell/pages_manager.h"
 
+#include <algorithm>
+
 #include "menu/home/home_page.h"
 #include "platform/scene/stage.h"
 #include "ui/navigation/navigation_signals.h"
@@ -12,6 +14,7 @@ using ui::PageType;
 
 void PagesManager::componentComplete() {
   _pages = ui::DescendantsOf<ui::Page>(*this);
+  _slots = ui::DescendantsOf<PageSlot>(*this);
   for (auto* overlay : ui::DescendantsOf<ui::OverlayPage>(*_overlayParent)) {
     _overlayPages.try_emplace(overlay->GetOverlayPageType(), overlay);
   }
@@ -30,8 +33,27 @@ void PagesManager::Initialize() {
 }
 
 ui::Page* PagesManager::GetPage(PageType type) {
-  const auto page = std::ranges::find(_pages, type, &ui::Page::GetPageType);
-  return page == _pages.end() ? nullptr : *page;
+  if (const auto page = std::ranges::find(_pages, type, &ui::Page::GetPageType); page != _pages.end()) return *page;
+  const auto slot = std::ranges::find(_slots, type, &PageSlot::Page);
+  if (slot == _slots.end()) return nullptr;
+  auto* page = Build(**slot);
+  if (page->GetPageType() == type) return page;
+  qWarning("The template %s is not the page of its slot.", qUtf8Printable(page->objectName()));
+  return nullptr;
+}
+
+bool PagesManager::IsBuilt(PageType type) const {
+  return std::ranges::find(_pages, type, &ui::Page::GetPageType) != _pages.end();
+}
+
+ui::Page* PagesManager::Build(PageSlot& slot) {
+  std::erase(_slots, &slot);
+  auto* page = Instantiate<ui::Page>(slot.Source(), &slot);
+  _pages.push_back(page);
+  page->SetDistance(width());
+  // It takes its place beside the page that shows, from where it slides in.
+  page->Show(_currentPageType, false, 0, {});
+  return page;
 }
 
 ui::OverlayPage* PagesManager::GetOverlayPage(OverlayPageType type) {

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "menu/shell/main_menu_footer.h"
+#include "menu/shell/page_slot.h"
 #include "menu/shell/setting_burger_popup.h"
 #include "ui/navigation/footer_button.h"
 #include "ui/pages/overlay_page.h"
@@ -14,7 +15,8 @@
 namespace zelmora::menu {
 
 /// The menu's navigator. It shows one of the pages that lie inside it, or one overlay in their place, and keeps the
-/// header's and the footer's buttons in step. A request for a page that does not exist is ignored.
+/// header's and the footer's buttons in step. A page in a `PageSlot` is built when it is first asked for. A request for
+/// a page that does not exist is ignored.
 class PagesManager : public core::CommonBehaviour, public ui::IPagesManager {
   Q_OBJECT
   QML_ELEMENT
@@ -37,6 +39,8 @@ class PagesManager : public core::CommonBehaviour, public ui::IPagesManager {
   [[nodiscard]] ui::OverlayPage* GetOverlayPage(ui::OverlayPageType type) override;
   [[nodiscard]] ui::Page* GetPage(ui::PageType type) override;
 
+  /// Unlike `GetPage`, this builds no page.
+  [[nodiscard]] bool IsBuilt(ui::PageType type) const;
   /// Unlike `GetOverlayPage`, this makes no overlay.
   [[nodiscard]] bool IsOverlayOpen(ui::OverlayPageType type) const;
 
@@ -46,8 +50,11 @@ class PagesManager : public core::CommonBehaviour, public ui::IPagesManager {
   void HideAll();
   void ShowTables(bool accepted);
   void UpdateBars(ui::PageType type, bool withAnimation);
+  ui::Page* Build(PageSlot& slot);
 
+  /// The pages that have been built.
   std::vector<ui::Page*> _pages;
+  std::vector<PageSlot*> _slots;
   std::map<ui::OverlayPageType, ui::OverlayPage*> _overlayPages;
   ui::PageType _currentPageType = ui::PageType::Home;
   int _currentTabNumber = 0;

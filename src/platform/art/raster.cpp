@@ -23,6 +23,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/art/painted_store.h"
+#include "platform/assets/assets.h"
 #include "platform/scene/stage.h"
 
 namespace zelmora::platform::raster {
@@ -129,10 +130,11 @@ class ImageCache {
     if (std::exchange(_hasPainted, false)) WhenQuiet();
   }
 
-  /// Once painting has been quiet for a while, writes what the store keeps, and gives back free pages. Each
-  /// painter's thread parses its drawings in a heap of its own, which would keep the most that it ever held; trimming
-  /// locks every heap in turn, the main thread's too, so it is not done in a frame that paints. Writing waits too, so
-  /// that a start is not slowed by what the next one will read.
+  /// Once painting has been quiet for a while, writes what the store keeps, gives back free pages, and lets go of the
+  /// pages of the asset bundle that the drawings were read from. Each painter's thread parses its drawings in a heap of
+  /// its own, which would keep the most that it ever held; trimming locks every heap in turn, the main thread's too, so
+  /// it is not done in a frame that paints. Writing waits too, so that a start is not slowed by what the next one will
+  /// read.
   static void WhenQuiet() {
     static QPointer<QTimer> quiet;
     if (!quiet) {
@@ -146,6 +148,7 @@ class ImageCache {
 #ifdef __GLIBC__
           malloc_trim(0);
 #endif
+          ReleaseAssetPages();
         });
       });
     }

@@ -8,4 +8,8 @@ namespace zelmora::platform {
 /// belongs beside the program is missing or damaged.
 [[nodiscard]] bool MountAssets();
 
+/// Lets the process's pages of the bundle go back to the system's file cache, as what was read from it has been
+/// painted, played or parsed; whatever is read later comes back from that cache. Any thread.
+void ReleaseAssetPages();
+
 }  // namespace zelmora::platform

@@ -20,17 +20,17 @@ void OpenJoinTab() {
 void PwfPage::Init(realtime::EventSocketListeners& pushes, ui::IDialogManager& dialogManager) {
   _dialogManager = &dialogManager;
   pushes.OnNewInvitationReceived.Subscribe(this, [this](const auto& invitation) {
-    if (!_joinRoomTab->IsActive()) AnnounceInvitation(invitation);
+    if (!_joinRoomTab->IsActive()) AnnounceInvitation(*_dialogManager, invitation);
   });
   pushes.OnInvitationListChanged.Subscribe(this, [this](const auto& invitations) {
     if (_joinRoomTab->IsActive()) _joinRoomTab->ShowInvitationItems(invitations);
   });
 }
 
-void PwfPage::AnnounceInvitation(const records::FriendlyMatchInvitationVM& invitation) {
+void AnnounceInvitation(ui::IDialogManager& dialogManager, const records::FriendlyMatchInvitationVM& invitation) {
   using localization::GameLocalization;
   const QString sender = FriendlyMatchInvitationModel::CreateModel(invitation).SenderUsername;
-  _dialogManager->ShowDialog(
+  dialogManager.ShowDialog(
       {.Type = ui::DialogType::Toast_PWF,
        .DialogShow = ui::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING,
        .BeforeShowData = ToastShowData_Pwf{

@@ -21,11 +21,13 @@ class PwfPage : public ui::Page {
 
  private:
   void Init(realtime::EventSocketListeners& pushes, ui::IDialogManager& dialogManager);
-  void AnnounceInvitation(const records::FriendlyMatchInvitationVM& invitation);
 
   Injection _injection{this, &PwfPage::Init};
   ui::IDialogManager* _dialogManager = nullptr;
 };
+
+/// The toast that announces a new invitation, whose button opens the join tab.
+void AnnounceInvitation(ui::IDialogManager& dialogManager, const records::FriendlyMatchInvitationVM& invitation);
 
 /// Chooses a tab of the play-with-friends page.
 class PwfTabButton : public ui::TabButton {

@@ -14,8 +14,8 @@ WaitingForTrumpSelectDialog {
     }
 
     // The Hakem, lifted above the message with his crown, clears the partner's name, and the announced suit below it
-    // clears our own seat (see TableRoom).
-    readonly property real messageOffset: Math.min(TableRoom.top + 410, TableRoom.bottom - 328) - height / 2
+    // clears our own seat, which has no crown while somebody else chooses (see TableRoom).
+    readonly property real messageOffset: Math.min(TableRoom.top + 410, TableRoom.bottom + 60 - 328) - height / 2
 
     objectName: "WaitingForTrumpDialog"
     messageText: message.label

@@ -229,9 +229,9 @@ GameSceneInstaller {
             }
         }
     }
-    // The trump dialogs keep between the partner's name and the top of our own seat, wherever the felt has them.
-    Binding { target: TableRoom; property: "top"; value: felt.y + felt.height + (mate.y + mate.height / 2 + 120 - felt.height) * felt.scale }
-    Binding { target: TableRoom; property: "bottom"; value: felt.y + felt.height + (local.y + local.height / 2 - 100 - felt.height) * felt.scale }
+    // The trump dialogs keep between the partner's name and the crown over our own seat, wherever the felt has them.
+    Binding { target: TableRoom; property: "top"; value: felt.y + felt.height + (mate.y + mate.height / 2 + 128 - felt.height) * felt.scale }
+    Binding { target: TableRoom; property: "bottom"; value: felt.y + felt.height + (local.y + local.height / 2 - 160 - felt.height) * felt.scale }
     TutorialGuide {
         id: guide
         deckController: localHand
