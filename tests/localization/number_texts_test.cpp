@@ -1,5 +1,8 @@
 #include "localization/numbers/number_texts.h"
 
+#include <QFont>
+#include <QTextLayout>
+
 #include "localization/game_localization.h"
 #include "support/loop_test.h"
 #include "support/test_installation.h"
@@ -44,6 +47,25 @@ TEST_F(NumberTextsTest, AmountsGroupTheirThousandsAndOtherTextsStayAsTheyAre) {
   };
   for (const auto& [amount, grouped] : cases) EXPECT_EQ(GroupedNumber(amount), grouped);
   EXPECT_EQ(GroupedNumber(std::int64_t{40'000}), u"40,000"_s);
+}
+
+TEST_F(NumberTextsTest, AnAmountOutOfAnotherReadsAmountFirstFromTheLeftOnBothKindsOfLine) {
+  GameLocalization::SetLanguage(LanguageCode::Fa);
+  const QString text = ModifyNumbersWithLanguage(OutOf(u"50"_s, u"900"_s));
+  for (const auto direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+    QTextLayout layout(text, QFont(u"Noto Sans Arabic"_s));
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QTextLine line = layout.lineAt(0);
+    const qsizetype amount = text.indexOf(u"۵۰"_s);
+    const qsizetype whole = text.indexOf(u"۹۰۰"_s);
+    // Within each number, where the cursor's place is not in doubt.
+    EXPECT_LT(line.cursorToX(amount + 1), line.cursorToX(whole + 1)) << direction;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(FanLayout, TheFanIsCentredAndLeavesAGapAfterEachCardThatMayBePlayed) {
   // With a degree for each slot, a card's tilt is its distance from the middle.
   const auto slotsOf = [](const std::vector<bool>& playable) {
     std::vector<double> tilts;
-    for (const FanSlot& slot : LayOutFan(playable, {.RotationRange = 1})) tilts.push_back(slot.Rotation);
+    for (const Pose& slot : LayOutFan(playable, {.RotationRange = 1})) tilts.push_back(slot.Rotation);
     return tilts;
   };
   using testing::ElementsAre;

@@ -13,7 +13,7 @@ CommonUIBehaviour {
 
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; key: "Scene/Menu/Shop" }
         ButtonRow {
-            Pill { icon: "common/coin"; text: "12500" }
+            Pill { icon: "common/coin"; text: "12,500" }
             Pill { icon: "common/chip"; text: "120 / 500"; width: 340 }
             Pill { icon: "icons/clock"; text: "01:35" }
         }

@@ -19,7 +19,7 @@ CommonUIBehaviour {
             PlayerAvatar { objectName: "Player"; showLevel: true; y: 14 }
         }
         ButtonRow {
-            ShowcaseCell { icon: "leagues/league_3"; text: "1250" }
+            ShowcaseCell { icon: "leagues/league_3"; text: "1,250" }
             RewardCounter { objectName: "Reward" }
             RatingStar { objectName: "FilledStar"; y: 60 }
             RatingStar { objectName: "EmptyStar"; y: 60 }

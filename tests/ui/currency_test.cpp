@@ -1,3 +1,4 @@
+#include "localization/numbers/number_texts.h"
 #include "ui/currency/splash_manager.h"
 #include "ui/ui_test.h"
 
@@ -64,7 +65,7 @@ TEST_F(CurrencyFlight, EachCurrencyFillsItsOwnCounterEvenWhileItsManagerIsHidden
   Flights->StartSplash(SplashTypes::RaceHearts, 5);
   Flights->SetActive(false);
   Advance(2s);
-  EXPECT_EQ(TextOf(u"Chips"_s), u"120 / 500"_s);
+  EXPECT_EQ(TextOf(u"Chips"_s), localization::OutOf(u"120"_s, u"500"_s));
   EXPECT_EQ(Trophies->Value(), 3);
   EXPECT_EQ(Coins->Value(), 0);
 }

@@ -31,7 +31,7 @@ namespace {
 void InstallNetwork(Scope& scope) {
   scope.Make<core::MultiBuildConfig>(core::MultiBuildConfig::From(core::Settings::Current()));
   scope.Make<core::GrendaxGateManager, core::IRegionDetection>();
-  auto& network = scope.Make<realtime::NetworkInstaller>();
+  auto& network = scope.Make<realtime::NetworkInstaller, realtime::INetworkStartup, realtime::IEventSocketReady>();
   // The start-up makes these later; the installer keeps them, and a component takes only the ones it uses.
   scope.BindFrom<backend::ClientApiService>(std::bind_front(&realtime::NetworkInstaller::ClientApiService, &network));
   scope.BindFrom<realtime::ServerServices>(std::bind_front(&realtime::NetworkInstaller::ServerServices, &network));

@@ -2,6 +2,7 @@
 
 #include "core/config/version_checker.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 
 namespace zelmora::app {
 namespace {
@@ -35,40 +36,41 @@ void IntroSceneViewController::Init() {
 }
 
 void IntroSceneViewController::CheckingGameVersion() {
-  ShowMessage(u"Scene/Intro/CheckGameVersion"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::CheckGameVersion);
   _versionText->SetText(u'v' + core::VersionChecker().CurrentStringClientVersion());
 }
 
 void IntroSceneViewController::CheckingGameVersionFinished() {
   FillTo(BarStage::VersionChecked);
-  ShowMessage(u"Scene/Intro/CheckVersionFinished"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::CheckVersionFinished);
 }
 
 void IntroSceneViewController::LoggingIn() {
-  ShowMessage(u"Scene/Intro/Login"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::Login);
 }
 
 void IntroSceneViewController::LoggedIn() {
   FillTo(BarStage::LoggedIn);
-  ShowMessage(u"Scene/Intro/LoginFinished"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::LoginFinished);
 }
 
 void IntroSceneViewController::LogInFailed() {
-  ShowErrorMessage(GameLocalization::Translate(u"Scene/Intro/LoginFailed"_s));
+  ShowErrorMessage(GameLocalization::Translate(localization::LocalizationKeys::Scene_Intro::LoginFailed));
 }
 
 void IntroSceneViewController::GettingInitData() {
-  ShowMessage(u"Scene/Intro/GetInitData"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::GetInitData);
 }
 
 void IntroSceneViewController::InitDataReceived() {
   FillTo(BarStage::InitDataReceived);
-  ShowMessage(u"Scene/Intro/InitDataReceived"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::InitDataReceived);
 }
 
 // A message of the other direction is marked with its own, so that its full stop stays at its end.
 void IntroSceneViewController::GettingInitDataFailed(const QString& message) {
-  const QString failed = GameLocalization::Translate(u"Scene/Intro/GetInitDataFailed"_s) + u'\n';
+  const QString failed =
+      GameLocalization::Translate(localization::LocalizationKeys::Scene_Intro::GetInitDataFailed) + u'\n';
   const bool rightToLeft = ui::CustomText::IsRtlText(message);
   if (rightToLeft == GameLocalization::IsRtl()) return ShowErrorMessage(failed + message);
   const QChar direction = rightToLeft ? RightToLeftMark : LeftToRightMark;
@@ -76,12 +78,12 @@ void IntroSceneViewController::GettingInitDataFailed(const QString& message) {
 }
 
 void IntroSceneViewController::StartOpeningMenuScene() {
-  ShowMessage(u"Scene/Intro/OpenMenu"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::OpenMenu);
   FillTo(BarStage::OpeningMenu);
 }
 
 Task<> IntroSceneViewController::PlayIntroActions() {
-  ShowMessage(u"Scene/Intro/Welcome"_s);
+  ShowMessage(localization::LocalizationKeys::Scene_Intro::Welcome);
   FillTo(BarStage::Complete);
   return Delay(FillingBarDuration, Token());
 }

@@ -7,16 +7,18 @@ namespace zelmora::app {
 
 namespace CatalogHandler = session::CatalogHandler;
 
-void CatalogUpdater::HandleCatalog(records::GameInitDataVM& answer) {
+void CatalogUpdater::HandleCatalog(records::GameInitDataVM& answer, realtime::ServerServices& calls,
+                                   const QString& userId) {
   if (!answer.Catalog) answer.Catalog = CatalogHandler::CurrentCatalog();
   if (!answer.Catalog) answer.Catalog = std::make_shared<records::CatalogPackageVM>();
   CatalogHandler::ParseItemViews(*answer.Catalog);
   CatalogHandler::SetCurrentCatalog(answer.Catalog);
-  FetchPackages(answer.Catalog);
+  FetchPackages(answer.Catalog, &calls, userId);
 }
 
-Task<> CatalogUpdater::FetchPackages(std::shared_ptr<records::CatalogPackageVM> catalog) {
-  auto packages = co_await _network->ServerServices()->GetPackages(_network->NetworkHttpBroker()->UserId());
+Task<> CatalogUpdater::FetchPackages(std::shared_ptr<records::CatalogPackageVM> catalog,
+                                     realtime::ServerServices* calls, QString userId) {
+  auto packages = co_await calls->GetPackages(userId);
   if (packages.HasError() || !packages.Data) {
     core::Logger::LogError(u"GetPackages failed: "_s + packages.Error);
     co_return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "realtime/calls/server_services.h"
 #include "records/init_data.h"
 
 namespace zelmora::app {
@@ -9,15 +9,13 @@ namespace zelmora::app {
 /// before the packages have come.
 class CatalogUpdater : public Owner {
  public:
-  void Init(realtime::NetworkInstaller& network) { _network = &network; }
-
-  /// An answer without a catalogue gets the stored one. The catalogue is stored before this returns.
-  void HandleCatalog(records::GameInitDataVM& answer);
+  /// An answer without a catalogue gets the stored one. The catalogue is stored before this returns; its coin
+  /// packages follow from `calls`, for the player `userId`.
+  void HandleCatalog(records::GameInitDataVM& answer, realtime::ServerServices& calls, const QString& userId);
 
  private:
-  Task<> FetchPackages(std::shared_ptr<records::CatalogPackageVM> catalog);
-
-  realtime::NetworkInstaller* _network = nullptr;
+  Task<> FetchPackages(std::shared_ptr<records::CatalogPackageVM> catalog, realtime::ServerServices* calls,
+                       QString userId);
 };
 
 }  // namespace zelmora::app

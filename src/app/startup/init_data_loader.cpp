@@ -35,10 +35,9 @@ void CompleteTable(std::optional<LevelTable>& received, const core::CachedPref<L
 
 }  // namespace
 
-void InitDataLoader::Init(realtime::NetworkInstaller& network, core::IMultiBuildConfig& build,
-                          core::IRegionDetection& region, session::InitDataStore& store, session::Wallet& wallet,
-                          session::IPlayerSegmentationStateWriter& segments, CatalogUpdater& catalog) {
-  _network = &network;
+void InitDataLoader::Init(core::IMultiBuildConfig& build, core::IRegionDetection& region, session::InitDataStore& store,
+                          session::Wallet& wallet, session::IPlayerSegmentationStateWriter& segments,
+                          CatalogUpdater& catalog) {
   _build = &build;
   _region = &region;
   _store = &store;
@@ -47,13 +46,13 @@ void InitDataLoader::Init(realtime::NetworkInstaller& network, core::IMultiBuild
   _catalog = &catalog;
 }
 
-Task<> InitDataLoader::Load() {
+Task<> InitDataLoader::Load(backend::ClientApiService* api, realtime::ServerServices* calls) {
   ForgetIfDamaged(core::Prefs::TrophyLevelsConfig);
   ForgetIfDamaged(core::Prefs::XpLevelsConfig);
-  backend::ClientApiService& api = _network->Api();
-  auto request = session::MakeGameInitParams(api.Broker().UserId(), *_build, _region->Region());
+  const QString userId = api->Broker().UserId();
+  auto request = session::MakeGameInitParams(userId, *_build, _region->Region());
   _segments->Reset();
-  const auto answer = std::make_shared<records::GameInitDataVM>(co_await api.GetGameInitDataAsync(std::move(request)));
+  const auto answer = std::make_shared<records::GameInitDataVM>(co_await api->GetGameInitDataAsync(std::move(request)));
 
   if (!answer->User) throw IncompleteInitData("The server sent no player.");
   CompleteTable(answer->TrophyLeagues, core::Prefs::TrophyLevelsConfig);
@@ -64,7 +63,7 @@ Task<> InitDataLoader::Load() {
   _store->InjectCurrencies();
   session::TrophyLevelConfigHandler::SetTrophyLevelsConfig(*answer->TrophyLeagues);
   session::XpLevelConfigHandler::SetXpLevelsConfig(*answer->XpLevels);
-  _catalog->HandleCatalog(*answer);
+  _catalog->HandleCatalog(*answer, *calls, userId);
 }
 
 }  // namespace zelmora::app

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/startup/catalog_updater.h"
+#include "backend/api/client_api_service.h"
 #include "core/config/multi_build_config.h"
 #include "core/region/region_detection.h"
 #include "session/segments/player_segmentation_service.h"
@@ -20,15 +21,14 @@ class IncompleteInitData : public std::runtime_error {
 /// Fetches the signed-in player's init data, and fills the run-wide stores from it.
 class InitDataLoader : public Owner {
  public:
-  void Init(realtime::NetworkInstaller& network, core::IMultiBuildConfig& build, core::IRegionDetection& region,
-            session::InitDataStore& store, session::Wallet& wallet, session::IPlayerSegmentationStateWriter& segments,
-            CatalogUpdater& catalog);
+  void Init(core::IMultiBuildConfig& build, core::IRegionDetection& region, session::InitDataStore& store,
+            session::Wallet& wallet, session::IPlayerSegmentationStateWriter& segments, CatalogUpdater& catalog);
 
-  /// Fails when the request does, or when the answer is unusable. Nothing of such an answer is kept.
-  Task<> Load();
+  /// Asks `api` for the data, and `calls` for the coin packages. Fails when the request does, or when the answer is
+  /// unusable. Nothing of such an answer is kept.
+  Task<> Load(backend::ClientApiService* api, realtime::ServerServices* calls);
 
  private:
-  realtime::NetworkInstaller* _network = nullptr;
   core::IMultiBuildConfig* _build = nullptr;
   core::IRegionDetection* _region = nullptr;
   session::InitDataStore* _store = nullptr;

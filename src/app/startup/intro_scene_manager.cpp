@@ -21,6 +21,9 @@ namespace Prefs = core::Prefs;
 using localization::GameLocalization;
 
 constexpr int TargetFramesPerSecond = 120;
+// The start-up's own failure texts, which the shared key table does not list.
+constexpr auto IncompleteAnswerKey = "Scene/Intro/IncompleteAnswer"_L1;
+constexpr auto StartFailedKey = "Scene/Intro/StartFailed"_L1;
 
 bool IsUpdateNotice(const records::NoticeDto& notice) {
   const auto offersUpdate = [](const records::Button& button) {
@@ -38,7 +41,7 @@ void InitAudio() {
 
 }  // namespace
 
-void IntroSceneManager::Init(IIntroSceneView& view, realtime::NetworkInstaller& network, core::SceneManager& scenes,
+void IntroSceneManager::Init(IIntroSceneView& view, realtime::INetworkStartup& network, core::SceneManager& scenes,
                              ui::IDialogManager& dialogs, SessionKeeper& session, core::IMultiBuildConfig& build,
                              session::IAnalyticsManager& analytics, core::IRegionDetection& region,
                              InitDataLoader& initData, session::InitDataStore& store) {
@@ -67,7 +70,7 @@ Task<> IntroSceneManager::Initialize() {
   Device::Current().Display().SetKeepAwake(true);
   if (const auto region = co_await _region->CheckRegion()) _region->SaveRegion(*region);
   HandleLanguage();
-  _session->InitNetwork();
+  _api = &_session->InitNetwork();
   if (!co_await HandleEmergencyNotice()) co_await LoginAndGoToMenu(false);
 }
 
@@ -103,7 +106,7 @@ Task<bool> IntroSceneManager::HandleEmergencyNotice() {
 Task<std::vector<records::NoticeDto>> IntroSceneManager::GetEmergencyNotices() {
   const records::EmergencyParams client{core::VersionChecker().CurrentClientVersion(), _build->GetPlatform()};
   try {
-    auto answer = co_await _network->Api().GetEmergencyAsync(client);
+    auto answer = co_await _api->GetEmergencyAsync(client);
     if (answer.ForceUpdates) co_return std::move(*answer.ForceUpdates);
   } catch (const std::runtime_error&) {
   }
@@ -127,10 +130,10 @@ Task<> IntroSceneManager::LoginAndGoToMenu(bool isForceLogin) {
   } catch (const IncompleteInitData& failure) {
     // Our own words about an answer that could not be used are for the log; the player reads them in the screen's.
     core::Logger::LogError(Format(u"The start-up data could not be used: {0}", failure.what()));
-    _view->GettingInitDataFailed(GameLocalization::Translate(u"Scene/Intro/IncompleteAnswer"_s));
+    _view->GettingInitDataFailed(GameLocalization::Translate(IncompleteAnswerKey));
   } catch (const std::exception& failure) {
     core::Logger::LogError(Format(u"The start-up failed: {0}", failure.what()));
-    _view->GettingInitDataFailed(GameLocalization::Translate(u"Scene/Intro/StartFailed"_s));
+    _view->GettingInitDataFailed(GameLocalization::Translate(StartFailedKey));
   }
 }
 
@@ -157,7 +160,7 @@ Task<bool> IntroSceneManager::LogIn(bool isForce) {
 Task<> IntroSceneManager::Connect() {
   co_await _network->InitEventSocket();
   _network->InitMatchmaking();
-  _network->InitServerServices();
+  _calls = &_network->InitServerServices();
   co_await HandleFcmToken();
 }
 
@@ -166,7 +169,7 @@ Task<> IntroSceneManager::HandleFcmToken() {
   const QString token = Prefs::FCMToken.Get();
   if (Prefs::IsFCMTokenSentToServer.Get() || token.isEmpty()) co_return;
   try {
-    const auto answer = co_await _network->ServerServices()->UpdateFCMTokenService(token);
+    const auto answer = co_await _calls->UpdateFCMTokenService(token);
     if (answer.Data && answer.Data->Updated) {
       Prefs::IsFCMTokenSentToServer.Set(token == Prefs::FCMToken.Get());
     } else {
@@ -182,7 +185,7 @@ Task<> IntroSceneManager::HandleFcmToken() {
 
 Task<> IntroSceneManager::GetInitData() {
   _view->GettingInitData();
-  co_await _initData->Load();
+  co_await _initData->Load(_api, _calls);
   _view->InitDataReceived();
   if (const auto user = _store->User(); user->isNewUser) {
     session::SessionRecordingHandler::StartRecordingNewUsers(user->user_id);
@@ -193,7 +196,7 @@ Task<> IntroSceneManager::GetInitData() {
 Task<> IntroSceneManager::OpenMenu() {
   _view->StartOpeningMenuScene();
   _scenes->SetMainMenuDataToEmpty();
-  co_await GameLocalization::InitializeAsync(_network->NetworkHttpBroker()->UserId(), true);
+  co_await GameLocalization::InitializeAsync(_api->Broker().UserId(), true);
   co_await _scenes->LoadSceneAsync(core::Scenes::MainMenu, false, false);
   co_await _view->PlayIntroActions();
   _scenes->AllowSceneActivation(true, false);

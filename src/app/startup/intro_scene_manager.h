@@ -17,7 +17,7 @@ class IntroSceneManager : public core::CommonBehaviour {
   QML_ELEMENT
 
  public:
-  void Init(IIntroSceneView& view, realtime::NetworkInstaller& network, core::SceneManager& scenes,
+  void Init(IIntroSceneView& view, realtime::INetworkStartup& network, core::SceneManager& scenes,
             ui::IDialogManager& dialogs, SessionKeeper& session, core::IMultiBuildConfig& build,
             session::IAnalyticsManager& analytics, core::IRegionDetection& region, InitDataLoader& initData,
             session::InitDataStore& store);
@@ -41,7 +41,9 @@ class IntroSceneManager : public core::CommonBehaviour {
 
   Injection _injection{this, &IntroSceneManager::Init};
   IIntroSceneView* _view = nullptr;
-  realtime::NetworkInstaller* _network = nullptr;
+  realtime::INetworkStartup* _network = nullptr;
+  backend::ClientApiService* _api = nullptr;
+  realtime::ServerServices* _calls = nullptr;
   core::SceneManager* _scenes = nullptr;
   ui::IDialogManager* _dialogs = nullptr;
   SessionKeeper* _session = nullptr;

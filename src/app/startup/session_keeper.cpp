@@ -4,15 +4,15 @@
 
 namespace zelmora::app {
 
-void SessionKeeper::Init(realtime::NetworkInstaller& network, backend::ILoginHandler& login,
+void SessionKeeper::Init(realtime::INetworkStartup& network, backend::ILoginHandler& login,
                          core::IRegionDetection& region) {
   _network = &network;
   _login = &login;
   _region = &region;
 }
 
-void SessionKeeper::InitNetwork() {
-  _network->InitNetwork([self = Ref(this)] {
+backend::ClientApiService& SessionKeeper::InitNetwork() {
+  return _network->InitNetwork([self = Ref(this)] {
     if (self) self->OnUnauthorized();
   });
 }

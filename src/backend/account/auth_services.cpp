@@ -3,6 +3,7 @@
 #include "backend/account/application_consts.h"
 #include "backend/log.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/net/http_client.h"
 #include "platform/text/format.h"
 
@@ -17,10 +18,12 @@ constexpr int GameCenterAppId = 4;
 
 void CheckAddress(RecoveryMethod kind, const QString& address) {
   if (kind == RecoveryMethod::Email && !ApplicationConsts::IsEmailValid(address)) {
-    throw InvalidAddressError(GameLocalization::Translate(u"ServerError/InvalidEmail"_s).toStdString());
+    throw InvalidAddressError(
+        GameLocalization::Translate(localization::LocalizationKeys::ServerError::InvalidEmail).toStdString());
   }
   if (kind == RecoveryMethod::Phone && !ApplicationConsts::IsPhoneNumberValid(address)) {
-    throw InvalidAddressError(GameLocalization::Translate(u"ServerError/InvalidPhoneNumber"_s).toStdString());
+    throw InvalidAddressError(
+        GameLocalization::Translate(localization::LocalizationKeys::ServerError::InvalidPhoneNumber).toStdString());
   }
 }
 

@@ -1,22 +1,10 @@
 #include "gofish/cards/board_card_view.h"
 
-#include <algorithm>
-
 #include <QScopeGuard>
 
 #include "core/audio/audio.h"
 
 namespace zelmora::gofish {
-namespace {
-
-QPointF ClampToRectArea(QPointF world, QQuickItem* area) {
-  const QPointF local = Transform(area).FromWorld(world);
-  const QSizeF half = area->size() / 2;
-  return Transform(area).ToWorld(
-      {std::clamp(local.x(), -half.width(), half.width()), std::clamp(local.y(), -half.height(), half.height())});
-}
-
-}  // namespace
 
 void BoardCardView::Init(QQuickItem* revealPosition, QQuickItem* moveArea, double scaleFactor) {
   _revealPosition = revealPosition;
@@ -54,9 +42,7 @@ void BoardCardView::OnStartDrag() {
 }
 
 void BoardCardView::MoveAlong(const PointerEvent& pointer) {
-  if (_isRevealing || pointer.TouchCount > 1) return;
-  StopMoving();
-  Transform(this).SetWorldPosition(ClampToRectArea(pointer.Position, _moveArea));
+  if (!_isRevealing && FollowFinger(pointer, _moveArea)) StopMoving();
 }
 
 }  // namespace zelmora::gofish

@@ -31,23 +31,21 @@ void HandCardView::SetData(GoFishCardData data, const QString& faceImage) {
   _face->SetImage(faceImage);
 }
 
-void HandCardView::SetInteractable(bool interactable) {
-  CardView::SetInteractable(interactable);
+void HandCardView::OnInteractableChanged() {
+  CardView::OnInteractableChanged();
   // An opponent's fan lies over that seat's button.
-  _raycastReciever->setEnabled(interactable);
+  _raycastReciever->setEnabled(IsInteractable());
 }
 
 Tween HandCardView::TakePlace(Pose place, bool withAnimation) {
-  _restPlace = place;
+  SetSlot(place);
   if (withAnimation) return MoveTo(CurrentPlace(), Space::Local, 150ms);
-  StopMoving();
-  Transform(this).SetLocalPosition(CurrentPlace().Position);
-  Transform(this).SetLocalRotation(place.Rotation);
+  PlaceAt(CurrentPlace(), Space::Local);
   return {};
 }
 
 void HandCardView::LeaveFan() {
-  _restPlace.reset();
+  SetSlot(std::nullopt);
   SetPicked(false);
   const bool dim = Dim();
   SetInteractable(false);
@@ -55,7 +53,7 @@ void HandCardView::LeaveFan() {
 }
 
 Pose HandCardView::CurrentPlace() const {
-  Pose place = _restPlace.value_or(Pose());
+  Pose place = Slot().value_or(Pose());
   if (Picked()) place.Position += PickLift;
   return place;
 }
@@ -79,13 +77,13 @@ void HandCardView::OnMyTurnToChoseACard() {
   _cardRequested->CardPickedForRequestEvent.Dispatch(this);
   SetPicked(true);
   core::Audio::Play(core::AudioLibrarySounds::PlayCard1);
-  if (_restPlace) MoveTo(CurrentPlace(), Space::Local, 150ms);
+  if (Slot()) MoveTo(CurrentPlace(), Space::Local, 150ms);
 }
 
 void HandCardView::ResetLastRequestedCard(TweenTime delay) {
   if (!Picked()) return;
   SetPicked(false);
-  if (_restPlace) MoveTo(*_restPlace, Space::Local, 100ms, delay);
+  if (Slot()) MoveTo(*Slot(), Space::Local, 100ms, delay);
 }
 
 Task<> HandCardView::TurnOver(bool front, bool withAnimation) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "gofish/cards/card_faces_view.h"
 #include "gofish/cards/card_view.h"
 #include "gofish/commands/go_fish_card_data.h"
@@ -35,7 +33,6 @@ class HandCardView : public CardView {
   void GiveTo(Holder holder, bool isInteractable);
   void SetData(GoFishCardData data, const QString& faceImage);
   [[nodiscard]] GoFishCardData CardData() const { return _cardData; }
-  void SetInteractable(bool interactable) override;
 
   /// Sends the card to its place in the fan, which is its rest position from this moment on.
   Tween TakePlace(Pose place, bool withAnimation);
@@ -53,6 +50,7 @@ class HandCardView : public CardView {
   Task<> TransferToPlayer(QQuickItem* hand, Holder receiver, QPointF middle, Duration delay, CancellationToken cancel);
 
  private:
+  void OnInteractableChanged() override;
   void OnMyTurnToChoseACard();
   [[nodiscard]] Pose CurrentPlace() const;
   void Bounce(TweenTime delay);
@@ -63,7 +61,6 @@ class HandCardView : public CardView {
   CardRequested* _cardRequested = nullptr;
   GoFishCardData _cardData;
   Holder _holder = Holder::Other;
-  std::optional<Pose> _restPlace;
   CancellationSource _flip;
   bool _isFacedFront = false;
 };

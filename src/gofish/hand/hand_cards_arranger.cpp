@@ -5,8 +5,13 @@
 namespace zelmora::gofish {
 
 Pose HandCardsArranger::PlaceOf(int index, int count) const {
-  const table::FanSlot slot = table::SlotOfFan((count - 1) / 2.0 - index, count, {DistanceRange, RotationRange});
-  return {slot.Position, slot.Rotation};
+  return table::SlotOfFan((count - 1) / 2.0 - index, count, {DistanceRange, RotationRange});
+}
+
+std::vector<Pose> HandCardsArranger::Places(int count) const {
+  std::vector<Pose> places;
+  for (int index = 0; index < count; ++index) places.push_back(PlaceOf(index, count));
+  return places;
 }
 
 }  // namespace zelmora::gofish

@@ -28,7 +28,6 @@ void PlayerCardsDeck::Init(table::ICardsFactory& cardsFactory, DeckCardsView& pi
   _pile = &pile;
   _tokens = &tokens;
   _turn = &turn;
-  connect(this, &PlayerCardsDeck::distanceRangeChanged, this, [this] { ForceArrangeCards(false); });
 }
 
 void PlayerCardsDeck::SetOwner(int seat, Holder holder) {
@@ -37,7 +36,7 @@ void PlayerCardsDeck::SetOwner(int seat, Holder holder) {
 }
 
 Task<> PlayerCardsDeck::Build(CardList hand, bool withAnimation) {
-  for (HandCardView* card : std::exchange(_cardViews, {})) platform::Destroy(card);
+  Row().DestroyAll();
   for (const GoFishCardData data : hand) AddCard(data);
   if (withAnimation) co_await Delay(150ms, _tokens->SyncToken());
   co_await ForceArrangeCards(withAnimation);
@@ -59,25 +58,20 @@ HandCardView* PlayerCardsDeck::AddCardAtRevealPoint(GoFishCardData data) {
 
 void PlayerCardsDeck::Adopt(HandCardView* card) {
   card->GiveTo(_holder, IsChoosing());
-  _cardViews.emplace_back(card);
-}
-
-bool PlayerCardsDeck::Holds(const HandCardView* card) const {
-  return card && std::ranges::find(_cardViews, card, &Ref<HandCardView>::Get) != _cardViews.end();
+  Row().Add(card);
 }
 
 Task<> PlayerCardsDeck::ForceArrangeCards(bool withAnimation) {
-  std::erase(_cardViews, nullptr);
   if (_holder == Holder::Local) {
-    std::ranges::stable_sort(_cardViews, {}, [](const HandCardView* card) { return card->CardData().Rank; });
+    Row().Sort<HandCardView>([](const HandCardView& left, const HandCardView& right) {
+      return left.CardData().Rank < right.CardData().Rank;
+    });
   }
   const HandCardsArranger fan{DistanceRange(), RotationRange()};
-  const std::vector<HandCardView*> cards = Cards();
   std::vector<Tween> moves;
-  for (int index = 0; HandCardView * card : cards) {
-    Transform(card).SetSiblingIndex(index);
-    moves.push_back(card->TakePlace(fan.PlaceOf(index++, static_cast<int>(cards.size())), withAnimation));
-  }
+  ArrangeFan<HandCardView>(fan.Places(CurrentCardsCount()), [&](HandCardView& card, Pose place) {
+    moves.push_back(card.TakePlace(place, withAnimation));
+  });
   return WhenAll(moves);
 }
 
@@ -118,15 +112,16 @@ Task<> PlayerCardsDeck::AddDrawnCard(GoFishCardData data) {
   }
   CardDrawn.Dispatch();
   co_await WithCancellation(ForceArrangeCards(true), cancel);
-  if (Holds(card)) card->SetDim(_holder == Holder::Local ? !IsChoosing() : _turn->DimsArrivalsAt(_seat));
+  if (IsThisMyCard(card)) card->SetDim(_holder == Holder::Local ? !IsChoosing() : _turn->DimsArrivalsAt(_seat));
 }
 
 CardViews PlayerCardsDeck::TakeCardsOfRanks(const CardList& ranks) {
   CompletePendingArrivals();
+  const auto ofTheRanks = [&ranks](const HandCardView& held) {
+    return std::ranges::find(ranks, held.CardData().Rank, &GoFishCardData::Rank) != ranks.end();
+  };
   CardViews taken;
-  for (HandCardView* card : Cards()) {
-    if (std::ranges::find(ranks, card->CardData().Rank, &GoFishCardData::Rank) == ranks.end()) continue;
-    std::erase(_cardViews, card);
+  for (HandCardView* card : Row().RemoveIf<HandCardView>(ofTheRanks)) {
     card->LeaveFan();
     taken.emplace_back(card);
   }
@@ -153,7 +148,7 @@ Task<> PlayerCardsDeck::OnRequestedCardsForMeTransfered(CardViews cards) {
   }
   co_await WithCancellation(ForceArrangeCards(true), _tokens->SyncToken());
   for (HandCardView* card : cards) {
-    if (Holds(card)) card->SetDim(_turn->DimsArrivalsAt(_seat));
+    if (IsThisMyCard(card)) card->SetDim(_turn->DimsArrivalsAt(_seat));
   }
 }
 

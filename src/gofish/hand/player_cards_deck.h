@@ -8,20 +8,19 @@
 #include "gofish/turn/presentation_tokens.h"
 #include "gofish/turn/turn_state.h"
 #include "table/cards/cards_factory.h"
+#include "table/cards/hand.h"
 
 namespace zelmora::gofish {
 
 /// The hand of one seat, and every change that it goes through. This item's centre is the top of its fan.
-class PlayerCardsDeck : public core::CommonUIBehaviour {
+class PlayerCardsDeck : public table::Hand {
   Q_OBJECT
   QML_ELEMENT
-  ZELMORA_PROPERTY(QPointF, distanceRange, DistanceRange, 1, 1)
-  ZELMORA_PROPERTY(double, rotationRange, RotationRange, 1)
   /// Its children are the places where the cards of a completed set are laid out, and its centre is where they gather.
   ZELMORA_REFERENCE(QQuickItem, collectCardsPlaces)
 
  public:
-  using CommonUIBehaviour::CommonUIBehaviour;
+  using Hand::Hand;
 
   void Init(table::ICardsFactory& cardsFactory, DeckCardsView& pile, PresentationTokens& tokens, TurnState& turn);
   void SetOwner(int seat, Holder holder);
@@ -29,7 +28,7 @@ class PlayerCardsDeck : public core::CommonUIBehaviour {
   Task<> Build(CardList hand, bool withAnimation);
 
   /// In the order in which they are shown.
-  [[nodiscard]] std::vector<HandCardView*> Cards() const { return Living(_cardViews); }
+  [[nodiscard]] std::vector<HandCardView*> Cards() const { return Row().All<HandCardView>(); }
   /// Sorts the local hand by rank and lays the fan out anew.
   Task<> ForceArrangeCards(bool withAnimation);
   void OnTurnChanged(bool isMyTurn);
@@ -59,7 +58,7 @@ class PlayerCardsDeck : public core::CommonUIBehaviour {
   void Adopt(HandCardView* card);
   /// Takes them out of the hand.
   CardViews TakeCardsOfRanks(const CardList& ranks);
-  [[nodiscard]] bool Holds(const HandCardView* card) const;
+  void FollowReach() override { ForceArrangeCards(false); }
   [[nodiscard]] bool IsChoosing() const { return _holder == Holder::Local && _turn->IsChoosing(_seat); }
 
   Injection _injection{this, &PlayerCardsDeck::Init};
@@ -69,7 +68,6 @@ class PlayerCardsDeck : public core::CommonUIBehaviour {
   const TurnState* _turn = nullptr;
   int _seat = NoSeat;
   Holder _holder = Holder::Other;
-  CardViews _cardViews;
   std::vector<std::shared_ptr<Arrival>> _arrivals;
 };
 

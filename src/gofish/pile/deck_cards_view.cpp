@@ -1,12 +1,11 @@
 #include "gofish/pile/deck_cards_view.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QtMath>
 
 #include "platform/random/random.h"
-#include "platform/scene/templates.h"
 
 namespace zelmora::gofish {
 namespace {
@@ -18,10 +17,10 @@ constexpr double PileCardScale = 0.6;
 
 Task<> DeckCardsView::Build() {
   const CancellationToken replaced = _build.Renew(Token());
-  for (BoardCardView* card : std::exchange(_currentCards, {})) platform::Destroy(card);
+  Row().DestroyAll();
 
   co_await Delay(1s, replaced);
-  for (int index = 0; std::ssize(_currentCards) < CardsToShow(); ++index) {
+  for (int index = 0; Row().Count() < CardsToShow(); ++index) {
     AddCardOnRing(index, CardsToShow());
     co_await Delay(15ms, replaced);
   }
@@ -34,7 +33,7 @@ int DeckCardsView::CardsToShow() const {
 }
 
 void DeckCardsView::AddCardOnRing(int index, int count) {
-  auto* card = Instantiate<BoardCardView>(u"PondCard"_s, this);
+  auto* card = AddCard<BoardCardView>(u"PondCard"_s);
   const double degrees = 360.0 / count * index;
   const double radians = qDegreesToRadians(degrees);
   Transform(card).SetLocalPosition(RingRadius * QPointF(std::cos(radians), std::sin(radians)));
@@ -44,12 +43,12 @@ void DeckCardsView::AddCardOnRing(int index, int count) {
   card->Tapped.Subscribe(this, [this, card] {
     if (card->CanReveal()) CardTapped.Dispatch(card);
   });
-  _currentCards.emplace_back(card);
 }
 
 Task<> DeckCardsView::Spread(CancellationToken cancel) {
   Random& random = Random::Shared();
-  for (const auto& card : std::vector(_currentCards)) {
+  const std::vector<BoardCardView*> cards = Row().All<BoardCardView>();
+  for (const Ref<BoardCardView>& card : std::vector<Ref<BoardCardView>>(cards.begin(), cards.end())) {
     if (!card || card->IsRevealing()) continue;
     const QSizeF half = _cardsSpreadArea->size() / 2;
     const QPointF spot(random.Range(-half.width(), half.width()), random.Range(-half.height(), half.height()));
@@ -62,16 +61,13 @@ Task<> DeckCardsView::Spread(CancellationToken cancel) {
 
 void DeckCardsView::SetCardsInteractable(bool interactable) {
   SetOpen(interactable);
-  for (BoardCardView* card : _currentCards) {
-    if (card && !card->IsRevealing()) card->SetInteractable(interactable);
+  for (BoardCardView* card : Row().All<BoardCardView>()) {
+    if (!card->IsRevealing()) card->SetInteractable(interactable);
   }
 }
 
 BoardCardView* DeckCardsView::RandomRestingCard() const {
-  std::vector<BoardCardView*> resting;
-  std::ranges::copy_if(_currentCards, std::back_inserter(resting),
-                       [](const BoardCardView* card) { return card && !card->IsRevealing(); });
-  return resting.empty() ? nullptr : resting[Random::Shared().Range(0, static_cast<int>(resting.size()))];
+  return RandomCard<BoardCardView>([](const BoardCardView& card) { return !card.IsRevealing(); });
 }
 
 BoardCardView* DeckCardsView::PickCardToReveal() const {
@@ -80,7 +76,7 @@ BoardCardView* DeckCardsView::PickCardToReveal() const {
 }
 
 Task<> DeckCardsView::Reveal(BoardCardView* card, CancellationToken cancel) {
-  std::erase(_currentCards, card);
+  Row().Remove(card);
   return card->Reveal(std::move(cancel));
 }
 
@@ -92,7 +88,6 @@ Task<> DeckCardsView::TransferACardAnonymousToPlayer(CancellationToken cancel) {
     DiscardACard();
   } else if (BoardCardView* card = RandomRestingCard()) {
     co_await SuppressCancellation(card->RevealAnonymous(cancel));
-    std::erase(_currentCards, nullptr);
   }
   --_anonymousDraws;
   cancel.ThrowIfCancellationRequested();
@@ -100,7 +95,6 @@ Task<> DeckCardsView::TransferACardAnonymousToPlayer(CancellationToken cancel) {
 
 void DeckCardsView::DiscardACard() {
   platform::Destroy(RandomRestingCard());
-  std::erase(_currentCards, nullptr);
 }
 
 }  // namespace zelmora::gofish

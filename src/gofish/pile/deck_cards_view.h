@@ -1,14 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "gofish/cards/board_card_view.h"
 #include "gofish/mirror/deck_cards_container.h"
+#include "table/cards/pile.h"
 
 namespace zelmora::gofish {
 
 /// The draw pile: face-down cards scattered over the middle of the table, which is this item's centre.
-class DeckCardsView : public core::CommonUIBehaviour {
+class DeckCardsView : public table::Pile {
   Q_OBJECT
   QML_ELEMENT
   /// Where a drawn card is shown before it goes to a hand.
@@ -19,7 +18,7 @@ class DeckCardsView : public core::CommonUIBehaviour {
   ZELMORA_PROPERTY(bool, open, Open)
 
  public:
-  using CommonUIBehaviour::CommonUIBehaviour;
+  using Pile::Pile;
 
   void Init(DeckCardsContainer& deck) { _deck = &deck; }
 
@@ -27,7 +26,6 @@ class DeckCardsView : public core::CommonUIBehaviour {
   Task<> Build();
 
   [[nodiscard]] QPointF InitialPos() const { return Transform(_initialCardPos).WorldPosition(); }
-  [[nodiscard]] bool DoesHaveAnyCard() const { return !_currentCards.empty(); }
   void SetCardsInteractable(bool interactable);
 
   /// A random card for a local draw without a tap. None when there is no card, or the one chosen cannot be revealed.
@@ -50,7 +48,6 @@ class DeckCardsView : public core::CommonUIBehaviour {
 
   Injection _injection{this, &DeckCardsView::Init};
   DeckCardsContainer* _deck = nullptr;
-  std::vector<Ref<BoardCardView>> _currentCards;
   CancellationSource _build;
   int _anonymousDraws = 0;
 };

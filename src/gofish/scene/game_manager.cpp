@@ -23,11 +23,11 @@ bool MattersWhileOutOfSync(const GoFishCommand& command) {
 
 }  // namespace
 
-void GameManager::Init(core::SceneManager& scenes, realtime::NetworkInstaller& network,
-                       session::InitDataStore& initData, session::Wallet& wallet, session::AnalyticsManager& analytics,
-                       ui::ITouchBlock& touchBlock, DeckCardsContainer& deck, TurnState& turn) {
+void GameManager::Init(core::SceneManager& scenes, backend::ClientApiService& api, session::InitDataStore& initData,
+                       session::Wallet& wallet, session::AnalyticsManager& analytics, ui::ITouchBlock& touchBlock,
+                       DeckCardsContainer& deck, TurnState& turn) {
   _scenes = &scenes;
-  _network = &network;
+  _api = &api;
   _touchBlock = &touchBlock;
   _match = scenes.SceneChangeDataContainer().MainMenuToGameSceneData.value_or(core::MainMenuToGameSceneData());
   _booking.emplace(wallet, initData, analytics, scenes);
@@ -61,7 +61,7 @@ bool GameManager::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void GameManager::Connect() {
   const QString address = realtime::RoomAddress(core::ServerConfig::Instance().GetRoomUrl(), _match.TrackerId);
-  auto terminal = MakeOwned<RoomTerminal>(_network->Api().Broker(), address, Token());
+  auto terminal = MakeOwned<RoomTerminal>(_api->Broker(), address, Token());
   terminal->OnCommand.Subscribe(this, &GameManager::OnCommand);
   _stay->Enter(std::move(terminal), false);
   _stay->Room()->Connect();

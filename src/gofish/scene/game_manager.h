@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "backend/api/client_api_service.h"
 #include "gofish/commands/room_terminal.h"
 #include "gofish/sequencer/ui_manager.h"
-#include "realtime/owner/network_installer.h"
 #include "table/booking/match_booking.h"
 #include "table/intro/scene_animator.h"
 #include "table/room/room_stay.h"
@@ -22,7 +22,7 @@ class GameManager : public core::CommonBehaviour, public IGameRoomFunctionalitie
  public:
   using CommonBehaviour::CommonBehaviour;
 
-  void Init(core::SceneManager& scenes, realtime::NetworkInstaller& network, session::InitDataStore& initData,
+  void Init(core::SceneManager& scenes, backend::ClientApiService& api, session::InitDataStore& initData,
             session::Wallet& wallet, session::AnalyticsManager& analytics, ui::ITouchBlock& touchBlock,
             DeckCardsContainer& deck, TurnState& turn);
 
@@ -61,7 +61,7 @@ class GameManager : public core::CommonBehaviour, public IGameRoomFunctionalitie
 
   Injection _injection{this, &GameManager::Init};
   core::SceneManager* _scenes = nullptr;
-  realtime::NetworkInstaller* _network = nullptr;
+  backend::ClientApiService* _api = nullptr;
   ui::ITouchBlock* _touchBlock = nullptr;
   core::MainMenuToGameSceneData _match;
   std::optional<table::MatchBooking> _booking;

@@ -5,9 +5,9 @@
 #include "core/behaviour/common_behaviour.h"
 #include "hokm/match/controller/game_manager.h"
 #include "hokm/table/cards/deck_controller.h"
-#include "hokm/tutorial/place_watch.h"
 #include "hokm/tutorial/tutorial_logic.h"
 #include "hokm/tutorial/tutorial_step.h"
+#include "platform/scene/place_watch.h"
 #include "ui/text/custom_text.h"
 #include "ui/widgets/custom_button.h"
 

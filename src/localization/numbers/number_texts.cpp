@@ -1,6 +1,7 @@
 #include "localization/numbers/number_texts.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/text/numbers.h"
 
 namespace zelmora::localization {
@@ -22,10 +23,18 @@ QString GroupedNumber(const QString& amount) {
   return value ? GroupedNumber(*value) : amount;
 }
 
+QString OutOf(const QString& amount, const QString& whole) {
+  constexpr QChar LeftToRightIsolate{0x2066};
+  constexpr QChar PopDirectionalIsolate{0x2069};
+  return LeftToRightIsolate + amount + u" / "_s + whole + PopDirectionalIsolate;
+}
+
 QString ToFormattedString(TimeSpan span, bool singleDay) {
   const auto left = std::chrono::floor<std::chrono::seconds>(std::max(span, TimeSpan::zero()));
   if (const auto days = left / std::chrono::days(1); singleDay && days > 0) {
-    return Format(u"{0} {1}", days, GameLocalization::Translate(days == 1 ? u"Day"_s : u"Days"_s));
+    return Format(u"{0} {1}", days,
+                  GameLocalization::Translate(days == 1 ? localization::LocalizationKeys::Day
+                                                        : localization::LocalizationKeys::Days));
   }
   const std::chrono::hh_mm_ss parts(left);
   const FormatArgs values{parts.hours().count(), parts.minutes().count(), parts.seconds().count()};

@@ -2,6 +2,7 @@
 
 #include "core/log/logger.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/scene/stage.h"
 #include "session/links/in_app_review.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -36,7 +37,8 @@ void RateUsDialog::Awake() {
     star->OnClicked = std::bind_front(&RateUsDialog::StarClicked, this);
   }
   Stage::Current().FocusChanged.Subscribe(this, [this](bool /*focused*/) {
-    if (std::exchange(_waitForUserToComeBackFromStore, false)) ShowThanks(u"Dialog/RateUs/ThankYouMessage"_s);
+    if (std::exchange(_waitForUserToComeBackFromStore, false))
+      ShowThanks(localization::LocalizationKeys::Dialog_RateUs::ThankYouMessage);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "backend/api/client_api_service.h"
+#include "localization/localization_keys.h"
 #include "session/store/init_data_store.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/input/custom_input_field.h"
@@ -75,7 +76,9 @@ class GetUserFeedbackDialog : public RatingDialog {
   [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::GetUserFeedback; }
   void Close() override;
 
-  Q_INVOKABLE void ConfirmButtonClicked() { ShowThanks(u"Dialog/UserFeedback/ThankYouMessage"_s); }
+  Q_INVOKABLE void ConfirmButtonClicked() {
+    ShowThanks(localization::LocalizationKeys::Dialog_UserFeedback::ThankYouMessage);
+  }
 };
 
 }  // namespace zelmora::menu

@@ -6,6 +6,7 @@
 #include "core/config/settings.h"
 #include "core/prefs/prefs.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "menu/dialogs/send_mail.h"
 #include "platform/device/device.h"
 
@@ -34,7 +35,7 @@ void SupportDialog::SendEmail() {
                             device.OperatingSystem};
   SendMailCrossPlatform::SendEmail(
       _regionDetection->IsInParadise() ? settings.paradiseSupportEmail : settings.supportEmail, subject.join(u'-'),
-      localization::GameLocalization::Translate(u"Dialog/Support/PreGeneratedEmail"_s));
+      localization::GameLocalization::Translate(localization::LocalizationKeys::Dialog_Support::PreGeneratedEmail));
 }
 
 void SupportDialog::OpenTelegram() {

@@ -23,12 +23,12 @@ core::SeatUserInfo SeatUserOf(const records::MatchParticipant& participant) {
 }  // namespace
 
 void MatchHandOver::Init(core::SceneManager& sceneManager, session::InitDataStore& initData, session::Wallet& wallet,
-                         session::IAnalyticsManager& analyticsManager, realtime::NetworkInstaller& networkInstaller) {
+                         session::IAnalyticsManager& analyticsManager, backend::ClientApiService& api) {
   _sceneManager = &sceneManager;
   _initData = &initData;
   _wallet = &wallet;
   _analyticsManager = &analyticsManager;
-  _networkInstaller = &networkInstaller;
+  _api = &api;
   Stage::Current().SceneLoaded.Subscribe(this, &MatchHandOver::StartHokmController);
 }
 
@@ -82,8 +82,7 @@ void MatchHandOver::StartHokmController(const QString& sceneName) {
     _sceneManager->LoadSceneAsync(core::Scenes::MainMenu, true, true);
     return;
   }
-  controller->InitOnline(std::move(match->Terminal), *_networkInstaller->ClientApiService(), match->TrackerId,
-                         match->Participants);
+  controller->InitOnline(std::move(match->Terminal), *_api, match->TrackerId, match->Participants);
 }
 
 }  // namespace zelmora::menu

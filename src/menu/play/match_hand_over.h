@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "backend/api/client_api_service.h"
 #include "core/scenes/scene_manager.h"
 #include "hokm/match/commands/room_terminal.h"
-#include "realtime/owner/network_installer.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
@@ -31,7 +31,7 @@ class MatchHandOver : public Owner {
   static constexpr auto GameSceneOpeningDelay = 600ms;
 
   void Init(core::SceneManager& sceneManager, session::InitDataStore& initData, session::Wallet& wallet,
-            session::IAnalyticsManager& analyticsManager, realtime::NetworkInstaller& networkInstaller);
+            session::IAnalyticsManager& analyticsManager, backend::ClientApiService& api);
 
   Task<> HandleMatchProcess(MatchStart match);
   /// A table is on its way, from the start of a hand-over until its scene is shown or the hand-over has failed.
@@ -45,7 +45,7 @@ class MatchHandOver : public Owner {
   session::InitDataStore* _initData = nullptr;
   const session::Wallet* _wallet = nullptr;
   session::IAnalyticsManager* _analyticsManager = nullptr;
-  realtime::NetworkInstaller* _networkInstaller = nullptr;
+  backend::ClientApiService* _api = nullptr;
   /// The Hokm match whose scene is on its way.
   std::optional<MatchStart> _opening;
   int _handOvers = 0;

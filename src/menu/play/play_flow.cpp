@@ -2,6 +2,7 @@
 
 #include "core/log/logger.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/json/json.h"
 #include "realtime/events/event_socket_services.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -10,7 +11,7 @@ namespace zelmora::menu {
 namespace {
 
 QString PleaseWait() {
-  return localization::GameLocalization::Translate(u"Alert/PleaseWait"_s);
+  return localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::PleaseWait);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "backend/api/client_api_service.h"
 #include "core/signals/play_request.h"
+#include "localization/localization_keys.h"
 #include "menu/play/match_hand_over.h"
 #include "menu/scene/menu_balances.h"
 #include "realtime/calls/server_services.h"
@@ -24,7 +25,7 @@ class PlayFlow : public Owner {
  protected:
   using RoomAnswer = realtime::Result<realtime::SinglePlayerHokmRoomResponseDto>;
 
-  static inline const QString FailedOperation = u"Alert/FailedOperation"_s;
+  static inline const QString FailedOperation = localization::LocalizationKeys::Alert::FailedOperation;
   /// How long a wait for a table lasts before the player may give it up.
   static constexpr auto TableWaitCancelDelay = 10s;
 

@@ -3,6 +3,7 @@
 #include "core/log/logger.h"
 #include "core/signals/menu_signals.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "ui/dialogs/message_box_dialog.h"
 #include "ui/lobby/match_making_dialog.h"
 #include "ui/pages/shop_message.h"
@@ -20,7 +21,7 @@ void PlayRouter::Init(Scope& scope) {
   Get<core::OnMatchMakingSuccessSignal>().AddListener(this, &PlayRouter::OnMatchmakingFinishedSuccessfully);
   Get<core::OnMatchMakingFailedSignal>().AddListener(this, &PlayRouter::OnMatchmakingFailed);
   Get<core::OnNoOneJoinMatchSignal>().AddListener(this, [this] {
-    if (!_isCancelling) OnMatchmakingFailed(u"Alert/ThereIsNoPlayer"_s);
+    if (!_isCancelling) OnMatchmakingFailed(localization::LocalizationKeys::Alert::ThereIsNoPlayer);
   });
   Get<core::OnMatchMakingCancelSignal>().AddListener(this, [this](const QString& trackerId, int waitedSeconds) {
     CancelMatchMaking(_api->MatchCancelAsync(trackerId, waitedSeconds), ui::DialogType::MatchMaking);
@@ -40,8 +41,8 @@ void PlayRouter::Play(core::PlayRequest request) {
 
 bool PlayRouter::CanPayEntry(const records::RoomsDTO& room) {
   if (_wallet->Balance(session::CurrencyType::Coin) >= room.entry) return true;
-  _dialogManager->ShowDialog(
-      ui::ShopMessageRequest(localization::GameLocalization::Translate(u"Alert/NotEnoughCoinToPlay"_s)));
+  _dialogManager->ShowDialog(ui::ShopMessageRequest(
+      localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::NotEnoughCoinToPlay)));
   _analyticsManager->SendNotEnoughCoinEvent(u"Room"_s, room.id);
   return false;
 }
@@ -109,7 +110,7 @@ Task<> PlayRouter::CancelMatchMaking(Task<bool> request, ui::DialogType dialog) 
   try {
     const auto wait = [request](const CancellationToken& cancel) { return WithCancellation(request, cancel); };
     if (co_await _touchBlock->RunAsync(wait)) {
-      co_await OnMatchmakingFailed(u"Alert/StopMatchMaking"_s);
+      co_await OnMatchmakingFailed(localization::LocalizationKeys::Alert::StopMatchMaking);
     } else if (request.IsSucceeded()) {
       co_await FollowRefusedSearch(dialog);
     }

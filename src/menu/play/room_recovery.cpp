@@ -3,6 +3,7 @@
 #include "core/config/server_config.h"
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
+#include "localization/localization_keys.h"
 #include "menu/play/recover_room_dialog.h"
 #include "platform/async/wait.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using core::SessionKind;
 
-const QString RecoveryNotPossible = u"Dialog/RecoverRoom/Notpossible"_s;
+const QString RecoveryNotPossible = localization::LocalizationKeys::Dialog_RecoverRoom::Notpossible;
 
 const core::RecordPref<core::RecoverRoomData>& StoredRoom(SessionKind kind) {
   return kind == SessionKind::SinglePlayer ? core::Prefs::SinglePlayerRecoverRoomData

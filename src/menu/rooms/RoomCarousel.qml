@@ -39,7 +39,8 @@ TablesUIController {
         y: (carousel.cardRoom - height) / 2 + 6
         width: carousel.width
         height: 940
-        scale: Math.min(carousel.width / 1060, 1.25, carousel.cardRoom / height)
+        // Wide enough for the neighbours to peek in at the sides; taller only where the screen has the height.
+        scale: Math.min(carousel.width / 940, 1.25, carousel.cardRoom / height)
     }
     Well {
         id: description

@@ -2,6 +2,7 @@
 
 #include "core/signals/menu_signals.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "menu/tutorial/tutorial_dialog.h"
 #include "platform/tween/animate.h"
@@ -42,7 +43,7 @@ void TableViewManager::RefreshTableView(const TableViewData& data) {
 
   const auto& rules = _room.other_settings_object;
   _totalRoundText->SetTextWithValueByKey(
-      u"WinCondition"_s,
+      localization::LocalizationKeys::WinCondition,
       rules ? FormatArgs{rules->HandPerMatch, 2 * std::int64_t{rules->HandPerMatch} - 1} : FormatArgs(2));
   ResetToFront();
   RefreshUserState();
@@ -53,7 +54,8 @@ void TableViewManager::RefreshUserState() {
       TestRoomLock(_room.entry_meta_object, _wallet->XpLevel(), _initData->User()->UserTrophyLevelInfo);
   SetLocked(lock.IsLocked);
   SetLockText(localization::GameLocalization::Translate(
-      lock.RequiredLevel > 0 ? u"Page/Home/Table/RequiredLevel"_s : u"Page/Home/Table/LockedTable"_s,
+      lock.RequiredLevel > 0 ? u"Page/Home/Table/RequiredLevel"_s
+                             : localization::LocalizationKeys::Page_Home_Table::LockedTable,
       lock.RequiredLevel));
 }
 
@@ -77,8 +79,8 @@ void TableViewManager::SetDeckVisualState(const DeckVisualState& state, TweenTim
 
 void TableViewManager::ConfigureEnterButton(ui::CustomButton& button) const {
   button.SetActive(true);
-  button.SetText(localization::GameLocalization::Translate(u"Page/Home/Table/PlayWithCost"_s,
-                                                           localization::GroupedNumber(_room.entry)));
+  button.SetText(localization::GameLocalization::Translate(
+      localization::LocalizationKeys::Page_Home_Table::PlayWithCost, localization::GroupedNumber(_room.entry)));
   button.SetInteractable(!Locked());
 }
 
@@ -89,11 +91,12 @@ void TableViewManager::OnPlayClicked(core::SessionKind kind) {
   };
   const auto* tutorial = _tutorialsContainer->GetStepsContainer(_room.game_mode);
   if (!tutorial || tutorial->IsTutorialFinished()) return request();
-  _dialogManager->ShowDialog({.Type = ui::DialogType::Tutorial,
-                              .BeforeShowData = TutorialBeforeShowData{
-                                  .Steps = tutorial,
-                                  .OnShowTutorialEnded = request,
-                                  .FinishText = localization::GameLocalization::Translate(u"Scene/Menu/Enter"_s)}});
+  _dialogManager->ShowDialog(
+      {.Type = ui::DialogType::Tutorial,
+       .BeforeShowData = TutorialBeforeShowData{.Steps = tutorial,
+                                                .OnShowTutorialEnded = request,
+                                                .FinishText = localization::GameLocalization::Translate(
+                                                    localization::LocalizationKeys::Scene_Menu::Enter)}});
 }
 
 }  // namespace zelmora::menu

@@ -1,6 +1,7 @@
 #include "menu/scene/menu_balances.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "session/levels/level_config_handlers.h"
 #include "session/store/init_params.h"
 #include "ui/avatars/shown_name.h"
@@ -109,7 +110,7 @@ Task<> MenuBalances::RefreshGameState() {
   co_await WithCancellation(_currencyAnimationTask, Token());
   const bool completed = co_await _scope->Get<ui::ITouchBlock>().RunAsync(
       std::bind_front(&MenuBalances::RefreshWhileInputIsBlocked, this),
-      localization::GameLocalization::Translate(u"Alert/PleaseWait"_s));
+      localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::PleaseWait));
   if (!completed) throw OperationCanceled();
 }
 

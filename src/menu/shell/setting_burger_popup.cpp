@@ -1,6 +1,7 @@
 #include "menu/shell/setting_burger_popup.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "menu/tutorial/tutorial_dialog.h"
 #include "platform/tween/animate.h"
 
@@ -45,7 +46,7 @@ void SettingBurgerPopup::OpenTutorial() {
            .Steps = steps,
            .OpenedFromSettings = true,
            .OnShowTutorialEnded = [dialogs = _dialogManager] { dialogs->CloseDialog(ui::DialogType::Tutorial); },
-           .FinishText = localization::GameLocalization::Translate(u"Close"_s)}});
+           .FinishText = localization::GameLocalization::Translate(localization::LocalizationKeys::Close)}});
 }
 
 }  // namespace zelmora::menu

@@ -1,5 +1,6 @@
 #include "menu/xp/xp_bar.h"
 
+#include "localization/numbers/number_texts.h"
 #include "menu/rooms/room_rules.h"
 #include "menu/xp/level_prizes.h"
 #include "session/levels/current_level_calculator.h"
@@ -43,7 +44,8 @@ void XPBar::RefreshUserState() {
 }
 
 void XPBar::ShowProgress(double points, double range) {
-  _xpProgressText->SetText(Format(u"{0} / {1}", std::llround(points), std::llround(range)));
+  _xpProgressText->SetText(
+      localization::OutOf(QString::number(std::llround(points)), QString::number(std::llround(range))));
   SetFill(points / range);
 }
 

@@ -3,6 +3,7 @@
 #include "core/log/logger.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "menu/rooms/room_rules.h"
 #include "menu/xp/level_prizes.h"
 #include "platform/scene/templates.h"
@@ -51,8 +52,8 @@ Task<> XPOverlayPage::ClaimNextPrize() {
     HandlePrizes();
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
-    _dialogManager->ShowDialog(
-        ui::MessageBoxRequest(localization::GameLocalization::Translate(u"Alert/FailedOperation"_s)));
+    _dialogManager->ShowDialog(ui::MessageBoxRequest(
+        localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::FailedOperation)));
   }
 }
 

@@ -8,12 +8,13 @@
 
 namespace zelmora::realtime {
 
-void NetworkInstaller::InitNetwork(std::function<void()> onUnauthorized) {
-  if (_broker) return;
+backend::ClientApiService& NetworkInstaller::InitNetwork(std::function<void()> onUnauthorized) {
+  if (_broker) return *_api;
   qCInfo(NetworkLog, "Setting up the network.");
   _broker = std::make_unique<backend::NetworkHttpBroker>(OriginalBaseUrl());
   _api = std::make_unique<backend::ClientApiService>(*_broker, core::UserUUID::UUID());
   _api->OnUnauthorizedCall.Subscribe(this, std::move(onUnauthorized));
+  return *_api;
 }
 
 Task<> NetworkInstaller::InitEventSocket() {
@@ -28,8 +29,14 @@ void NetworkInstaller::InitMatchmaking() {
   if (!_matchmaking) _matchmaking = std::make_unique<realtime::MatchmakingManager>(Api(), *_eventSocket);
 }
 
-void NetworkInstaller::InitServerServices() {
+realtime::ServerServices& NetworkInstaller::InitServerServices() {
   if (!_calls) _calls = std::make_unique<realtime::ServerServices>(_eventSocket.get());
+  return *_calls;
+}
+
+Task<realtime::EventSocketListeners*> NetworkInstaller::ListenersOnceConnected() {
+  co_await EventSocketConnected();
+  co_return &_eventSocket->EventListeners;
 }
 
 void NetworkInstaller::OnSignedIn() {

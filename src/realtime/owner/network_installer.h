@@ -7,24 +7,24 @@
 #include "realtime/calls/server_services.h"
 #include "realtime/events/event_socket_services.h"
 #include "realtime/matchmaking/matchmaking_manager.h"
+#include "realtime/owner/network_startup.h"
 
 namespace zelmora::realtime {
 
 /// Owns the network services for the whole run. The start-up makes each of them once, in the order of the methods
-/// below; until then its accessor gives null.
-class NetworkInstaller : public Owner {
+/// below; until then its accessor gives null. Only the composition root names it: the others take the one service
+/// they use.
+class NetworkInstaller final : public Owner, public INetworkStartup, public IEventSocketReady {
  public:
   ~NetworkInstaller() override { Dispose(); }
 
-  /// Makes the broker and the API client. A later call changes nothing, and its callback is dropped.
-  void InitNetwork(std::function<void()> onUnauthorized);
-  /// The first call ends when the socket has connected, however long that takes; later ones end at once.
-  Task<> InitEventSocket();
-  void InitMatchmaking();
-  void InitServerServices();
+  backend::ClientApiService& InitNetwork(std::function<void()> onUnauthorized) override;
+  Task<> InitEventSocket() override;
+  void InitMatchmaking() override;
+  realtime::ServerServices& InitServerServices() override;
+  void OnSignedIn() override;
+  Task<realtime::EventSocketListeners*> ListenersOnceConnected() override;
 
-  /// Gives the event socket the new session, if it needs one.
-  void OnSignedIn();
   Task<> OnApplicationFocus(bool hasFocus);
   /// Ends matchmaking and the event socket for good.
   void Dispose();

@@ -32,24 +32,25 @@ RoomPacketType NetworkRoomPacket::PeekType(QStringView text) {
   return RoomPacketType{StringCursor(text).Read(1).front().unicode()};
 }
 
-NetworkRoomPacket NetworkRoomPacket::Ping(std::int64_t ackId, std::int64_t msgId) {
-  return {.type = RoomPacketType::Ping, .msgId = msgId, .ackId = ackId};
+NetworkRoomPacket NetworkRoomPacket::Ping(SequenceNumbers numbers) {
+  return {.type = RoomPacketType::Ping, .msgId = numbers.msgId, .ackId = numbers.ackId};
 }
 
-NetworkRoomPacket NetworkRoomPacket::Pong(std::int64_t ackId, std::int64_t msgId) {
-  return {.type = RoomPacketType::Pong, .msgId = msgId, .ackId = ackId};
+NetworkRoomPacket NetworkRoomPacket::Pong(SequenceNumbers numbers) {
+  return {.type = RoomPacketType::Pong, .msgId = numbers.msgId, .ackId = numbers.ackId};
 }
 
-NetworkRoomPacket NetworkRoomPacket::ReliableMessage(std::int64_t ackId, std::int64_t msgId, QString data) {
-  return {.type = RoomPacketType::ReliableMessage, .msgId = msgId, .ackId = ackId, .data = std::move(data)};
+NetworkRoomPacket NetworkRoomPacket::ReliableMessage(SequenceNumbers numbers, QString data) {
+  return {
+      .type = RoomPacketType::ReliableMessage, .msgId = numbers.msgId, .ackId = numbers.ackId, .data = std::move(data)};
 }
 
 NetworkRoomPacket NetworkRoomPacket::Resend(std::int64_t ackId) {
   return {.type = RoomPacketType::Resend, .ackId = ackId};
 }
 
-NetworkRoomPacket NetworkRoomPacket::Skip(std::int64_t ackId, std::int64_t msgId) {
-  return {.type = RoomPacketType::Skip, .msgId = msgId, .ackId = ackId};
+NetworkRoomPacket NetworkRoomPacket::Skip(SequenceNumbers numbers) {
+  return {.type = RoomPacketType::Skip, .msgId = numbers.msgId, .ackId = numbers.ackId};
 }
 
 NetworkRoomPacket NetworkRoomPacket::Message(QString data) {

@@ -24,6 +24,12 @@ enum class RoomPacketType : char16_t {
   Leave = u'L',
 };
 
+/// The two numbers of a sequenced packet, in the order in which the wire writes them.
+struct SequenceNumbers {
+  std::int64_t msgId = 0;  ///< The sender's sequence number of the packet.
+  std::int64_t ackId = 0;  ///< The highest sequence number that the sender has received in order.
+};
+
 /// One packet of the room socket: its letter, for E, O, P, R and S "msgId;ackId;", and then its data.
 struct NetworkRoomPacket {
   RoomPacketType type{};
@@ -35,12 +41,12 @@ struct NetworkRoomPacket {
   static NetworkRoomPacket Parse(QStringView text);
   static RoomPacketType PeekType(QStringView text);
 
-  // The builders take the acknowledgement first, although the wire has it second.
-  static NetworkRoomPacket Ping(std::int64_t ackId, std::int64_t msgId);
-  static NetworkRoomPacket Pong(std::int64_t ackId, std::int64_t msgId);
-  static NetworkRoomPacket ReliableMessage(std::int64_t ackId, std::int64_t msgId, QString data);
+  static NetworkRoomPacket Ping(SequenceNumbers numbers);
+  static NetworkRoomPacket Pong(SequenceNumbers numbers);
+  static NetworkRoomPacket ReliableMessage(SequenceNumbers numbers, QString data);
+  /// Its message number is always 0.
   static NetworkRoomPacket Resend(std::int64_t ackId);
-  static NetworkRoomPacket Skip(std::int64_t ackId, std::int64_t msgId);
+  static NetworkRoomPacket Skip(SequenceNumbers numbers);
   static NetworkRoomPacket Message(QString data);
   static NetworkRoomPacket Connect(QString sessionId);
   static NetworkRoomPacket Accept(const QString& sessionId, std::chrono::milliseconds pingTimeout,

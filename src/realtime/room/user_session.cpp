@@ -23,7 +23,7 @@ void UserSession::SetupServer(std::chrono::milliseconds pingTimeout, std::chrono
 void UserSession::SendMessage(const QString& message, bool reliable) {
   if (!reliable) return SendPacket(NetworkRoomPacket::Message(message));
 
-  const auto packet = NetworkRoomPacket::ReliableMessage(_recId, ++_sendId, message);
+  const auto packet = NetworkRoomPacket::ReliableMessage({.msgId = ++_sendId, .ackId = _recId}, message);
   _sendQ.push_back(packet);
   if (_sendQ.size() > BackPressure) _sendQ.pop_front();
   SendPacket(packet);
@@ -44,7 +44,7 @@ void UserSession::HandlePacket(const NetworkRoomPacket& packet) {
     case RoomPacketType::ReliableMessage:
       return HandleReliableMessage(packet);
     case RoomPacketType::Ping:
-      SendPacket(NetworkRoomPacket::Pong(_recId, _sendId));
+      SendPacket(NetworkRoomPacket::Pong(Numbers()));
       [[fallthrough]];
     case RoomPacketType::Pong:
       if (packet.msgId > _recId) SendPacket(NetworkRoomPacket::Resend(_recId));
@@ -61,7 +61,7 @@ void UserSession::UpdateTime() {
   const Moment now = Clock::Current().Elapsed();
   const auto silence = now - _lastReceive;
   if (_connected && now - _lastSentPing >= _pingTimeout / 2) {
-    SendPacket(NetworkRoomPacket::Ping(_recId, _sendId));
+    SendPacket(NetworkRoomPacket::Ping(Numbers()));
     _lastSentPing = now;
   }
   if (silence >= _pingTimeout) HandleClientDisconnect();
@@ -128,12 +128,12 @@ void UserSession::HandleReliableMessage(const NetworkRoomPacket& packet) {
 }
 
 void UserSession::HandleResendRequest(std::int64_t ackId) {
-  if (_sendQ.empty()) return SendPacket(NetworkRoomPacket::Skip(_recId, _sendId));
+  if (_sendQ.empty()) return SendPacket(NetworkRoomPacket::Skip(Numbers()));
 
   // A copy, because a listener's answer may acknowledge packets while they are being sent.
   auto kept = _sendQ;
   const std::int64_t lastDropped = kept.front().msgId - 1;
-  if (ackId < lastDropped) SendPacket(NetworkRoomPacket::Skip(_recId, lastDropped));
+  if (ackId < lastDropped) SendPacket(NetworkRoomPacket::Skip({.msgId = lastDropped, .ackId = _recId}));
   for (NetworkRoomPacket& packet : kept) {
     packet.ackId = _recId;
     SendPacket(packet);

@@ -53,6 +53,8 @@ class UserSession {
   void AdoptSessionId(const QString& sessionId);
   void MarkConnected();
   void MarkLeft();
+  /// The last number sent, and the last received in order.
+  SequenceNumbers Numbers() const { return {.msgId = _sendId, .ackId = _recId}; }
 
   Moment _lastSentPing = Clock::Current().Elapsed();
   Moment _lastReceive = _lastSentPing;

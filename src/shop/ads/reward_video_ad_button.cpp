@@ -6,6 +6,7 @@
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "ui/dialogs/message_box_dialog.h"
 
@@ -56,7 +57,7 @@ void RewardVideoAdButton::HandleUIBaseOnStat() {
 
   _countBadge->Setup(ads.AvailableAdsCount);
   SetInteractable(ads.AvailableAdsCount > 0);
-  _caption->SetTextByKey(u"Page/RewardAd/Info"_s);
+  _caption->SetTextByKey(localization::LocalizationKeys::Page_RewardAd::Info);
   if (ads.AvailableAdsCount < 1) StartTimer(ads.NextAvailableAdsDate, countdown);
 }
 
@@ -85,8 +86,9 @@ void RewardVideoAdButton::ShowDescriptionMessage() {
   _dialogManager->ShowDialog(
       {.DialogShow = ui::DialogShow::STACK,
        .BeforeShowData = ui::MessageBoxShowData{
-           .Title = GameLocalization::Translate(u"Page/RewardAd/Title"_s),
-           .Message = GameLocalization::Translate(u"Page/RewardAd/Description"_s, AdData().RewardValue),
+           .Title = GameLocalization::Translate(localization::LocalizationKeys::Page_RewardAd::Title),
+           .Message = GameLocalization::Translate(localization::LocalizationKeys::Page_RewardAd::Description,
+                                                  AdData().RewardValue),
            .OnCloseButtonClicked = [button = Ref(this)] {
              if (button) button->ShowAds();
            }}});
@@ -105,7 +107,8 @@ void RewardVideoAdButton::ShowAds() {
 
 void RewardVideoAdButton::ShowFailed() {
   _dialogManager->ShowDialog(ui::MessageBoxRequest(
-      GameLocalization::Translate(u"Page/RewardAd/Error/NoVideoAvailable"_s), ui::DialogShow::STACK));
+      GameLocalization::Translate(localization::LocalizationKeys::Page_RewardAd_Error::NoVideoAvailable),
+      ui::DialogShow::STACK));
 }
 
 Task<> RewardVideoAdButton::VideoWatchCompletely() {

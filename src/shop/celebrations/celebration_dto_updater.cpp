@@ -6,14 +6,14 @@
 
 namespace zelmora::shop {
 
-void CelebrationDtoUpdater::Init(realtime::NetworkInstaller& network, session::InitDataStore& initData) {
+void CelebrationDtoUpdater::Init(realtime::IEventSocketReady& eventSocket, session::InitDataStore& initData) {
   _initData = &initData;
-  ListenOnceConnected(&network);
+  ListenOnceConnected(&eventSocket);
 }
 
-Task<> CelebrationDtoUpdater::ListenOnceConnected(realtime::NetworkInstaller* network) {
-  co_await WithCancellation(network->EventSocketConnected(), Token());
-  network->EventSocketListeners()->OnCelebrationDataChanged.Subscribe(this, &CelebrationDtoUpdater::Append);
+Task<> CelebrationDtoUpdater::ListenOnceConnected(realtime::IEventSocketReady* eventSocket) {
+  auto* listeners = co_await WithCancellation(eventSocket->ListenersOnceConnected(), Token());
+  listeners->OnCelebrationDataChanged.Subscribe(this, &CelebrationDtoUpdater::Append);
 }
 
 void CelebrationDtoUpdater::Append(const std::vector<records::CelebrateDto>& pushed) {

@@ -4,6 +4,7 @@
 
 #include "core/log/logger.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "ui/dialogs/message_box_dialog.h"
 
 namespace zelmora::shop {
@@ -34,8 +35,8 @@ Task<bool> ClaimPrizeGroup(realtime::ServerServices* server, ui::IDialogManager*
     const auto result = answer.Data->ResultType;
     if (result != NotFound && result != AlreadyClaimed && result != Error) co_return true;
   }
-  dialogs->ShowDialog(
-      ui::MessageBoxRequest(localization::GameLocalization::Translate(u"ServerError/Payment/RequestIsNotValid"_s)));
+  dialogs->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(
+      localization::LocalizationKeys::ServerError_Payment::RequestIsNotValid)));
   co_return false;
 }
 

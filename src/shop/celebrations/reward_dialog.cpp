@@ -1,5 +1,6 @@
 #include "shop/celebrations/reward_dialog.h"
 
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 
 namespace zelmora::shop {
@@ -8,7 +9,8 @@ Task<> RewardDialog::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
   const auto& reward = RequireData<RewardShowData>();
   if (reward.Message.isEmpty()) {
-    _bodyText->SetTextWithValueByKey(u"Dialog/Reward/Message"_s, localization::GroupedNumber(reward.RewardCount));
+    _bodyText->SetTextWithValueByKey(localization::LocalizationKeys::Dialog_Reward::Message,
+                                     localization::GroupedNumber(reward.RewardCount));
   } else {
     _bodyText->SetText(reward.Message);
   }

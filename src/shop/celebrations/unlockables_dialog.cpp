@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localization/localization_keys.h"
 #include "platform/scene/templates.h"
 #include "shop/celebrations/celebration_data.h"
 #include "shop/celebrations/unlockable_item.h"
@@ -38,7 +39,8 @@ void UnlockablesDialog::ShowUnlockedItems() {
   const UnlockItemsByType& page = _unlockItemsByTypes.front();
   _title->SetTextByKey(page.Record->tittle);
   _message->SetTextByKey(page.Record->message);
-  _claimButton->SetTextByKey(_unlockItemsByTypes.size() < 2 ? u"Close"_s : u"Continue"_s);
+  _claimButton->SetTextByKey(_unlockItemsByTypes.size() < 2 ? localization::LocalizationKeys::Close
+                                                            : localization::LocalizationKeys::Continue);
   DestroyChildren(_itemsParent);
   SetItemCount(static_cast<int>(page.Metas.size()));
   auto lockDelay = FirstLockDelay;

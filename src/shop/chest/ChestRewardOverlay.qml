@@ -25,19 +25,26 @@ ChestRewardOverlayPage {
         ribbon.width: 610
 
         Item {
+            id: stage
+
+            // A short screen shrinks the whole; a tall one gives its height to the chest, which grows, and to the gaps
+            // between the message, the prizes and the button.
+            readonly property real spare: height - 1480
+
             anchors.centerIn: parent
             width: parent.width
-            height: 1480
+            height: Math.max(1480, Math.min(parent.height, 2000))
             scale: Math.min(1, parent.height / height)
 
             Picture { anchors.centerIn: spot; width: 1300; height: 1300; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
             TurningRays { anchors.centerIn: spot; width: 1400; opacity: page.opened ? 0.9 : 0.3 }
-            GoldText { id: message; x: 70; y: 10; width: parent.width - 140; height: 80; size: 46; key: "Page/ChestReward/Message" }
+            GoldText { id: message; x: 70; y: 10 + stage.spare * 0.15; width: parent.width - 140; height: 80; size: 46; key: "Page/ChestReward/Message" }
             CarpetFigure {
                 id: carpet
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 860
+                y: 860 + stage.spare * 0.6
+                scale: 1 + stage.spare / 2000
 
                 ChestFigure { id: chest; x: (carpet.width - width) / 2; y: -380; width: 620 }
             }
@@ -45,7 +52,7 @@ ChestRewardOverlayPage {
                 id: spot
 
                 x: parent.width / 2
-                y: 800
+                y: 800 + stage.spare * 0.6
 
                 ParticleCollection {
                     id: trail
@@ -63,7 +70,7 @@ ChestRewardOverlayPage {
                 id: prizes
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 150
+                y: 150 + stage.spare * 0.3
                 spacing: Theme.gap
                 scale: Math.min(1, parent.width / Math.max(1, width))
                 LayoutMirroring.enabled: Theme.rtl
@@ -72,7 +79,7 @@ ChestRewardOverlayPage {
                 id: open
 
                 objectName: "Open"
-                anchors { fill: parent; topMargin: 300 }
+                anchors { fill: parent; topMargin: 300 + stage.spare * 0.3 }
                 visible: !page.opened
                 pressedScale: 1
 

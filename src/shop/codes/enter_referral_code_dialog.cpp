@@ -5,13 +5,14 @@
 #include "core/log/logger.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "shop/codes/code_entry.h"
 #include "shop/gain.h"
 #include "ui/dialogs/message_box_dialog.h"
 
 namespace zelmora::shop {
 namespace {
-const QString ReferralError = u"Alert/FailedOperation"_s;
+const QString ReferralError = localization::LocalizationKeys::Alert::FailedOperation;
 }  // namespace
 
 void EnterReferralCodeDialog::Init(backend::ClientApiService& api, session::InitDataStore& initData,
@@ -71,12 +72,12 @@ void EnterReferralCodeDialog::ShowMessageBox(const QString& localizationKey) {
 
 // The coins fly also when another dialog replaces the box, or the header would stay behind the wallet.
 void EnterReferralCodeDialog::ShowRewardMessageBox(int rewardCount) {
-  _dialogManager->ShowDialog(
-      {.BeforeShowData = ui::MessageBoxShowData{
-           .Message = localization::GameLocalization::Translate(u"Dialog/Reward/Message"_s, rewardCount),
-           .OnDialogClosed = [splash = _splashManager, rewardCount] {
-             splash->StartSplash(ui::SplashTypes::Coin, rewardCount);
-           }}});
+  _dialogManager->ShowDialog({.BeforeShowData = ui::MessageBoxShowData{
+                                  .Message = localization::GameLocalization::Translate(
+                                      localization::LocalizationKeys::Dialog_Reward::Message, rewardCount),
+                                  .OnDialogClosed = [splash = _splashManager, rewardCount] {
+                                    splash->StartSplash(ui::SplashTypes::Coin, rewardCount);
+                                  }}});
 }
 
 }  // namespace zelmora::shop

@@ -3,13 +3,14 @@
 #include "backend/api/client_api_service.h"
 #include "backend/http/api_exception.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "shop/codes/code_entry.h"
 #include "shop/gain.h"
 #include "ui/dialogs/message_box_dialog.h"
 
 namespace zelmora::shop {
 namespace {
-const QString GiftCodeError = u"ExceptionError"_s;
+const QString GiftCodeError = localization::LocalizationKeys::ExceptionError;
 }  // namespace
 
 void GiftCodeRedeemer::Init(backend::ClientApiService& api, session::Wallet& wallet, ui::IDialogManager& dialogManager,

@@ -4,6 +4,7 @@
 #include "core/log/logger.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/device/device.h"
 
@@ -22,7 +23,7 @@ void InviteFriendsDialog::Init(session::InitDataStore& initData, core::IRegionDe
 Task<> InviteFriendsDialog::OnBeforeShow(ui::IBeforeShowData data) {
   if (const auto* offer = core::Extensions::FindBy(_initData->GameInitData()->FreeCoins,
                                                    records::FreeCoinType::Refferal, &records::FreeCoinsDto::type)) {
-    _bodyText->SetTextWithValueByKey(u"Dialog/InviteFriends/Message"_s,
+    _bodyText->SetTextWithValueByKey(localization::LocalizationKeys::Dialog_InviteFriends::Message,
                                      localization::GroupedNumber(offer->coins.value_or(UsualInvitationCoins)));
   }
   return Dialog::OnBeforeShow(std::move(data));
@@ -31,10 +32,11 @@ Task<> InviteFriendsDialog::OnBeforeShow(ui::IBeforeShowData data) {
 void InviteFriendsDialog::Yes() {
   const core::Settings& settings = core::Settings::Current();
   const QString& page = _regionDetection->IsInParadise() ? settings.studioLandingUrl : settings.publisherLandingUrl;
-  Device::Current().Sharing().Share(localization::GameLocalization::Translate(u"Invitation Message"_s, _userId, page),
-                                    [dialog = Ref(this)](bool shared) {
-                                      if (dialog) dialog->OnShareCompleted(shared);
-                                    });
+  Device::Current().Sharing().Share(
+      localization::GameLocalization::Translate(localization::LocalizationKeys::Invitation_Message, _userId, page),
+      [dialog = Ref(this)](bool shared) {
+        if (dialog) dialog->OnShareCompleted(shared);
+      });
 }
 
 void InviteFriendsDialog::OnShareCompleted(bool shared) {

@@ -3,6 +3,7 @@
 #include "backend/api/client_api_service.h"
 #include "core/log/logger.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "session/levels/level_config_handlers.h"
 #include "shop/gain.h"
@@ -34,7 +35,8 @@ Task<> ChipConversionDialog::OnBeforeShow(ui::IBeforeShowData data) {
 
   SetHasEnoughCoins(_wallet->Balance(session::CurrencyType::Coin) >= offer.CoinNeededAmount);
   _coinAmountText->SetColor(_hasEnoughCoins ? Qt::white : Qt::red);
-  _confirmButton->SetTextByKey(_hasEnoughCoins ? u"Accept"_s : u"Page/Shop/Title"_s);
+  _confirmButton->SetTextByKey(_hasEnoughCoins ? localization::LocalizationKeys::Accept
+                                               : localization::LocalizationKeys::Page_Shop::Title);
 }
 
 Task<> ChipConversionDialog::OnAfterShow(ui::IAfterShowData data) {
@@ -50,8 +52,8 @@ Task<> ChipConversionDialog::ConfirmConversion() {
   const auto conversion = co_await Convert();
   if (!conversion || !conversion->IsSuccess) {
     core::Logger::Log(u"Conversion Response is null"_s);
-    _dialogManager->ShowDialog(
-        ui::MessageBoxRequest(localization::GameLocalization::Translate(u"Alert/FailedOperation"_s)));
+    _dialogManager->ShowDialog(ui::MessageBoxRequest(
+        localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::FailedOperation)));
     co_return;
   }
   Close();

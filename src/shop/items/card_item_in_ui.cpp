@@ -1,5 +1,6 @@
 #include "shop/items/card_item_in_ui.h"
 
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/text/numbers.h"
 
@@ -37,7 +38,7 @@ void CardItemInUI::CheckForLock() {
   const bool lacksLevel = ParseInt(_wallet->XpLevel().LevelTitle).value_or(0) < minLevel;
   SetLocked(lacksLevel || _wallet->Balance(session::CurrencyType::Trophy) < minTrophy);
   if (lacksLevel) {
-    _lockText->SetTextWithValueByKey(u"Page/Shop/AvatarTab/LockedText"_s, minLevel);
+    _lockText->SetTextWithValueByKey(localization::LocalizationKeys::Page_Shop_AvatarTab::LockedText, minLevel);
   } else {
     _lockText->SetTextWithValueByKey(u"Page/Shop/CardTab/LockedByTrophies"_s, minTrophy);
   }

@@ -6,6 +6,7 @@
 #include "core/signals/menu_signals.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/device/device.h"
 #include "platform/scene/stage.h"
@@ -117,8 +118,9 @@ Task<> CoinsTabPurchasableHandler::Purchase(StoreItemDto package, QString trace)
   const auto withUnit = [](int amount, const QString& unitKey) {
     return Format(u"{0} {1}", localization::GroupedNumber(amount), localization::GameLocalization::Translate(unitKey));
   };
-  Device::Current().Billing().DescribeProduct(package.Sku, withUnit(package.Amount, u"Coin"_s),
-                                              withUnit(package.Price, u"Page/Shop/CoinTab/TomanCurrency"_s));
+  Device::Current().Billing().DescribeProduct(
+      package.Sku, withUnit(package.Amount, localization::LocalizationKeys::Coin),
+      withUnit(package.Price, localization::LocalizationKeys::Page_Shop_CoinTab::TomanCurrency));
   const auto finish = co_await _purchaseManager->Buy({.Sku = package.Sku,
                                                       .UserId = _initData->User()->user_id,
                                                       .LoginToken = realtime::DataAccessPoint::GameCenterToken(),
@@ -132,7 +134,7 @@ Task<> CoinsTabPurchasableHandler::Purchase(StoreItemDto package, QString trace)
       _analyticsManager->OnIAPSuccess(package.Price, QString::number(package.Id));
       break;
     case PurchaseStatus::Fail:
-      ShowMessageBox(u"Alert/PurchaseFailed"_s, trace);
+      ShowMessageBox(localization::LocalizationKeys::Alert::PurchaseFailed, trace);
       break;
     case PurchaseStatus::MarketNotConnected:
       LogPurchase(u"{0} Dialog requested type=MarketNotConnected", trace);
@@ -173,7 +175,7 @@ void CoinsTabPurchasableHandler::ShowMessageBox(const QString& messageKey, const
 
 void CoinsTabPurchasableHandler::ShowPurchaseSuccessfulDialog(int coinsAfter, const QString& trace) {
   HandlePackages(true);
-  ShowMessageBox(u"Alert/PurchaseFinished"_s, trace,
+  ShowMessageBox(localization::LocalizationKeys::Alert::PurchaseFinished, trace,
                  [this, coinsAfter] { ConfirmPurchaseDialogBoxClosed(coinsAfter); });
 }
 

@@ -1,6 +1,7 @@
 #include "shop/store/shop_item.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/tween/animate.h"
 #include "shop/gain.h"
@@ -57,8 +58,9 @@ void ShopItem::Initialize(const QString& icon, records::StoreItemDto itemDto, Cl
   setObjectName(Format(u"Package{0}", _itemDto.Id));
   _iconImage->SetImage(icon);
   SetItemPromotion();
-  _buyButton->Init({.Price = WithUnit(_itemDto.Price, u"Page/Shop/CoinTab/TomanCurrency"_s)}, wallet);
-  _rewardText->SetText(WithUnit(_itemDto.Amount, u"Coin"_s));
+  _buyButton->Init(
+      {.Price = WithUnit(_itemDto.Price, localization::LocalizationKeys::Page_Shop_CoinTab::TomanCurrency)}, wallet);
+  _rewardText->SetText(WithUnit(_itemDto.Amount, localization::LocalizationKeys::Coin));
 }
 
 void ShopItem::SetItemPromotion() {

@@ -2,6 +2,7 @@
 
 #include "core/log/logger.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "shop/gain.h"
 #include "shop/wheel/usable_wheel.h"
@@ -35,8 +36,8 @@ Task<> WOFOverlayPage::Spin() {
     co_await _touchBlock->RunAsync(std::bind_front(&WOFOverlayPage::Consume, this, slice), WaitForServerResponseText());
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
-    _dialogManager->ShowDialog(
-        ui::MessageBoxRequest(localization::GameLocalization::Translate(u"Alert/FailedOperation"_s)));
+    _dialogManager->ShowDialog(ui::MessageBoxRequest(
+        localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::FailedOperation)));
   }
 }
 

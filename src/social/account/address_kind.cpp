@@ -2,6 +2,7 @@
 
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
+#include "localization/localization_keys.h"
 
 namespace zelmora::social {
 
@@ -22,25 +23,26 @@ const AddressKind& AddressKind::Email() {
       .RecoveryResendTime = core::Prefs::LinkEmailResendTimeForRecovery,
       .LinkEntry = {CustomInputField::EmailAddress, InputCharacterValidation::EmailAddress},
       .RecoveryEntry = {CustomInputField::EmailAddress, InputCharacterValidation::EmailAddress},
-      .LinkedKey = u"Page/Profile/AccountTab/EmailLinked"_s,
-      .NotLinkedKey = u"Page/Profile/AccountTab/NotConnectedEmail"_s,
-      .PlaceHolderKey = u"Page/Profile/AccountTab/EnterEmail"_s,
-      .RecoveryPromptKey = u"Dialog/GetUserInfo/EmailMessage"_s};
+      .LinkedKey = localization::LocalizationKeys::Page_Profile_AccountTab::EmailLinked,
+      .NotLinkedKey = localization::LocalizationKeys::Page_Profile_AccountTab::NotConnectedEmail,
+      .PlaceHolderKey = localization::LocalizationKeys::Page_Profile_AccountTab::EnterEmail,
+      .RecoveryPromptKey = localization::LocalizationKeys::Dialog_GetUserInfo::EmailMessage};
   return kind;
 }
 
 const AddressKind& AddressKind::Phone() {
-  static const AddressKind kind{.Method = records::RecoveryMethod::Phone,
-                                .Address = &records::UserDto::phone,
-                                .RequestedAddress = core::Prefs::RequestedMobileForLink,
-                                .LinkResendTime = core::Prefs::LinkMobileResendTime,
-                                .RecoveryResendTime = core::Prefs::LinkMobileResendTimeForRecovery,
-                                .LinkEntry = {CustomInputField::NumberPad, InputCharacterValidation::Integer},
-                                .RecoveryEntry = {CustomInputField::PhonePad, InputCharacterValidation::Digit},
-                                .LinkedKey = u"Page/Profile/AccountTab/PhoneLinked"_s,
-                                .NotLinkedKey = u"Page/Profile/AccountTab/NotConnectedMobile"_s,
-                                .PlaceHolderKey = u"Page/Profile/AccountTab/EnterPhone"_s,
-                                .RecoveryPromptKey = u"Dialog/GetUserInfo/MobileMessage"_s};
+  static const AddressKind kind{
+      .Method = records::RecoveryMethod::Phone,
+      .Address = &records::UserDto::phone,
+      .RequestedAddress = core::Prefs::RequestedMobileForLink,
+      .LinkResendTime = core::Prefs::LinkMobileResendTime,
+      .RecoveryResendTime = core::Prefs::LinkMobileResendTimeForRecovery,
+      .LinkEntry = {CustomInputField::NumberPad, InputCharacterValidation::Integer},
+      .RecoveryEntry = {CustomInputField::PhonePad, InputCharacterValidation::Digit},
+      .LinkedKey = localization::LocalizationKeys::Page_Profile_AccountTab::PhoneLinked,
+      .NotLinkedKey = localization::LocalizationKeys::Page_Profile_AccountTab::NotConnectedMobile,
+      .PlaceHolderKey = localization::LocalizationKeys::Page_Profile_AccountTab::EnterPhone,
+      .RecoveryPromptKey = localization::LocalizationKeys::Dialog_GetUserInfo::MobileMessage};
   return kind;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/signals/menu_signals.h"
 #include "core/time/time_handler.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "social/account/recovery_dialogs.h"
 #include "social/page/alert.h"
@@ -60,7 +61,9 @@ void ProfileRestoreAccountHandler::Show2FADialog(const QString& address) {
 }
 
 Task<> ProfileRestoreAccountHandler::RequestLinkInfoForRecovery(QString address) {
-  if (address.isEmpty()) co_return ShowAlert(*_dialogManager, u"Page/Profile/EmptyInfoError"_s, DialogShow::STACK);
+  if (address.isEmpty())
+    co_return ShowAlert(*_dialogManager, localization::LocalizationKeys::Page_Profile::EmptyInfoError,
+                        DialogShow::STACK);
   try {
     // A request that the player stopped waiting for may still bring a code, so the window opens either way.
     co_await _touchBlock->RunAsync(std::bind_front(&ProfileRestoreAccountHandler::SendCode, this, address));
@@ -79,7 +82,9 @@ Task<> ProfileRestoreAccountHandler::SendCode(QString address, CancellationToken
 }
 
 Task<> ProfileRestoreAccountHandler::VerifyForRecovery(QString address, QString code) {
-  if (code.isEmpty()) co_return ShowAlert(*_dialogManager, u"Page/Profile/EmptyCodeError"_s, DialogShow::STACK);
+  if (code.isEmpty())
+    co_return ShowAlert(*_dialogManager, localization::LocalizationKeys::Page_Profile::EmptyCodeError,
+                        DialogShow::STACK);
   try {
     const bool recovered = co_await _touchBlock->RunAsync([&](const CancellationToken& cancel) {
       return WithCancellation(_recovery->Recover(_kind->Method, address, code), cancel);

@@ -1,5 +1,6 @@
 #include "social/account/recovery_dialogs.h"
 
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "social/page/typed_code.h"
 
@@ -31,7 +32,7 @@ Task<> GetUserInfoDialog::OnBeforeShow(ui::IBeforeShowData data) {
 Task<> Get2FaDialog::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
   const auto& question = RequireData<Get2FaShowData>();
-  _messageText->SetTextWithValueByKey(u"Insert Received Code"_s, question.AuthInfo);
+  _messageText->SetTextWithValueByKey(localization::LocalizationKeys::Insert_Received_Code, question.AuthInfo);
   _confirmButton->OnButtonClicked.Subscribe(
       this, [this, &question] { question.OnConfirmed(WithAsciiDigits(_inputField->Text())); });
   _resendButton->OnButtonClicked.Subscribe(this, [&question] { question.OnResendRequested(question.AuthInfo); });
@@ -41,7 +42,7 @@ Task<> Get2FaDialog::OnBeforeShow(ui::IBeforeShowData data) {
 // It reads the clock at every step, so it is right after a spell under another window or in the background.
 Task<> Get2FaDialog::CountDown(DateTime resendTime) {
   for (auto left = SecondsUntil(resendTime); left > 0s; left = SecondsUntil(resendTime)) {
-    _timerText->SetTextWithValueByKey(u"Resend Code Timer"_s, left.count());
+    _timerText->SetTextWithValueByKey(localization::LocalizationKeys::Resend_Code_Timer, left.count());
     co_await Delay(1s, Token());
   }
   SetCanResend(true);

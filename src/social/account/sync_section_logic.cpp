@@ -6,6 +6,7 @@
 #include "core/prefs/prefs.h"
 #include "core/signals/menu_signals.h"
 #include "core/time/time_handler.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "social/page/alert.h"
 
@@ -54,8 +55,10 @@ void SyncSection_Logic::InitialCheck() {
   _view.SetLinked(!linkedAddress.isEmpty());
   _view.SetAwaitingCode(IsRunning(_kind.LinkResendTime));
   if (_view.AwaitingCode()) {
-    _view.Prompt(GameLocalization::Translate(u"Insert Received Code"_s, RequestedLinkedAddress().Get()),
-                 GameLocalization::Translate(u"Page/Profile/AccountTab/EnterConfirmationCode"_s));
+    _view.Prompt(
+        GameLocalization::Translate(localization::LocalizationKeys::Insert_Received_Code,
+                                    RequestedLinkedAddress().Get()),
+        GameLocalization::Translate(localization::LocalizationKeys::Page_Profile_AccountTab::EnterConfirmationCode));
     WaitForConfirmation(countdown);
   } else if (_view.Linked()) {
     _view.Prompt(GameLocalization::Translate(_kind.LinkedKey), linkedAddress);
@@ -73,7 +76,9 @@ Task<> SyncSection_Logic::WaitForConfirmation(CancellationToken cancel) {
 }
 
 Task<> SyncSection_Logic::RequestLinkAccount(QString address) {
-  if (address.isEmpty()) co_return ShowAlert(*_dialogManager, u"Page/Profile/EmptyInfoError"_s, DialogShow::STACK);
+  if (address.isEmpty())
+    co_return ShowAlert(*_dialogManager, localization::LocalizationKeys::Page_Profile::EmptyInfoError,
+                        DialogShow::STACK);
   _analyticsManager->AccountLinkRequest(_kind.Method);
   RequestedLinkedAddress().Set(address);
   try {
@@ -95,7 +100,9 @@ Task<> SyncSection_Logic::SendCode(QString address, CancellationToken cancel) {
 }
 
 Task<> SyncSection_Logic::VerifyAuthCode(QString code) {
-  if (code.isEmpty()) co_return ShowAlert(*_dialogManager, u"Page/Profile/EmptyCodeError"_s, DialogShow::STACK);
+  if (code.isEmpty())
+    co_return ShowAlert(*_dialogManager, localization::LocalizationKeys::Page_Profile::EmptyCodeError,
+                        DialogShow::STACK);
   const QString address = RequestedLinkedAddress().Get();
   auto& accounts = _clientApiService->Auth();
   try {
@@ -127,7 +134,8 @@ Task<std::optional<records::ChangeEmailOrPhoneResult>> SyncSection_Logic::Change
 void SyncSection_Logic::OnLinkingConfirmed(const QString& address) {
   _userDto->*_kind.Address = address;
   _kind.LinkResendTime.Delete();
-  ShowAlert(*_dialogManager, u"Page/Profile/SuccessfulOperation"_s, DialogShow::REPLACE_CURRENT);
+  ShowAlert(*_dialogManager, localization::LocalizationKeys::Page_Profile::SuccessfulOperation,
+            DialogShow::REPLACE_CURRENT);
   _analyticsManager->AccountLinkVerified(_kind.Method);
   core::SignalManager::Get<core::OnAccountSyncedSignal>().Dispatch(_kind.Method);
 }

@@ -1,5 +1,7 @@
 #include "social/account/sync_section_view.h"
 
+#include "localization/localization_keys.h"
+
 namespace zelmora::social {
 
 void SyncSection_View::Awake() {
@@ -25,7 +27,7 @@ void SyncSection_View::Prompt(const QString& message, const QString& placeHolder
 }
 
 void SyncSection_View::ShowTimeLeft(std::chrono::seconds left) {
-  _timer->SetTextWithValueByKey(u"Resend Code Timer"_s, left.count());
+  _timer->SetTextWithValueByKey(localization::LocalizationKeys::Resend_Code_Timer, left.count());
 }
 
 }  // namespace zelmora::social

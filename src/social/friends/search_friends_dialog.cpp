@@ -1,6 +1,7 @@
 #include "social/friends/search_friends_dialog.h"
 
 #include "core/log/logger.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "social/page/alert.h"
 
@@ -10,10 +11,11 @@ namespace {
 
 /// The key of the message for a lower-cased text that is not worth a call.
 std::optional<QString> ObjectionTo(const QString& text, const records::UserDto& user) {
-  if (text.trimmed().isEmpty()) return u"Alert/FriendInfoIsEmpty"_s;
-  if (text == user.user_id.toLower() || text == user.name.toLower()) return u"Alert/CannotAddYourselfToFriendsList"_s;
+  if (text.trimmed().isEmpty()) return localization::LocalizationKeys::Alert::FriendInfoIsEmpty;
+  if (text == user.user_id.toLower() || text == user.name.toLower())
+    return localization::LocalizationKeys::Alert::CannotAddYourselfToFriendsList;
   // No encoding keeps these two from being read as steps of the path.
-  if (text == u"." || text == u"..") return u"Alert/CannotFindFriend"_s;
+  if (text == u"." || text == u"..") return localization::LocalizationKeys::Alert::CannotFindFriend;
   return std::nullopt;
 }
 
@@ -61,7 +63,7 @@ Task<> SearchFriendsDialog::ConfirmButtonClicked() {
 Task<> SearchFriendsDialog::Search(QString text, CancellationToken cancel) {
   const auto found = co_await WithCancellation(_clientApiService->PwfSearchUserAsync(text), cancel);
   // An answer that names nobody finds nobody: there would be no one to add.
-  if (!found || IsBlank(found->UserId)) co_return ShowError(u"Alert/CannotFindFriend"_s);
+  if (!found || IsBlank(found->UserId)) co_return ShowError(localization::LocalizationKeys::Alert::CannotFindFriend);
   _friendItem->SetActive(true);
   _friendItem->UpdateView(FriendViewModel::CreateFriendModel(*found));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/message_box_dialog.h"
 
 namespace zelmora::social {
 
-inline const QString FailedOperationKey = u"Alert/FailedOperation"_s;
-inline const QString ExceptionErrorKey = u"ExceptionError"_s;
+inline const QString FailedOperationKey = localization::LocalizationKeys::Alert::FailedOperation;
+inline const QString ExceptionErrorKey = localization::LocalizationKeys::ExceptionError;
 
 /// Shows a message box with the translation of `key`.
 inline void ShowAlert(ui::IDialogManager& dialogs, const QString& key, ui::DialogShow placement) {

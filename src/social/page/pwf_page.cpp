@@ -1,6 +1,7 @@
 #include "social/page/pwf_page.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "session/links/deep_link_manager.h"
 #include "social/page/toast_dialog_pwf.h"
 #include "ui/navigation/navigation_signals.h"
@@ -32,9 +33,10 @@ void AnnounceInvitation(ui::IDialogManager& dialogManager, const records::Friend
   dialogManager.ShowDialog(
       {.Type = ui::DialogType::Toast_PWF,
        .DialogShow = ui::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING,
-       .BeforeShowData = ToastShowData_Pwf{.Message = GameLocalization::Translate(u"Alert/UserInvitesYou"_s, sender),
-                                           .ActionButtonTitle = GameLocalization::Translate(u"View"_s),
-                                           .OnButtonClicked = OpenJoinTab}});
+       .BeforeShowData = ToastShowData_Pwf{
+           .Message = GameLocalization::Translate(localization::LocalizationKeys::Alert::UserInvitesYou, sender),
+           .ActionButtonTitle = GameLocalization::Translate(localization::LocalizationKeys::View),
+           .OnButtonClicked = OpenJoinTab}});
 }
 
 }  // namespace zelmora::social

@@ -2,6 +2,7 @@
 
 #include "core/log/logger.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 
 namespace zelmora::social {
@@ -33,7 +34,8 @@ Task<> PwfTab::FetchFriends(PwfFriendsListView* list, CancellationToken cancel) 
 
 void PwfTab::EnterRoom(FriendlyMatchMakingShowData room) {
   if (!HaveEnoughCurrency(Config().PWFEntry, records::BuyableCurrencyType::Coin)) {
-    return ShowShopMessage(localization::GameLocalization::Translate(u"Alert/NotEnoughCoinToPlayWithFrineds"_s));
+    return ShowShopMessage(localization::GameLocalization::Translate(
+        localization::LocalizationKeys::Alert::NotEnoughCoinToPlayWithFrineds));
   }
   room.TouchBlock = _touchBlock;
   _dialogManager->ShowDialog({.Type = ui::DialogType::FriendlyMatchMaking, .AfterShowData = std::move(room)});

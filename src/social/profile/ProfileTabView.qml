@@ -47,8 +47,12 @@ ProfileTab {
 
     Column {
         width: parent.width
-        // A taller screen spreads the sections out.
-        spacing: Math.min(80, 28 + (tab.height - 1350) / 6)
+        // What the sections leave of the tab's height is shared between the gaps and the space below the last.
+        spacing: {
+            let sections = 0
+            for (let index = 0; index < children.length; ++index) sections += children[index].height
+            return Math.max(28, Math.min(200, (tab.height - sections) / children.length))
+        }
 
         Panel {
             width: parent.width

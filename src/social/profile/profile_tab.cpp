@@ -37,8 +37,8 @@ void ProfileTab::ShowBalances() {
       localization::GroupedNumber(_initData->User()->UserTrophyLevelInfo.UserCurrentAmount.value_or(0)));
   _levelInfoPodium->SetInfo(level.LevelTitle);
   _coinsAmount->SetText(localization::GroupedNumber(_wallet->Balance(CurrencyType::Coin)));
-  _chipAmount->SetText(Format(u"{0} / {1}", localization::GroupedNumber(_wallet->Balance(CurrencyType::Chip)),
-                              localization::GroupedNumber(chipCap)));
+  _chipAmount->SetText(localization::OutOf(localization::GroupedNumber(_wallet->Balance(CurrencyType::Chip)),
+                                           localization::GroupedNumber(chipCap)));
 }
 
 void ProfileTab::ShowRecord() {

@@ -4,6 +4,7 @@
 
 #include "backend/http/api_exception.h"
 #include "core/signals/menu_signals.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "social/page/alert.h"
 #include "social/profile/own_avatar.h"
@@ -52,10 +53,10 @@ void UserInfoProfile::SetEditMode(bool editing) {
 
 void UserInfoProfile::SetRemainingTimeText() {
   const int remaining = RemainingChanges();
-  _editNameRemainingTime->SetTextWithValueByKey(remaining > 0
-                                                    ? u"Page/Profile/AccountTab/RemainChangeUsernameMessage"_s
-                                                    : u"Page/Profile/AccountTab/CannotChangeUsernameAnymoreMessage"_s,
-                                                remaining);
+  _editNameRemainingTime->SetTextWithValueByKey(
+      remaining > 0 ? localization::LocalizationKeys::Page_Profile_AccountTab::RemainChangeUsernameMessage
+                    : u"Page/Profile/AccountTab/CannotChangeUsernameAnymoreMessage"_s,
+      remaining);
 }
 
 void UserInfoProfile::EditNameClicked() {
@@ -66,10 +67,13 @@ void UserInfoProfile::EditNameClicked() {
 
 Task<> UserInfoProfile::UpdateUsername() {
   const QString name = _inputField->Text();
-  if (name.isEmpty()) co_return ShowAlert(*_dialogManager, u"Page/Profile/EmptyUserNameError"_s, DialogShow::STACK);
+  if (name.isEmpty())
+    co_return ShowAlert(*_dialogManager, localization::LocalizationKeys::Page_Profile::EmptyUserNameError,
+                        DialogShow::STACK);
   try {
-    co_await _touchBlock->RunAsync(std::bind_front(&UserInfoProfile::SendName, this, name),
-                                   localization::GameLocalization::Translate(u"Alert/WaitForServerResponse"_s));
+    co_await _touchBlock->RunAsync(
+        std::bind_front(&UserInfoProfile::SendName, this, name),
+        localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::WaitForServerResponse));
   } catch (const backend::ApiException&) {
     GiveUp(ExceptionErrorKey, DialogShow::STACK);
   }

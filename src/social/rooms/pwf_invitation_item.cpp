@@ -1,6 +1,7 @@
 #include "social/rooms/pwf_invitation_item.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 
 namespace zelmora::social {
 
@@ -26,9 +27,12 @@ void PwfInvitationItem::Awake() {
 void PwfInvitationItem::UpdateView(const FriendlyMatchInvitationModel& model, std::optional<Duration> end) {
   _matchToken = model.MatchToken;
   SetSelected(false);
-  _titleText->SetTextWithValueByKey(u"Page/PlayWithFriends/JoinRoomTab/InivitationMessage"_s, model.SenderUsername);
-  _conditionText->SetTextWithValueByKey(u"Page/PlayWithFriends/JoinRoomTab/InivitationDetail"_s, model.Rounds);
-  const QString message = GameLocalization::Translate(u"Page/PlayWithFriends/JoinRoomTab/InivitationExpiryTime"_s);
+  _titleText->SetTextWithValueByKey(
+      localization::LocalizationKeys::Page_PlayWithFriends_JoinRoomTab::InivitationMessage, model.SenderUsername);
+  _conditionText->SetTextWithValueByKey(
+      localization::LocalizationKeys::Page_PlayWithFriends_JoinRoomTab::InivitationDetail, model.Rounds);
+  const QString message = GameLocalization::Translate(
+      localization::LocalizationKeys::Page_PlayWithFriends_JoinRoomTab::InivitationExpiryTime);
   if (end) return _timerHandler->StartTimerUntil(message, *end, {});
   _timerHandler->StartTimer(message, model.ExpireAtUtc, {});
 }

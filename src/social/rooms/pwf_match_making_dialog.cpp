@@ -6,6 +6,7 @@
 #include "core/log/logger.h"
 #include "core/signals/menu_signals.h"
 #include "core/time/time_handler.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "platform/device/device.h"
 #include "social/friends/friend_view_model.h"
@@ -36,8 +37,9 @@ Task<> PwfMatchMakingDialog::RequestRoom(FriendlyMatchMakingShowData request, Ca
   _invitation = co_await WithCancellation(answer, cancel);
   _shareButton->SetText(_invitation.MatchToken);
   OnRequestAnswered(_invitation.TrackerId);
-  _timerHandler->StartTimer(GameLocalization::Translate(u"Dialog/PwfMatchMaking/TimerMessage"_s),
-                            _invitation.ExpireAtUtc, [this] { OnRoomExpired(); });
+  _timerHandler->StartTimer(
+      GameLocalization::Translate(localization::LocalizationKeys::Dialog_PwfMatchMaking::TimerMessage),
+      _invitation.ExpireAtUtc, [this] { OnRoomExpired(); });
 }
 
 // The countdown shows whole seconds, and may reach zero up to one before the room closes. A room that fills in its
@@ -52,8 +54,9 @@ void PwfMatchMakingDialog::ShareButtonClicked() {
   const QString link = core::ServerConfig::Instance().BaseUrl() + u"Pages/joinRoom.html?code="_s +
                        QString::fromLatin1(QUrl::toPercentEncoding(_invitation.MatchToken));
   const auto user = _initData->User();
-  Device::Current().Sharing().Share(GameLocalization::Translate(
-      u"Pwf Invitation Message"_s, DisplayName(user->name, user->user_id), _invitation.MatchToken, link));
+  Device::Current().Sharing().Share(GameLocalization::Translate(localization::LocalizationKeys::Pwf_Invitation_Message,
+                                                                DisplayName(user->name, user->user_id),
+                                                                _invitation.MatchToken, link));
 }
 
 void PwfMatchMakingDialog::CloseBtnClicked() {

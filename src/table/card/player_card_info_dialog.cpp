@@ -4,6 +4,7 @@
 
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/async/wait.h"
 #include "session/levels/current_level_calculator.h"
@@ -21,13 +22,14 @@ QString LevelTitleOf(std::optional<int> xp) {
 }
 
 QString FriendshipKey(bool isFriend) {
-  return isFriend ? u"Scene/Game/FriendExists"_s : u"Scene/Game/AddToFriends"_s;
+  return isFriend ? localization::LocalizationKeys::Scene_Game::FriendExists
+                  : localization::LocalizationKeys::Scene_Game::AddToFriends;
 }
 
-void PlayerCardInfoDialog::Init(session::InitDataStore& initData, realtime::NetworkInstaller& network,
+void PlayerCardInfoDialog::Init(session::InitDataStore& initData, backend::ClientApiService& api,
                                 ui::IDialogManager& dialogs, session::LeaguesIconContainer& leagueIcons) {
   _initData = &initData;
-  _network = &network;
+  _api = &api;
   _dialogManager = &dialogs;
   _leaguesIconContainer = &leagueIcons;
   _addFriendButton->OnButtonClicked.Subscribe(this, &PlayerCardInfoDialog::OnAddFriendButton);
@@ -84,13 +86,15 @@ void PlayerCardInfoDialog::OnAddFriendButton() {
 Task<> PlayerCardInfoDialog::AddFriend(CancellationToken cancel) {
   bool added = false;
   try {
-    added = co_await WithCancellation(_network->Api().AddFriendAsync(_player.User_Id), cancel);
+    added = co_await WithCancellation(_api->AddFriendAsync(_player.User_Id), cancel);
   } catch (const std::exception&) {
     // A refusal, a failure and a cancellation all read the same to the player.
   }
   // The match may have moved on and taken the card away; an error would then hide whatever replaced it.
   if (IsClosed()) co_return;
-  if (!added) co_return ShowError(localization::GameLocalization::Translate(u"Alert/FailedOperation"_s));
+  if (!added)
+    co_return ShowError(
+        localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::FailedOperation));
   AfterAddedToFriends();
   SetAddFriendButtonOnCall();
 }

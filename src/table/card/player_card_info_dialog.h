@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtime/owner/network_installer.h"
+#include "backend/api/client_api_service.h"
 #include "session/catalogues/picture_catalogues.h"
 #include "session/store/init_data_store.h"
 #include "ui/avatars/avatar_view.h"
@@ -58,7 +58,7 @@ class PlayerCardInfoDialog : public ui::Dialog {
   void ShowError(const QString& text);
 
  private:
-  void Init(session::InitDataStore& initData, realtime::NetworkInstaller& network, ui::IDialogManager& dialogs,
+  void Init(session::InitDataStore& initData, backend::ClientApiService& api, ui::IDialogManager& dialogs,
             session::LeaguesIconContainer& leagueIcons);
   void OnAddFriendButton();
   Task<> AddFriend(CancellationToken cancel);
@@ -66,7 +66,7 @@ class PlayerCardInfoDialog : public ui::Dialog {
 
   Injection _injection{this, &PlayerCardInfoDialog::Init};
   const session::InitDataStore* _initData = nullptr;
-  realtime::NetworkInstaller* _network = nullptr;
+  backend::ClientApiService* _api = nullptr;
   ui::IDialogManager* _dialogManager = nullptr;
   const session::LeaguesIconContainer* _leaguesIconContainer = nullptr;
   CardInfo _player;

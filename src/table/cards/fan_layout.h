@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <QPointF>
+#include "table/cards/pose.h"
 
 // The fan of a hand, in either game, apart from any view.
 namespace zelmora::table {
@@ -16,16 +16,11 @@ struct FanShape {
   double RotationRange = 0;
 };
 
-struct FanSlot {
-  QPointF Position;
-  double Rotation = 0;
-};
-
 /// The slot that lies `slotsLeftOfMiddle` slots left of the middle of a fan of `slotCount`, with the fan's top at the
 /// origin. The slots narrow as the fan grows, so that none spans more than a third of the circle.
-[[nodiscard]] FanSlot SlotOfFan(double slotsLeftOfMiddle, double slotCount, FanShape shape);
+[[nodiscard]] Pose SlotOfFan(double slotsLeftOfMiddle, double slotCount, FanShape shape);
 
 /// The places of cards from left to right. Unless all may be played, a gap follows each that may.
-[[nodiscard]] std::vector<FanSlot> LayOutFan(const std::vector<bool>& playable, FanShape shape);
+[[nodiscard]] std::vector<Pose> LayOutFan(const std::vector<bool>& playable, FanShape shape);
 
 }  // namespace zelmora::table

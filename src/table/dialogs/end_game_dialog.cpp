@@ -1,6 +1,7 @@
 #include "table/dialogs/end_game_dialog.h"
 
 #include "core/util/extensions.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 
 namespace zelmora::table {
@@ -19,7 +20,8 @@ Task<> EndGameDialog::OnBeforeShow(ui::IBeforeShowData data) {
   SetCloseAction(result.OnClose);
   SetIsWin(result.IsWin);
   SetIsGoFish(result.IsGoFish);
-  _rewardsTitle->SetTextByKey(result.IsWin ? u"Dialog/EndGame/WinRewardTitle"_s : u"Dialog/EndGame/LoseRewardTitle"_s);
+  _rewardsTitle->SetTextByKey(result.IsWin ? localization::LocalizationKeys::Dialog_EndGame::WinRewardTitle
+                                           : localization::LocalizationKeys::Dialog_EndGame::LoseRewardTitle);
   ShowGain(*_coinInfo, result.CoinAmount, u" "_s);
   ShowGain(*_chipInfo, result.ChipAmount, u" "_s);
   ShowGain(*_xpInfo, result.XpAmount, {});

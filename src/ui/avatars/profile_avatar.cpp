@@ -1,5 +1,6 @@
 #include "ui/avatars/profile_avatar.h"
 
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/scene/templates.h"
 #include "platform/text/numbers.h"
@@ -51,7 +52,8 @@ void ProfileAvatar::CheckForLock() {
   const bool unlocked = IsUnlocked();
   _lockObject->setVisible(!unlocked);
   _purchasableButton->SetActive(unlocked);
-  _unlockLevelText->SetTextWithValueByKey(u"Page/Shop/AvatarTab/LockedText"_s, _info.MinLevel);
+  _unlockLevelText->SetTextWithValueByKey(localization::LocalizationKeys::Page_Shop_AvatarTab::LockedText,
+                                          _info.MinLevel);
 }
 
 void ProfileAvatar::OnEnable() {

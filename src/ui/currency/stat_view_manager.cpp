@@ -20,7 +20,7 @@ constexpr auto DecreaseTime = 1200ms;
 void StatViewManagerManager::UpdateValue(int newValue, int maxValue) {
   _oldValue = newValue;
   using localization::GroupedNumber;
-  _amountText->SetText(_doesHaveCap ? Format(u"{0} / {1}", GroupedNumber(newValue), GroupedNumber(maxValue))
+  _amountText->SetText(_doesHaveCap ? localization::OutOf(GroupedNumber(newValue), GroupedNumber(maxValue))
                                     : GroupedNumber(newValue));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 
 namespace zelmora::ui {
@@ -31,7 +32,7 @@ std::optional<records::Button> FirstButton(const std::vector<records::Button>& b
 }  // namespace
 
 std::vector<records::Button> MessageBoxShowData::DefaultButtons() {
-  return {{.title = localization::GameLocalization::Translate(u"Ok"_s)}};
+  return {{.title = localization::GameLocalization::Translate(localization::LocalizationKeys::Ok)}};
 }
 
 ShowDialogRequest MessageBoxRequest(QString message, DialogShow placement) {

@@ -6,6 +6,7 @@
 #include "core/signals/menu_signals.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "session/levels/level_config_handlers.h"
 #include "ui/avatars/shown_name.h"
 
@@ -60,7 +61,7 @@ Task<> MatchMakingDialog::ProcessMatchMaking(IAfterShowData data) {
   } catch (const std::exception& failure) {
     core::Logger::Log(QString::fromUtf8(failure.what()));
   }
-  Fail(u"Alert/FailedOperation"_s);
+  Fail(localization::LocalizationKeys::Alert::FailedOperation);
 }
 
 Task<> MatchMakingDialog::RequestMatch(int roomId, CancellationToken cancel) {

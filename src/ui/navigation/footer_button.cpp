@@ -1,5 +1,6 @@
 #include "ui/navigation/footer_button.h"
 
+#include "localization/localization_keys.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::ui {
@@ -11,11 +12,11 @@ constexpr double UnselectedScale = 0.15;
 QString CaptionKey(PageType page) {
   switch (page) {
     case PageType::Shop:
-      return u"Scene/Menu/Shop"_s;
+      return localization::LocalizationKeys::Scene_Menu::Shop;
     case PageType::Home:
-      return u"Scene/Menu/Home"_s;
+      return localization::LocalizationKeys::Scene_Menu::Home;
     case PageType::PlayWithFriends:
-      return u"Scene/Menu/PlayWithFriends"_s;
+      return localization::LocalizationKeys::Scene_Menu::PWF;
   }
   return {};
 }

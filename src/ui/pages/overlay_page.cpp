@@ -1,6 +1,7 @@
 #include "ui/pages/overlay_page.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 
 namespace zelmora::ui {
 
@@ -35,7 +36,7 @@ void OverlayPage::Hide() {
 }
 
 QString OverlayPage::WaitForServerResponseText() {
-  return localization::GameLocalization::Translate(u"Alert/WaitForServerResponse"_s);
+  return localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::WaitForServerResponse);
 }
 
 }  // namespace zelmora::ui

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "session/levels/level_config_handlers.h"
 #include "session/store/catalog_handler.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -57,7 +58,7 @@ void TabInPage::Init(backend::ClientApiService* api, ITouchBlock& touchBlock, se
 }
 
 QString TabInPage::WaitForServerResponseText() {
-  return GameLocalization::Translate(u"Alert/WaitForServerResponse"_s);
+  return GameLocalization::Translate(localization::LocalizationKeys::Alert::WaitForServerResponse);
 }
 
 void TabInPage::ShowMessage(const QString& localizationKey) {
@@ -79,7 +80,7 @@ bool TabInPage::HaveEnoughCurrency(int price, BuyableCurrencyType currencyType) 
 
 void TabInPage::OnNotHaveEnoughCurrency(int price, BuyableCurrencyType currencyType, const QString& where, int id) {
   if (currencyType == BuyableCurrencyType::Coin) {
-    ShowShopMessage(GameLocalization::Translate(u"Alert/NotEnoughCoinToBuyCard"_s));
+    ShowShopMessage(GameLocalization::Translate(localization::LocalizationKeys::Alert::NotEnoughCoinToBuyCard));
     _analyticsManager->SendNotEnoughCoinEvent(where, id);
   } else if (currencyType == BuyableCurrencyType::Chip) {
     OfferChipConversion(price - _wallet->Balance(CurrencyType::Chip));

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "backend/api/client_api_service.h"
+#include "localization/localization_keys.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
@@ -31,7 +32,7 @@ class TabInPage : public core::CommonUIBehaviour {
   virtual void Hide() { SetActive(false); }
 
  protected:
-  static inline const QString FailedResponseText = u"Alert/FailedOperation"_s;
+  static inline const QString FailedResponseText = localization::LocalizationKeys::Alert::FailedOperation;
   [[nodiscard]] static QString WaitForServerResponseText();
 
   void ShowMessage(const QString& localizationKey);

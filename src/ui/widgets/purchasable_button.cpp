@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "localization/localization_keys.h"
+
 namespace zelmora::ui {
 
 namespace {
@@ -22,7 +24,8 @@ void PurchasableButton::Init(const PurchaseButtonInfo& info, const session::Wall
   if (info.IsEquipped) return SetEquipped(true);
   if (info.IsOwned || info.Price.isEmpty()) {
     SetCurrencyIcon({});
-    SetTextByKey(info.IsOwned ? u"Page/Shop/Choose"_s : u"Claim"_s);
+    SetTextByKey(info.IsOwned ? localization::LocalizationKeys::Page_Shop::Choose
+                              : localization::LocalizationKeys::Claim);
   } else {
     const QString& icon = IconOf(info.CurrencyType, wallet);
     SetCurrencyIcon(info.BuyableBase ? icon : QString());

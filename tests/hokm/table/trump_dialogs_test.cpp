@@ -93,9 +93,49 @@ TEST_F(TrumpDialogs, TheBorrowedSeatComesBackHoweverTheDialogEnds) {
   }
 }
 
+// The announced suit sits under the message and the Hakem above it, whatever shape the window takes meanwhile; the
+// Hakem then goes back to where his seat is now.
+TEST_F(TrumpDialogs, TheAnnouncementKeepsToItsMessageOnEveryShape) {
+  const auto frameOf = [this] { return Transform(Find(u"Message"_s)->parentItem()).WorldBounds(); };
+  const QQuickItem* home = Hakem->parentItem();
+  const QPointF place = Transform(Hakem).WorldPosition();
+  for (const bool waiting : {true, false}) {
+    SCOPED_TRACE(waiting ? "waiting dialog" : "trump dialog");
+    if (waiting)
+      WaitForHakem();
+    else
+      AskForTrump(false);
+    Advance(1s);
+    const QPointer<QQuickItem> suit = Await(Announce(ETrumpSuit::Spades));
+    Advance(1s);
+    ASSERT_TRUE(suit);
+    for (const auto& [size, name] : Shapes) {
+      SCOPED_TRACE(size.height());
+      Resize(size);
+      const QRectF frame = frameOf();
+      const QRectF icon = Transform(suit).WorldBounds();
+      EXPECT_NEAR(icon.center().x(), frame.center().x(), 1);
+      EXPECT_NEAR(frame.top() - icon.bottom(), 40, 1);
+      if (!waiting) continue;
+      const QRectF hakem = Transform(Hakem).WorldBounds();
+      EXPECT_NEAR(hakem.center().x(), frame.center().x(), 1);
+      EXPECT_GE(hakem.top(), frame.bottom() + 40);
+    }
+    Resize(Phone);
+    Await(TrumpSelectionDialogBase::ActiveAnnouncement()->AnimateTrumpCallerViewToOriginalPosition());
+    EXPECT_EQ(Hakem->parentItem(), home);
+    EXPECT_EQ(Transform(Hakem).WorldPosition(), place);
+    Dialogs.ClearDialogs();
+    Advance(1s);
+  }
+}
+
 class HandBanners : public TrumpDialogs, public testing::WithParamInterface<ui::LanguageCode> {
  protected:
-  HandBanners() { ui::GameLocalization::SetLanguage(GetParam()); }
+  HandBanners() {
+    ui::GameLocalization::SetLanguage(GetParam());
+    Hakem->setVisible(false);
+  }
 };
 INSTANTIATE_TEST_SUITE_P(Languages, HandBanners, testing::Values(ui::LanguageCode::En, ui::LanguageCode::Fa));
 
@@ -106,7 +146,8 @@ TEST_P(HandBanners, EveryKindOfHandResultHasItsBanner) {
       {false, WinStatus::TrumpCot, u"Lose/TrumpCot"_s}, {false, static_cast<WinStatus>(7), u"Lose/Normal"_s}};
   for (auto [isWin, status, key] : results) {
     Show({.Type = DialogType::HandResult, .BeforeShowData = HandResultDialog::HandResultBeforeShowData{isWin, status}});
-    Advance(600ms);
+    // The reveal has settled by 0.82 s.
+    Advance(1s);
     EXPECT_EQ(TextOf(u"Result"_s), ui::GameLocalization::Translate(u"Dialog/HandResult/"_s + key));
     ScreenshotEveryShape(u"table_hand_"_s + key.remove(u'/').toLower());
   }

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "journeys/boards/boards_journey.h"
 #include "liveops/leaderboard/card/player_card_info_dialog_leader_board.h"
+#include "localization/numbers/number_texts.h"
 
 namespace zelmora::test {
 namespace {
@@ -34,6 +37,26 @@ class LeagueBoard : public BoardsJourney {
     StartAtHome(*this);
   }
 
+  /// Puts the player into the Ruby league at that rank among the stand-in's own players, each under their own name
+  /// and face, with two of them below; the others stay in lower leagues. Answers the ones in Ruby, best first.
+  std::vector<standin::Account*> StartAmongTheRegulars(int rank) {
+    constexpr int OwnTrophies = 2000;
+    const auto bots = Server().Accounts().Where(&standin::Account::IsBot);
+    EXPECT_LE(rank + 1, std::ssize(bots));
+    for (auto* bot : bots) bot->Trophy = std::min(bot->Trophy, 1000);
+    std::vector<standin::Account*> ranked;
+    for (int place = 1; place <= rank + 2; ++place) {
+      if (place == rank) continue;
+      auto* rival = bots[ranked.size()];
+      rival->Trophy = OwnTrophies + (rank - place) * 6;
+      ranked.push_back(rival);
+    }
+    Player().Trophy = OwnTrophies;
+    Player().Xp = 3000;
+    StartAtHome(*this);
+    return ranked;
+  }
+
   void Open() {
     Tap(u"LeaderboardButton"_s);
     WaitFor(u"LeagueBoard"_s);
@@ -60,37 +83,63 @@ ZELMORA_IN_BOTH_LANGUAGES(LeagueScreens);
 TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   Speak(GetParam());
   Player().Name.clear();
-  StartAtRank(60);
+  constexpr int OwnRank = 20;
+  const auto ranked = StartAmongTheRegulars(OwnRank);
   ScreenshotEveryShape(u"boards_home"_s);
   Open();
   EXPECT_EQ(Server().Log().Last(LeagueBoardTarget).Name, std::string(LeagueBoardTarget) + "?leagueMaxTrophy=2999");
   EXPECT_TRUE(ShowsText(Translate(u"Page/Leaderboard/CurrentLeagueTtitle"_s, {Translate(u"Server/League/Ruby"_s)})));
   EXPECT_EQ(TextOf(u"LeagueHead/Range"_s), u"1800-2999"_s);
   EXPECT_TRUE(TextOf(u"NextLeague"_s).contains(Translate(u"Server/League/Diamond"_s)));
-  EXPECT_EQ(RankOf(Find(u"PinnedRow"_s)), 60);
+  EXPECT_EQ(RankOf(Find(u"PinnedRow"_s)), OwnRank);
   EXPECT_EQ(TextOf(u"PinnedRow/Name"_s).toStdString(), "Guest_" + Player().Id);
   ScreenshotEveryShape(u"boards_league"_s);
 
   TapAndRest(u"ToOwnRow"_s);
-  EXPECT_THAT(Ranks(), testing::ElementsAre(54, 55, 58, 59, 60, 61, 62));
-  EXPECT_EQ(OwnRankInSight(), 60);
+  EXPECT_EQ(OwnRankInSight(), OwnRank);
+  EXPECT_EQ(Ranks().back(), OwnRank + 2);
   EXPECT_FALSE(IsShown(u"PinnedRow"_s));
-  EXPECT_TRUE(IsShown(u"RankTitle"_s));
+  // Every row in sight is its own player, each rank has one more trophy than the next and none is missing.
+  const auto rows = Rows();
+  const auto textIn = [](QQuickItem* row, const QString& part) {
+    return row->findChild<QQuickItem*>(part)->property("text").toString();
+  };
+  const auto trophiesOf = [&](QQuickItem* row) { return textIn(row, u"Trophies"_s).remove(u',').toInt(); };
+  std::set<QString> names;
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    names.insert(textIn(rows[index], u"Name"_s));
+    if (index == 0) continue;
+    EXPECT_EQ(RankOf(rows[index]), RankOf(rows[index - 1]) + 1);
+    EXPECT_LT(trophiesOf(rows[index]), trophiesOf(rows[index - 1]));
+  }
+  EXPECT_EQ(names.size(), rows.size());
+  // A new shape lays the list out again and takes the button away, so it is offered again on each.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Advance(300ms);
+    EXPECT_FALSE(IsShown(u"ShowProfile"_s));
+    Tap(Rows()[Rows().size() - 2]);
+    Advance(500ms);
+    Screenshot(u"boards_own_rank"_s + QStringView(suffix).toString());
+  }
+  Resize(Phone);
+  Advance(300ms);
   Tap(Rows()[Rows().size() - 2]);
   Advance(500ms);
-  ScreenshotEveryShape(u"boards_own_rank"_s);
 
+  const int tapped = RankOf(Rows()[Rows().size() - 2]);
+  const standin::Account& below = *ranked[static_cast<std::size_t>(tapped - (tapped > OwnRank ? 2 : 1))];
   Tap(u"ShowProfile"_s);
   WaitFor(u"PlayerCard"_s);
   Advance(1s);
-  EXPECT_EQ(TextOf(u"Played/Figure"_s), u"58"_s);
-  EXPECT_EQ(TextOf(u"Won/Figure"_s), u"41"_s);
-  EXPECT_EQ(TextOf(u"Lost/Figure"_s), u"17"_s);
-  EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"1,994"_s));
-  EXPECT_FALSE(ShowsText(u"example.org"_s) || ShowsText(u"86421"_s));
+  EXPECT_EQ(TextOf(u"Played/Figure"_s), QString::number(below.Wins + below.Loses));
+  EXPECT_EQ(TextOf(u"Won/Figure"_s), QString::number(below.Wins));
+  EXPECT_EQ(TextOf(u"Lost/Figure"_s), QString::number(below.Loses));
+  EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(localization::GroupedNumber(below.Trophy)));
+  EXPECT_TRUE(ShowsText(QString::fromStdString(below.Name)));
   ScreenshotEveryShape(u"boards_card"_s);
   TapAndRest(u"AddFriend"_s);
-  EXPECT_THAT(Player().Friends, Contains(Server().Accounts().ForDevice("device of rival 61").Id));
+  EXPECT_THAT(Player().Friends, Contains(below.Id));
   Tap(u"PlayerCard/CloseMark"_s);
   Advance(1s);
   EXPECT_FALSE(IsShown(u"ShowProfile"_s));
@@ -102,8 +151,40 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   ScreenshotEveryShape(u"boards_ladder"_s);
   Tap(u"CloseOverlay"_s);
   Advance(300ms);
-  EXPECT_EQ(OwnRankInSight(), 60) << "although the footer has taken room from the list";
+  // The footer takes room from the list again: the own row stays in sight, or else the pinned row shows it.
+  EXPECT_TRUE(OwnRankInSight() == OwnRank || RankOf(Find(u"PinnedRow"_s)) == OwnRank);
+  EXPECT_EQ(OwnRankInSight() == OwnRank, !IsShown(u"PinnedRow"_s));
   ScreenshotEveryShape(u"boards_league_again"_s);
+}
+
+TEST_F(LeagueBoard, BelowTheTopListFillerRowsLeadToTheOwnRowAndItsCardShowsThePlayer) {
+  StartAtRank(60);
+  Open();
+  EXPECT_EQ(RankOf(Find(u"PinnedRow"_s)), 60);
+  TapAndRest(u"ToOwnRow"_s);
+  EXPECT_THAT(Ranks(), testing::ElementsAre(54, 55, 58, 59, 60, 61, 62));
+  EXPECT_EQ(OwnRankInSight(), 60);
+  EXPECT_FALSE(IsShown(u"PinnedRow"_s));
+  EXPECT_TRUE(IsShown(u"RankTitle"_s));
+  Tap(Rows()[Rows().size() - 2]);
+  Advance(500ms);
+
+  Tap(u"ShowProfile"_s);
+  WaitFor(u"PlayerCard"_s);
+  Advance(1s);
+  EXPECT_EQ(TextOf(u"Played/Figure"_s), u"58"_s);
+  EXPECT_EQ(TextOf(u"Won/Figure"_s), u"41"_s);
+  EXPECT_EQ(TextOf(u"Lost/Figure"_s), u"17"_s);
+  EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"1,994"_s));
+  EXPECT_FALSE(ShowsText(u"example.org"_s) || ShowsText(u"86421"_s));
+  TapAndRest(u"AddFriend"_s);
+  EXPECT_THAT(Player().Friends, Contains(Server().Accounts().ForDevice("device of rival 61").Id));
+  Tap(u"PlayerCard/CloseMark"_s);
+  Advance(1s);
+  Tap(u"LeagueInfo"_s);
+  Tap(u"CloseOverlay"_s);
+  Advance(300ms);
+  EXPECT_EQ(OwnRankInSight(), 60) << "although the footer has taken room from the list";
 }
 
 class OwnRow : public LeagueBoard, public testing::WithParamInterface<int> {};

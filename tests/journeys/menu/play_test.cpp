@@ -1,3 +1,4 @@
+#include "localization/numbers/number_texts.h"
 #include "menu_journey.h"
 #include "session/store/init_data_store.h"
 #include "support/journey/hokm_steps.h"
@@ -87,7 +88,7 @@ TEST_F(Playing, ANewcomerReadsTheTutorialPlaysAndSeesTheGainsFlyIn) {
   Advance(1s);
   EXPECT_EQ(Counter(u"XpBar/Trophies"_s), Player().Trophy);
   EXPECT_GT(Player().Trophy, trophiesBefore);
-  EXPECT_EQ(TextOf(u"XpBar/Progress"_s), u"30 / 50");
+  EXPECT_EQ(TextOf(u"XpBar/Progress"_s), localization::OutOf(u"30"_s, u"50"_s));
 }
 
 TEST_F(Playing, TheTutorialCountsAsSeenOnceItWasShown) {

@@ -1,3 +1,4 @@
+#include "localization/numbers/number_texts.h"
 #include "menu_journey.h"
 #include "session/store/init_data_store.h"
 #include "support/journey/hokm_steps.h"
@@ -92,7 +93,8 @@ TEST_F(Recovery, ARoomThatWasLostMeanwhileLowersTheCountersAndRedrawsAMovedLevel
   Advance(5s);
   EXPECT_EQ(Counter(u"Header/Coins"_s), Player().Coins);
   EXPECT_EQ(Counter(u"XpBar/Trophies"_s), 0);
-  EXPECT_EQ(TextOf(u"XpBar/Progress"_s), Format(u"{0} / {1}"_s, Player().Xp, Player().Xp + 1000));
+  EXPECT_EQ(TextOf(u"XpBar/Progress"_s),
+            localization::OutOf(QString::number(Player().Xp), QString::number(Player().Xp + 1000)));
 }
 
 TEST_F(Recovery, AnExpiredRecordIsDeletedWithoutACall) {

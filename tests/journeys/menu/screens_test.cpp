@@ -1,6 +1,7 @@
 #include "core/prefs/prefs.h"
 #include "menu/play/recover_room_dialog.h"
 #include "menu_journey.h"
+#include "platform/particles/particles.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace zelmora::test {
@@ -23,6 +24,8 @@ TEST_P(MenuScreens, TheLobby) {
   Tap(u"NextLevelGift"_s);
   EXPECT_EQ(TextOf(u"NextLevelGift/Prizes"_s), u"+100"_s);
   Look(u"home_next_level"_s);
+  // The prizes fade away by themselves before the rooms are shot.
+  Advance(2500ms);
   BrowseToRoom(*this, SinglePlayerRoom);
   Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
@@ -31,10 +34,21 @@ TEST_P(MenuScreens, TheLobby) {
   Look(u"room_info"_s);
   BrowseToRoom(*this, 4);
   Look(u"room_locked"_s);
+  // Bots come slowly enough for the sparks of one to die down before the next sits.
+  Server().Matchmaking().BotInterval = 3s;
   PressEnter(*this, FirstRoom);
-  Advance(4300ms);
+  Advance(6300ms);
   EXPECT_TRUE(IsShown(u"MatchMaking/Versus"_s));
-  Look(u"matchmaking"_s);
+  // Shot when the sparks of the last seat to fill have died down.
+  const auto sparkling = [this] {
+    auto* dialog = Find(u"MatchMaking"_s);
+    return dialog != nullptr && std::ranges::any_of(dialog->findChildren<platform::Particles*>(),
+                                                    [](const auto* sparks) { return sparks->Count() > 0; });
+  };
+  for (int frame = 0; frame < 40 && sparkling(); ++frame) Advance(50ms);
+  EXPECT_FALSE(sparkling());
+  EXPECT_TRUE(IsShown(u"MatchMaking/Versus"_s));
+  ScreenshotEveryShape(u"menu_matchmaking"_s);
 }
 
 TEST_P(MenuScreens, OnANotchedPhoneTheHeaderKeepsClearOfTheNotchAndItsGroundReachesTheTop) {

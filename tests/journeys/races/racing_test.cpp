@@ -84,6 +84,8 @@ TEST_P(RacingLooks, AWinIsClaimedOnceAndALossIsTold) {
   WaitFor(u"RaceView"_s);
   EXPECT_FALSE(IsShown(u"RaceView/Play"_s));
   WaitFor(u"RaceView/Won"_s);
+  // Shot once the win's confetti has fallen.
+  Advance(2600ms);
   Shoot(u"view_won"_s);
   // The claim has failed, so the next refresh shows the race and claims again.
   CloseDialog();
@@ -132,8 +134,9 @@ TEST_P(RacingAtTheTable, AHandScoresAtTheTableAndFliesToTheButton) {
   EXPECT_EQ(mark->property("source"), u"races/mark_spades"_s);
   Advance(300ms);
   Shoot(u"table_mark"_s);
-  // Once the match's result has come to rest.
-  Advance(6s);
+  // Once the match's result has come to rest, the rewards in their places.
+  WaitFor(u"EndGameDialog"_s, 30s);
+  Advance(8s);
   Shoot(u"table_flag"_s);
   EXPECT_EQ(Find(u"RaceCounter/Flag"_s)->opacity(), 1);
   Server().Push(standin::PushKind::SpecificLiveOpsScore, standin::JsonObject{{"TrumpSuit", 6}, {"Score", 1}});

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "journeys/rewards/rewards_journey.h"
+#include "platform/particles/particles.h"
 #include "platform/random/random.h"
 #include "platform/tween/transform.h"
 #include "shop/daily/daily_reward_winner_suit_sequencer.h"
@@ -101,9 +102,18 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   expectUpright();
   ScreenshotEveryShape(u"wheel"_s);
   Tap(u"Spin"_s);
-  Advance(5400ms);
+  Advance(4s);
+  // Shot as the wheel comes to rest, before the confetti and the coins fly.
+  const auto turn = [this] { return Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation(); };
+  for (double last = -1; std::abs(turn() - last) > 0.01;) {
+    last = turn();
+    Advance(16ms);
+  }
   expectUpright();
+  EXPECT_TRUE(std::ranges::none_of(Find(u"WheelOverlay"_s)->findChildren<platform::Particles*>(),
+                                   [](const auto* confetti) { return confetti->Count() > 0; }));
   ScreenshotEveryShape(u"wheel_stopped"_s);
+  Advance(300ms);
 
   const double angle = std::fmod(Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation() + 3600, 360);
   EXPECT_THAT(angle, testing::AllOf(testing::Ge(95), testing::Le(130)));

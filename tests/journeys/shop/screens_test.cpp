@@ -29,8 +29,7 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Shoot(u"avatars_locked"_s);
   Tap(u"Avatar114/Price"_s);
   Shoot(u"conversion"_s);
-  Shoot(u"conversion_spin"_s, 1100ms);
-  Shoot(u"conversion_chip"_s);
+  Shoot(u"conversion_chip"_s, 1600ms);
   Tap(u"ChipConversion/CloseMark"_s);
   Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, 10);
   Tap(u"Avatar114/Price"_s);

@@ -1,4 +1,5 @@
 #include "journeys/social/social_journey.h"
+#include "localization/numbers/number_texts.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace zelmora::test {
@@ -35,7 +36,7 @@ TEST_F(Profile, ShowsWhatTheClientHoldsAndLeadsOn) {
   const auto id = QString::fromStdString(player.Id);
   const std::pair<QString, QString> cells[]{{u"Avatar"_s, u"Guest_"_s + id},
                                             {u"Coins"_s, u"4,321"_s},
-                                            {u"Chips"_s, u"55 / 700"_s},
+                                            {u"Chips"_s, localization::OutOf(u"55"_s, u"700"_s)},
                                             {u"League"_s, Translate(u"Server/League/Bronze"_s)},
                                             {u"Trophies"_s, u"7"_s},
                                             {u"Level"_s, u"3"_s},

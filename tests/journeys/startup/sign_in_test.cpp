@@ -77,9 +77,12 @@ class SignInLooks : public SignIn, public testing::WithParamInterface<Tongue> {
 ZELMORA_IN_BOTH_LANGUAGES(SignInLooks);
 
 TEST_P(SignInLooks, AMinorUpdateHoldsTheIntroUntilItIsClosed) {
-  PublishNotice(R"([{"title": "Ok", "behaviour": 2, "data": "https://example.com/update"}])");
+  // A notice's button comes with one title, which the server writes in its player's language.
+  const std::string title = GetParam() == Tongue::Persian ? "به‌روزرسانی" : "Update";
+  PublishNotice(R"([{"title": ")" + title + R"(", "behaviour": 2, "data": "https://example.com/update"}])");
   Start();
   Advance(20s);
+  EXPECT_EQ(TextOf(u"ActionButton"_s), QString::fromStdString(title));
   EXPECT_EQ(TextOf(u"Message"_s),
             GetParam() == Tongue::Persian ? u"نسخهٔ تازهٔ بازی آمده است."_s : u"A new version is out."_s);
   EXPECT_EQ(Count("General/GetNow"), 0);

@@ -138,7 +138,8 @@ TEST_F(PersianChat, APhraseThatTheRoomOffersIsPickedAndSaid) {
   Rooms().Script().Autoplay = true;
   SitDown();
   WaitFor(u"Phrase"_s, 120s);
-  Advance(700ms);
+  // Once the seat that took the trick is back in its place.
+  Advance(1200ms);
   ScreenshotEveryShape(u"table_phrases"_s);
   const QString phrase = TextOf(u"Phrase"_s);
   Tap(u"Phrase"_s);

@@ -43,6 +43,28 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
   EXPECT_EQ(ShownTable(*this), ServerTable(*this));
 }
 
+// Part 0 is the message; the others are the options, each with its name.
+TEST_P(Trump, TheChooserKeepsClearOfThePartnerAndOurOwnSeatOnEveryShape) {
+  Rooms().Script().FirstSeat = 0;
+  SitDown(NoTrumpRoom);
+  WaitFor(u"TrumpSelectDialog/Trump7"_s);
+  // Once every option has come to rest.
+  Advance(3s);
+  std::vector<QQuickItem*> parts{Find(u"TrumpSelectDialog/Message"_s)->parentItem()};
+  for (int trump = 1; trump <= 7; ++trump)
+    parts.push_back(Find(Format(u"TrumpSelectDialog/Trump{0}", trump))->parentItem());
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    for (const QString& seat : {u"MateSeat"_s, u"LocalSeat"_s, u"LeftSeat"_s, u"RightSeat"_s}) {
+      for (std::size_t part = 0; part < parts.size(); ++part) {
+        const QRectF covered = DrawnRect(parts[part]) & DrawnRect(Find(seat));
+        EXPECT_TRUE(covered.isEmpty()) << size.height() << " high: part " << part << " covers " << covered.width()
+                                       << " x " << covered.height() << " of " << seat.toStdString();
+      }
+    }
+  }
+}
+
 TEST_P(Trump, NarasIsAnnouncedWithoutMovingASuit) {
   Rooms().Script() = {.FirstSeat = 2, .Trump = static_cast<int>(records::ETrumpSuit::Naras)};
   SitDown(NoTrumpRoom);

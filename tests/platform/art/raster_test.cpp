@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <QQuickWindow>
+
 #include "support/stage_test.h"
 
 namespace zelmora::platform::raster {
@@ -75,7 +77,9 @@ TEST_F(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
   // Once the frame is synchronised, the image that it left is no longer held for it, and spares are dropped.
   FinishPainting();
   ASSERT_EQ(painter.PaintedAhead(), Images);
-  Screenshot(u"painting_ahead"_s);
+  // A frame drawn and read back synchronises the frame's images.
+  Settle();
+  (void)Stage::Current().Window().grabWindow();
   painter.Take(Images - 1);
   EXPECT_EQ(painter.PaintedHere(), 1);
 }

@@ -12,11 +12,11 @@ using namespace std::chrono_literals;
 TEST(RoomPacket, HasOneTextFormInBothDirections) {
   using Packet = NetworkRoomPacket;
   const std::pair<Packet, QString> cases[]{
-      {Packet::ReliableMessage(3, 7, "x;y"), "R7;3;x;y"},
-      {Packet::Ping(3, 9'000'000'000), "P9000000000;3;"},
-      {Packet::Pong(1, 2), "O2;1;"},
+      {Packet::ReliableMessage({.msgId = 7, .ackId = 3}, "x;y"), "R7;3;x;y"},
+      {Packet::Ping({.msgId = 9'000'000'000, .ackId = 3}), "P9000000000;3;"},
+      {Packet::Pong({.msgId = 2, .ackId = 1}), "O2;1;"},
       {Packet::Resend(12), "E0;12;"},
-      {Packet::Skip(12, 40), "S40;12;"},
+      {Packet::Skip({.msgId = 40, .ackId = 12}), "S40;12;"},
       {Packet::Message({}), "M"},
       {Packet::Connect("ab"), "Cab"},
       {Packet::Accept("ab", 12s, 300s), "AsessionId=ab;pingTimeout=12000;sessionTimeout=300000"},

@@ -22,7 +22,9 @@ standin::Card AsServerCard(hokm::HokmCardData card) {
   return {static_cast<int>(card.Suit), card.Rank + 1};
 }
 
-standin::Cards CardsOf(const hokm::CardViews& views) {
+/// Of the hand's cards or of the board's.
+template <class Views>
+standin::Cards CardsOf(const Views& views) {
   standin::Cards cards;
   for (const hokm::CardController* view : views) cards.push_back(AsServerCard(view->Card()));
   return cards;
@@ -102,7 +104,7 @@ void WaitForTurn(Journey& journey) {
 }
 
 std::string ShownHand(Journey& journey) {
-  hokm::CardViews cards = LocalHand(journey).Cards();
+  std::vector<hokm::CardController*> cards = LocalHand(journey).Cards();
   std::ranges::sort(cards, {}, [](hokm::CardController* card) { return Transform(card).WorldPosition().x(); });
   return Names(CardsOf(cards));
 }

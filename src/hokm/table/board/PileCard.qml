@@ -10,5 +10,6 @@ CardInMainDeck {
     face: face
 
     Plate { anchors { fill: parent; margins: 3 } visible: card.drawn; radius: 14; color: shadowColor; shadow: 10 }
-    Picture { id: face; anchors.fill: parent }
+    // A card that the pick has set aside is greyed.
+    Picture { id: face; anchors.fill: parent; color: card.dim ? "#9696A0" : "white" }
 }

@@ -6,7 +6,6 @@
 #include "core/audio/audio.h"
 #include "core/util/extensions.h"
 #include "platform/async/wait.h"
-#include "platform/scene/templates.h"
 
 namespace zelmora::hokm {
 namespace {
@@ -35,17 +34,16 @@ void CardDealerView::Init(CardList cards, QString packId) {
 void CardDealerView::CreateCards(std::size_t count) {
   RemoveCardBacks();
   for (std::size_t depth = 0; depth < count; ++depth) {
-    auto* card = Instantiate<CardInMainDeck>(u"PileCard"_s, this);
+    auto* card = AddCard<CardInMainDeck>(u"PileCard"_s);
     card->Face().SetSource(_cardsFactory->GetCardBack());
     Transform(card).SetLocalPosition({0, static_cast<double>(count) / 2 - static_cast<double>(depth)});
     Transform(card).SendToBack();
-    _cardsInMainDeck.push_back(card);
   }
 }
 
 void CardDealerView::RemoveCardBacks() {
   CancelPreviousInitOperation();
-  for (CardInMainDeck* card : std::exchange(_cardsInMainDeck, {})) card->Destroy();
+  Row().DestroyAll();
   _trumpAddress.reset();
 }
 
@@ -66,13 +64,14 @@ Task<> CardDealerView::PlayChooseTrumpCallerAnimation() {
 
   // Cards come from the bottom of the pile, so each is drawn over those before it.
   std::vector<CardInMainDeck*> shown;
-  for (bool isHakem = false; !isHakem && shown.size() + CardsSparedByPick < _cardsInMainDeck.size();) {
+  for (bool isHakem = false; !isHakem && shown.size() + CardsSparedByPick < CardsInMainDeck().size();) {
     const std::size_t turn = shown.size();
     const PlayerController* seat = seats[turn % seats.size()];
     isHakem = seat->Address() == _trumpAddress;
     for (CardInMainDeck* earlier : shown) earlier->ChangeColor(isHakem);
     const HokmCardData value = isHakem ? core::Extensions::GetRandomItem(aces) : others.at(turn);
-    CardInMainDeck* card = shown.emplace_back(_cardsInMainDeck[_cardsInMainDeck.size() - 1 - turn]);
+    const std::vector<CardInMainDeck*> deck = CardsInMainDeck();
+    CardInMainDeck* card = shown.emplace_back(deck[deck.size() - 1 - turn]);
     co_await WithCancellation(card->ShowCard(_cardsFactory->GetCardSprite(_equippedCardPackId, value),
                                              Transform(seat->TrumpCallerCardSlot()).WorldPosition()),
                               cancel);
@@ -83,12 +82,12 @@ Task<> CardDealerView::PlayChooseTrumpCallerAnimation() {
 }
 
 Task<> CardDealerView::PlayInitialDealAnimation() {
-  if (_cardsInMainDeck.size() <= InitialDealCount) CreateCards(InitialDealCount);
+  if (CardsInMainDeck().size() <= InitialDealCount) CreateCards(InitialDealCount);
   return DealCards(InitialDealCount, 0, InitialDealBatch);
 }
 
 Task<> CardDealerView::PlaySecondDealAnimation() {
-  const bool holdsBothDeals = _cardsInMainDeck.size() >= InitialDealCount + SecondDealCount;
+  const bool holdsBothDeals = CardsInMainDeck().size() >= InitialDealCount + SecondDealCount;
   if (!holdsBothDeals) CreateCards(SecondDealCount);
   return DealCards(SecondDealCount, holdsBothDeals ? InitialDealCount : 0, SecondDealBatch);
 }
@@ -101,8 +100,9 @@ Task<> CardDealerView::DealCards(std::size_t totalCount, std::size_t initialInde
 
   for (std::size_t batch = 0; batch < totalCount / countPerDeal; ++batch) {
     const QPointF destination = Transform(seats[batch % seats.size()]).WorldPosition();
+    const std::vector<CardInMainDeck*> deck = CardsInMainDeck();
     for (std::size_t place = 0; place < countPerDeal; ++place) {
-      FlyAway(_cardsInMainDeck.at(initialIndex + batch * countPerDeal + place), destination, place * stagger);
+      FlyAway(deck.at(initialIndex + batch * countPerDeal + place), destination, place * stagger);
     }
     if (co_await SuppressCancellation(Delay(Ms(&Timing::DealBatchIntervalMs), cancel))) co_return;
   }

@@ -6,17 +6,18 @@
 #include "hokm/table/board/card_in_main_deck.h"
 #include "hokm/table/seats/player_controller.h"
 #include "table/cards/cards_factory.h"
+#include "table/cards/pile.h"
 
 namespace zelmora::hokm {
 
-/// The pile in the middle of the table, from which the Hakem is picked and the cards are dealt. It only moves pictures:
-/// the hands get their cards from the board.
-class CardDealerView : public table::TimedBehaviour {
+/// The pile in the middle of the table, from which the Hakem is picked and the cards are dealt; its first card lies on
+/// top. It only moves pictures: the hands get their cards from the board.
+class CardDealerView : public table::Pile {
   Q_OBJECT
   QML_ELEMENT
 
  public:
-  using TimedBehaviour::TimedBehaviour;
+  using Pile::Pile;
 
   /// Lays out a pile of these cards.
   void Init(CardList cards, QString packId);
@@ -34,6 +35,7 @@ class CardDealerView : public table::TimedBehaviour {
  private:
   void InjectionInit(Seats& players, table::ICardsFactory& cardsFactory);
   void CreateCards(std::size_t count);
+  [[nodiscard]] std::vector<CardInMainDeck*> CardsInMainDeck() const { return Row().All<CardInMainDeck>(); }
   [[nodiscard]] Seats GetSortedPlayer() const;
   Task<> DealCards(std::size_t totalCount, std::size_t initialIndex, std::size_t countPerDeal);
   void FlyAway(CardInMainDeck* card, QPointF destination, TweenTime delay);
@@ -41,8 +43,6 @@ class CardDealerView : public table::TimedBehaviour {
   Injection _injection{this, &CardDealerView::InjectionInit};
   const Seats* _players = nullptr;
   const table::ICardsFactory* _cardsFactory = nullptr;
-  /// The first lies on top.
-  std::vector<CardInMainDeck*> _cardsInMainDeck;
   CardList _cardsData;
   QString _equippedCardPackId;
   std::optional<PlayerAddress> _trumpAddress;

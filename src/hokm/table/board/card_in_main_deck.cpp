@@ -8,7 +8,6 @@ namespace zelmora::hokm {
 namespace {
 
 constexpr int MostTiltDegrees = 10;
-constexpr QColor SetAsideColor{150, 150, 160};
 
 }  // namespace
 
@@ -24,10 +23,6 @@ void CardInMainDeck::MoveToDeck(QString back) {
   ChangeColor(false);
   SetDrawn(false);
   FlipAndMove(std::move(back), _origPosition, 0);
-}
-
-void CardInMainDeck::ChangeColor(bool isDeactive) {
-  _face->SetColor(isDeactive ? SetAsideColor : Qt::white);
 }
 
 Task<> CardInMainDeck::FlipAndMove(QString face, QPointF position, double degrees) {

@@ -2,12 +2,12 @@
 
 #include "hokm/match/timing/hokm_animation_timing_provider.h"
 #include "platform/art/picture.h"
-#include "table/intro/timed_behaviour.h"
+#include "table/cards/card_view.h"
 
 namespace zelmora::hokm {
 
-/// One card of the pile in the middle of the table; its template is `PileCard`.
-class CardInMainDeck : public table::TimedBehaviour {
+/// One card of the pile in the middle of the table; its template is `PileCard`, which greys it while it is dimmed.
+class CardInMainDeck : public table::CardView {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::platform::Picture, face)
@@ -15,13 +15,14 @@ class CardInMainDeck : public table::TimedBehaviour {
   ZELMORA_PROPERTY(bool, drawn, Drawn)
 
  public:
-  using TimedBehaviour::TimedBehaviour;
+  using CardView::CardView;
 
   [[nodiscard]] Picture& Face() const { return *_face; }
   /// Flips out of the pile to a world position.
   Task<> ShowCard(QString face, QPointF position);
   void MoveToDeck(QString back);
-  void ChangeColor(bool isDeactive);
+  /// Dims the card when it is set aside.
+  void ChangeColor(bool isDeactive) { SetDim(isDeactive); }
 
  private:
   Task<> FlipAndMove(QString face, QPointF position, double degrees);

@@ -28,6 +28,7 @@ CardController {
         shadow: card.lifted || card.dragged ? 26 : 10
         shadowColor: card.lifted || card.dragged ? Theme.gold : "#80020414"
     }
-    Picture { id: face; anchors.fill: parent }
+    // A card that may not be played is greyed.
+    Picture { id: face; anchors.fill: parent; color: card.dim ? "#808080" : "white" }
     PointerArea { id: pointer; anchors.fill: parent; draggable: true; enabled: false }
 }

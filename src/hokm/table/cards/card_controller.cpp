@@ -26,10 +26,13 @@ void CardController::Awake() {
 }
 
 void CardController::SetPlayable(bool isPlayable, bool withColorChange) {
-  _isPlayable = isPlayable;
-  if (!isPlayable) SetDragged(false);
-  if (withColorChange) _face->SetColor(isPlayable ? ActiveColor : DeactiveColor);
-  _pointer->setEnabled(isPlayable);
+  SetInteractable(isPlayable);
+  if (withColorChange) SetDim(!isPlayable);
+}
+
+void CardController::OnInteractableChanged() {
+  if (!IsInteractable()) SetDragged(false);
+  _pointer->setEnabled(IsInteractable());
 }
 
 void CardController::JoinHand(DeckController* hand) {
@@ -40,34 +43,24 @@ void CardController::JoinHand(DeckController* hand) {
   SetActive(true);
 }
 
-void CardController::MoveToSlot(QPointF position, double degrees, TweenTime duration) {
-  _slotPosition = position;
-  _slotRotation = degrees;
+void CardController::MoveToSlot(Pose slot, TweenTime duration) {
+  SetSlot(slot);
   SetLifted(false);
   if (duration > TweenTime::zero()) {
-    MoveToThisPoint(position, degrees, duration);
+    MoveToThisPoint(slot, duration);
     return;
   }
-  // At once, rather than at the next frame.
   Animate(this).Kill();
-  Transform(this).SetLocalPosition(position);
-  Transform(this).SetLocalRotation(degrees);
+  PlaceAt(slot, Space::Local);
 }
 
-void CardController::KeepSlot(QPointF position, double degrees) {
-  _slotPosition = position;
-  _slotRotation = degrees;
-}
-
-Tween CardController::MoveToThisPoint(QPointF position, double degrees, TweenTime duration) {
-  const Animate card(this);
-  card.Kill();
-  card.MoveLocalTo(position, duration).SetEase(Ease::Linear);
-  return card.RotateLocalTo(degrees, duration).SetEase(Ease::Linear);
+Tween CardController::MoveToThisPoint(Pose pose, TweenTime duration) {
+  Animate(this).Kill();
+  return MoveTo(pose, Space::Local, duration, {}, Ease::Linear);
 }
 
 void CardController::OnTapped() {
-  if (!_isPlayable) return;
+  if (!IsPlayable()) return;
   if (_lifted) {
     ResetCard();
     if (_deckController->TruePlayableCheck(_card)) CardSelectToPlay(true);
@@ -80,13 +73,14 @@ void CardController::OnTapped() {
 
 void CardController::Raise() {
   // Measured from the slot, because the tap may catch the card on its way there.
-  const double tilt = qDegreesToRadians(_slotRotation);
+  const Pose slot = Slot().value_or(Pose());
+  const double tilt = qDegreesToRadians(slot.Rotation);
   const QPointF up(-std::sin(tilt), std::cos(tilt));
-  MoveToThisPoint(_slotPosition + up * LiftHeight, _slotRotation, Ms(&Timing::HandCardSelectLiftDurationMs));
+  MoveToThisPoint({slot.Position + up * LiftHeight, slot.Rotation}, Ms(&Timing::HandCardSelectLiftDurationMs));
 }
 
 void CardController::ResetCard() {
-  MoveToSlot(_slotPosition, _slotRotation, Ms(&Timing::HandCardSelectResetDurationMs));
+  MoveToSlot(Slot().value_or(Pose()), Ms(&Timing::HandCardSelectResetDurationMs));
 }
 
 void CardController::OnCardChosen(CardController* card) {
@@ -94,7 +88,7 @@ void CardController::OnCardChosen(CardController* card) {
 }
 
 void CardController::OnDragBegan(const PointerEvent& event) {
-  if (!_isPlayable || event.TouchCount > 1) return;
+  if (!IsPlayable() || event.TouchCount > 1) return;
   SetLifted(false);
   SetDragged(true);
   Animate(this).Kill();
@@ -103,7 +97,7 @@ void CardController::OnDragBegan(const PointerEvent& event) {
 }
 
 void CardController::OnDragged(const PointerEvent& event) {
-  if (_dragged && event.TouchCount == 1) Transform(this).SetWorldPosition(event.Position);
+  if (_dragged) FollowFinger(event);
 }
 
 void CardController::OnDragEnded(const PointerEvent& event) {
@@ -117,7 +111,7 @@ void CardController::OnDragEnded(const PointerEvent& event) {
 }
 
 void CardController::CardSelectToPlay(bool onPlayArea) {
-  if (!_isPlayable) return;
+  if (!IsPlayable()) return;
   core::SignalManager::Get<OnCardReleasedSignal>().Dispatch(onPlayArea, this);
   if (onPlayArea) SetPlayable(false, false);
 }
@@ -128,7 +122,7 @@ void CardController::CardPlayed(QQuickItem* slot, QQuickItem* from, PlayCardType
   SetPlayable(false, false);
   SetLifted(false);
   // The server may play a card that the hand has greyed.
-  _face->SetColor(ActiveColor);
+  SetDim(false);
   if (from) {
     const Transform card(this);
     card.SetWorldPosition(Transform(from).WorldPosition());
@@ -137,7 +131,7 @@ void CardController::CardPlayed(QQuickItem* slot, QQuickItem* from, PlayCardType
   }
 
   const bool cuts = type == PlayCardType::Cut;
-  MoveToThisPoint(Transform(slot).LocalPosition(), Transform(slot).LocalRotation(),
+  MoveToThisPoint({Transform(slot).LocalPosition(), Transform(slot).LocalRotation()},
                   Ms(cuts ? &Timing::CutCardPlayMoveToBoardDurationMs : &Timing::NormalCardPlayMoveToBoardDurationMs));
   const Tween shrink = Animate(this).ScaleTo(BoardScale, Ms(cuts ? &Timing::CutCardPlayScaleToBoardDurationMs
                                                                  : &Timing::NormalCardPlayScaleToBoardDurationMs));
@@ -158,7 +152,7 @@ void CardController::StopCut() {
 
 Task<> CardController::PlayerCollectsCard(QQuickItem* collectPosition) {
   const QPointF destination = Transform(collectPosition).WorldPosition();
-  co_await MoveToThisPoint({}, 0, Ms(&Timing::BoardCardCollectResetDurationMs)).AsTask(Token());
+  co_await MoveToThisPoint({}, Ms(&Timing::BoardCardCollectResetDurationMs)).AsTask(Token());
   Token().ThrowIfCancellationRequested();
   Animate(this).ScaleTo(0, Ms(&Timing::BoardCardCollectScaleOutDurationMs));
   co_await Animate(this).MoveTo(destination, Ms(&Timing::BoardCardCollectMoveToWinnerDurationMs));

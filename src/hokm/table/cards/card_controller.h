@@ -4,11 +4,13 @@
 #include "hokm/match/timing/hokm_animation_timing_provider.h"
 #include "platform/art/picture.h"
 #include "platform/input/pointer_area.h"
-#include "platform/tween/animate.h"
+#include "table/cards/card_view.h"
 #include "table/effects/particle_collection.h"
-#include "table/intro/timed_behaviour.h"
 
 namespace zelmora::hokm {
+
+using table::Pose;
+using table::Space;
 
 class DeckController;
 
@@ -21,9 +23,9 @@ class DropArea : public PointerArea {
   using PointerArea::PointerArea;
 };
 
-/// One card of the table; its template is `HokmCard`. A first tap lifts it and a second plays it, as does a drop on the
-/// play area. It belongs to the board wherever it is shown.
-class CardController : public table::TimedBehaviour {
+/// One card of the table; its template is `HokmCard`, which greys it while it is dimmed. A first tap lifts it and a
+/// second plays it, as does a drop on the play area. It belongs to the board wherever it is shown.
+class CardController : public table::CardView {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::platform::Picture, face)
@@ -34,25 +36,22 @@ class CardController : public table::TimedBehaviour {
   ZELMORA_PROPERTY(bool, dragged, Dragged)
 
  public:
-  static constexpr QColor ActiveColor{255, 255, 255};
-  static constexpr QColor DeactiveColor{128, 128, 128};
   static constexpr double LiftHeight = 100;
   static constexpr double BoardScale = 0.6;
 
-  using TimedBehaviour::TimedBehaviour;
+  using CardView::CardView;
 
   void Init(HokmCardData card, const QString& face);
   [[nodiscard]] HokmCardData Card() const { return _card; }
   [[nodiscard]] const Picture& Face() const { return *_face; }
-  [[nodiscard]] bool IsPlayable() const { return _isPlayable; }
+  [[nodiscard]] bool IsPlayable() const { return IsInteractable(); }
+  /// With the colour change, a card that may not be played is dimmed.
   void SetPlayable(bool isPlayable, bool withColorChange);
 
   /// Shows the card in the middle of that hand.
   void JoinHand(DeckController* hand);
   /// Gives the card its place in the hand, from which it is lifted and to which it returns.
-  void MoveToSlot(QPointF position, double degrees, TweenTime duration);
-  /// Gives the card a new place in the hand but leaves it where it is, lifted or dragged; it returns to the new one.
-  void KeepSlot(QPointF position, double degrees);
+  void MoveToSlot(Pose slot, TweenTime duration);
   /// Moves the card above its slot, where a first tap lifts it, without lifting it: it still takes two taps.
   void Raise();
   /// Flies to a slot of the board, which shows the card by now. Without `from` it starts where it is.
@@ -64,7 +63,9 @@ class CardController : public table::TimedBehaviour {
 
  private:
   void Awake() override;
-  Tween MoveToThisPoint(QPointF position, double degrees, TweenTime duration);
+  void OnInteractableChanged() override;
+  /// Kills every tween of the card first, its scale's too.
+  Tween MoveToThisPoint(Pose pose, TweenTime duration);
   void OnTapped();
   void ResetCard();
   void OnCardChosen(CardController* card);
@@ -75,9 +76,6 @@ class CardController : public table::TimedBehaviour {
 
   HokmCardData _card;
   DeckController* _deckController = nullptr;
-  bool _isPlayable = false;
-  QPointF _slotPosition;
-  double _slotRotation = 0;
 };
 
 }  // namespace zelmora::hokm

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/util/cancellation_token_extensions.h"
-#include "core/util/extensions.h"
 #include "hokm/match/controller/table_signals.h"
 #include "hokm/table/cards/card_signals.h"
 #include "hokm/table/cards/hand_layout.h"
@@ -28,11 +27,6 @@ double FanReach(double cardScale) {
 
 }  // namespace
 
-void DeckController::Awake() {
-  TimedBehaviour::Awake();
-  connect(this, &DeckController::distanceRangeChanged, this, &DeckController::FollowReach);
-}
-
 void DeckController::OnEnable() {
   core::SignalManager::Get<OnCardPickedSignal>().AddListener(this, &DeckController::OnCardPicked);
   core::SignalManager::Get<OnCardReleasedSignal>().AddListener(this, &DeckController::OnCardReleased);
@@ -43,28 +37,18 @@ void DeckController::OnDisable() {
   core::SignalManager::Get<OnCardReleasedSignal>().RemoveListeners(this);
 }
 
-const CardViews& DeckController::Cards() {
-  std::erase_if(_cards, [](const CardController* card) { return !card; });
-  return _cards;
-}
-
-CardController* DeckController::PeekCard(HokmCardData card) {
-  const auto* found = core::Extensions::FindBy(Cards(), card, &CardController::Card);
-  return found ? found->Get() : nullptr;
+CardController* DeckController::PeekCard(HokmCardData card) const {
+  const std::vector<CardController*> cards = Cards();
+  const auto found = std::ranges::find(cards, card, &CardController::Card);
+  return found == cards.end() ? nullptr : *found;
 }
 
 bool DeckController::TruePlayableCheck(HokmCardData card) const {
   return std::ranges::count(_currentPlayableCards, card) > 0;
 }
 
-bool DeckController::IsThisMyCard(CardController* card) const {
-  return std::ranges::count(_cards, card, &Ref<CardController>::Get) > 0;
-}
-
 Task<> DeckController::AddCards(CardViews cards) {
-  for (CardController* card : cards) {
-    if (!IsThisMyCard(card)) _cards.emplace_back(card);
-  }
+  for (CardController* card : cards) Row().Add(card);
   const CancellationToken cancel = BeginSlide();
   co_await Fold(true, cancel);
   if (_canShowCards) LayCardsOut();
@@ -73,22 +57,22 @@ Task<> DeckController::AddCards(CardViews cards) {
 
 void DeckController::LayCardsOut() {
   for (CardController* card : Cards()) card->JoinHand(this);
-  std::ranges::stable_sort(_cards, [this](const CardController* left, const CardController* right) {
-    return LiesBefore(left->Card(), right->Card(), _currentTrump);
+  Row().Sort<CardController>([this](const CardController& left, const CardController& right) {
+    return LiesBefore(left.Card(), right.Card(), _currentTrump);
   });
 }
 
 CardController* DeckController::PullCard(HokmCardData card) {
   CardController* view = PeekCard(card);
   if (!view) return nullptr;
-  std::erase_if(_cards, [view](const CardController* held) { return held == view; });
+  Row().Remove(view);
   ArrangeCards();
   return view;
 }
 
 void DeckController::Clear() {
   CancelPreviousInitOperation();
-  for (CardController* card : std::exchange(_cards, {})) platform::Destroy(card);
+  Row().DestroyAll();
 }
 
 Task<> DeckController::PickOut(HokmCardData card, CancellationToken until) {
@@ -121,27 +105,22 @@ void DeckController::ArrangeCards(TweenTime timePerUnit, bool movesHeldCards) {
   if (!_canShowCards) return;
   std::vector<bool> playable;
   for (const CardController* card : Cards()) playable.push_back(card->IsPlayable());
-  const auto fan = LayOutFan(playable, {_distanceRange, _rotationRange});
 
-  for (auto slot = fan.begin(); CardController * card : _cards) {
-    const auto [fullSize, tilt] = *slot++;
-    const QPointF position = fullSize * FanReach(Transform(card).Scale().X);
-    Transform(card).BringToFront();
-    if (movesHeldCards || !IsHeld(*card)) {
-      card->MoveToSlot(position, tilt, std::abs(position.x()) * timePerUnit);
+  ArrangeFan<CardController>(LayOutFan(playable, Shape()), [&](CardController& card, Pose fullSize) {
+    const Pose slot{fullSize.Position * FanReach(Transform(&card).Scale().X), fullSize.Rotation};
+    if (movesHeldCards || !IsHeld(card)) {
+      card.MoveToSlot(slot, std::abs(slot.Position.x()) * timePerUnit);
     } else {
-      card->KeepSlot(position, tilt);
+      card.SetSlot(slot);  // where it goes when it is let go
     }
-    if (_pickedOut == card->Card() && !card->Dragged()) card->Raise();
-  }
+    if (_pickedOut == card.Card() && !card.Dragged()) card.Raise();
+  });
   // A dragged card stays above the others.
-  for (CardController* card : _cards) {
+  for (CardController* card : Cards()) {
     if (card->Dragged()) Transform(card).BringToFront();
   }
 }
 
-// The fan's reach follows the width of the window, so a narrower one takes the cards in. The cards move there at once,
-// but one that the player holds, lifted or dragged, stays where it is and goes to its new place when it is let go.
 void DeckController::FollowReach() {
   ArrangeCards(TweenTime{}, false);
 }
@@ -154,7 +133,7 @@ void DeckController::RevealCards() {
   if (_canShowCards) return;
   SetCanShowCards(true);
   LayCardsOut();
-  for (CardController* card : _cards) Transform(card).SetScale(Transform(card).Scale() * RevealedCardScale);
+  for (CardController* card : Cards()) Transform(card).SetScale(Transform(card).Scale() * RevealedCardScale);
   ShowDeck(true, BeginSlide());
 }
 

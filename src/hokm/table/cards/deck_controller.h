@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hokm/table/cards/card_controller.h"
+#include "table/cards/hand.h"
 
 namespace zelmora::hokm {
 
@@ -11,15 +12,13 @@ using CardViews = std::vector<Ref<CardController>>;
 
 /// The hand of one seat. The local player's is a sorted fan that can be played from; the others hold their cards unseen
 /// until they are revealed. It slides within its parent, from below the centre to above it.
-class DeckController : public table::TimedBehaviour {
+class DeckController : public table::Hand {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_PROPERTY(bool, canShowCards, CanShowCards)
-  ZELMORA_PROPERTY(QPointF, distanceRange, DistanceRange, 1, 1)
-  ZELMORA_PROPERTY(double, rotationRange, RotationRange)
 
  public:
-  using TimedBehaviour::TimedBehaviour;
+  using Hand::Hand;
 
   /// The participant index that goes with every card played from this hand.
   void SetOwnerIndex(int ownerIndex) { _ownerIndex = ownerIndex; }
@@ -27,9 +26,8 @@ class DeckController : public table::TimedBehaviour {
   void SetTrump(ETrumpSuit suit) { _currentTrump = suit; }
 
   /// From left to right.
-  [[nodiscard]] const CardViews& Cards();
-  [[nodiscard]] int CurrentCardsCount() { return static_cast<int>(Cards().size()); }
-  [[nodiscard]] CardController* PeekCard(HokmCardData card);
+  [[nodiscard]] std::vector<CardController*> Cards() const { return Row().All<CardController>(); }
+  [[nodiscard]] CardController* PeekCard(HokmCardData card) const;
   /// Whether the rules allowed this card at the latest turn.
   [[nodiscard]] bool TruePlayableCheck(HokmCardData card) const;
 
@@ -53,7 +51,6 @@ class DeckController : public table::TimedBehaviour {
   void HideRevealedCards();
 
  private:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   Task<> ShowDeck(bool immediate, CancellationToken cancel);
@@ -61,15 +58,15 @@ class DeckController : public table::TimedBehaviour {
   Task<> SlideTo(QPointF position, TweenTime duration, const CancellationToken& cancel);
   CancellationToken BeginSlide();
   void LayCardsOut();
-  void FollowReach();
+  /// The cards move to their new places at once, but one that the player holds, lifted or dragged, stays where it is
+  /// and goes to its new place when it is let go.
+  void FollowReach() override;
   /// Each card takes as long as its distance from the middle of the fan. A card that the player holds, lifted or
   /// dragged, only learns its new place unless `movesHeldCards`.
   void ArrangeCards(TweenTime timePerUnit, bool movesHeldCards);
-  [[nodiscard]] bool IsThisMyCard(CardController* card) const;
   void OnCardPicked(CardController* card);
   void OnCardReleased(bool onPlayArea, CardController* card);
 
-  CardViews _cards;
   CardList _currentPlayableCards;
   int _ownerIndex = 0;
   ETrumpSuit _currentTrump{};

@@ -10,7 +10,6 @@ namespace zelmora::hokm {
 [[nodiscard]] bool LiesBefore(HokmCardData left, HokmCardData right, ETrumpSuit trump);
 
 using table::FanShape;
-using table::FanSlot;
 using table::LayOutFan;
 
 }  // namespace zelmora::hokm

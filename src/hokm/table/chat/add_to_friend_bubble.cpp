@@ -17,8 +17,8 @@ void AddFriendButton::SetState(bool isFriend) {
   SetInteractable(!isFriend);
 }
 
-void AddToFriendBubble::Init(realtime::NetworkInstaller& network) {
-  _network = &network;
+void AddToFriendBubble::Init(backend::ClientApiService& api) {
+  _api = &api;
   _openButton->OnButtonClicked.Subscribe(this, &AddToFriendBubble::Show);
   _addFriendButton->OnButtonClicked.Subscribe(this, &AddToFriendBubble::AddFriendClicked);
   Pointer::Instance().WentDown.Subscribe(this, [this](const PointerEvent&) {
@@ -53,7 +53,7 @@ Tween AddToFriendBubble::SetBubbleActive(bool active) {
 
 Task<> AddToFriendBubble::AddFriendClicked() {
   try {
-    _addFriendButton->SetState(co_await _network->Api().AddFriendAsync(_userId));
+    _addFriendButton->SetState(co_await _api->AddFriendAsync(_userId));
   } catch (const std::exception&) {
     // The button still offers the request, and the match is no place for an error box.
   }

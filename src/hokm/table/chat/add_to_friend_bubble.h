@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/api/client_api_service.h"
 #include "platform/tween/tween.h"
-#include "realtime/owner/network_installer.h"
 #include "records/matchmaking.h"
 #include "ui/text/custom_text.h"
 #include "ui/widgets/custom_button.h"
@@ -36,12 +36,12 @@ class AddToFriendBubble : public core::CommonUIBehaviour {
   void Hide();
 
  private:
-  void Init(realtime::NetworkInstaller& network);
+  void Init(backend::ClientApiService& api);
   Tween SetBubbleActive(bool active);
   Task<> AddFriendClicked();
 
   Injection _injection{this, &AddToFriendBubble::Init};
-  realtime::NetworkInstaller* _network = nullptr;
+  backend::ClientApiService* _api = nullptr;
   QString _userId;
   bool _isShowing = false;
 };

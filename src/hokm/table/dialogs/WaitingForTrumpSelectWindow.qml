@@ -7,10 +7,15 @@ WaitingForTrumpSelectDialog {
     component SuitIcon: Picture {
         property int suit
         objectName: "Trump" + suit
-        width: 170
-        height: 170
+        // At its announced size, 1.5 times this, it still clears the top of our own seat.
+        width: 150
+        height: 150
         source: "tables/trump_" + Math.max(1, suit)
     }
+
+    // The Hakem, lifted above the message with his crown, clears the partner's name, and the announced suit below it
+    // clears our own seat, which has no crown while somebody else chooses (see TableRoom).
+    readonly property real messageOffset: Math.min(TableRoom.top + 410, TableRoom.bottom + 60 - 328) - height / 2
 
     objectName: "WaitingForTrumpDialog"
     messageText: message.label
@@ -20,12 +25,12 @@ WaitingForTrumpSelectDialog {
     Item {
         anchors.fill: parent
 
-        TrumpMessage { id: message; anchors { centerIn: parent; verticalCenterOffset: -150 } label.key: "Dialog/WaitingForTrump/Message" }
+        TrumpMessage { id: message; anchors { centerIn: parent; verticalCenterOffset: messageOffset } label.key: "Dialog/WaitingForTrump/Message" }
         LoadingObject {
             id: suits
-            anchors { centerIn: parent; verticalCenterOffset: 50 }
-            width: 740
-            height: 170
+            anchors { centerIn: parent; verticalCenterOffset: messageOffset + 200 }
+            width: 720
+            height: 150
             delayDisapear: 1.1
             loadingObjects: [hearts, spades, diamonds, clubs]
 

@@ -11,8 +11,13 @@ BorrowedView::BorrowedView(QQuickItem& view, QQuickItem& host)
       _offset(Transform(&view).Offset()),
       _rotation(Transform(&view).LocalRotation()),
       _scale(Transform(&view).Scale()),
+      _localPosition(Transform(&view).LocalPosition()),
       _worldPosition(Transform(&view).WorldPosition()) {
   Transform(&view).SetVisualParent(&host);
+}
+
+QPointF BorrowedView::HomeInWorld() const {
+  return _parent ? Transform(_parent).ToWorld(_localPosition) : _worldPosition;
 }
 
 BorrowedView::~BorrowedView() {

@@ -18,7 +18,8 @@ class BorrowedView {
 
   /// None once its owner has freed it.
   [[nodiscard]] QQuickItem* View() const { return _view; }
-  [[nodiscard]] QPointF HomeInWorld() const { return _worldPosition; }
+  /// Where the item would be at home now, which moves with its home when the window takes another shape.
+  [[nodiscard]] QPointF HomeInWorld() const;
 
  private:
   QPointer<QQuickItem> _view;
@@ -27,6 +28,7 @@ class BorrowedView {
   QPointF _offset;
   double _rotation;
   platform::Scale2D _scale;
+  QPointF _localPosition;
   QPointF _worldPosition;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localization/localization_keys.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::hokm {
@@ -33,11 +34,14 @@ struct HandResultLook {
 HandResultLook LookOf(WinStatus status) {
   switch (status) {
     case WinStatus::TrumpCot:
-      return {u"trump_cot"_s, u"Dialog/HandResult/Win/TrumpCot"_s, u"Dialog/HandResult/Lose/TrumpCot"_s};
+      return {u"trump_cot"_s, localization::LocalizationKeys::Dialog_HandResult_Win::TrumpCot,
+              localization::LocalizationKeys::Dialog_HandResult_Lose::TrumpCot};
     case WinStatus::Cot:
-      return {u"cot"_s, u"Dialog/HandResult/Win/Cot"_s, u"Dialog/HandResult/Lose/Cot"_s};
+      return {u"cot"_s, localization::LocalizationKeys::Dialog_HandResult_Win::Cot,
+              localization::LocalizationKeys::Dialog_HandResult_Lose::Cot};
     default:
-      return {u"normal"_s, u"Dialog/HandResult/Win/Normal"_s, u"Dialog/HandResult/Lose/Normal"_s};
+      return {u"normal"_s, localization::LocalizationKeys::Dialog_HandResult_Win::Normal,
+              localization::LocalizationKeys::Dialog_HandResult_Lose::Normal};
   }
 }
 

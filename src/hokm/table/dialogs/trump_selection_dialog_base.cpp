@@ -2,6 +2,7 @@
 
 #include "hokm/table/dialogs/dialog_message_frame_layout.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/async/wait.h"
 #include "platform/scene/stage.h"
 #include "platform/tween/animate.h"
@@ -23,13 +24,13 @@ QString GetSuitLocalizationKey(records::ETrumpSuit suit) {
   switch (suit) {
     using enum records::ETrumpSuit;
     case Hearts:
-      return u"Suit/Heart"_s;
+      return localization::LocalizationKeys::Suit::Heart;
     case Diamonds:
-      return u"Suit/Diamonds"_s;
+      return localization::LocalizationKeys::Suit::Diamonds;
     case Clubs:
-      return u"Suit/Clubs"_s;
+      return localization::LocalizationKeys::Suit::Clubs;
     case Spades:
-      return u"Suit/Spades"_s;
+      return localization::LocalizationKeys::Suit::Spades;
     case Seras:
       return u"Dialog/TrumpSelect/Saras"_s;
     case Naras:
@@ -44,6 +45,7 @@ QString GetSuitLocalizationKey(records::ETrumpSuit suit) {
 Task<> TrumpSelectionDialogBase::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
   DialogMessageFrameLayout::Fit(*_messageText);
+  _messageFrameWatch.Watch(this, [this] { FollowMessageFrame(); });
   const auto* given = DataAs<TrumpSelectionBeforeShowData>();
   if (!given) co_return;
   if (given->AnimationTimings) _animationTimings = given->AnimationTimings;
@@ -53,6 +55,7 @@ Task<> TrumpSelectionDialogBase::OnBeforeShow(ui::IBeforeShowData data) {
     if (auto* dialog = qobject_cast<TrumpSelectionDialogBase*>(other)) dialog->RestoreTrumpCallerView();
   }
   _trumpCallerView.emplace(*given->TrumpCallerView, *this);
+  _trumpCallerViewBesideMessage = false;
 }
 
 void TrumpSelectionDialogBase::OnEnable() {
@@ -70,7 +73,7 @@ Task<QPointer<QQuickItem>> TrumpSelectionDialogBase::PlayTrumpAnnouncement(recor
   _isAnnouncing = true;
   co_await WhenAll(CollapseMessageFrame(), AnimateSuitToCenter(suit));
   if (IsClosed()) co_return nullptr;
-  _messageText->SetTextWithValueByKey(u"Dialog/TrumpSuitAnnouncement/Message"_s,
+  _messageText->SetTextWithValueByKey(localization::LocalizationKeys::Dialog_TrumpSuitAnnouncement::Message,
                                       localization::GameLocalization::Translate(GetSuitLocalizationKey(suit)));
   co_await ExpandMessageFrame();
   co_return IsClosed() ? nullptr : _announcementSuit;
@@ -83,11 +86,12 @@ Task<> TrumpSelectionDialogBase::AnimateSuitToCenter(records::ETrumpSuit suit) {
   const Animate icon(_announcementSuit);
   icon.Kill();
   const auto& timings = AnimationTimings();
-  return WhenAll(
+  _announcementSuitMove =
       icon.MoveTo(GetAnnouncementSuitWorldPosition(), timings.Ms(&Timing::TrumpAnnouncementSuitMoveToCenterDurationMs))
-          .SetEase(Ease::OutCubic),
-      icon.ScaleTo(AnnouncedSuitScale, timings.Ms(&Timing::TrumpAnnouncementSuitScaleDurationMs))
-          .SetEase(Ease::OutCubic));
+          .SetEase(Ease::OutCubic);
+  return WhenAll(_announcementSuitMove,
+                 icon.ScaleTo(AnnouncedSuitScale, timings.Ms(&Timing::TrumpAnnouncementSuitScaleDurationMs))
+                     .SetEase(Ease::OutCubic));
 }
 
 void TrumpSelectionDialogBase::PlaceAnnouncementSuitInForeground() {
@@ -95,6 +99,8 @@ void TrumpSelectionDialogBase::PlaceAnnouncementSuitInForeground() {
     _announcementSuitLayer = new QQuickItem(this);
     _announcementSuitLayer->setObjectName("TrumpAnnouncementSuitLayer");
     _announcementSuitLayer->setParentItem(Stage::Current().Layer(AnnouncedSuitOrder));
+    // The layer takes the window's new shape after the dialog, and only then is the suit's place known.
+    _announcementSuitLayerWatch.Watch(_announcementSuitLayer, [this] { FollowMessageFrame(); });
   }
   const Transform icon(_announcementSuit);
   const QPointF place = icon.WorldPosition();
@@ -151,17 +157,34 @@ Tween TrumpSelectionDialogBase::CollapseMessageFrame() {
   return _frameMotion;
 }
 
-Tween TrumpSelectionDialogBase::AnimateTrumpCallerViewToMessage() {
-  QQuickItem* view = _trumpCallerView ? _trumpCallerView->View() : nullptr;
-  if (!view) return {};
+QPointF TrumpSelectionDialogBase::GetTrumpCallerViewMessagePosition() {
+  QQuickItem* view = _trumpCallerView->View();
   const double reach = (view->height() / 2 + NamePlateOverhang) * std::abs(Transform(view).Scale().Y);
-  return MoveTrumpCallerView(
-      GetMessagePointAtShownDialogScale({0, reach + DialogMessageFrameLayout::MinHeight / 2 + MessageGap}));
+  return GetMessagePointAtShownDialogScale({0, reach + DialogMessageFrameLayout::MinHeight / 2 + MessageGap});
+}
+
+Tween TrumpSelectionDialogBase::AnimateTrumpCallerViewToMessage() {
+  if (!_trumpCallerView || !_trumpCallerView->View()) return {};
+  _trumpCallerViewBesideMessage = true;
+  return MoveTrumpCallerView(GetTrumpCallerViewMessagePosition());
 }
 
 Task<> TrumpSelectionDialogBase::AnimateTrumpCallerViewToOriginalPosition() {
   if (!_trumpCallerView) return {};
+  _trumpCallerViewBesideMessage = false;
   return MoveTrumpCallerView(_trumpCallerView->HomeInWorld()).OnComplete([this] { RestoreTrumpCallerView(); });
+}
+
+void TrumpSelectionDialogBase::FollowMessageFrame() {
+  if (_announcementSuit && _announcementSuit->parentItem() == _announcementSuitLayer) {
+    _announcementSuitMove.Kill();
+    Transform(_announcementSuit).SetWorldPosition(GetAnnouncementSuitWorldPosition());
+  }
+  QQuickItem* view = _trumpCallerView ? _trumpCallerView->View() : nullptr;
+  if (!view) return;
+  _trumpCallerViewMoveTween.Kill();
+  Transform(view).SetWorldPosition(_trumpCallerViewBesideMessage ? GetTrumpCallerViewMessagePosition()
+                                                                 : _trumpCallerView->HomeInWorld());
 }
 
 Tween TrumpSelectionDialogBase::MoveTrumpCallerView(QPointF world) {

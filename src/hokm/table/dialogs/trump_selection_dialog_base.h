@@ -4,6 +4,7 @@
 
 #include "hokm/match/timing/hokm_animation_timing_provider.h"
 #include "hokm/table/dialogs/borrowed_view.h"
+#include "platform/scene/place_watch.h"
 #include "platform/tween/tween.h"
 #include "records/suit.h"
 #include "ui/dialogs/dialog.h"
@@ -57,9 +58,12 @@ class TrumpSelectionDialogBase : public ui::Dialog {
   void PlaceAnnouncementSuitInForeground();
   [[nodiscard]] QPointF GetAnnouncementSuitWorldPosition();
   [[nodiscard]] QPointF GetMessagePointAtShownDialogScale(QPointF fromFrameCentre);
+  [[nodiscard]] QPointF GetTrumpCallerViewMessagePosition();
   Tween AnimateTrumpCallerViewToMessage();
   Tween MoveTrumpCallerView(QPointF world);
   void RestoreTrumpCallerView();
+  /// Puts what the dialog placed beside its message there again once the window has taken another shape.
+  void FollowMessageFrame();
 
   static inline Ref<TrumpSelectionDialogBase> _activeAnnouncement;
 
@@ -67,9 +71,14 @@ class TrumpSelectionDialogBase : public ui::Dialog {
   bool _isAnnouncing = false;
   QPointer<QQuickItem> _announcementSuit;
   QPointer<QQuickItem> _announcementSuitLayer;
+  Tween _announcementSuitMove;
   Tween _frameMotion;
   std::optional<BorrowedView> _trumpCallerView;
+  /// Where the seat widget is, or is going: at home until it first moves, then beside the message, then home again.
+  bool _trumpCallerViewBesideMessage = false;
   Tween _trumpCallerViewMoveTween;
+  PlaceWatch _messageFrameWatch;
+  PlaceWatch _announcementSuitLayerWatch;
 };
 
 using ITrumpSelectionAnnouncement = TrumpSelectionDialogBase;

@@ -217,16 +217,21 @@ GameSceneInstaller {
                     width: quit.width
                     height: quit.height
                 }
-                // The place of a running race's counter.
+                // The place of a running race's counter: on the right in both languages, as the seats are never
+                // mirrored, so it keeps clear of the opponents' trick counter on the felt's left corner.
                 Item {
                     id: racePlace
-                    anchors { left: parent.left; leftMargin: 24; top: parent.bottom }
+                    LayoutMirroring.enabled: false
+                    anchors { right: parent.right; rightMargin: 24; top: parent.bottom }
                     width: 300
                     height: 110
                 }
             }
         }
     }
+    // The trump dialogs keep between the partner's name and the crown over our own seat, wherever the felt has them.
+    Binding { target: TableRoom; property: "top"; value: felt.y + felt.height + (mate.y + mate.height / 2 + 128 - felt.height) * felt.scale }
+    Binding { target: TableRoom; property: "bottom"; value: felt.y + felt.height + (local.y + local.height / 2 - 160 - felt.height) * felt.scale }
     TutorialGuide {
         id: guide
         deckController: localHand

@@ -1,6 +1,7 @@
 #include "hokm/table/scene/table_dialogs.h"
 
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "table/dialogs/end_game_dialog.h"
 #include "table/dialogs/farewell_dialogs.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -14,31 +15,32 @@ QString GetMessageKey(ServerMessageType type) {
   using enum ServerMessageType;
   switch (type) {
     case ReconnectFailedForJoinedAsBot:
-      return u"Messages/JoinedAsBot"_s;
+      return localization::LocalizationKeys::Messages::JoinedAsBot;
     case ReconnectFailedRoomEnded:
-      return u"Messages/RoomEnded"_s;
+      return localization::LocalizationKeys::Messages::RoomEnded;
     case ReconnectFailedUserNotFound:
-      return u"Messages/UserNotFound"_s;
+      return localization::LocalizationKeys::Messages::UserNotFound;
     case ReconnectFailedRoomAlreadyStarted:
-      return u"Messages/RoomAlreadyStarted"_s;
+      return localization::LocalizationKeys::Messages::RoomAlreadyStarted;
     case ReconnectFailedUserAlreadyConnected:
-      return u"Messages/UserAlreadyConnected"_s;
+      return localization::LocalizationKeys::Messages::UserAlreadyConnected;
     case ReconnectFailedUserLeft:
-      return u"Messages/UserLeft"_s;
+      return localization::LocalizationKeys::Messages::UserLeft;
     case ReconnectFailedUserKicked:
-      return u"Messages/UserKicked"_s;
+      return localization::LocalizationKeys::Messages::UserKicked;
     case ReconnectFailedInvalidUserState:
-      return u"Messages/InvalidUserState"_s;
+      return localization::LocalizationKeys::Messages::InvalidUserState;
   }
   return {};
 }
 
 ui::MessageBoxShowData FriendlyEndMessage(bool isWin, TableDialogs::Action onClose) {
-  return {.Title =
-              GameLocalization::Translate(isWin ? u"Dialog/PwfEndGame/Win/Title"_s : u"Dialog/PwfEndGame/Lose/Title"_s),
-          .Message = GameLocalization::Translate(isWin ? u"Dialog/PwfEndGame/Win/Message"_s
-                                                       : u"Dialog/PwfEndGame/Lose/Message"_s),
-          .OnCloseButtonClicked = std::move(onClose)};
+  return {
+      .Title = GameLocalization::Translate(isWin ? localization::LocalizationKeys::Dialog_PwfEndGame_Win::Title
+                                                 : localization::LocalizationKeys::Dialog_PwfEndGame_Lose::Title),
+      .Message = GameLocalization::Translate(isWin ? localization::LocalizationKeys::Dialog_PwfEndGame_Win::Message
+                                                   : localization::LocalizationKeys::Dialog_PwfEndGame_Lose::Message),
+      .OnCloseButtonClicked = std::move(onClose)};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "liveops/events/dialogs/live_ops_race_dialog.h"
 #include "liveops/events/dialogs/start_live_ops_dialog.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/tween/transform.h"
 #include "ui/dialogs/message_box_dialog.h"
 
@@ -51,11 +52,11 @@ void LiveOpsRaceController::UpdateModel(const records::ActiveLiveOpsDTO& event) 
 
 void LiveOpsRaceController::ShowNoOpponentMessage() {
   _services.DialogManager->ShowDialog(
-      {.BeforeShowData =
-           ui::MessageBoxShowData{.Message = localization::GameLocalization::Translate(u"Alert/ThereIsNoPlayer"_s),
-                                  .OnDialogClosed = [self = Ref(this)] {
-                                    if (self) self->CloseStartDialog();
-                                  }}});
+      {.BeforeShowData = ui::MessageBoxShowData{
+           .Message = localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::ThereIsNoPlayer),
+           .OnDialogClosed = [self = Ref(this)] {
+             if (self) self->CloseStartDialog();
+           }}});
 }
 
 Task<> LiveOpsRaceController::OnButtonClickedAsync(LiveOpsButtonState state) {

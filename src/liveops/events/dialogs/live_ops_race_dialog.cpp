@@ -6,6 +6,7 @@
 #include "liveops/events/control/live_ops_controller.h"
 #include "liveops/events/dialogs/start_live_ops_dialog.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/scene/templates.h"
 
@@ -76,7 +77,8 @@ Task<> LiveOpsRaceDialog::UpdateTimer() {
   const DateTime end = race.BucketEndDate ? *race.BucketEndDate - records::LiveOpsZoneOffset : race.EndDate;
   while (true) {
     const TimeSpan remaining = end - core::TimeHandler::UtcNow();
-    _timerText->SetTextWithValueByKey(u"LiveOps/RemainingTime"_s, localization::ToFormattedString(remaining, false));
+    _timerText->SetTextWithValueByKey(localization::LocalizationKeys::LiveOps::RemainingTime,
+                                      localization::ToFormattedString(remaining, false));
     if (remaining <= 0s) co_return;
     co_await Delay(1s, Token());
   }

@@ -2,6 +2,7 @@
 
 #include "liveops/events/race_rules.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "localization/numbers/number_texts.h"
 #include "ui/pages/shop_message.h"
 
@@ -29,9 +30,10 @@ void StartLiveOpsDialog::OfferToJoin() {
   const auto& price = _showData.ActiveLiveOpsDTO.Price;
   if (price && price->Value > 0) {
     SetFee(price->Value);
-    _joinButtonText->SetTextWithValueByKey(u"LiveOps/JoinPremium"_s, localization::GroupedNumber(_fee));
+    _joinButtonText->SetTextWithValueByKey(localization::LocalizationKeys::LiveOps::JoinPremium,
+                                           localization::GroupedNumber(_fee));
   } else {
-    _joinButtonText->SetTextByKey(u"LiveOps/JoinFree"_s);
+    _joinButtonText->SetTextByKey(localization::LocalizationKeys::LiveOps::JoinFree);
   }
   _startLiveOpsButton->OnButtonClicked.Subscribe(this, &StartLiveOpsDialog::OnJoinClicked);
   SetSearching(_showData.IsSearching);
@@ -46,8 +48,8 @@ void StartLiveOpsDialog::OnJoinClicked() {
 
 bool StartLiveOpsDialog::PayFee() {
   if (_wallet->Balance(session::CurrencyType::Coin) < _fee) {
-    _dialogManager->ShowDialog(
-        ui::ShopMessageRequest(localization::GameLocalization::Translate(u"Alert/NotEnoughCoinToPlay"_s)));
+    _dialogManager->ShowDialog(ui::ShopMessageRequest(
+        localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::NotEnoughCoinToPlay)));
     Close();
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "ui/dialogs/message_box_dialog.h"
 
 namespace zelmora::liveops {
@@ -38,8 +39,8 @@ Task<> LeaderboardPrizeHandler::HandlePrizes() {
   if (!answer.HasError() && answer.Data && answer.Data->IsConsume) {
     BookPrize(coins);
   } else {
-    _dialogManager->ShowDialog(
-        ui::MessageBoxRequest(localization::GameLocalization::Translate(u"ServerError/Payment/RequestIsNotValid"_s)));
+    _dialogManager->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(
+        localization::LocalizationKeys::ServerError_Payment::RequestIsNotValid)));
   }
   OfferPrize(std::nullopt);
   _checker->OnRewardClaimed.Dispatch();

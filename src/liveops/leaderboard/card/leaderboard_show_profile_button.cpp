@@ -20,6 +20,13 @@ void LeaderboardShowProfileButton::Attach(ILeaderboardPage& page) {
        {&page.ScrolledEvent, &page.FastTravellEvent, &page.FastScrollToLocalPlayerEvent, &page.LeaderboardHideEvent}) {
     event->Subscribe(this, &LeaderboardShowProfileButton::Dismiss);
   }
+  // A list of another size lays its rows out again and may give the tapped one's view to someone else, so the button
+  // would stand beside a row whose player it does not open.
+  if (QQuickItem* list = parentItem()) {
+    for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+      connect(list, changed, this, &LeaderboardShowProfileButton::Dismiss);
+    }
+  }
 }
 
 void LeaderboardShowProfileButton::Offer(QQuickItem* place, QString userId) {

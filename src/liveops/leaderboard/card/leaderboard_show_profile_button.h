@@ -17,7 +17,7 @@ class LeaderboardShowProfileButton : public core::CommonUIBehaviour {
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, button)
 
  public:
-  /// From now on the button goes away whenever the page's list moves or the page is hidden.
+  /// From now on the button goes away whenever the page's list moves or changes its size, or the page is hidden.
   void Attach(ILeaderboardPage& page);
   /// Offers the card of `userId` at `place`.
   void Offer(QQuickItem* place, QString userId);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "localization/localization_keys.h"
+
 namespace zelmora::liveops {
 
 void KingOfTheHillView::SetData(const std::optional<records::KOTHEventMetaVM>& eventData) {
@@ -22,7 +24,8 @@ void KingOfTheHillView::SetState(records::KOTHEventState eventDataEventState) {
 
 void KingOfTheHillView::SetDim(bool isDim) {
   _topThreePlayers->SetDim(isDim);
-  _topThreePlayers->SetTimerStaticText(isDim ? u"Page/Home/Table/CooldownTimer"_s : u"Page/Home/Table/ActiveTimer"_s);
+  _topThreePlayers->SetTimerStaticText(isDim ? localization::LocalizationKeys::Page_Home_Table::CooldownTimer
+                                             : localization::LocalizationKeys::Page_Home_Table::ActiveTimer);
   SetLocalPlayerActive(!isDim);
   for (ui::DimObject* object : _objectsToDim) object->SetDim(isDim);
 }

@@ -6,6 +6,7 @@
 #include "core/time/time_handler.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "session/levels/level_config_handlers.h"
 #include "table/card/player_card_info_dialog.h"
 #include "ui/avatars/shown_name.h"
@@ -44,7 +45,8 @@ Task<> TopThreePlayers::CountDown(DateTime end, CancellationToken cancel) {
   TimeSpan remaining = end - core::TimeHandler::UtcNow();
   if (const auto days = std::chrono::floor<std::chrono::days>(remaining).count(); days >= 1) {
     co_return _timerText->SetText(
-        Format(u"{0} {1}", days, localization::GameLocalization::Translate(u"Page/ChestReward/Day"_s)));
+        Format(u"{0} {1}", days,
+               localization::GameLocalization::Translate(localization::LocalizationKeys::Page_ChestReward::Day)));
   }
   while (remaining > 0s) {
     remaining = end - core::TimeHandler::UtcNow();

@@ -2,6 +2,7 @@
 
 #include "liveops/leaderboard/rows/league_badge.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/transform.h"
 #include "session/levels/level_config_handlers.h"
@@ -31,7 +32,7 @@ void LeagueOverlayPage::SetCurrentLeague(const records::LevelDTO& league) {
   _leagueImage->SetImage(LeagueBadge(league, *_leagueIcons));
   _winTrophyText->SetText(QString(u'+' + LeagueMeta(league, records::LevelMetaType::WinAmount)));
   _loseTrophyText->SetText(LeagueMeta(league, records::LevelMetaType::LoseAmount));
-  _leagueTitleText->SetTextWithValueByKey(u"Page/League/CurrentLeagueTtitle"_s,
+  _leagueTitleText->SetTextWithValueByKey(localization::LocalizationKeys::Page_League::CurrentLeagueTtitle,
                                           localization::GameLocalization::Translate(league.title));
 }
 

@@ -2,13 +2,14 @@
 
 #include "liveops/leaderboard/rows/league_badge.h"
 #include "localization/game_localization.h"
+#include "localization/localization_keys.h"
 
 namespace zelmora::liveops {
 
 void LeaderboardLeagueTab::OnEnable() {
   const auto league = CurrentLeague(*_wallet);
   if (!league) return;
-  _titleText->SetTextWithValueByKey(u"Page/Leaderboard/CurrentLeagueTtitle"_s,
+  _titleText->SetTextWithValueByKey(localization::LocalizationKeys::Page_Leaderboard::CurrentLeagueTtitle,
                                     localization::GameLocalization::Translate(league->title));
 }
 

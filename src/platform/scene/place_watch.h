@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
-namespace zelmora::hokm {
+namespace zelmora::platform {
 
 /// Calls back whenever an item's place in the window may have changed: when it or any item that holds it moves,
 /// resizes, scales, turns or changes hands, as when the window takes another shape. Ends with `Stop` or with itself.
@@ -50,4 +50,4 @@ class PlaceWatch {
   std::vector<QMetaObject::Connection> _connections;
 };
 
-}  // namespace zelmora::hokm
+}  // namespace zelmora::platform
