@@ -1,6 +1,7 @@
 #include "localization/game_localization.h"
 
 #include "core/config/settings.h"
+#include "localization/localization_log.h"
 #include "localization/localization_manager.h"
 #include "platform/storage/preference_store.h"
 
@@ -81,7 +82,7 @@ QString GameLocalization::TranslateWith(const QString& key, std::span<const Form
     if (!self._manager->HasText(CurrentLanguageCode(), cleaned)) self._missingKeys.insert(cleaned);
     return self._manager->Get(cleaned, args);
   } catch (const FormatError& error) {
-    qWarning("[loc] Translation error for key '%s': %s", qUtf8Printable(key), error.what());
+    qCWarning(localizationLog, "[loc] Translation error for key '%s': %s", qUtf8Printable(key), error.what());
     return key;
   }
 }

@@ -1,14 +1,14 @@
 #include "localization/localization_manager.h"
 
-#include <QLoggingCategory>
-
 #include "localization/localization_error.h"
+#include "localization/localization_log.h"
 #include "platform/storage/data_folder.h"
 
 namespace zelmora::localization {
-namespace {
 
 Q_LOGGING_CATEGORY(localizationLog, "kesharo.localization", QtWarningMsg)
+
+namespace {
 
 constexpr auto AuthoringUserId = "Editor"_L1;
 
@@ -71,7 +71,7 @@ void LocalizationManager::Setup(std::optional<bool> isProduction) {
                              Settings.EditorCacheWinsTies);
   _resolvedCachePersisted = true;
   if (const auto error = stored == _cache ? std::nullopt : TrySaveCache()) {
-    qWarning("[loc] Could not persist the resolved local cache: %s", qUtf8Printable(*error));
+    qCWarning(localizationLog, "[loc] Could not persist the resolved local cache: %s", qUtf8Printable(*error));
   }
   qCInfo(localizationLog, "[loc] Localization setup complete. Languages: %zu, source cache: %s", _cache.size(),
          qUtf8Printable(GetCacheFilePath()));
@@ -93,7 +93,7 @@ void LocalizationManager::ClearCache() {
     _resolvedCachePersisted = true;
   } catch (const std::exception& error) {
     _resolvedCachePersisted = false;
-    qCritical("[loc] Could not delete localization cache: %s", error.what());
+    qCCritical(localizationLog, "[loc] Could not delete localization cache: %s", error.what());
   }
   LocalizationDataChanged.Dispatch(cleared);
   qCInfo(localizationLog, "[loc] Localization cache cleared.");
@@ -112,7 +112,7 @@ std::optional<LanguagePacks> LocalizationManager::TryLoadBinaryCache() const {
   try {
     return GetCacheStore()->Load();
   } catch (const std::exception& error) {
-    qWarning("[loc] Ignoring corrupt binary localization cache: %s", error.what());
+    qCWarning(localizationLog, "[loc] Ignoring corrupt binary localization cache: %s", error.what());
     return std::nullopt;
   }
 }
@@ -137,7 +137,7 @@ Task<bool> LocalizationManager::Initialize(Initialization how) {
   if (!how.Update) co_return true;
 
   if (const auto error = Settings.ValidateRequestConfiguration()) {
-    qCritical("[loc] %s", qUtf8Printable(*error));
+    qCCritical(localizationLog, "[loc] %s", qUtf8Printable(*error));
     co_return false;
   }
   const auto answer =
@@ -150,9 +150,9 @@ Task<bool> LocalizationManager::Initialize(Initialization how) {
     if (operation == _operationGeneration && isProduction == Settings.IsProduction) {
       co_return Install(std::move(reconciled), how.UpdateEditorCache);
     }
-    qWarning("[loc] Localization response ignored because a newer cache operation started.");
+    qCWarning(localizationLog, "[loc] Localization response ignored because a newer cache operation started.");
   } catch (const LocalizationError& error) {
-    qCritical("[loc] Invalid localization response: %s", error.what());
+    qCCritical(localizationLog, "[loc] Invalid localization response: %s", error.what());
   }
   co_return false;
 }
@@ -165,7 +165,9 @@ bool LocalizationManager::Install(Reconciled reconciled, bool updateEditorCache)
     Settings.EditorCache = ConvertRuntimeToEditorCache(_cache);
   }
   const auto error = changed || !_resolvedCachePersisted ? TrySaveCache() : std::nullopt;
-  if (error) qCritical("[loc] Localization data is active but could not be persisted: %s", qUtf8Printable(*error));
+  if (error)
+    qCCritical(localizationLog, "[loc] Localization data is active but could not be persisted: %s",
+               qUtf8Printable(*error));
   if (changed) LocalizationDataChanged.Dispatch(reconciled.ChangedLanguages);
   return !error;
 }
@@ -191,7 +193,7 @@ Task<bool> LocalizationManager::ClearAndUpdateEditorCache() {
 QStringList LocalizationManager::TestEmptyValue() {
   Setup();
   if (!_cache.contains(u"En"_s) || !_cache.contains(u"Fa"_s)) {
-    qWarning("[loc] Test Empty Value requires both En and Fa caches.");
+    qCWarning(localizationLog, "[loc] Test Empty Value requires both En and Fa caches.");
     return {};
   }
   QStringList keys = _cache.at(u"En"_s).Localizations.keys();

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include "platform/log.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -21,7 +22,7 @@ void RunGuarded(Action&& action) noexcept {
     action();
   } catch (const OperationCanceled&) {
   } catch (const std::exception& failure) {
-    qWarning("Unhandled failure: %s", failure.what());
+    qCWarning(EngineLog, "Unhandled failure: %s", failure.what());
   }
 }
 

@@ -29,7 +29,7 @@ TEST_F(SignalTest, AListenerAddedTwiceRunsTwiceAndIsRemovedFromTheEnd) {
   EXPECT_THAT(ear.Heard, testing::ElementsAre(1, -1, 1, 2, -2));
 }
 
-TEST_F(SignalTest, ChangesDuringADispatchCountFromTheNextButTheDeadAreSkipped) {
+TEST_F(SignalTest, AnAdditionDuringADispatchCountsFromTheNextButAnEndedListenerIsSkippedAtOnce) {
   auto doomed = std::make_unique<Ear>();
   Ear meddler;
   signal.AddListener(&meddler, [&](int) {
@@ -42,7 +42,7 @@ TEST_F(SignalTest, ChangesDuringADispatchCountFromTheNextButTheDeadAreSkipped) {
   signal.AddListener(doomed.get(), &Ear::Hear);
   signal.Dispatch(1);
   signal.Dispatch(2);
-  EXPECT_THAT(ear.Heard, testing::ElementsAre(1, -2));
+  EXPECT_THAT(ear.Heard, testing::ElementsAre(-2));
 }
 
 TEST_F(SignalTest, AFailingListenerIsLoggedAndTheOthersStillHear) {

@@ -8,6 +8,7 @@
 
 #include "app/client/project_installer.h"
 #include "core/audio/audio.h"
+#include "core/log/game_log.h"
 #include "core/scenes/scene_manager.h"
 #include "platform/async/frame_loop.h"
 #include "platform/device/desktop/device_sheet.h"
@@ -52,7 +53,7 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       stage->AppScope().Get<core::SceneManager>().LoadSceneAsync(FirstScene(), true, false);
     } catch (const std::exception& error) {
       // A run without its services would stand on a blank window.
-      qCritical("The game cannot start: %s", error.what());
+      qCCritical(core::GameLog, "The game cannot start: %s", error.what());
       QCoreApplication::exit(EXIT_FAILURE);
     }
   });

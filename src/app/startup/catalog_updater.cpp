@@ -1,6 +1,7 @@
 #include "app/startup/catalog_updater.h"
 
 #include "core/log/logger.h"
+#include "platform/text/format.h"
 #include "session/store/catalog_handler.h"
 
 namespace zelmora::app {
@@ -16,14 +17,22 @@ void CatalogUpdater::HandleCatalog(records::GameInitDataVM& answer, realtime::Se
   FetchPackages(answer.Catalog, &calls, userId);
 }
 
+// In both failures the catalogue keeps the packages that it has.
 Task<> CatalogUpdater::FetchPackages(std::shared_ptr<records::CatalogPackageVM> catalog,
                                      realtime::ServerServices* calls, QString userId) {
-  auto packages = co_await calls->GetPackages(userId);
-  if (packages.HasError() || !packages.Data) {
-    core::Logger::LogError(u"GetPackages failed: "_s + packages.Error);
+  try {
+    auto packages = co_await calls->GetPackages(userId);
+    if (packages.HasError() || !packages.Data) {
+      core::Logger::LogError(u"GetPackages failed: "_s + packages.Error);
+      co_return;
+    }
+    catalog->packages = std::move(*packages.Data);
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (const std::exception& failure) {
+    core::Logger::LogError(Format(u"Exception while getting packages: {0}", failure.what()));
     co_return;
   }
-  catalog->packages = std::move(*packages.Data);
   // A later sign-in may have stored a newer one meanwhile.
   if (CatalogHandler::CurrentCatalog() == catalog) CatalogHandler::SetCurrentCatalog(catalog);
 }

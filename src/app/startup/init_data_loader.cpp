@@ -46,12 +46,17 @@ void InitDataLoader::Init(core::IMultiBuildConfig& build, core::IRegionDetection
   _catalog = &catalog;
 }
 
-Task<> InitDataLoader::Load(backend::ClientApiService* api, realtime::ServerServices* calls) {
+records::GameInitParams InitDataLoader::PrepareRequest(const backend::ClientApiService& api) {
   ForgetIfDamaged(core::Prefs::TrophyLevelsConfig);
   ForgetIfDamaged(core::Prefs::XpLevelsConfig);
-  const QString userId = api->Broker().UserId();
-  auto request = session::MakeGameInitParams(userId, *_build, _region->Region());
+  auto request = session::MakeGameInitParams(api.Broker().UserId(), *_build, _region->Region());
   _segments->Reset();
+  return request;
+}
+
+Task<> InitDataLoader::Load(records::GameInitParams request, backend::ClientApiService* api,
+                            realtime::ServerServices* calls) {
+  const QString userId = request.UserId;
   const auto answer = std::make_shared<records::GameInitDataVM>(co_await api->GetGameInitDataAsync(std::move(request)));
 
   if (!answer->User) throw IncompleteInitData("The server sent no player.");
@@ -60,7 +65,6 @@ Task<> InitDataLoader::Load(backend::ClientApiService* api, realtime::ServerServ
 
   _segments->Replace(answer->User->SegmentationTypes);
   _store->Init(_wallet, answer);
-  _store->InjectCurrencies();
   session::TrophyLevelConfigHandler::SetTrophyLevelsConfig(*answer->TrophyLeagues);
   session::XpLevelConfigHandler::SetXpLevelsConfig(*answer->XpLevels);
   _catalog->HandleCatalog(*answer, *calls, userId);

@@ -24,9 +24,12 @@ class InitDataLoader : public Owner {
   void Init(core::IMultiBuildConfig& build, core::IRegionDetection& region, session::InitDataStore& store,
             session::Wallet& wallet, session::IPlayerSegmentationStateWriter& segments, CatalogUpdater& catalog);
 
-  /// Asks `api` for the data, and `calls` for the coin packages. Fails when the request does, or when the answer is
-  /// unusable. Nothing of such an answer is kept.
-  Task<> Load(backend::ClientApiService* api, realtime::ServerServices* calls);
+  /// The request for the signed-in player's data. The player's segments are forgotten until its answer brings them.
+  records::GameInitParams PrepareRequest(const backend::ClientApiService& api);
+  /// Sends `request` to `api`, fills the stores from the answer and asks `calls` for the coin packages. Fails when the
+  /// request does, or when the answer is unusable; nothing of such an answer is kept. The wallet's balances are the
+  /// caller's to take from the stored user.
+  Task<> Load(records::GameInitParams request, backend::ClientApiService* api, realtime::ServerServices* calls);
 
  private:
   core::IMultiBuildConfig* _build = nullptr;

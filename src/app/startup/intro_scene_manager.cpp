@@ -184,9 +184,11 @@ Task<> IntroSceneManager::HandleFcmToken() {
 }
 
 Task<> IntroSceneManager::GetInitData() {
+  auto request = _initData->PrepareRequest(*_api);
   _view->GettingInitData();
-  co_await _initData->Load(_api, _calls);
+  co_await _initData->Load(std::move(request), _api, _calls);
   _view->InitDataReceived();
+  _store->InjectCurrencies();
   if (const auto user = _store->User(); user->isNewUser) {
     session::SessionRecordingHandler::StartRecordingNewUsers(user->user_id);
   }

@@ -1,6 +1,8 @@
 #include "app/startup/session_keeper.h"
 
+#include "core/log/logger.h"
 #include "platform/async/wait.h"
+#include "platform/text/format.h"
 
 namespace zelmora::app {
 
@@ -27,7 +29,17 @@ Task<bool> SessionKeeper::SignIn(bool force) {
 
 // A refusal during a login is that login's own, or one that it is about to cure.
 void SessionKeeper::OnUnauthorized() {
-  if (_latestLogin.IsDone()) SignIn(true).IgnoreFailure();
+  if (_latestLogin.IsDone()) SignInAgain();
+}
+
+// Nobody waits for it, so its failure is written here. A refused login has been written by the login itself.
+Task<> SessionKeeper::SignInAgain() {
+  try {
+    co_await SignIn(true);
+  } catch (const OperationCanceled&) {
+  } catch (const std::exception& failure) {
+    core::Logger::LogError(Format(u"Log in failed: {0}", failure.what()));
+  }
 }
 
 }  // namespace zelmora::app

@@ -18,6 +18,7 @@ class SessionKeeper : public Owner {
 
  private:
   void OnUnauthorized();
+  Task<> SignInAgain();
 
   realtime::INetworkStartup* _network = nullptr;
   backend::ILoginHandler* _login = nullptr;

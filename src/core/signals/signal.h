@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "core/log/game_log.h"
 #include "platform/async/event.h"
 #include "platform/async/owner.h"
 
@@ -32,8 +33,9 @@ class ABaseSignal {
 ///   SignalManager::Get<OnScored>().AddListener(this, &Board::ShowScore);
 ///
 /// Its listeners end with their owners and are called by the one rule of the engine's events
-/// (`platform::detail::ListenerList`): adding and removing during a dispatch count from the next one, and a listener
-/// that fails is logged while the others still run.
+/// (`platform::detail::ListenerList`): a listener added during a dispatch first hears the next one, one that has
+/// ended (with its owner, or by `RemoveListener(s)`) is skipped at once, and one that fails is logged while the others
+/// still run. The sender never sees the failure: it is a tap, a socket or a frame, none of which could handle it.
 template <class... Args>
 class ASignal : public ABaseSignal {
  public:
@@ -93,7 +95,7 @@ class SignalHub {
   template <std::derived_from<ABaseSignal> T>
   T& Bind() {
     if (_signals.contains(typeid(T))) {
-      qWarning("Signal already registered for type %s", qUtf8Printable(Get<T>().Hash()));
+      qCWarning(GameLog, "Signal already registered for type %s", qUtf8Printable(Get<T>().Hash()));
     }
     return Get<T>();
   }

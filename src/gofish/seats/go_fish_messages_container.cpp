@@ -7,16 +7,21 @@
 #include "platform/random/random.h"
 
 namespace zelmora::gofish::GoFishMessagesContainer {
+namespace {
+
+constexpr auto DrawnRequestedCardKey = "GoFish/DrawnRequestedCard"_L1;
+/// A court card and the ace show no number, so each has a text that names it: jack, queen, king and ace.
+constexpr std::array NamedRankRequestKeys{"GoFish/RequestCard/Jack"_L1, "GoFish/RequestCard/Queen"_L1,
+                                          "GoFish/RequestCard/King"_L1, "GoFish/RequestCard/Ace"_L1};
+
+}  // namespace
 
 using localization::GameLocalization;
 namespace Keys = localization::LocalizationKeys::GoFish_GoFish;
 
 QString RequestCard(int rank, const QString& targetName) {
-  // A court card and the ace show no number, so each has a text that names it.
   constexpr int Jack = 11;
-  constexpr std::array NamedRanks{"GoFish/RequestCard/Jack"_L1, "GoFish/RequestCard/Queen"_L1,
-                                  "GoFish/RequestCard/King"_L1, "GoFish/RequestCard/Ace"_L1};
-  const QString key = rank < Jack ? Keys::RequestCard : NamedRanks.at(rank - Jack);
+  const QString key = rank < Jack ? Keys::RequestCard : NamedRankRequestKeys.at(rank - Jack);
   return GameLocalization::Translate(key, rank, targetName);
 }
 
@@ -34,7 +39,7 @@ QString GoFish() {
 }
 
 QString DrawnRequestedCard() {
-  return GameLocalization::Translate(u"GoFish/DrawnRequestedCard"_s);
+  return GameLocalization::Translate(DrawnRequestedCardKey);
 }
 
 }  // namespace zelmora::gofish::GoFishMessagesContainer

@@ -66,7 +66,7 @@ void OtherPlayerController::StopWiggling() {
 }
 
 void OtherPlayerController::OnPlayerDC() {
-  const table::ToastShowData_PlayerLeft toast(u"Dialog/Toast/PlayerLeft"_s, Transform(this).WorldPosition());
+  const table::ToastShowData_PlayerLeft toast(table::PlayerLeftKey, Transform(this).WorldPosition());
   _dialogs->ShowDialog(
       {.Type = ui::DialogType::Toast_PlayerLeft, .DialogShow = ui::DialogShow::STACK_ON_TOP, .BeforeShowData = toast});
 }

@@ -11,6 +11,9 @@
 namespace zelmora::hokm {
 namespace {
 
+/// Followed by the seat's number.
+constexpr auto SeatNameKeyPrefix = "Guide/Seat/"_L1;
+
 constexpr auto SingleMovePause = 500ms;
 constexpr auto TrickMovePause = 750ms;
 constexpr auto TrumpHelpDelay = 2500ms;
@@ -53,7 +56,7 @@ std::vector<records::MatchParticipant> ParticipantsOf(const InitCmd& opening, co
     const bool hasSpare = address != TutorialLogic::LocalPlayerAddress && seat < std::ssize(avatars);
     const records::UserVM profile{
         .user_id = userId,
-        .name = localization::GameLocalization::Translate(u"Guide/Seat/"_s + QString::number(seat)),
+        .name = localization::GameLocalization::Translate(QString(SeatNameKeyPrefix) + QString::number(seat)),
         .avatar_id = hasSpare ? avatars[static_cast<std::size_t>(seat)] : user.EquiptedItems.avatar};
     participants.push_back({.userId = userId, .playerIndex = seat, .metaData = profile});
   }

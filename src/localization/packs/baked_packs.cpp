@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "localization/localization_log.h"
 #include "platform/json/json_value.h"
 
 namespace zelmora::localization {
@@ -24,7 +25,8 @@ std::vector<LocalizationInspectorData> LoadBakedPacks(const QString& folder) {
       const JsonValue area = JsonValue::Parse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
       for (LocalizationInspectorData& pack : packs) AddTexts(area, pack);
     } catch (const JsonError& error) {
-      qWarning("[loc] Could not read the texts of %s: %s", qUtf8Printable(info.fileName()), error.what());
+      qCWarning(localizationLog, "[loc] Could not read the texts of %s: %s", qUtf8Printable(info.fileName()),
+                error.what());
     }
   }
   return packs;

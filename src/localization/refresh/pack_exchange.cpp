@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "localization/localization_error.h"
+#include "localization/localization_log.h"
 #include "platform/json/json.h"
 #include "platform/text/format.h"
 
@@ -38,18 +39,18 @@ HttpRequest MakeHttpRequest(const LocalizationEndpoint& endpoint, const Localiza
 }
 
 void LogTimeOut() {
-  qCritical("[loc] Localization request timed out after %d seconds.", RequestTimeoutSeconds);
+  qCCritical(localizationLog, "[loc] Localization request timed out after %d seconds.", RequestTimeoutSeconds);
 }
 
 std::optional<LocalizationAnswer> ReadAnswer(const HttpResponse& response) {
   if (!response.IsSuccess()) {
-    qCritical("[loc] Localization request failed: %d %s %s", response.Status,
-              qUtf8Printable(QString(response.Reason).remove(u' ')), response.Body.constData());
+    qCCritical(localizationLog, "[loc] Localization request failed: %d %s %s", response.Status,
+               qUtf8Printable(QString(response.Reason).remove(u' ')), response.Body.constData());
     return std::nullopt;
   }
   const JsonValue json = response.Body.trimmed().isEmpty() ? JsonValue() : JsonValue::Parse(response.Body);
   auto answer = FromJson<std::optional<LocalizationAnswer>>(json);
-  if (!answer) qCritical("[loc] Localization response body was null.");
+  if (!answer) qCCritical(localizationLog, "[loc] Localization response body was null.");
   return answer;
 }
 
@@ -112,13 +113,13 @@ Task<std::optional<LocalizationAnswer>> LocalizationClient::FetchLocalizationPac
     const Task<HttpResponse> sending = HttpSendOverride ? HttpSendOverride(http) : SendHttp(http, Token());
     co_return ReadAnswer(co_await WithTimeout(sending, http.Timeout));
   } catch (const JsonError& error) {
-    qCritical("[loc] Could not parse localization response: %s", error.what());
+    qCCritical(localizationLog, "[loc] Could not parse localization response: %s", error.what());
   } catch (const TimeoutError&) {
     LogTimeOut();
   } catch (const OperationCanceled&) {
     if (!IsDestroyed()) LogTimeOut();
   } catch (const std::exception& error) {
-    qCritical("[loc] Localization request failed: %s", error.what());
+    qCCritical(localizationLog, "[loc] Localization request failed: %s", error.what());
   }
   co_return std::nullopt;
 }

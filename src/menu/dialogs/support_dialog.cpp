@@ -11,6 +11,11 @@
 #include "platform/device/device.h"
 
 namespace zelmora::menu {
+namespace {
+
+constexpr auto IdentityKey = "Dialog/Support/Identity"_L1;
+
+}  // namespace
 
 void SupportDialog::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager,
                          core::IRegionDetection& regionDetection) {
@@ -18,8 +23,8 @@ void SupportDialog::Init(session::InitDataStore& initData, ui::IDialogManager& d
   _dialogManager = &dialogManager;
   _regionDetection = &regionDetection;
   _telegramSection->setVisible(!regionDetection.IsInParadise());
-  SetIdentity(localization::GameLocalization::Translate(
-      u"Dialog/Support/Identity"_s, QCoreApplication::applicationVersion(), initData.User()->user_id));
+  SetIdentity(localization::GameLocalization::Translate(IdentityKey, QCoreApplication::applicationVersion(),
+                                                        initData.User()->user_id));
 }
 
 void SupportDialog::SendEmail() {

@@ -29,16 +29,19 @@ std::vector<records::MatchParticipant> ConvertParticipants(
   return converted;
 }
 
-void PlayFlow::TakeServices(Scope& scope) {
-  _initData = &scope.Get<session::InitDataStore>();
-  _api = &scope.Get<backend::ClientApiService>();
-  _eventSocket = scope.Find<realtime::EventSocketServices>();
-  _calls = scope.Find<realtime::ServerServices>();
-  _matchmaking = scope.Find<realtime::MatchmakingManager>();
-  _dialogManager = &scope.Get<ui::IDialogManager>();
-  _touchBlock = &scope.Get<ui::ITouchBlock>();
-  _balances = &scope.Get<MenuBalances>();
-  _handOver = &scope.Get<MatchHandOver>();
+void PlayFlow::TakeServices(session::InitDataStore& initData, backend::ClientApiService& api,
+                            realtime::EventSocketServices* eventSocket, realtime::ServerServices* calls,
+                            realtime::MatchmakingManager* matchmaking, ui::IDialogManager& dialogManager,
+                            ui::ITouchBlock& touchBlock, MenuBalances& balances, MatchHandOver& handOver) {
+  _initData = &initData;
+  _api = &api;
+  _eventSocket = eventSocket;
+  _calls = calls;
+  _matchmaking = matchmaking;
+  _dialogManager = &dialogManager;
+  _touchBlock = &touchBlock;
+  _balances = &balances;
+  _handOver = &handOver;
 }
 
 Task<> PlayFlow::ShowMessage(const QString& localizationKey) {

@@ -29,7 +29,11 @@ class PlayFlow : public Owner {
   /// How long a wait for a table lasts before the player may give it up.
   static constexpr auto TableWaitCancelDelay = 10s;
 
-  void TakeServices(Scope& scope);
+  /// The services that both flows use; the socket's may be absent until the start-up has made them.
+  void TakeServices(session::InitDataStore& initData, backend::ClientApiService& api,
+                    realtime::EventSocketServices* eventSocket, realtime::ServerServices* calls,
+                    realtime::MatchmakingManager* matchmaking, ui::IDialogManager& dialogManager,
+                    ui::ITouchBlock& touchBlock, MenuBalances& balances, MatchHandOver& handOver);
 
   /// Takes the place of the current dialog.
   Task<> ShowMessage(const QString& localizationKey);

@@ -10,11 +10,16 @@
 
 namespace zelmora::menu {
 
-void PlayRouter::Init(Scope& scope) {
-  TakeServices(scope);
-  _wallet = &scope.Get<session::Wallet>();
-  _analyticsManager = &scope.Get<session::IAnalyticsManager>();
-  _recovery = &scope.Get<RoomRecovery>();
+void PlayRouter::Init(session::InitDataStore& initData, backend::ClientApiService& api,
+                      realtime::EventSocketServices* eventSocket, realtime::ServerServices* calls,
+                      realtime::MatchmakingManager* matchmaking, ui::IDialogManager& dialogManager,
+                      ui::ITouchBlock& touchBlock, MenuBalances& balances, MatchHandOver& handOver,
+                      const session::Wallet& wallet, session::IAnalyticsManager& analyticsManager,
+                      RoomRecovery& recovery) {
+  TakeServices(initData, api, eventSocket, calls, matchmaking, dialogManager, touchBlock, balances, handOver);
+  _wallet = &wallet;
+  _analyticsManager = &analyticsManager;
+  _recovery = &recovery;
 
   using core::SignalManager::Get;
   Get<core::OnPlayRequestSignal>().AddListener(this, &PlayRouter::Play);

@@ -8,7 +8,11 @@ namespace zelmora::menu {
 /// Answers the lobby's play requests and the matchmaking dialogs' signals.
 class PlayRouter : public PlayFlow {
  public:
-  void Init(Scope& scope);
+  void Init(session::InitDataStore& initData, backend::ClientApiService& api,
+            realtime::EventSocketServices* eventSocket, realtime::ServerServices* calls,
+            realtime::MatchmakingManager* matchmaking, ui::IDialogManager& dialogManager, ui::ITouchBlock& touchBlock,
+            MenuBalances& balances, MatchHandOver& handOver, const session::Wallet& wallet,
+            session::IAnalyticsManager& analyticsManager, RoomRecovery& recovery);
 
  private:
   void Play(core::PlayRequest request);

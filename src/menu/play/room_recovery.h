@@ -9,7 +9,12 @@ namespace zelmora::menu {
 /// to be over, or the player gives it up.
 class RoomRecovery : public PlayFlow {
  public:
-  void Init(Scope& scope) { TakeServices(scope); }
+  void Init(session::InitDataStore& initData, backend::ClientApiService& api,
+            realtime::EventSocketServices* eventSocket, realtime::ServerServices* calls,
+            realtime::MatchmakingManager* matchmaking, ui::IDialogManager& dialogManager, ui::ITouchBlock& touchBlock,
+            MenuBalances& balances, MatchHandOver& handOver) {
+    TakeServices(initData, api, eventSocket, calls, matchmaking, dialogManager, touchBlock, balances, handOver);
+  }
 
   /// Checks both stored rooms and offers the online one. True when the player is on the way back to it.
   Task<bool> HandleRoomRecovery();

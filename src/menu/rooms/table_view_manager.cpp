@@ -10,6 +10,8 @@
 namespace zelmora::menu {
 namespace {
 
+constexpr auto RequiredLevelKey = "Page/Home/Table/RequiredLevel"_L1;
+
 QString RewardText(int amount) {
   return amount == 0 ? QString() : (amount > 0 ? u"+"_s : QString()) + localization::GroupedNumber(amount);
 }
@@ -54,8 +56,7 @@ void TableViewManager::RefreshUserState() {
       TestRoomLock(_room.entry_meta_object, _wallet->XpLevel(), _initData->User()->UserTrophyLevelInfo);
   SetLocked(lock.IsLocked);
   SetLockText(localization::GameLocalization::Translate(
-      lock.RequiredLevel > 0 ? u"Page/Home/Table/RequiredLevel"_s
-                             : localization::LocalizationKeys::Page_Home_Table::LockedTable,
+      lock.RequiredLevel > 0 ? RequiredLevelKey : localization::LocalizationKeys::Page_Home_Table::LockedTable,
       lock.RequiredLevel));
 }
 

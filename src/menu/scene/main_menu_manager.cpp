@@ -1,11 +1,10 @@
 #include "menu/scene/main_menu_manager.h"
 
 #include "core/audio/audio.h"
+#include "core/log/game_log.h"
 #include "core/log/logger.h"
-#include "liveops/events/control/live_ops_controller.h"
 #include "menu/home/return_from_table.h"
 #include "platform/scene/stage.h"
-#include "shop/celebrations/celebration_handler.h"
 #include "ui/input/custom_input_field.h"
 
 namespace zelmora::menu {
@@ -18,15 +17,20 @@ void PlayMenuMusic() {
 
 }  // namespace
 
-void MainMenuManager::Init(Scope& scope) {
-  _sceneManager = &scope.Get<core::SceneManager>();
-  _dialogManager = &scope.Get<ui::IDialogManager>();
-  _pagesManager = &scope.Get<PagesManager>();
-  _deepLinkManager = &scope.Get<session::IDeepLinkManager>();
-  _memory = &scope.Get<MenuMemory>();
-  _balances = &scope.Get<MenuBalances>();
-  _prompts = &scope.Get<MenuPrompts>();
-  _recovery = &scope.Get<RoomRecovery>();
+void MainMenuManager::Init(core::SceneManager& sceneManager, ui::IDialogManager& dialogManager,
+                           PagesManager& pagesManager, session::IDeepLinkManager& deepLinkManager, MenuMemory& memory,
+                           MenuBalances& balances, MenuPrompts& prompts, RoomRecovery& recovery,
+                           liveops::LiveOpsController& liveOps, shop::ICelebrationChecker& celebrations) {
+  _sceneManager = &sceneManager;
+  _dialogManager = &dialogManager;
+  _pagesManager = &pagesManager;
+  _deepLinkManager = &deepLinkManager;
+  _memory = &memory;
+  _balances = &balances;
+  _prompts = &prompts;
+  _recovery = &recovery;
+  _liveOps = &liveOps;
+  _celebrations = &celebrations;
 }
 
 void MainMenuManager::Start() {
@@ -47,13 +51,13 @@ void MainMenuManager::OpenFirstPage() {
 Task<> MainMenuManager::RunStartSequence() {
   try {
     co_await _prompts->CheckNotices();
-    co_await GetScope()->Get<liveops::LiveOpsController>().GetLiveOpsData();
+    co_await _liveOps->GetLiveOpsData();
     if (co_await _recovery->HandleRoomRecovery() || IsDestroyed()) co_return;
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
     co_return;
   }
-  GetScope()->Get<shop::ICelebrationChecker>().CheckForCelebration([this] { _prompts->ShowShopPromotion(); });
+  _celebrations->CheckForCelebration([this] { _prompts->ShowShopPromotion(); });
   const bool isFirstReturn = CameFromTable(*_sceneManager) && !std::exchange(_memory->HasReturnedFromFirstHand, true);
   co_await AutoOpenTouchpoints(isFirstReturn);
 }
@@ -63,13 +67,13 @@ Task<> MainMenuManager::AutoOpenTouchpoints(bool shouldCheckAceBoard) {
     co_await _prompts->RemindOfDailyReward();
     if (!shouldCheckAceBoard || _memory->AceBoardAutoOpened) co_return;
     co_await WaitUntil([this] { return !_pagesManager->IsOverlayOpen(ui::OverlayPageType::DailyReward); }, Token());
-    auto& liveOps = GetScope()->Get<liveops::LiveOpsController>();
+    auto& liveOps = *_liveOps;
     co_await WithCancellation(liveOps.GetLiveOpsData(), Token());
     if (co_await liveOps.TryAutoOpenAceBoardAsync()) _memory->AceBoardAutoOpened = true;
   } catch (const OperationCanceled&) {
     throw;
   } catch (const std::exception& failure) {
-    qWarning("Automatic touchpoint opening failed: %s", failure.what());
+    qCWarning(core::GameLog, "Automatic touchpoint opening failed: %s", failure.what());
   }
 }
 

@@ -4,12 +4,14 @@
 
 #include "core/behaviour/common_behaviour.h"
 #include "core/scenes/scene_manager.h"
+#include "liveops/events/control/live_ops_controller.h"
 #include "menu/play/room_recovery.h"
 #include "menu/scene/menu_balances.h"
 #include "menu/scene/menu_memory.h"
 #include "menu/scene/menu_prompts.h"
 #include "menu/shell/pages_manager.h"
 #include "session/links/deep_link_manager.h"
+#include "shop/celebrations/celebration_handler.h"
 
 namespace zelmora::menu {
 
@@ -22,7 +24,10 @@ class MainMenuManager : public core::CommonBehaviour {
   using CommonBehaviour::CommonBehaviour;
 
  private:
-  void Init(Scope& scope);
+  void Init(core::SceneManager& sceneManager, ui::IDialogManager& dialogManager, PagesManager& pagesManager,
+            session::IDeepLinkManager& deepLinkManager, MenuMemory& memory, MenuBalances& balances,
+            MenuPrompts& prompts, RoomRecovery& recovery, liveops::LiveOpsController& liveOps,
+            shop::ICelebrationChecker& celebrations);
   void Start() override;
   Task<> RunStartSequence();
   void OpenFirstPage();
@@ -38,6 +43,8 @@ class MainMenuManager : public core::CommonBehaviour {
   MenuBalances* _balances = nullptr;
   MenuPrompts* _prompts = nullptr;
   RoomRecovery* _recovery = nullptr;
+  liveops::LiveOpsController* _liveOps = nullptr;
+  shop::ICelebrationChecker* _celebrations = nullptr;
   bool _isShowingQuitDialog = false;
 };
 

@@ -25,12 +25,22 @@ bool BalanceSnapshot::HasXpPresentationChanges(const BalanceSnapshot& other) con
   return shown(XpLevel) != shown(other.XpLevel);
 }
 
-void MenuBalances::Init(Scope& scope) {
-  _scope = &scope;
-  _initData = &scope.Get<session::InitDataStore>();
-  _wallet = &scope.Get<session::Wallet>();
-  _header = &scope.Get<MainMenuHeader>();
-  _homePage = &scope.Get<HomePage>();
+void MenuBalances::Init(session::InitDataStore& initData, session::Wallet& wallet, MainMenuHeader& header,
+                        HomePage& homePage, const core::SceneManager& scenes, ui::ISplashManager& splash,
+                        ui::ITouchBlock& touchBlock, backend::ClientApiService& api,
+                        core::IMultiBuildConfig& buildConfig, core::IRegionDetection& region,
+                        session::IPlayerSegmentationStateWriter& segments) {
+  _initData = &initData;
+  _wallet = &wallet;
+  _header = &header;
+  _homePage = &homePage;
+  _scenes = &scenes;
+  _splash = &splash;
+  _touchBlock = &touchBlock;
+  _api = &api;
+  _buildConfig = &buildConfig;
+  _region = &region;
+  _segments = &segments;
 }
 
 BalanceSnapshot MenuBalances::CaptureWalletBalances() const {
@@ -68,7 +78,7 @@ void MenuBalances::SetInitData() {
   RefreshAvatarView();
   const BalanceSnapshot current = CaptureWalletBalances();
   BalanceSnapshot start = current;
-  const auto& scenes = _scope->Get<core::SceneManager>();
+  const auto& scenes = *_scenes;
   const auto& result = scenes.SceneChangeDataContainer().GameSceneToMainMenuData;
   if (scenes.GetPreviousScene() != core::Scenes::Intro && result.MatchFinishedSuccessfully) {
     start.Coin -= result.PrizeCoin;
@@ -94,7 +104,7 @@ Task<> MenuBalances::AnimateCurrencyChanges(BalanceSnapshot previous, BalanceSna
 void MenuBalances::AnimateCurrencyChange(ui::SplashTypes type, ui::IStatViewManager& counter, int previous, int current,
                                          int cap) {
   if (current > previous) {
-    _scope->Get<ui::ISplashManager>().StartSplash(type, current - previous, cap, Token());
+    _splash->StartSplash(type, current - previous, cap, Token());
   } else if (current < previous) {
     counter.Decrease(previous - current);
     counter.UpdateValue(current, cap);
@@ -108,7 +118,7 @@ Task<> MenuBalances::RefreshGameStateThroughInitialization() {
 
 Task<> MenuBalances::RefreshGameState() {
   co_await WithCancellation(_currencyAnimationTask, Token());
-  const bool completed = co_await _scope->Get<ui::ITouchBlock>().RunAsync(
+  const bool completed = co_await _touchBlock->RunAsync(
       std::bind_front(&MenuBalances::RefreshWhileInputIsBlocked, this),
       localization::GameLocalization::Translate(localization::LocalizationKeys::Alert::PleaseWait));
   if (!completed) throw OperationCanceled();
@@ -116,9 +126,8 @@ Task<> MenuBalances::RefreshGameState() {
 
 Task<> MenuBalances::RefreshWhileInputIsBlocked(CancellationToken blockerCancel) {
   const CancellationSource cancel(blockerCancel, Token());
-  auto& api = _scope->Get<backend::ClientApiService>();
-  const auto request = session::MakeGameInitParams(api.Broker().UserId(), _scope->Get<core::IMultiBuildConfig>(),
-                                                   _scope->Get<core::IRegionDetection>().Region());
+  auto& api = *_api;
+  const auto request = session::MakeGameInitParams(api.Broker().UserId(), *_buildConfig, _region->Region());
   const auto answer = co_await WithCancellation(api.GetGameInitDataAsync(request), cancel.Token());
   if (!answer.User || !answer.User->UserXPLevelInfo) {
     throw std::runtime_error("The refreshed initialization response does not contain XP data.");
@@ -126,7 +135,7 @@ Task<> MenuBalances::RefreshWhileInputIsBlocked(CancellationToken blockerCancel)
 
   const BalanceSnapshot previous = CaptureWalletBalances();
   _initData->RefreshUser(answer);
-  _scope->Get<session::IPlayerSegmentationStateWriter>().Replace(answer.User->SegmentationTypes);
+  _segments->Replace(answer.User->SegmentationTypes);
   _initData->InjectCurrencies();
   RefreshAvatarView();
   _homePage->RefreshUserState();

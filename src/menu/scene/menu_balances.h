@@ -3,9 +3,11 @@
 #include "backend/api/client_api_service.h"
 #include "core/config/multi_build_config.h"
 #include "core/region/region_detection.h"
+#include "core/scenes/scene_manager.h"
 #include "menu/home/home_page.h"
 #include "menu/shell/main_menu_header.h"
 #include "session/segments/player_segmentation_service.h"
+#include "ui/blocker/touch_block.h"
 #include "ui/currency/splash_manager.h"
 
 namespace zelmora::menu {
@@ -25,7 +27,10 @@ struct BalanceSnapshot {
 /// Keeps the menu's avatar and counters in step with the wallet, and shows what has changed as a flight of icons.
 class MenuBalances : public Owner {
  public:
-  void Init(Scope& scope);
+  void Init(session::InitDataStore& initData, session::Wallet& wallet, MainMenuHeader& header, HomePage& homePage,
+            const core::SceneManager& scenes, ui::ISplashManager& splash, ui::ITouchBlock& touchBlock,
+            backend::ClientApiService& api, core::IMultiBuildConfig& buildConfig, core::IRegionDetection& region,
+            session::IPlayerSegmentationStateWriter& segments);
 
   /// Fills the avatar and the counters. After a finished match they start from the old balances and count up.
   void SetInitData();
@@ -44,11 +49,17 @@ class MenuBalances : public Owner {
   Task<> RefreshWhileInputIsBlocked(CancellationToken blockerCancel);
   void PresentRefreshedBalances(const BalanceSnapshot& previous, const BalanceSnapshot& current);
 
-  Scope* _scope = nullptr;
   session::InitDataStore* _initData = nullptr;
   session::Wallet* _wallet = nullptr;
   MainMenuHeader* _header = nullptr;
   HomePage* _homePage = nullptr;
+  const core::SceneManager* _scenes = nullptr;
+  ui::ISplashManager* _splash = nullptr;
+  ui::ITouchBlock* _touchBlock = nullptr;
+  backend::ClientApiService* _api = nullptr;
+  core::IMultiBuildConfig* _buildConfig = nullptr;
+  core::IRegionDetection* _region = nullptr;
+  session::IPlayerSegmentationStateWriter* _segments = nullptr;
   Task<> _currencyAnimationTask;
   Task<> _gameStateRefreshTask;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log/game_log.h"
 #include "menu/home/home_page.h"
 #include "platform/scene/stage.h"
 #include "ui/navigation/navigation_signals.h"
@@ -38,7 +39,7 @@ ui::Page* PagesManager::GetPage(PageType type) {
   if (slot == _slots.end()) return nullptr;
   auto* page = Build(**slot);
   if (page->GetPageType() == type) return page;
-  qWarning("The template %s is not the page of its slot.", qUtf8Printable(page->objectName()));
+  qCWarning(core::GameLog, "The template %s is not the page of its slot.", qUtf8Printable(page->objectName()));
   return nullptr;
 }
 

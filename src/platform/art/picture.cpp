@@ -14,6 +14,7 @@
 
 #include "platform/art/picture_content.h"
 #include "platform/art/raster.h"
+#include "platform/log.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -151,7 +152,7 @@ void Picture::SetSource(const QString& source) {
   if (!_naturalSize.isEmpty()) {
     setImplicitSize(_naturalSize.width(), _naturalSize.height());
   } else if (!source.isEmpty()) {
-    qWarning("There is no picture named '%s'.", qUtf8Printable(source));
+    qCWarning(EngineLog, "There is no picture named '%s'.", qUtf8Printable(source));
   }
   Q_EMIT sourceChanged();
 }

@@ -28,9 +28,10 @@ struct Listener {
 std::shared_ptr<const bool> EndedFlagOf(const Owner& owner);
 
 /// The listeners of an event or a signal, and the one rule by which both call them:
-/// - in the order in which they came, over a snapshot taken when the dispatch begins, so that a listener added or
-///   removed meanwhile counts from the next dispatch;
-/// - skipping at once a listener that has ended with its owner or with its `Subscription`;
+/// - in the order in which they came, over a snapshot taken when the dispatch begins, so that a listener added
+///   meanwhile first hears the next dispatch;
+/// - skipping at once a listener that has ended, whichever way: with its owner, its `Subscription`, or a `Remove`
+///   (`Unsubscribe`, `RemoveListener`, `RemoveListeners`, `Clear`), also in a dispatch that is under way;
 /// - each on its own: a listener's failure is logged, and the others still run. A sender is a tap, a socket or a
 ///   frame, none of which could handle it, and no listener may keep the others from hearing.
 template <class Entry>
@@ -51,17 +52,23 @@ class ListenerList {
     return _entries.emplace_back(std::make_shared<Entry>());
   }
 
-  /// Takes the chosen listeners off the list; a dispatch that is under way still calls them.
+  /// Ends the chosen listeners, so that a dispatch under way skips them too, and takes them off the list.
   template <class Predicate>
   void Remove(Predicate isChosen) {
-    std::erase_if(_entries, [&](const auto& entry) { return isChosen(*entry); });
+    std::erase_if(_entries, [&](const auto& entry) {
+      if (!entry->IsLive() || !isChosen(*entry)) return false;
+      entry->Removed = true;
+      return true;
+    });
   }
-  /// Takes the latest of the chosen listeners off the list, as `Remove` does.
+  /// Ends the latest of the chosen listeners that still hears, as `Remove` does.
   template <class Predicate>
   void RemoveLatest(Predicate isChosen) {
-    const auto latest =
-        std::find_if(_entries.rbegin(), _entries.rend(), [&](const auto& entry) { return isChosen(*entry); });
-    if (latest != _entries.rend()) _entries.erase(std::next(latest).base());
+    const auto latest = std::find_if(_entries.rbegin(), _entries.rend(),
+                                     [&](const auto& entry) { return entry->IsLive() && isChosen(*entry); });
+    if (latest == _entries.rend()) return;
+    (*latest)->Removed = true;
+    _entries.erase(std::next(latest).base());
   }
 
   template <class... Args>

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "platform/log.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -13,7 +14,8 @@ bool OpenOutsideAddress(IUrlOpener& opener, const QString& url, QStringView stor
   const bool isStore = !storeScheme.isEmpty() && scheme.compare(storeScheme, Qt::CaseInsensitive) == 0;
   if (!address.isValid() || (!isWeb && !isStore)) {
     // The scheme alone: the rest of a server's address is of no use in a log, and may be long.
-    qWarning("An address of the scheme \"%s\" from outside the game is not opened.", qUtf8Printable(scheme.left(32)));
+    qCWarning(EngineLog, "An address of the scheme \"%s\" from outside the game is not opened.",
+              qUtf8Printable(scheme.left(32)));
     return false;
   }
   return opener.Open(url);

@@ -4,6 +4,8 @@
 #include <QNetworkRequest>
 #include <QWebSocket>
 
+#include "platform/log.h"
+
 namespace zelmora::platform {
 
 // The socket must survive the signal in which we are destroyed, so it is deleted later, at the latest with its parent.
@@ -83,7 +85,7 @@ void WebSocketClient::OnLost() {
 void WebSocketClient::Finish(std::exception_ptr handshakeFailure) {
   const QString reason = _socket->closeReason();
   if (_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
-    qWarning("A message was longer than the socket allows: the connection is closed.");
+    qCWarning(EngineLog, "A message was longer than the socket allows: the connection is closed.");
   }
   _handshake.reset();
   _socket->disconnect(qApp);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/log.h"
+
 namespace zelmora::platform {
 namespace {
 
@@ -77,7 +79,7 @@ QImage DrawParticle(const QString& picture, int side) {
   QImageReader reader(QStringLiteral(":/art/%1.svg").arg(picture));
   reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
   const QImage art = reader.read();
-  if (art.isNull()) qWarning() << "No picture for particles:" << picture;
+  if (art.isNull()) qCWarning(EngineLog) << "No picture for particles:" << picture;
   QImage image = EmptyParticle(side);
   QPainter(&image).drawImage((side - art.width()) / 2, (side - art.height()) / 2, art);
   return image;

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QResource>
 
+#include "platform/log.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/stage.h"
 
@@ -33,7 +34,7 @@ void CollectTemplates(const QString& folder, QHash<QString, QUrl>& urls) {
       continue;
     }
     const QString name = entry.section(u'.', 0, 0);
-    if (urls.contains(name)) qWarning("Two templates are called %s.", qUtf8Printable(name));
+    if (urls.contains(name)) qCWarning(EngineLog, "Two templates are called %s.", qUtf8Printable(name));
     urls.insert(name, QUrl(u"qrc"_s + path));
   }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 
+#include "platform/log.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -25,7 +26,7 @@ PreferenceStore::PreferenceStore(const DataFolder& folder) : _folder(folder) {
   } catch (const DamagedFileError&) {
     // Left for the next save to replace.
   }
-  if (!document.isObject()) qWarning("The stored preferences are damaged; starting with none.");
+  if (!document.isObject()) qCWarning(EngineLog, "The stored preferences are damaged; starting with none.");
   _values = document.object();
 }
 
@@ -61,7 +62,7 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
   if (!_changed) return true;
   _changed = !_folder.Write(PreferencesFile, QJsonDocument(_values).toJson(), FileAccess::OwnerOnly);
-  if (_changed) qWarning("The preferences could not be saved.");
+  if (_changed) qCWarning(EngineLog, "The preferences could not be saved.");
   return !_changed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
 #include "platform/tween/routes.h"
 #include "platform/tween/tween_runner.h"
 
@@ -58,7 +59,8 @@ Tween Lead(QQuickItem* item, Aspect aspect, ValueTimeline::Route route, TweenTim
 
 template <class T>
 Channel PropertyChannel(QQuickItem* item, QByteArray name, T (TweenValue::*read)() const) {
-  if (item && !item->property(name.constData()).isValid()) qWarning() << item << "has no property to tween:" << name;
+  if (item && !item->property(name.constData()).isValid())
+    qCWarning(EngineLog) << item << "has no property to tween:" << name;
   return {[item, name] { return TweenValue(item->property(name.constData()).value<T>()); },
           [item, name, read](TweenValue value) { item->setProperty(name.constData(), (value.*read)()); }};
 }

@@ -26,11 +26,11 @@ Task<> NetworkInstaller::InitEventSocket() {
 }
 
 void NetworkInstaller::InitMatchmaking() {
-  if (!_matchmaking) _matchmaking = std::make_unique<realtime::MatchmakingManager>(Api(), *_eventSocket);
+  if (!_matchmaking) _matchmaking = std::make_unique<realtime::MatchmakingManager>(Api(), EventSocket());
 }
 
 realtime::ServerServices& NetworkInstaller::InitServerServices() {
-  if (!_calls) _calls = std::make_unique<realtime::ServerServices>(_eventSocket.get());
+  if (!_calls) _calls = std::make_unique<realtime::ServerServices>(&EventSocket());
   return *_calls;
 }
 
@@ -47,8 +47,9 @@ Task<> NetworkInstaller::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus || !_eventSocket) co_return;
   try {
     co_await _eventSocket->EnsureConnected(Token());
-  } catch (const std::runtime_error& failure) {
-    qWarning("Failed to check event socket connection: %s", failure.what());
+  } catch (const OperationCanceled&) {
+  } catch (const std::exception& failure) {
+    qCWarning(NetworkLog, "Failed to check event socket connection: %s", failure.what());
   }
 }
 
@@ -60,6 +61,11 @@ void NetworkInstaller::Dispose() {
 backend::ClientApiService& NetworkInstaller::Api() const {
   if (!_api) throw std::logic_error("The network has not been set up.");
   return *_api;
+}
+
+realtime::EventSocketServices& NetworkInstaller::EventSocket() const {
+  if (!_eventSocket) throw std::logic_error("The event socket has not been made: InitEventSocket comes first.");
+  return *_eventSocket;
 }
 
 QString NetworkInstaller::OriginalBaseUrl() {

@@ -45,6 +45,8 @@ class NetworkInstaller final : public Owner, public INetworkStartup, public IEve
   static QString OriginalBaseUrl();
 
  private:
+  realtime::EventSocketServices& EventSocket() const;
+
   std::unique_ptr<backend::NetworkHttpBroker> _broker;
   std::unique_ptr<backend::ClientApiService> _api;
   std::unique_ptr<realtime::EventSocketServices> _eventSocket;

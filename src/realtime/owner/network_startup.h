@@ -2,12 +2,16 @@
 
 #include <functional>
 
-#include "backend/api/client_api_service.h"
 #include "platform/async/task.h"
-#include "realtime/calls/server_services.h"
-#include "realtime/events/event_socket_listeners.h"
+
+namespace zelmora::backend {
+class ClientApiService;
+}  // namespace zelmora::backend
 
 namespace zelmora::realtime {
+
+class EventSocketListeners;
+class ServerServices;
 
 /// The start-up's steps on the network: each makes its service once per run, in the order below, and a repeated step
 /// hands back what the first one made.
@@ -17,6 +21,7 @@ class INetworkStartup {
   virtual backend::ClientApiService& InitNetwork(std::function<void()> onUnauthorized) = 0;
   /// The first call ends when the socket has connected, however long that takes; later ones end at once.
   virtual Task<> InitEventSocket() = 0;
+  /// This step and the next ride on the event socket: called before `InitEventSocket`, they throw `std::logic_error`.
   virtual void InitMatchmaking() = 0;
   virtual ServerServices& InitServerServices() = 0;
   /// Gives the event socket the new session, if it needs one.

@@ -9,6 +9,10 @@
 namespace zelmora::session {
 namespace {
 
+constexpr auto DailyRewardKey = "Notification/DailyReward"_L1;
+constexpr auto TableWaitingKey = "Notification/TableWaiting"_L1;
+constexpr auto MissYouKey = "Notification/MissYou"_L1;
+
 const QString NotificationID = u"Awesome_Channel"_s;
 const QString PermissionID = u"android.permission.POST_NOTIFICATIONS"_s;
 
@@ -19,9 +23,9 @@ INotificationCenter& Center() {
 }  // namespace
 
 std::vector<NotificationModel> NotificationManager::DefaultModels() {
-  return {{u"Notification/DailyReward"_s, std::chrono::days(1)},
-          {u"Notification/TableWaiting"_s, std::chrono::days(3)},
-          {u"Notification/MissYou"_s, std::chrono::days(7)}};
+  return {{DailyRewardKey, std::chrono::days(1)},
+          {TableWaitingKey, std::chrono::days(3)},
+          {MissYouKey, std::chrono::days(7)}};
 }
 
 NotificationManager::NotificationManager(std::vector<NotificationModel> models) : _models(std::move(models)) {

@@ -3,6 +3,9 @@
 #include "core/scenes/scene_manager.h"
 #include "platform/async/wait.h"
 #include "platform/scene/stage.h"
+#include "realtime/events/event_socket_listeners.h"
+#include "realtime/owner/network_startup.h"
+#include "session/store/init_data_store.h"
 
 namespace zelmora::shop {
 

@@ -1,7 +1,22 @@
 #pragma once
 
-#include "realtime/owner/network_startup.h"
-#include "session/store/init_data_store.h"
+#include <vector>
+
+#include "platform/async/event.h"
+#include "platform/async/owner.h"
+#include "platform/async/task.h"
+
+namespace zelmora::records {
+struct CelebrateDto;
+}  // namespace zelmora::records
+
+namespace zelmora::realtime {
+class IEventSocketReady;
+}  // namespace zelmora::realtime
+
+namespace zelmora::session {
+class InitDataStore;
+}  // namespace zelmora::session
 
 namespace zelmora::shop {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "session/store/init_data_store.h"
 #include "shop/celebrations/celebration_dto_updater.h"
 #include "shop/celebrations/celebration_records.h"
 

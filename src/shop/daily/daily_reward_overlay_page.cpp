@@ -13,6 +13,8 @@
 namespace zelmora::shop {
 namespace {
 
+constexpr auto InfoKey = "Page/DailyReward/Info"_L1;
+
 constexpr auto LastFlipTime = 400ms;
 constexpr auto FlightTime = 450ms;
 constexpr auto TimeBetweenFlights = 70ms;
@@ -109,7 +111,7 @@ Task<> DailyRewardOverlayPage::Collect() {
 
 void DailyRewardOverlayPage::ShowInfo() {
   _dialogManager->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(
-      u"Page/DailyReward/Info"_s, _suitPrizes[0], _suitPrizes[1], _suitPrizes[2], _suitPrizes[3])));
+      InfoKey, _suitPrizes[0], _suitPrizes[1], _suitPrizes[2], _suitPrizes[3])));
 }
 
 }  // namespace zelmora::shop

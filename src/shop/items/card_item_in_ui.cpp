@@ -5,6 +5,11 @@
 #include "platform/text/numbers.h"
 
 namespace zelmora::shop {
+namespace {
+
+constexpr auto LockedByTrophiesKey = "Page/Shop/CardTab/LockedByTrophies"_L1;
+
+}  // namespace
 
 void CardItemInUI::Init(session::Wallet& wallet) {
   _wallet = &wallet;
@@ -40,7 +45,7 @@ void CardItemInUI::CheckForLock() {
   if (lacksLevel) {
     _lockText->SetTextWithValueByKey(localization::LocalizationKeys::Page_Shop_AvatarTab::LockedText, minLevel);
   } else {
-    _lockText->SetTextWithValueByKey(u"Page/Shop/CardTab/LockedByTrophies"_s, minTrophy);
+    _lockText->SetTextWithValueByKey(LockedByTrophiesKey, minTrophy);
   }
 }
 

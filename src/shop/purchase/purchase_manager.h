@@ -42,7 +42,7 @@ class PurchaseManager : public Owner {
 
   static inline int _instanceCount = 0;
   int _instanceNumber = ++_instanceCount;
-  IPurchaseHandler _handler{Device::Current().Billing()};
+  IPurchaseHandler _handler{Device::Current().Billing(), *this};
   core::MarketType _marketType{};
   core::PlatformConfig _market;
   realtime::ServerServices* _calls = nullptr;

@@ -44,21 +44,22 @@ void StorePurchaseHandler::Slot<T>::Cancel() {
   if (const auto waiting = std::exchange(Completion, std::nullopt)) waiting->SetCanceled();
 }
 
-StorePurchaseHandler::StorePurchaseHandler(IBillingService& billing) : _billing(billing) {
-  _billingEvents.push_back(billing.BillingSupported.Listen([this] { _init.Complete(true, u"init succeeded"_s); }));
-  _billingEvents.push_back(billing.BillingNotSupported.Listen(
-      [this](const QString& message) { _init.Complete(false, u"init failed error="_s + message); }));
+StorePurchaseHandler::StorePurchaseHandler(IBillingService& billing, Owner& holder)
+    : _billing(billing), _holder(holder) {
+  billing.BillingSupported.Subscribe(&_holder, [this] { _init.Complete(true, u"init succeeded"_s); });
+  billing.BillingNotSupported.Subscribe(
+      this, [this](const QString& message) { _init.Complete(false, u"init failed error="_s + message); });
 
-  _billingEvents.push_back(billing.QuerySucceeded.Listen([this](const std::vector<StorePurchase>& purchases) {
+  billing.QuerySucceeded.Subscribe(&_holder, [this](const std::vector<StorePurchase>& purchases) {
     LogPurchase(u"{0} -  Not consumed items count {1}", BillingMarket, purchases.size());
     std::vector<BuyResponseModel> pending;
     std::ranges::transform(purchases, std::back_inserter(pending), ToBuyResponse);
     _query.Complete(std::move(pending), Format(u"query succeeded count={0}", purchases.size()));
-  }));
-  _billingEvents.push_back(billing.QueryFailed.Listen([this](const QString& message) {
+  });
+  billing.QueryFailed.Subscribe(&_holder, [this](const QString& message) {
     LogPurchase(u"{0} -  Couldn't query old purchases {1}", BillingMarket, message);
     _query.Complete(std::nullopt, u"query failed error="_s + message);
-  }));
+  });
 
   Follow(_purchase, u"purchase"_s, billing.PurchaseSucceeded, billing.PurchaseFailed);
   Follow(_consume, u"consume"_s, billing.ConsumeSucceeded, billing.ConsumeFailed);
@@ -66,15 +67,15 @@ StorePurchaseHandler::StorePurchaseHandler(IBillingService& billing) : _billing(
 
 void StorePurchaseHandler::Follow(RecordSlot& slot, const QString& kind, Event<StorePurchase>& succeeded,
                                   Event<QString>& failed) {
-  _billingEvents.push_back(succeeded.Listen([&slot, kind](const StorePurchase& record) {
+  succeeded.Subscribe(&_holder, [&slot, kind](const StorePurchase& record) {
     if (slot.Completion && record.ProductId != slot.ProductId) {
       return LogBilling(u"Ignored {0} callback sku={1} expected={2}", kind, record.ProductId, slot.ProductId);
     }
     slot.Complete(record, Format(u"{0} succeeded sku={1}", kind, record.ProductId));
-  }));
-  _billingEvents.push_back(failed.Listen([&slot, kind](const QString& message) {
+  });
+  failed.Subscribe(&_holder, [&slot, kind](const QString& message) {
     slot.Complete(std::nullopt, Format(u"{0} failed sku={1} error={2}", kind, slot.ProductId, message));
-  }));
+  });
 }
 
 Task<PurchaseHandlerInitPayload> StorePurchaseHandler::Init(QString key, realtime::ServerServices* calls) {
@@ -124,7 +125,14 @@ Task<ConsumeResponseModel> StorePurchaseHandler::Consume(ConsumeRequestModel req
 }
 
 void StorePurchaseHandler::Dispose() {
-  _billingEvents.clear();
+  _billing.BillingSupported.Unsubscribe(&_holder);
+  _billing.BillingNotSupported.Unsubscribe(&_holder);
+  _billing.QuerySucceeded.Unsubscribe(&_holder);
+  _billing.QueryFailed.Unsubscribe(&_holder);
+  _billing.PurchaseSucceeded.Unsubscribe(&_holder);
+  _billing.PurchaseFailed.Unsubscribe(&_holder);
+  _billing.ConsumeSucceeded.Unsubscribe(&_holder);
+  _billing.ConsumeFailed.Unsubscribe(&_holder);
   _init.Cancel();
   _purchase.Cancel();
   _query.Cancel();

@@ -14,7 +14,8 @@ class StorePurchaseHandler : public Owner {
  public:
   using PendingPurchases = std::optional<std::vector<BuyResponseModel>>;
 
-  explicit StorePurchaseHandler(IBillingService& billing);
+  /// Hears the billing service's events until `holder` ends or `Dispose` is called.
+  StorePurchaseHandler(IBillingService& billing, Owner& holder);
 
   Task<PurchaseHandlerInitPayload> Init(QString key, realtime::ServerServices* calls);
   /// No list at all when the store could not be asked.
@@ -42,8 +43,8 @@ class StorePurchaseHandler : public Owner {
   void Follow(RecordSlot& slot, const QString& kind, Event<StorePurchase>& succeeded, Event<QString>& failed);
 
   IBillingService& _billing;
+  Owner& _holder;
   realtime::ServerServices* _serverServices = nullptr;
-  std::vector<Subscription> _billingEvents;
   Slot<bool> _init;
   RecordSlot _purchase;
   Slot<PendingPurchases> _query;

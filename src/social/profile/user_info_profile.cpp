@@ -55,7 +55,7 @@ void UserInfoProfile::SetRemainingTimeText() {
   const int remaining = RemainingChanges();
   _editNameRemainingTime->SetTextWithValueByKey(
       remaining > 0 ? localization::LocalizationKeys::Page_Profile_AccountTab::RemainChangeUsernameMessage
-                    : u"Page/Profile/AccountTab/CannotChangeUsernameAnymoreMessage"_s,
+                    : localization::LocalizationKeys::Page_Profile_AccountTab::CannotChangeUsernameAnymoreMessage,
       remaining);
 }
 

@@ -4,13 +4,18 @@
 #include "localization/localization_keys.h"
 
 namespace zelmora::social {
+namespace {
+
+constexpr auto UnknownSenderKey = "Page/PlayWithFriends/JoinRoomTab/UnknownSender"_L1;
+
+}  // namespace
 
 using localization::GameLocalization;
 
 FriendlyMatchInvitationModel FriendlyMatchInvitationModel::CreateModel(
     const records::FriendlyMatchInvitationVM& invitation) {
   const auto senderName = [&sender = invitation.Sender] {
-    if (!sender) return GameLocalization::Translate(u"Page/PlayWithFriends/JoinRoomTab/UnknownSender"_s);
+    if (!sender) return GameLocalization::Translate(UnknownSenderKey);
     return sender->Name.isEmpty() ? sender->UserId : sender->Name;
   };
   return {.MatchToken = invitation.MatchToken,

@@ -7,6 +7,9 @@
 
 namespace zelmora::table {
 
+/// The toast's text in both games. The key table does not list it.
+inline constexpr auto PlayerLeftKey = "Dialog/Toast/PlayerLeft"_L1;
+
 struct ToastShowData_PlayerLeft : ui::ToastDialog_Base::ToastShowData {
   /// `startPos` is the seat's world position.
   ToastShowData_PlayerLeft(const QString& key, QPointF startPos)

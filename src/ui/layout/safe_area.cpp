@@ -1,12 +1,16 @@
 #include "ui/layout/safe_area.h"
 
+#include "core/log/game_log.h"
 #include "platform/device/device.h"
 
 namespace zelmora::ui {
 
 void SafeArea::componentComplete() {
   Component::componentComplete();
-  if (!parentItem()) return qWarning("Cannot apply the safe area: '%s' lies in nothing.", qUtf8Printable(objectName()));
+  if (!parentItem()) {
+    qCWarning(core::GameLog, "Cannot apply the safe area: '%s' lies in nothing.", qUtf8Printable(objectName()));
+    return;
+  }
   // The insets change only when the screen turns or is resized.
   connect(parentItem(), &QQuickItem::widthChanged, this, &SafeArea::Refresh);
   connect(parentItem(), &QQuickItem::heightChanged, this, &SafeArea::Refresh);
@@ -35,9 +39,9 @@ void SafeArea::ApplySafeArea(QRectF area) {
   setSize(area.size());
   _topAnchor = 1 - area.y() / screen.height();
   if (_logging) {
-    qInfo("New safe area applied to %s: x=%g, y=%g, w=%g, h=%g on full extents w=%g, h=%g",
-          qUtf8Printable(objectName()), area.x(), area.y(), area.width(), area.height(), screen.width(),
-          screen.height());
+    qCDebug(core::GameLog, "New safe area applied to %s: x=%g, y=%g, w=%g, h=%g on full extents w=%g, h=%g",
+            qUtf8Printable(objectName()), area.x(), area.y(), area.width(), area.height(), screen.width(),
+            screen.height());
   }
 }
 

@@ -13,6 +13,8 @@
 namespace zelmora::ui {
 namespace {
 
+constexpr auto UnknownPlayerKey = "Dialog/MatchMaking/UnknownPlayer"_L1;
+
 constexpr std::size_t TableSeats = 4;
 constexpr auto RequestDelay = 1s;
 
@@ -38,7 +40,7 @@ Task<> MatchMakingDialog::OnAfterShow(IAfterShowData data) {
   for (int seat = 1; auto* avatar : _avatars.mid(1)) {
     avatar->Index = seat++;
     avatar->ShowRandomAvatar();
-    avatar->SetInitalName(localization::GameLocalization::Translate(u"Dialog/MatchMaking/UnknownPlayer"_s));
+    avatar->SetInitalName(localization::GameLocalization::Translate(UnknownPlayerKey));
   }
   auto& matchmaking = *_matchmaking;
   matchmaking.OnNewParticipantJoinedTheMatch.Subscribe(this, &MatchMakingDialog::NewParticipantJoinedTheMatch);

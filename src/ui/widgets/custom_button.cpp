@@ -4,6 +4,8 @@
 
 #include <QMatrix4x4>
 
+#include "core/log/game_log.h"
+
 namespace zelmora::ui {
 
 namespace {
@@ -63,7 +65,7 @@ void CustomButton::SetTextByKey(const QString& key) {
 void CustomButton::UpdateLabel() {
   if (!isComponentComplete() || (_key.isEmpty() && !_text)) return;
   if (auto* label = GetText(); !label) {
-    qWarning("The button '%s' has no label to set.", qUtf8Printable(objectName()));
+    qCWarning(core::GameLog, "The button '%s' has no label to set.", qUtf8Printable(objectName()));
   } else if (_key.isEmpty()) {
     label->SetText(*_text);
   } else {

@@ -136,6 +136,34 @@ TEST_F(Owners, ADispatchSkipsTheDeadAndTheNewAndSurvivesAFailure) {
   EXPECT_EQ(warnings.Count(), 1);
 }
 
+TEST_F(Owners, AListenerEndedDuringADispatchIsSkippedAtOnceWhicheverWayItEnded) {
+  struct Ending {
+    const char* way;
+    std::function<void(Event<int>&, Owned<Worker>&, Subscription&)> end;
+  };
+  const std::vector<Ending> ways{
+      {"Unsubscribe", [](Event<int>& event, Owned<Worker>& ear, Subscription&) { event.Unsubscribe(ear.get()); }},
+      {"dropping the subscription", [](Event<int>&, Owned<Worker>&, Subscription& held) { held = {}; }},
+      {"releasing the owner", [](Event<int>&, Owned<Worker>& ear, Subscription&) { ear.reset(); }},
+      {"Clear", [](Event<int>& event, Owned<Worker>&, Subscription&) { event.Clear(); }},
+  };
+  for (const Ending& way : ways) {
+    SCOPED_TRACE(way.way);
+    Event<int> event;
+    auto ear = MakeOwned<Worker>();
+    Subscription held;
+    std::vector<int> heard;
+    Worker ender;
+    event.Subscribe(&ender, [&](int) { way.end(event, ear, held); });
+    held = event.Listen(ear.get(), [&](int value) { heard.push_back(value); });
+    event.Subscribe(ear.get(), [&](int value) { heard.push_back(-value); });
+    event.Dispatch(1);
+    event.Dispatch(2);
+    EXPECT_THAT(heard, testing::Conditional(std::string_view(way.way) == "dropping the subscription",
+                                            ElementsAre(-1, -2), testing::IsEmpty()));
+  }
+}
+
 TEST_F(Owners, ListenersThatComeAndGoLeaveNoMoreThanTwiceTheLiveOnesBehind) {
   Event<int> event;
   const auto captured = std::make_shared<int>();

@@ -68,5 +68,15 @@ TEST_F(NetworkOwner, WhatWaitsForTheEventSocketHearsItsListenersAtTheFirstConnec
   EXPECT_TRUE(Startup.InitEventSocket().IsDone());
 }
 
+TEST_F(NetworkOwner, StepsThatRideOnTheEventSocketFailClearlyBeforeItIsMade) {
+  Startup.InitNetwork({});
+  EXPECT_THROW(Startup.InitMatchmaking(), std::logic_error);
+  EXPECT_THROW(Startup.InitServerServices(), std::logic_error);
+  EXPECT_EQ(Network.MatchmakingManager(), nullptr);
+  EXPECT_EQ(Network.ServerServices(), nullptr);
+  // Regaining focus before there is a socket does nothing.
+  EXPECT_TRUE(Network.OnApplicationFocus(true).IsDone());
+}
+
 }  // namespace
 }  // namespace zelmora::realtime

@@ -1,5 +1,7 @@
 #include "hokm/match/commands/hokm_command_bus.h"
 
+#include "realtime/transport/network_log.h"
+
 namespace zelmora::hokm {
 namespace {
 
@@ -13,7 +15,7 @@ bool NeedsTable(const HokmCommand& command) {
 void HokmCommandBus::Process(const HokmCommand& command) {
   _hasTable = _hasTable || std::holds_alternative<InitCmd>(command);
   if (!_hasTable && NeedsTable(command)) {
-    qWarning("A room command was dropped: it came before the match was opened.");
+    qCWarning(realtime::NetworkLog, "A room command was dropped: it came before the match was opened.");
     return;
   }
   OnCommandPreCompile.Dispatch(command);

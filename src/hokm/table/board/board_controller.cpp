@@ -1,5 +1,6 @@
 #include "hokm/table/board/board_controller.h"
 
+#include "core/log/game_log.h"
 #include "platform/scene/templates.h"
 
 namespace zelmora::hokm {
@@ -38,7 +39,7 @@ CardViews BoardController::GetCards(const CardList& cards) const {
   for (const HokmCardData card : cards) {
     const auto pooled = _deck.find(card);
     if (pooled == _deck.end() || !pooled->second) {
-      qWarning("CardController doesnt exist!");
+      qCWarning(core::GameLog, "CardController doesnt exist!");
       break;
     }
     views.push_back(pooled->second);

@@ -10,6 +10,10 @@
 namespace zelmora::hokm {
 namespace {
 
+constexpr auto SarasKey = "Dialog/TrumpSelect/Saras"_L1;
+constexpr auto NarasKey = "Dialog/TrumpSelect/Naras"_L1;
+constexpr auto AceNarasKey = "Dialog/TrumpSelect/AceNaras"_L1;
+
 /// Above the local hand, which the table lifts over the dialogs while the trump is chosen.
 constexpr int AnnouncedSuitOrder = DrawOrder::Dialogs + 7;
 constexpr double AnnouncedSuitScale = 1.5;
@@ -32,11 +36,11 @@ QString GetSuitLocalizationKey(records::ETrumpSuit suit) {
     case Spades:
       return localization::LocalizationKeys::Suit::Spades;
     case Seras:
-      return u"Dialog/TrumpSelect/Saras"_s;
+      return SarasKey;
     case Naras:
-      return u"Dialog/TrumpSelect/Naras"_s;
+      return NarasKey;
     case TakNaras:
-      return u"Dialog/TrumpSelect/AceNaras"_s;
+      return AceNarasKey;
     default:
       return QString::number(static_cast<int>(suit));
   }

@@ -1,5 +1,6 @@
 #include "hokm/table/scene/ui_controller.h"
 
+#include "core/log/game_log.h"
 #include "session/store/catalog_handler.h"
 
 // The set-up of the table, and the opening of a hand.
@@ -84,7 +85,7 @@ void UIController::AddCardsToPlayers(const Deal& cards) {
     if (PlayerController* seat = GetPlayerController(address)) {
       seat->Deck()->AddCards(_board->GetCards(dealt));
     } else {
-      qWarning("PlayerController not found!");
+      qCWarning(core::GameLog, "PlayerController not found!");
     }
   }
 }

@@ -10,13 +10,15 @@
 namespace zelmora::hokm {
 namespace {
 
+constexpr auto YouKey = "Scene/Game/You"_L1;
+
 constexpr int TrumpSelectionDeckOrder = DrawOrder::Dialogs + 6;
 constexpr int TrumpAnnouncementDeckOrder = DrawOrder::Dialogs + 3;
 
 /// A new player has no name yet, and would sit behind an empty plate.
 records::MatchParticipant WithOwnName(records::MatchParticipant player) {
   if (player.metaData && IsBlank(player.metaData->name)) {
-    player.metaData->name = localization::GameLocalization::Translate(u"Scene/Game/You"_s);
+    player.metaData->name = localization::GameLocalization::Translate(YouKey);
   }
   return player;
 }
@@ -131,10 +133,10 @@ void PlayerController::ShowStatClicked() {
 }
 
 void PlayerController::OnPlayerDC() {
-  _dialogManager->ShowDialog({.Type = ui::DialogType::Toast_PlayerLeft,
-                              .DialogShow = ui::DialogShow::STACK_ON_TOP,
-                              .BeforeShowData = table::ToastShowData_PlayerLeft(u"Dialog/Toast/PlayerLeft"_s,
-                                                                                Transform(this).WorldPosition())});
+  _dialogManager->ShowDialog(
+      {.Type = ui::DialogType::Toast_PlayerLeft,
+       .DialogShow = ui::DialogShow::STACK_ON_TOP,
+       .BeforeShowData = table::ToastShowData_PlayerLeft(table::PlayerLeftKey, Transform(this).WorldPosition())});
 }
 
 }  // namespace zelmora::hokm

@@ -57,34 +57,37 @@ std::vector<int> KindsIn(const std::map<int, Value>& byKind) {
 
 }  // namespace
 
-void LiveOpsController::Init(Scope& scope) {
-  _socket = &scope.Get<realtime::EventSocketServices>();
-  _calls = &scope.Get<realtime::ServerServices>();
-  _wallet = &scope.Get<session::Wallet>();
-  _userId = scope.Get<session::InitDataStore>().User()->user_id;
-  _services = {.Config = &scope.Get<LiveOpsConfig>(),
-               .ButtonFactory = &scope.Get<LiveOpsButtonFactory>(),
-               .DialogManager = &scope.Get<ui::IDialogManager>(),
-               .MainMenuHeader = &scope.Get<ui::IMainMenuHeader>(),
-               .TouchBlock = &scope.Get<ui::ITouchBlock>(),
-               .SplashManager = &scope.Get<ui::ISplashManager>(),
-               .PagesManager = &scope.Get<ui::IPagesManager>()};
+void LiveOpsController::Init(realtime::EventSocketServices& socket, realtime::ServerServices& calls,
+                             session::Wallet& wallet, session::InitDataStore& initData, const LiveOpsConfig& config,
+                             const LiveOpsButtonFactory& buttonFactory, ui::IDialogManager& dialogs,
+                             ui::IMainMenuHeader& header, ui::ITouchBlock& touchBlock, ui::ISplashManager& splash,
+                             ui::IPagesManager& pages) {
+  _socket = &socket;
+  _calls = &calls;
+  _wallet = &wallet;
+  _userId = initData.User()->user_id;
+  _services = {.Config = &config,
+               .ButtonFactory = &buttonFactory,
+               .DialogManager = &dialogs,
+               .MainMenuHeader = &header,
+               .TouchBlock = &touchBlock,
+               .SplashManager = &splash,
+               .PagesManager = &pages};
 
-  auto& socket = *_socket;
   auto& pushes = socket.EventListeners;
-  _subscriptions.push_back(
-      pushes.OnLiveOpsLiveDataReceived.Listen(std::bind_front(&LiveOpsController::OnLiveOpsLiveDataReceived, this)));
-  _subscriptions.push_back(socket.OnDisconnect.Listen([] { core::Logger::Log(u"User Disconnected"_s); }));
-  _subscriptions.push_back(socket.OnConnect.Listen([this] { OnUserConnected(); }));
-  _subscriptions.push_back(
-      pushes.OnLiveOpsRefundDataReceived.Listen(std::bind_front(&LiveOpsController::RefundExpiredSearch, this)));
-  _subscriptions.push_back(Token().OnCancel([this] { Dispose(); }));
+  pushes.OnLiveOpsLiveDataReceived.Subscribe(this, &LiveOpsController::OnLiveOpsLiveDataReceived);
+  socket.OnDisconnect.Subscribe(this, [] { core::Logger::Log(u"User Disconnected"_s); });
+  socket.OnConnect.Subscribe(this, [this] { OnUserConnected(); });
+  pushes.OnLiveOpsRefundDataReceived.Subscribe(this, &LiveOpsController::RefundExpiredSearch);
 }
 
 void LiveOpsController::Dispose() {
   if (std::exchange(_disposed, true)) return;
   _refreshRequested = false;
-  _subscriptions.clear();
+  _socket->EventListeners.OnLiveOpsLiveDataReceived.Unsubscribe(this);
+  _socket->EventListeners.OnLiveOpsRefundDataReceived.Unsubscribe(this);
+  _socket->OnDisconnect.Unsubscribe(this);
+  _socket->OnConnect.Unsubscribe(this);
   ClearState();
 }
 

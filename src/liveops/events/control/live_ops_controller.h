@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "liveops/events/control/live_ops_type_controller.h"
+#include "session/store/init_data_store.h"
 #include "session/wallet/wallet.h"
 
 namespace zelmora::liveops {
@@ -15,7 +16,10 @@ namespace zelmora::liveops {
 /// may be joined again, or is pushed about. It ends with the menu's scene.
 class LiveOpsController final : public Owner {
  public:
-  void Init(Scope& scope);
+  void Init(realtime::EventSocketServices& socket, realtime::ServerServices& calls, session::Wallet& wallet,
+            session::InitDataStore& initData, const LiveOpsConfig& config, const LiveOpsButtonFactory& buttonFactory,
+            ui::IDialogManager& dialogs, ui::IMainMenuHeader& header, ui::ITouchBlock& touchBlock,
+            ui::ISplashManager& splash, ui::IPagesManager& pages);
 
   /// Starts a refresh. While one runs, any number of calls add one more pass, and all end after the last.
   Task<> GetLiveOpsData();
@@ -61,7 +65,6 @@ class LiveOpsController final : public Owner {
   session::Wallet* _wallet = nullptr;
   LiveOpsServices _services;
   QString _userId;
-  std::vector<Subscription> _subscriptions;
 
   std::map<int, Owned<LiveOpsTypeController>> _controllers;
   Timers _expiryTimersByType;

@@ -6,6 +6,11 @@
 #include "ui/dialogs/message_box_dialog.h"
 
 namespace zelmora::liveops {
+namespace {
+
+constexpr auto PrizeKey = "Page/Bucket/Prize"_L1;
+
+}  // namespace
 
 void LeaderboardPrizeHandler::Init(LocalLeaderboardStateChecker& checker, session::InitDataStore& initData,
                                    session::Wallet& wallet, realtime::ServerServices& calls,
@@ -22,7 +27,7 @@ void LeaderboardPrizeHandler::Init(LocalLeaderboardStateChecker& checker, sessio
 void LeaderboardPrizeHandler::ShowFirstPrize(const records::HokmLeaderboard& board) {
   const auto* first = core::Extensions::FindBy(board.Prize, 1, &records::LeaderBoardPrizeViewModel::ForRank);
   if (!first || first->Prizes.empty()) return _prizeInfoText->SetText(QString());
-  _prizeInfoText->SetTextWithValueByKey(u"Page/Bucket/Prize"_s, first->Prizes.front().Data);
+  _prizeInfoText->SetTextWithValueByKey(PrizeKey, first->Prizes.front().Data);
 }
 
 void LeaderboardPrizeHandler::OfferPrize(const std::optional<records::LLBClaimReward>& earned) {

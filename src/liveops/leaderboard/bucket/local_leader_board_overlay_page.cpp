@@ -3,6 +3,13 @@
 #include <stdexcept>
 
 namespace zelmora::liveops {
+namespace {
+
+constexpr auto InfoKey = "Page/Bucket/Info"_L1;
+constexpr auto EndAtKey = "Page/Bucket/EndAt"_L1;
+constexpr auto ExpireAtKey = "Page/Bucket/ExpireAt"_L1;
+
+}  // namespace
 
 using records::BucketStateDto;
 
@@ -21,7 +28,7 @@ Task<records::HokmLeaderboard> LocalLeaderBoardOverlayPage::GetLeaderboard(Cance
 
 void LocalLeaderBoardOverlayPage::OnInitializeLeaderboard() {
   _prizeHandler->ShowFirstPrize(Leaderboard());
-  _infoText->SetTextWithValueByKey(u"Page/Bucket/Info"_s, _checker->BucketDto().MaxCapacity);
+  _infoText->SetTextWithValueByKey(InfoKey, _checker->BucketDto().MaxCapacity);
   _checker->StateChangedEvent.Unsubscribe(this);
   _checker->StateChangedEvent.Subscribe(this, &LocalLeaderBoardOverlayPage::LeaderboardStateCheck);
   LeaderboardStateCheck(_checker->CurrentState());
@@ -30,7 +37,7 @@ void LocalLeaderBoardOverlayPage::OnInitializeLeaderboard() {
 void LocalLeaderBoardOverlayPage::LeaderboardStateCheck(BucketStateDto state) {
   switch (state) {
     case BucketStateDto::started:
-      _stateText->SetTextByKey(u"Page/Bucket/EndAt"_s);
+      _stateText->SetTextByKey(EndAtKey);
       _prizeHandler->OfferPrize(std::nullopt);
       break;
     case BucketStateDto::ended:
@@ -48,7 +55,7 @@ Task<> LocalLeaderBoardOverlayPage::ShowResult() {
   co_await _checker->GetLocalLeaderboard();
   // A failed fetch leaves a blank record, whose prize of no coins would stand in for the real one.
   if (_checker->CurrentState() != BucketStateDto::ended) co_return;
-  _stateText->SetTextByKey(u"Page/Bucket/ExpireAt"_s);
+  _stateText->SetTextByKey(ExpireAtKey);
   _prizeHandler->OfferPrize(_checker->LLBDto().LeaderboardErnedPrizes);
 }
 

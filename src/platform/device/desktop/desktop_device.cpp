@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include "platform/log.h"
 #include "platform/random/random.h"
 #include "platform/vocabulary.h"
 
@@ -24,11 +25,11 @@ QString StoredIdentifier(const DataFolder& folder, const QString& name) {
     const QUuid stored = QUuid::fromString(QString::fromLatin1(content.trimmed()));
     if (!stored.isNull()) return stored.toString(QUuid::WithoutBraces);
   } catch (const DamagedFileError& damage) {
-    qWarning("A new identifier replaces the damaged one: %s", damage.what());
+    qCWarning(EngineLog, "A new identifier replaces the damaged one: %s", damage.what());
   }
   const QString drawn = SecureRandom::Guid();
   if (!folder.Write(name, drawn.toLatin1(), FileAccess::OwnerOnly)) {
-    qWarning("Could not store %s; it lasts for this run only.", qUtf8Printable(name));
+    qCWarning(EngineLog, "Could not store %s; it lasts for this run only.", qUtf8Printable(name));
   }
   return drawn;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include "platform/log.h"
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
@@ -26,7 +27,7 @@ QString LockPathIn(const DataFolder& folder) {
   const QString path = folder.PathOf(u"running.lock"_s);
   struct stat status{};
   if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    qWarning("The lock of the data folder is not a plain file; it is replaced.");
+    qCWarning(EngineLog, "The lock of the data folder is not a plain file; it is replaced.");
     RemovePlainFile(path);
   }
   return path;
@@ -42,7 +43,8 @@ SingleInstance::SingleInstance(const DataFolder& folder)
   QLocalServer::removeServer(_socketName);
   _server.setSocketOptions(QLocalServer::UserAccessOption);
   QObject::connect(&_server, &QLocalServer::newConnection, &_server, [this] { Accept(); });
-  if (!_server.listen(_socketName)) qWarning("Links cannot be received: %s", qUtf8Printable(_server.errorString()));
+  if (!_server.listen(_socketName))
+    qCWarning(EngineLog, "Links cannot be received: %s", qUtf8Printable(_server.errorString()));
 }
 
 bool SingleInstance::HandOver(const QString& link) const {
