@@ -132,8 +132,9 @@ TEST_P(RacingAtTheTable, AHandScoresAtTheTableAndFliesToTheButton) {
   EnterRoom(*this, 1);
   const auto* mark = WaitFor(u"RaceCounter/Mark"_s, 60s);
   EXPECT_EQ(mark->property("source"), u"races/mark_spades"_s);
+  // The mark as it arrives in a burst of sparks, soon to become the race's flag.
   Advance(300ms);
-  Shoot(u"table_mark"_s);
+  Shoot(u"table_mark_arriving"_s);
   // Once the match's result has come to rest, the rewards in their places.
   WaitFor(u"EndGameDialog"_s, 30s);
   Advance(8s);
