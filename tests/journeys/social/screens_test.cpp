@@ -23,11 +23,10 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   ScreenshotEveryShape(u"social_join_empty"_s);
 
   std::vector<standin::Account*> friends;
-  for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), std::string(20, 'W'),
+  for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), Name("Nazanin", "نازنین"),
                            Name("Golnar", "گلنار"), Name("Sohrab", "سهراب"), Name("Roya", "رؤیا")}) {
     const int rank = static_cast<int>(friends.size());
     auto& person = *friends.emplace_back(&Friend(name, 12 - 2 * rank));
-    person.Equipped.Avatar = 101 + 3 * rank;
     person.Trophy = 2600 - 500 * rank;
   }
   Press(u"ListTab"_s);
@@ -70,12 +69,35 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   ScreenshotEveryShape(u"social_room"_s);
 }
 
+// A name as long as names may be is cut short within its row, in the list and where a room is made.
+TEST_P(SocialScreens, ALongName) {
+  const auto& longest = Friend(std::string(20, 'W'), 9);
+  Friend(Name("Kian", "کیان"), 4);
+  OpenFriendsPage();
+  const auto rowOf = [this](const std::string& name) {
+    for (auto* label : FindAll(u"Friend/Name"_s)) {
+      if (label->property("text").toString().toStdString() == name) return label;
+    }
+    return static_cast<QQuickItem*>(nullptr);
+  };
+  auto* label = rowOf(longest.Name);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->property("overflowMode").toInt(), ui::CustomText::Ellipsis);
+  const auto box = label->mapRectToScene(label->boundingRect());
+  const auto* row = label->parentItem();
+  EXPECT_LE(box.right(), row->mapRectToScene(row->boundingRect()).right());
+  ScreenshotEveryShape(u"social_friends_long_name"_s);
+  Press(u"CreateTab"_s);
+  ScreenshotEveryShape(u"social_create_long_name"_s);
+}
+
 TEST_P(SocialScreens, TheProfile) {
   Player().Name = Name("Dara", "دارا");
   Player().Wins = 128;
   Player().Loses = 97;
   Player().Trophy = 900;
-  Person("Elsewhere").Email = "dara@example.org";
+  Player().Xp = 3000;
+  Person("Elsewhere").Email = "dara@example.com";
   StartAtHome(*this);
   Press(u"ProfileButton"_s);
   ScreenshotEveryShape(u"social_profile"_s);
@@ -87,7 +109,7 @@ TEST_P(SocialScreens, TheProfile) {
   Press(u"ConfirmExit/Yes"_s);
   ScreenshotEveryShape(u"social_recovery_method"_s);
   Press(u"RecoveryMethod/Email"_s);
-  Fill(u"RecoveryAddress/Input"_s, u"dara@example.org"_s);
+  Fill(u"RecoveryAddress/Input"_s, u"dara@example.com"_s);
   ScreenshotEveryShape(u"social_recovery_address"_s);
   Press(u"RecoveryAddress/Confirm"_s);
   ScreenshotEveryShape(u"social_recovery_code"_s);
