@@ -1,3 +1,5 @@
+#include <set>
+
 #include "journeys/social/social_journey.h"
 #include "ui/text/custom_text.h"
 #include "ui/widgets/custom_image.h"
@@ -65,7 +67,22 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   ScreenshotEveryShape(u"social_create"_s);
   Press(u"Start"_s);
   Server().Friends().JoinRoom(*friends[1], Find(u"Share"_s)->property("text").toString().toStdString());
-  Advance(1500ms);
+  Advance(1200ms);
+  // The seats that nobody has taken yet say so and keep turning through faces.
+  const auto portraitOf = [this](const QString& seat) {
+    return Find(seat)->property("avatar").value<QObject*>()->property("avatarImage").value<QQuickItem*>();
+  };
+  const auto faceOf = [&](const QString& seat) { return portraitOf(seat)->property("source").toString(); };
+  // Faded, so that a face turning on an open seat never reads as a player who sits there.
+  EXPECT_EQ(portraitOf(u"TeammateSeat"_s)->opacity(), 1);
+  EXPECT_LT(portraitOf(u"FirstOpponentSeat"_s)->opacity(), 1);
+  EXPECT_LT(portraitOf(u"SecondOpponentSeat"_s)->opacity(), 1);
+  EXPECT_TRUE(ShowsText(Translate(u"Dialog/MatchMaking/UnknownPlayer"_s)));
+  for (const auto& seat : {u"FirstOpponentSeat"_s, u"SecondOpponentSeat"_s}) {
+    std::set<QString> faces;
+    for (int turn = 0; turn < 3; ++turn, Advance(100ms)) faces.insert(faceOf(seat));
+    EXPECT_GT(faces.size(), 1) << seat.toStdString();
+  }
   ScreenshotEveryShape(u"social_room"_s);
 }
 
