@@ -130,6 +130,7 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   auto& rival = *std::ranges::find(match.Participants, 2, &core::SeatUserInfo::Index);
   rival = core::SeatUserInfo(u"4711"_s, 2, 321);
   rival.name = u"Shirin"_s;
+  rival.avatar_id = 101;
   scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
   scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
   Advance(1200ms);

@@ -24,7 +24,10 @@ class Talking : public HokmJourney {
     auto& server = Server();
     Mate = &server.Accounts().AddPerson("Shirin");
     Mate->Trophy = 640;
+    Mate->Xp = 1500;
+    Mate->Equipped.Avatar = 101;
     Opponent = &server.Accounts().AddPerson("Kaveh");
+    Opponent->Equipped.Avatar = 110;
     server.Matchmaking().FirstSeat = 3;
     auto& table = server.Matchmaking().OpenTracker(server.Content().Room(CasualRoom));
     table.PeopleNeeded = 3;
