@@ -122,19 +122,30 @@ TEST_F(PersianChat, TheEmojiPanelClosesByItselfAndAtATouchElsewhere) {
   EXPECT_FALSE(IsShown(u"PlayerCard"_s)) << "The mate is a bot.";
 }
 
-TEST_F(PersianChat, FreeTextIsTypedSentAndEchoed) {
+// Text bubbles exist only in Persian.
+TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
   AllowFreeText(true);
   SitDownAndHold();
   Tap(u"OpenChat"_s);
   PressKey(Qt::Key_Return);
+  const QString greeting = u"سلام یار، این دست را می‌بریم"_s;
   Tap(u"OpenChat"_s);
-  Type(u"سلام <b>یار"_s);
+  Type(greeting);
   ScreenshotEveryShape(u"table_typing"_s);
   PressKey(Qt::Key_Return);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":1)")));
-  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), u"سلام <b>یار"_s);
+  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), greeting);
   EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+
+  // Markup that a player types is said as it stands.
+  Advance(3s);
+  Tap(u"OpenChat"_s);
+  Type(u"سلام <b>یار"_s);
+  PressKey(Qt::Key_Return);
+  Advance(400ms);
+  EXPECT_THAT(Rooms().Received("ChatCmd"), testing::SizeIs(2));
+  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), u"سلام <b>یار"_s);
 }
 
 TEST_F(PersianChat, APhraseThatTheRoomOffersIsPickedAndSaid) {
