@@ -34,7 +34,8 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Advance(450ms);
   ScreenshotEveryShape(u"table_01_intro"_s);
   WaitForCommand("TrumpCallerCmd");
-  Advance(1200ms);
+  // Once the crown has landed on the Hakem's seat.
+  Advance(2200ms);
   ScreenshotEveryShape(u"table_02_pick"_s);
   WaitForCommand("InitialDealCmd");
   Advance(450ms);
