@@ -1,6 +1,7 @@
 #include "gofish/hand/player_cards_deck.h"
 
 #include "core/audio/audio.h"
+#include "core/log/game_log.h"
 #include "gofish/hand/hand_cards_arranger.h"
 #include "platform/scene/templates.h"
 
@@ -158,12 +159,17 @@ Task<> PlayerCardsDeck::CollectCards(int rank, QQuickItem* scorePoint) {
   ForceArrangeCards(true);
 
   const QList<QQuickItem*> places = _collectCardsPlaces->childItems();
-  co_await ForEachCard(set, cancel, [&](HandCardView* card, int index) {
-    card->SetDim(false);
-    Transform(card).BringToFront();
-    Animate(card).ScaleTo(ScaleOf(Holder::Other), SetMove);
-    return card->MoveTo(Pose::Of(places[index % places.size()]), Space::World, SetMove, 100ms + index * 100ms);
-  });
+  if (places.isEmpty()) {
+    // The set still reaches the score; it only does not spread out first.
+    qCWarning(core::GameLog, "The seat's template has no places to lay out a collected set.");
+  } else {
+    co_await ForEachCard(set, cancel, [&](HandCardView* card, int index) {
+      card->SetDim(false);
+      Transform(card).BringToFront();
+      Animate(card).ScaleTo(ScaleOf(Holder::Other), SetMove);
+      return card->MoveTo(Pose::Of(places[index % places.size()]), Space::World, SetMove, 100ms + index * 100ms);
+    });
+  }
   co_await Delay(SetPause, cancel);
   co_await ForEachCard(set, cancel, [](HandCardView* card, int) { return card->FaceFront(true); });
   co_await Delay(SetPause, cancel);
