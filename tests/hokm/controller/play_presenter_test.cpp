@@ -93,14 +93,9 @@ TEST_F(PlayPresenterTest, ASyncResumesTheTimerWhereTheServerHasIt) {
       {TrumpSelect, now - 4s, {u"choose within 0"_s}},
       {InitialDeal, now + 4s, {}}};
   for (const auto& [state, due, expected] : cases) {
-    SyncCmd sync = SyncIn(state, due);
-    sync.IsRoomRecovery = true;
-    Receive(sync);
+    Receive(SyncIn(state, due));
     EXPECT_EQ(Table.TakeCalls(), expected);
   }
-  // A player who never left the table still has the Hakem's dialog open.
-  Receive(SyncIn(EGameState::TrumpSelect, now + 4s));
-  EXPECT_THAT(Table.TakeCalls(), IsEmpty());
 }
 
 TEST_F(PlayPresenterTest, ASyncShownToItsEndClearsTheSinglePlayerWatch) {

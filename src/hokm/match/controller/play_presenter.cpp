@@ -102,7 +102,7 @@ Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel
 Task<> PlayPresenter::ShowSync(SyncCmd cmd, CancellationToken cancel) {
   _secondDeal.clear();
   co_await WithCancellation(_view.Sync(cmd), cancel);
-  ResumeTimer(cmd);
+  ResumeTimer(cmd.Sync);
   if (_watch) _watch->Clear();
   _gameUnSync = false;
 }
@@ -113,12 +113,12 @@ void PlayPresenter::OpenTrumpChoice() {
   _view.HandleTrumpSelecting(milliseconds(_logic.CurrentConfig().TrumpCallTimeoutMs));
 }
 
-void PlayPresenter::ResumeTimer(const SyncCmd& cmd) {
-  const SyncData& table = cmd.Sync;
+void PlayPresenter::ResumeTimer(const SyncData& table) {
   const auto remaining =
       std::max(std::chrono::floor<milliseconds>(table.CurrentTimerDueDate - core::TimeHandler::UtcNow()), 0ms);
-  // Only a player who comes back to the room has lost the Hakem's dialog; on any other sync it is still open.
-  if (table.GameState == EGameState::TrumpSelect && cmd.IsRoomRecovery) {
+  // The table's sync has closed every dialog, the Hakem's included, after a lost connection as much as on a return to
+  // the room, so the choice opens again for whatever time is left.
+  if (table.GameState == EGameState::TrumpSelect) {
     _view.HandleTrumpSelecting(remaining);
   } else if (table.GameState == EGameState::CardPlay) {
     const milliseconds timeout(_logic.CurrentConfig().PlayCardTimeoutMs);

@@ -44,7 +44,7 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   Task<> ShowHandResult(HandResultCmd cmd, CancellationToken cancel);
   Task<> ShowSync(SyncCmd cmd, CancellationToken cancel);
   void OpenTrumpChoice();
-  void ResumeTimer(const SyncCmd& cmd);
+  void ResumeTimer(const SyncData& table);
   void OnPlayerTurnToPlay() { SetTurn({}); }
   void SetTurn(std::chrono::milliseconds elapsed);
 
