@@ -2,7 +2,6 @@
 
 #include "core/audio/audio.h"
 #include "gofish/hand/hand_cards_arranger.h"
-#include "platform/scene/templates.h"
 
 namespace zelmora::gofish {
 namespace {
@@ -22,9 +21,10 @@ Task<> ForEachCard(const LooseCards& cards, const CancellationToken& cancel, Ste
 
 }  // namespace
 
-void PlayerCardsDeck::Init(table::ICardsFactory& cardsFactory, DeckCardsView& pile, PresentationTokens& tokens,
-                           TurnState& turn) {
+void PlayerCardsDeck::Init(table::ICardsFactory& cardsFactory, ICardViewFactory& cardViewFactory, DeckCardsView& pile,
+                           PresentationTokens& tokens, TurnState& turn) {
   _cardsFactory = &cardsFactory;
+  _cardViewFactory = &cardViewFactory;
   _pile = &pile;
   _tokens = &tokens;
   _turn = &turn;
@@ -43,21 +43,21 @@ Task<> PlayerCardsDeck::Build(CardList hand, bool withAnimation) {
 }
 
 HandCardView* PlayerCardsDeck::AddCard(GoFishCardData data) {
-  auto* card = Instantiate<HandCardView>(u"HeldCard"_s, this);
+  HandCardView* card = _cardViewFactory->CreateHandCardView(this);
   card->SetData(data, _cardsFactory->GetGoFishCardSprite(GoFishCardsPackId, data));
-  Transform(card).SetLocalPosition({});
+  card->Transform().SetLocalPosition({});
   Adopt(card);
   return card;
 }
 
 HandCardView* PlayerCardsDeck::AddCardAtRevealPoint(GoFishCardData data) {
   HandCardView* card = AddCard(data);
-  Transform(card).SetWorldPosition(_pile->InitialPos());
+  card->Transform().SetWorldPosition(_pile->InitialPos());
   return card;
 }
 
 void PlayerCardsDeck::Adopt(HandCardView* card) {
-  card->GiveTo(_holder, IsChoosing());
+  card->Init(_holder, IsChoosing());
   Row().Add(card);
 }
 
@@ -132,7 +132,7 @@ Task<CardViews> PlayerCardsDeck::DrawCardsToTransfer(CardList givenCards, Player
                                                      CancellationToken cancel) {
   LooseCards given(TakeCardsOfRanks(givenCards));
   const bool cutShort = co_await SuppressCancellation(ForEachCard(given, cancel, [&](HandCardView* card, int index) {
-    return card->TransferToPlayer(target, target->_holder, _pile->InitialPos(), pause + 100ms + index * 250ms, cancel);
+    return card->TransferToPlayer(target, target->_holder, pause + 100ms + index * 250ms, cancel);
   }));
   const Task<> closingTheGap = ForceArrangeCards(true);
   if (cutShort) throw OperationCanceled();
@@ -160,7 +160,7 @@ Task<> PlayerCardsDeck::CollectCards(int rank, QQuickItem* scorePoint) {
   const QList<QQuickItem*> places = _collectCardsPlaces->childItems();
   co_await ForEachCard(set, cancel, [&](HandCardView* card, int index) {
     card->SetDim(false);
-    Transform(card).BringToFront();
+    card->Transform().BringToFront();
     Animate(card).ScaleTo(ScaleOf(Holder::Other), SetMove);
     return card->MoveTo(Pose::Of(places[index % places.size()]), Space::World, SetMove, 100ms + index * 100ms);
   });

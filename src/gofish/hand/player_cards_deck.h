@@ -22,7 +22,8 @@ class PlayerCardsDeck : public table::Hand {
  public:
   using Hand::Hand;
 
-  void Init(table::ICardsFactory& cardsFactory, DeckCardsView& pile, PresentationTokens& tokens, TurnState& turn);
+  void Init(table::ICardsFactory& cardsFactory, ICardViewFactory& cardViewFactory, DeckCardsView& pile,
+            PresentationTokens& tokens, TurnState& turn);
   void SetOwner(int seat, Holder holder);
   /// Replaces the hand. With animation its cards lie stacked for a moment and then fan out.
   Task<> Build(CardList hand, bool withAnimation);
@@ -63,7 +64,8 @@ class PlayerCardsDeck : public table::Hand {
 
   Injection _injection{this, &PlayerCardsDeck::Init};
   table::ICardsFactory* _cardsFactory = nullptr;
-  DeckCardsView* _pile = nullptr;
+  ICardViewFactory* _cardViewFactory = nullptr;
+  IDeckCardsView* _pile = nullptr;
   PresentationTokens* _tokens = nullptr;
   const TurnState* _turn = nullptr;
   int _seat = NoSeat;

@@ -61,7 +61,7 @@ void UIManager::SetUpTable(bool withAnimation) {
   for (qsizetype place = 1; place < std::ssize(players) && place <= _otherPlayerControllers.size(); ++place) {
     _otherPlayerControllers[place - 1]->Seat(players[(local + place) % players.size()], withAnimation);
   }
-  _pile->Build();
+  withAnimation ? _pile->Init() : _pile->OnSync(_mirror->DeckCount());
 }
 
 void UIManager::OnStartGame(const StartGameCmd& /*cmd*/) {

@@ -121,7 +121,7 @@ TEST_F(GoFishOverlap, AnUntakenCardComesEvenWhileTheLastPileCardIsBeingDragged) 
   const QPoint grip = PointOf(card).toPoint();
   QTest::mousePress(window, Qt::LeftButton, {}, grip);
   QTest::mouseMove(window, grip + QPoint(40, 40));
-  ASSERT_EQ(Pile().PickCardToReveal(), nullptr);
+  ASSERT_FALSE(Pile().TransferACardToLocalPlayer()) << "a dragged card is not drawn";
   ChangeTurn(2);
   QTest::mouseRelease(window, Qt::LeftButton, {}, grip);
   ExpectTableAtRest();
