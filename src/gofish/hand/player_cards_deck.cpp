@@ -35,6 +35,15 @@ void PlayerCardsDeck::SetOwner(int seat, Holder holder) {
   _holder = holder;
 }
 
+Task<> PlayerCardsDeck::Init(CardList initialCards, int seat, Holder holder) {
+  SetOwner(seat, holder);
+  return Build(std::move(initialCards), true);
+}
+
+Task<> PlayerCardsDeck::OnSync(CardList hand) {
+  return Build(std::move(hand), false);
+}
+
 Task<> PlayerCardsDeck::Build(CardList hand, bool withAnimation) {
   Row().DestroyAll();
   for (const GoFishCardData data : hand) AddCard(data);
@@ -67,12 +76,10 @@ Task<> PlayerCardsDeck::ForceArrangeCards(bool withAnimation) {
       return left.CardData().Rank < right.CardData().Rank;
     });
   }
-  const HandCardsArranger fan{DistanceRange(), RotationRange()};
-  std::vector<Tween> moves;
-  ArrangeFan<HandCardView>(fan.Places(CurrentCardsCount()), [&](HandCardView& card, Pose place) {
-    moves.push_back(card.TakePlace(place, withAnimation));
-  });
-  return WhenAll(moves);
+  const CancellationToken arrangement = _arrangeCardsCancellationToken.Renew(Token());
+  const std::vector<HandCardView*> cards = Cards();
+  return _handCardsArranger.ArrangeCards(CardViews(cards.begin(), cards.end()), DistanceRange(), RotationRange(),
+                                         CurveRadius, withAnimation, arrangement);
 }
 
 void PlayerCardsDeck::OnTurnChanged(bool isMyTurn) {
@@ -105,14 +112,24 @@ Task<> PlayerCardsDeck::AddDrawnCard(GoFishCardData data) {
   const CancellationToken cancel = _tokens->SyncToken();
   const Ref card = AddCardAtRevealPoint(data);
   card->SetDim(false);
-  if (_holder == Holder::Local) {
-    card->FaceBack(false);
-    co_await WithCancellation(card->FaceFront(true), cancel);
-    co_await Delay(200ms, cancel);
-  }
+  card->FaceBack(false);
+  co_await WithCancellation(card->FaceFront(true), cancel);
+  co_await Delay(200ms, cancel);
+  co_await PlaceDrawnCard(card, cancel, &PlayerCardsDeck::DimsMyDraw);
+}
+
+Task<> PlayerCardsDeck::AddAnonymousCardToDeck(GoFishCardData data) {
+  const CancellationToken cancel = _tokens->SyncToken();
+  HandCardView* card = AddCardAtRevealPoint(data);
+  card->SetDim(false);
+  return PlaceDrawnCard(card, cancel, &PlayerCardsDeck::DimsArrivals);
+}
+
+Task<> PlayerCardsDeck::PlaceDrawnCard(Ref<HandCardView> card, CancellationToken cancel,
+                                       bool (PlayerCardsDeck::*dims)() const) {
   CardDrawn.Dispatch();
   co_await WithCancellation(ForceArrangeCards(true), cancel);
-  if (IsThisMyCard(card)) card->SetDim(_holder == Holder::Local ? !IsChoosing() : _turn->DimsArrivalsAt(_seat));
+  if (IsThisMyCard(card)) card->SetDim((this->*dims)());
 }
 
 CardViews PlayerCardsDeck::TakeCardsOfRanks(const CardList& ranks) {

@@ -135,7 +135,7 @@ Task<> UIManager::ShowAnonymousDraw(PlayerController* seat, GoFishCardData card)
   const auto arrival = seat->Deck().Expect({card});
   co_await _pile->TransferACardAnonymousToPlayer(arrival->Token());
   arrival->Land();
-  co_await seat->Deck().AddDrawnCard(card);
+  co_await seat->Deck().AddAnonymousCardToDeck(card);
 }
 
 void UIManager::OnCollectSet(const CompleteSetCollectedCmd& cmd) {

@@ -54,7 +54,7 @@ class GoFishOverlap : public GoFishJourney {
     ExpectTableShowsMirror();
     for (int seat = 0; seat < standin::SeatCount; ++seat) {
       const gofish::PlayerCardsDeck& deck = Seat(seat).Deck();
-      const gofish::HandCardsArranger fan{deck.DistanceRange(), deck.RotationRange()};
+      const gofish::HandFan fan{deck.DistanceRange(), deck.RotationRange()};
       for (int index = 0; HandCardView * card : deck.Cards()) {
         const gofish::Pose place = fan.PlaceOf(index++, static_cast<int>(deck.Cards().size()));
         EXPECT_LT((Transform(card).LocalPosition() - place.Position).manhattanLength(), 0.5) << "seat " << seat;
