@@ -149,17 +149,23 @@ TEST_F(Operations, EachIsUnderstoodByTheServer) {
 TEST_F(Operations, EachFailsAsItsGroupDoes) {
   int unauthorized = 0;
   const auto listening = Api().OnUnauthorizedCall.Listen([&] { ++unauthorized; });
-  const auto wrapped = testing::Throws<ApiException>(testing::AllOf(
-      testing::Field(&ApiException::StatusCode, 400), testing::Field(&ApiException::Name, u"api call exception"_s)));
+  // Only a refusal's status comes through, beside the wrapper's own.
+  const auto wrapped = [](std::optional<int> status) {
+    return testing::Throws<ApiException>(testing::AllOf(testing::Field(&ApiException::StatusCode, 400),
+                                                        testing::Field(&ApiException::Name, u"api call exception"_s),
+                                                        testing::Field(&ApiException::HttpStatus, status)));
+  };
 
   for (const auto& operation : Table()) {
     SCOPED_TRACE(operation.Target);
     unauthorized = 0;
     for (const auto& fault : {Fault::Status(500), Fault::Body("<html>"), Fault::Status(401)}) Server.Inject("", fault);
     if (operation.Group == Failures::Wrapped) {
-      for (int fault = 0; fault < 3; ++fault) EXPECT_THAT(operation.Run, wrapped);
+      for (const auto status : {std::optional(500), std::optional<int>(), std::optional<int>()}) {
+        EXPECT_THAT(operation.Run, wrapped(status));
+      }
     } else {
-      EXPECT_THROW(operation.Run(), HttpError);
+      EXPECT_THAT(operation.Run, testing::Throws<HttpStatusError>(testing::Property(&HttpError::Code, 500)));
       EXPECT_THROW(operation.Run(), JsonError);
       EXPECT_THAT(operation.Run, testing::Throws<UnauthorizedAccessError>(testing::Property(
                                      &BackendError::Message, QString::fromStdString("_URL: " + operation.Target))));

@@ -24,6 +24,7 @@ constexpr int TargetFramesPerSecond = 120;
 // The start-up's own failure texts, which the shared key table does not list.
 constexpr auto IncompleteAnswerKey = "Scene/Intro/IncompleteAnswer"_L1;
 constexpr auto StartFailedKey = "Scene/Intro/StartFailed"_L1;
+constexpr auto HttpStatusKey = "ServerError/HttpStatus"_L1;
 
 bool IsUpdateNotice(const records::NoticeDto& notice) {
   const auto offersUpdate = [](const records::Button& button) {
@@ -126,7 +127,10 @@ Task<> IntroSceneManager::LoginAndGoToMenu(bool isForceLogin) {
   } catch (const OperationCanceled&) {
     throw;
   } catch (const backend::ApiException& failure) {
-    _view->GettingInitDataFailed(QString::fromUtf8(failure.what()));
+    // A refusal's status is told in the player's words; the broker's own sentence is for the log.
+    core::Logger::LogError(Format(u"The start-up data could not be fetched: {0}", failure.what()));
+    _view->GettingInitDataFailed(failure.HttpStatus ? GameLocalization::Translate(HttpStatusKey, *failure.HttpStatus)
+                                                    : failure.Message());
   } catch (const IncompleteInitData& failure) {
     // Our own words about an answer that could not be used are for the log; the player reads them in the screen's.
     core::Logger::LogError(Format(u"The start-up data could not be used: {0}", failure.what()));

@@ -1,5 +1,6 @@
 #include "backend/http/api_exception.h"
 
+#include "backend/http/network_http_broker.h"
 #include "platform/text/format.h"
 #include "platform/vocabulary.h"
 
@@ -33,7 +34,11 @@ ApiException ApiException::CreateLocalError(const QString& message) {
 }
 
 ApiException ApiException::Wrapping(const std::exception& failure) {
-  return {DefaultStatusCode, u"api call exception"_s, MessageOf(failure), QString::fromUtf8(failure.what())};
+  ApiException wrapped{DefaultStatusCode, u"api call exception"_s, MessageOf(failure),
+                       QString::fromUtf8(failure.what())};
+  if (const auto* refused = dynamic_cast<const HttpStatusError*>(&failure)) wrapped.HttpStatus = refused->Code();
+  if (const auto* api = dynamic_cast<const ApiException*>(&failure)) wrapped.HttpStatus = api->HttpStatus;
+  return wrapped;
 }
 
 }  // namespace zelmora::backend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "backend/http/backend_error.h"
 
 namespace zelmora::backend {
@@ -38,6 +40,9 @@ class ApiException : public BackendError {
   /// An HTTP status, or one of the local codes.
   int StatusCode;
   QString Name;
+  /// The status of the server's answer that failed the call, kept through `Wrapping`, so that a screen can say it in
+  /// the player's words; none when no answer came.
+  std::optional<int> HttpStatus;
 };
 
 }  // namespace zelmora::backend

@@ -15,6 +15,9 @@ QUrl Resolve(const QString& baseAddress, const QString& url) {
 
 }  // namespace
 
+HttpStatusError::HttpStatusError(int status)
+    : HttpError(status, u"The server answered with status %1."_s.arg(status)) {}
+
 UnauthorizedAccessError::UnauthorizedAccessError(const QString& url)
     : BackendError(u"_URL: "_s + url, u"The server did not accept the session."_s) {}
 
@@ -28,9 +31,7 @@ Task<QByteArray> NetworkHttpBroker::Send(QString url, std::optional<QByteArray> 
     OnUnauthorizedCall.Dispatch();
     throw UnauthorizedAccessError(url);
   }
-  if (!response.IsSuccess()) {
-    throw HttpError(response.Status, u"The server answered with status %1."_s.arg(response.Status));
-  }
+  if (!response.IsSuccess()) throw HttpStatusError(response.Status);
   co_return response.Body;
 }
 

@@ -7,6 +7,7 @@
 #include "backend/login/user_info.h"
 #include "platform/async/event.h"
 #include "platform/async/task.h"
+#include "platform/net/http_client.h"
 
 namespace zelmora::backend {
 
@@ -16,10 +17,16 @@ class UnauthorizedAccessError : public BackendError {
   explicit UnauthorizedAccessError(const QString& url);
 };
 
+/// The backend answered with a status that is neither a success nor 401. The message, for the log, names the status.
+class HttpStatusError : public platform::HttpError {
+ public:
+  explicit HttpStatusError(int status);
+};
+
 /// Carries every request to the game backend, with the session's bearer token.
 ///
-/// A call is never repeated. It fails with `UnauthorizedAccessError`, with `HttpError` for any other refusal or a
-/// failed exchange, with `TimeoutError`, or with `JsonError`.
+/// A call is never repeated. It fails with `UnauthorizedAccessError`, with `HttpStatusError` for any other refusal,
+/// with `HttpError` for a failed exchange, with `TimeoutError`, or with `JsonError`.
 class NetworkHttpBroker : public Owner {
  public:
   explicit NetworkHttpBroker(QString apiBasicUri) : APIBasicUri(std::move(apiBasicUri)) {}

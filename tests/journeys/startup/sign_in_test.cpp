@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/audio/audio.h"
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
@@ -156,21 +158,23 @@ TEST_F(SignIn, TheIntroIsSilentForAPlayerWhoMutedTheSound) {
 }
 
 TEST_F(SignIn, EveryUnusableInitAnswerOffersARetryOnTheSameSocket) {
-  // What the backend client reports comes as it is; what we found wrong in an answer, in the screen's language.
-  const std::vector<std::pair<Fault, bool>> faults{
-      {Fault::Status(500), false},
-      {Fault::Body("{]"), false},
-      {Fault::Edit([](JsonValue& answer) { answer.at("User") = nullptr; }), true},
-      {Fault::Edit([](JsonValue& answer) { answer.at("XpLevels") = nullptr; }), true},
-      {Fault::Edit([](JsonValue& answer) { answer.at("TrophyLeagues").at(0).at("lvl_meta") = "[{"; }), true},
+  // A refusal's status and what we found wrong in an answer are told in the screen's language; what else the backend
+  // client reports comes as it is.
+  const auto incomplete = [this] { return Translate(u"Scene/Intro/IncompleteAnswer"_s); };
+  const std::vector<std::pair<Fault, std::function<QString()>>> faults{
+      {Fault::Status(500), [this] { return Translate(u"ServerError/HttpStatus"_s, {500}); }},
+      {Fault::Body("{]"), nullptr},
+      {Fault::Edit([](JsonValue& answer) { answer.at("User") = nullptr; }), incomplete},
+      {Fault::Edit([](JsonValue& answer) { answer.at("XpLevels") = nullptr; }), incomplete},
+      {Fault::Edit([](JsonValue& answer) { answer.at("TrophyLeagues").at(0).at("lvl_meta") = "[{"; }), incomplete},
   };
   for (const auto& [fault, ours] : faults) Server().Inject("General/InitData", fault);
   Start();
   for (int attempt = 1; attempt <= std::ssize(faults); ++attempt) {
     ASSERT_TRUE(AdvanceUntil([&] { return Count("General/InitData") == attempt && IsShown(u"Retry"_s); }));
     const QString failed = Translate(u"Scene/Intro/GetInitDataFailed"_s) + u'\n';
-    if (faults[attempt - 1].second) {
-      EXPECT_EQ(TextOf(u"Error"_s), failed + Translate(u"Scene/Intro/IncompleteAnswer"_s)) << attempt;
+    if (const auto& expected = faults[attempt - 1].second) {
+      EXPECT_EQ(TextOf(u"Error"_s), failed + expected()) << attempt;
     } else {
       EXPECT_TRUE(TextOf(u"Error"_s).startsWith(failed)) << attempt;
     }
