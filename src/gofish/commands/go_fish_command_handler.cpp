@@ -1,6 +1,6 @@
 #include "gofish/commands/go_fish_command_handler.h"
 
-#include <tuple>
+#include "realtime/room/typed_command.h"
 
 namespace zelmora::gofish {
 
@@ -11,8 +11,7 @@ void IGoFishCommandHandler::HandleCommand(const GoFishCommand& command) {
       &Handler::OnDrawCard,     &Handler::OnCollectSet, &Handler::OnUpdateScore,    &Handler::OnEndGame,
       &Handler::OnRequestSync,  &Handler::OnSync,       &Handler::OnUserDisconnect, &Handler::OnRequestLeave,
       &Handler::OnLeaveRespond, &Handler::OnKick,       &Handler::OnInactiveUser};
-  std::visit([this]<class Cmd>(const Cmd& cmd) { (this->*std::get<void (Handler::*)(const Cmd&)>(Operations))(cmd); },
-             command);
+  realtime::DispatchCommand(*this, command, Operations);
 }
 
 }  // namespace zelmora::gofish

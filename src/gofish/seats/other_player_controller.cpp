@@ -28,14 +28,7 @@ void OtherPlayerController::OnTapped() {
 void OtherPlayerController::ShowPlayerCard() {
   const GoFishUser& user = Player()->User;
   if (user.IsBot()) return;
-  _dialogs->ShowDialog({.Type = ui::DialogType::PlayerCardInfo_InGame,
-                        .BeforeShowData = table::PlayerCardInfoData_InGame{.User_Id = user.UserId(),
-                                                                           .exp = user.exp,
-                                                                           .avatar_id = user.avatar_id,
-                                                                           .name = user.name,
-                                                                           .friends = user.friends,
-                                                                           .trophy = user.StartTrophy,
-                                                                           .TouchBlock = _touchBlock}});
+  table::ShowPlayerCardInGame(*_dialogs, _touchBlock, user.UserId(), user, user.StartTrophy);
 }
 
 void OtherPlayerController::SetSelectableAnimation(bool selectable) {

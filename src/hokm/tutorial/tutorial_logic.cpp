@@ -62,7 +62,8 @@ Deal ScriptedDeal(auto ScriptedSeat::* cards) {
 
 }  // namespace
 
-TutorialLogic::TutorialLogic() : Logic([this](const HokmCommand& command) { HokmCommandBus.Process(command); }) {
+TutorialLogic::TutorialLogic() : Logic(nullptr) {
+  HokmCommandBus.SendThrough(this);
   HokmCommandBus.OnCommandArrived.Subscribe(this, [this](const HokmCommand& command) { OnCommand(command); });
 }
 

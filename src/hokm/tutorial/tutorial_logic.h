@@ -11,7 +11,7 @@ namespace zelmora::hokm {
 
 /// A table without a server: it deals, plays for three bots and produces the room's commands itself. The first hand
 /// is scripted as far as its third trick, and until `UnlockWait` each move of its own waits for a step signal.
-class TutorialLogic final : public Logic, private IHokmCommandHandler {
+class TutorialLogic final : public Logic, private IHokmCommandHandler, private HokmCommandSender {
  public:
   /// The player, who is the Hakem of every hand.
   static constexpr PlayerAddress LocalPlayerAddress{0, 0};
@@ -31,8 +31,10 @@ class TutorialLogic final : public Logic, private IHokmCommandHandler {
 
   CardList PlayableCards(std::span<const HokmCardData> cards, const HokmPlayer& player) const override;
   void Dispose() override;
+  const std::shared_ptr<Lifetime>& GetLifetime() const override { return Logic::GetLifetime(); }
 
  private:
+  void SendMessage(const HokmCommand& command) override { HokmCommandBus.Process(command); }
   void OnInit(const InitCmd& cmd) override;
   void OnInitialDeal(const InitialDealCmd& cmd) override;
   void OnTrumpCaller(const TrumpCallerCmd& cmd) override { SetTrumpCaller(cmd.Caller); }

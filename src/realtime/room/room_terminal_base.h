@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/owner.h"
+#include "realtime/room/command_sender.h"
 #include "realtime/room/room_socket_services.h"
 
 namespace zelmora::realtime {
@@ -49,7 +50,7 @@ class RoomTerminalBase : public Owner {
 /// The terminal of one game. `Serializer` names the game's `Command` type and has the static functions
 /// `QString Write(const Command&)` and `Command Read(const QString&)`, which throws for a text that is no command.
 template <class Serializer>
-class BasicRoomTerminal final : public RoomTerminalBase {
+class BasicRoomTerminal final : public RoomTerminalBase, public ICommandSender<typename Serializer::Command> {
  public:
   using Command = Serializer::Command;
   using RoomTerminalBase::RoomTerminalBase;
@@ -62,7 +63,8 @@ class BasicRoomTerminal final : public RoomTerminalBase {
   }
 
   /// Sends reliably.
-  void SendMessage(const Command& command) { SendText(Serializer::Write(command)); }
+  void SendMessage(const Command& command) override { SendText(Serializer::Write(command)); }
+  const std::shared_ptr<Lifetime>& GetLifetime() const override { return RoomTerminalBase::GetLifetime(); }
 
  private:
   void Receive(const QString& text) override { OnCommand.Dispatch(Serializer::Read(text)); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -62,6 +63,15 @@ std::variant<Cmds...> ReadWellFormedCommand(std::type_identity<std::variant<Cmds
   auto command = ReadTypedCommand(commands, text, means);
   if (!IsWellFormedCommand(command, contentCheck)) throw JsonError(u"the command is incomplete or out of range"_s);
   return command;
+}
+
+/// Calls on `handler` the one of `operations` that takes the command's class. A game's handler lists one member
+/// function for each of its commands; a command without one does not compile.
+template <class Handler, class... Cmds, class... Operations>
+void DispatchCommand(Handler& handler, const std::variant<Cmds...>& command,
+                     const std::tuple<Operations...>& operations) {
+  std::visit([&]<class Cmd>(const Cmd& cmd) { (handler.*std::get<void (Handler::*)(const Cmd&)>(operations))(cmd); },
+             command);
 }
 
 }  // namespace zelmora::realtime

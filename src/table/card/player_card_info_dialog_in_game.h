@@ -17,6 +17,21 @@ struct PlayerCardInfoData_InGame {
   ui::ITouchBlock* TouchBlock = nullptr;
 };
 
+/// Opens the card of another player at the table. `user` is what the game knows of them: their `exp`, `avatar_id`,
+/// `name` and `friends`.
+template <class User>
+void ShowPlayerCardInGame(ui::IDialogManager& dialogs, ui::ITouchBlock* touchBlock, const QString& userId,
+                          const User& user, std::optional<int> trophy) {
+  dialogs.ShowDialog({.Type = ui::DialogType::PlayerCardInfo_InGame,
+                      .BeforeShowData = PlayerCardInfoData_InGame{.User_Id = userId,
+                                                                  .exp = user.exp,
+                                                                  .avatar_id = user.avatar_id,
+                                                                  .name = user.name,
+                                                                  .friends = user.friends,
+                                                                  .trophy = trophy,
+                                                                  .TouchBlock = touchBlock}});
+}
+
 /// The card of another player at the table.
 class PlayerCardInfoDialog_InGame : public PlayerCardInfoDialog {
   Q_OBJECT

@@ -3,6 +3,7 @@
 #include "../match/table_fixture.h"
 #include "platform/async/wait.h"
 #include "support/loop_test.h"
+#include "support/test_device.h"
 
 namespace zelmora::hokm {
 namespace {
@@ -97,6 +98,29 @@ TEST_F(PlayPresenterTest, ASyncResumesTheTimerWhereTheServerHasIt) {
   }
 }
 
+TEST_F(PlayPresenterTest, ASyncShownToItsEndClearsTheSinglePlayerWatch) {
+  const test::TestDevice device;  // The watch saves the preferences as it gives up.
+  SinglePlayerWatch watch;
+  int expired = 0;
+  watch.Expired.Subscribe(&watch, [&] { ++expired; });
+  PlayPresenter presenter{Mirror,
+                          Table,
+                          HokmAnimationTimingProvider::Default(),
+                          AssignSeats(FourSeats(), u"00"_s, {}).value(),
+                          HandOpening::CrownFirst,
+                          &watch};
+  Mirror.HokmCommandBus.OnCommandCompiled.Subscribe(&presenter, &PlayPresenter::Show);
+  watch.ConnectionLost();
+  Advance(10s);
+  Receive(SyncIn(EGameState::Init));
+  Advance(SinglePlayerWatch::SinglePlayerRecoveryExitDelay);
+  EXPECT_EQ(expired, 0);
+
+  watch.ConnectionLost();
+  Advance(SinglePlayerWatch::SinglePlayerRecoveryExitDelay);
+  EXPECT_EQ(expired, 1);
+}
+
 TEST_F(PlayPresenterTest, ADealThatStillWaitsIsDroppedByASyncOrALostConnection) {
   Receive(SecondDealCmd{.Cards = OneCard});
   Advance(2500ms);
@@ -138,12 +162,15 @@ TEST_F(PlayPresenterTest, NeitherTheFourthCardNorTheDecidingTrickStartsATurn) {
   EXPECT_THAT(Table.TakeCalls(), IsEmpty());
 }
 
-TEST_F(PlayPresenterTest, TheLastHandIsKnownByTheServersScore) {
-  Receive(HandResultCmd{.WinStatus = WinStatus::TrumpCot, .NewScore = 3});
-  Receive(HandResultCmd{.WinStatus = WinStatus::TrumpCot, .NewScore = 6});
-  Receive(HandResultCmd{.WinStatus = WinStatus::Normal, .NewScore = 7});
-  Receive(HandResultCmd{.WinnerTeamIndex = 1, .WinStatus = WinStatus::Cot, .NewScore = 8});
-  EXPECT_THAT(Table.TakeCalls(), ElementsAre(u"banner"_s, u"banner"_s, u"last"_s, u"last"_s));
+TEST_F(PlayPresenterTest, TheLastHandIsTheOneWonFromOnePointShort) {
+  SyncCmd scores = SyncIn(EGameState::Init);
+  scores.Sync.Teams[0].Score = 6;
+  scores.Sync.Teams[1].Score = 5;
+  Receive(scores);
+  // A Cot from two points short is not the last hand; a plain win from one point short is.
+  Receive(HandResultCmd{.WinnerTeamIndex = 1, .WinStatus = WinStatus::Cot, .NewScore = 7});
+  Receive(HandResultCmd{.WinnerTeamIndex = 0, .WinStatus = WinStatus::Normal, .NewScore = 7});
+  EXPECT_THAT(Table.TakeCalls(), ElementsAre(u"banner"_s, u"last"_s));
 }
 
 }  // namespace

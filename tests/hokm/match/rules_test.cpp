@@ -136,6 +136,29 @@ TEST(HokmCommandBus, BeforeTheMatchOpensOnlyARefusalOrAFarewellPasses) {
   EXPECT_EQ(warnings.Count(), 2);
 }
 
+/// Stands in for the room's terminal.
+class NotingSender final : public Owner, public HokmCommandSender {
+ public:
+  void SendMessage(const HokmCommand& command) override { Sent.push_back(command.index()); }
+  const std::shared_ptr<Lifetime>& GetLifetime() const override { return Owner::GetLifetime(); }
+  std::vector<std::size_t> Sent;
+};
+
+TEST(HokmCommandBus, SendsThroughTheTerminalWithoutChangingTheModelAndNothingOnceItIsGone) {
+  auto terminal = std::make_unique<NotingSender>();
+  ClientLogic table(terminal.get());
+  table.HokmCommandBus.Process(FourSeats());
+  table.HokmCommandBus.SendCommand(PlayCardCmd{.HokmCardData = Cards("QH")[0]});
+  EXPECT_THAT(terminal->Sent, ElementsAre(HokmCommand(PlayCardCmd()).index()));
+  EXPECT_TRUE(table.Board.PlayedCards.empty());
+
+  int sent = 0;
+  const auto noting = table.HokmCommandBus.OnCommandSent.Listen([&](const HokmCommand&) { ++sent; });
+  terminal.reset();
+  table.HokmCommandBus.SendCommand(RequestSyncCmd());
+  EXPECT_EQ(sent, 1);
+}
+
 TEST(HokmTimings, TheServerChangesOnlyWhatItSendsAndIsUsable) {
   const HokmAnimationTimingProvider timings(FromJson<Timing>(
       R"({"DealBatchIntervalMs":350,"DealCardSpinDurationMs":-1,"HandDeckShowDurationMs":null,

@@ -67,7 +67,7 @@ class MatchJourney : public Journey {
   int RoomValue(int roomId, std::string_view member) {
     return standin::AsInt(Server().Content().Room(roomId).at(member));
   }
-  static const hokm::Logic& Model() { return *hokm::GameManager::Instance()->Model(); }
+  static const hokm::Logic& Model() { return HokmModel(); }
   hokm::PlayerController& LocalSeat() { return *Get<hokm::Seats>().front(); }
   int Balance(session::CurrencyType type) { return Get<session::Wallet>().Balance(type); }
   int Coins() { return Balance(session::CurrencyType::Coin); }

@@ -22,7 +22,8 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
     scenes.LoadSceneAsync(core::Scenes::Game, true, true);
     WaitForScene(core::Scenes::Game);
     _guide = Stage::Current().ActiveScene()->findChild<hokm::TutorialManager*>();
-    _guide->Play(*hokm::GameManager::Instance(), *Get<session::InitDataStore>().User());
+    ASSERT_NE(_guide, nullptr);
+    _guide->Play(HokmTable(), *Get<session::InitDataStore>().User());
   }
 
   void Read(TutorialStep step, Duration time = 1s) {

@@ -69,6 +69,18 @@ struct TableFacts {
 
 }  // namespace
 
+hokm::GameManager& HokmTable() {
+  hokm::GameManager* table = hokm::GameManager::Instance();
+  if (!table) throw std::runtime_error("The scene has no Hokm table.");
+  return *table;
+}
+
+const hokm::Logic& HokmModel() {
+  const hokm::Logic* model = HokmTable().Model();
+  if (!model) throw std::runtime_error("The Hokm table has not started its match.");
+  return *model;
+}
+
 void SitDownAt(Journey& journey, int roomId, bool asFriendlyMatch) {
   auto& network = journey.Get<realtime::NetworkInstaller>();
   std::vector<records::MatchParticipant> participants;
@@ -86,7 +98,11 @@ void SitDownAt(Journey& journey, int roomId, bool asFriendlyMatch) {
   scenes.SetGameScenePrerequisite(*core::Extensions::FindBy(rooms, roomId, &records::RoomsDTO::id), 0, asFriendlyMatch,
                                   trackerId, {});
   const Subscription loaded = Stage::Current().SceneLoaded.Listen([&](const QString&) {
-    hokm::GameManager::Instance()->InitOnline(nullptr, network.Api(), trackerId, participants);
+    if (hokm::GameManager* table = hokm::GameManager::Instance()) {
+      table->InitOnline(nullptr, network.Api(), trackerId, participants);
+    } else {
+      ADD_FAILURE() << "The game scene has no Hokm table.";
+    }
   });
   scenes.LoadSceneAsync(core::Scenes::Game, true, true);
   journey.WaitForScene(core::Scenes::Game);

@@ -6,7 +6,17 @@
 
 #include "support/journey/journey.h"
 
+namespace zelmora::hokm {
+class GameManager;
+class Logic;
+}  // namespace zelmora::hokm
+
 namespace zelmora::test {
+
+/// The match controller of the open Hokm table, and the model of its match. Each throws when there is none, so that a
+/// missing table fails the test that reads it.
+hokm::GameManager& HokmTable();
+const hokm::Logic& HokmModel();
 
 /// Finds a match in an online room and opens its table, without going through the lobby, whose locks do not apply. The
 /// client must be in the menu. Ends as the table's intro begins.

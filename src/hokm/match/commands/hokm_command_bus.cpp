@@ -24,7 +24,7 @@ void HokmCommandBus::Process(const HokmCommand& command) {
 }
 
 void HokmCommandBus::SendCommand(const HokmCommand& command) {
-  if (_sendCommand) _sendCommand(command);
+  if (HokmCommandSender* sender = _sender) sender->SendMessage(command);
   OnCommandSent.Dispatch(command);
 }
 

@@ -1,6 +1,6 @@
 #include "hokm/match/commands/hokm_command_handler.h"
 
-#include <tuple>
+#include "realtime/room/typed_command.h"
 
 namespace zelmora::hokm {
 
@@ -12,8 +12,7 @@ void IHokmCommandHandler::OnCommand(const HokmCommand& command) {
       &Self::OnEndGame,       &Self::OnSync,          &Self::OnChat,         &Self::OnKick,
       &Self::OnSenarioOption, &Self::OnSenarioAction, &Self::OnRequestSync,  &Self::OnRequestLeave,
       &Self::OnLeaveRespond,  &Self::OnUserDc,        &Self::OnServerMessage};
-  std::visit([this]<class Cmd>(const Cmd& cmd) { (this->*std::get<void (Self::*)(const Cmd&)>(Operations))(cmd); },
-             command);
+  realtime::DispatchCommand(*this, command, Operations);
 }
 
 }  // namespace zelmora::hokm

@@ -76,10 +76,8 @@ void GameManager::InitOnline(Owned<RoomTerminal> roomTerminal, backend::ClientAp
   // The menu hands over a terminal that has already connected.
   _stay->Enter(std::move(roomTerminal), _kind == TableKind::ResumedRoom);
 
-  // The model sends straight through the terminal, and nothing once the terminal is gone.
-  auto mirror = MakeOwned<ClientLogic>([terminal = Ref(_stay->Room())](const HokmCommand& command) {
-    if (terminal) terminal->SendMessage(command);
-  });
+  // The model sends through the terminal, and nothing once the terminal is gone.
+  auto mirror = MakeOwned<ClientLogic>(_stay->Room());
   _gameStateHash = std::bind_front(&ClientLogic::GetSyncGameHash, mirror.get());
   _logic = std::move(mirror);
   ListenToTheModel();

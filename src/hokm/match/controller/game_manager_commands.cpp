@@ -31,9 +31,9 @@ void GameManager::OnInit(const InitCmd& cmd) {
   if (!_seating) return OnRefused();
 
   if (_kind == TableKind::NewRoom) _booking->CommitEntryFee();
-  _presenter =
-      MakeOwned<PlayPresenter>(*_logic, *_view, *_timings, *_seating,
-                               _kind == TableKind::Tutorial ? HandOpening::CardsFirst : HandOpening::CrownFirst);
+  _presenter = MakeOwned<PlayPresenter>(
+      *_logic, *_view, *_timings, *_seating,
+      _kind == TableKind::Tutorial ? HandOpening::CardsFirst : HandOpening::CrownFirst, _watch.get());
   _logic->HokmCommandBus.OnCommandCompiled.Subscribe(_presenter.get(), &PlayPresenter::Show);
   if (!IsSinglePlayerRoom()) _chat = MakeOwned<ChatRelay>(_logic->HokmCommandBus, LocalAddress(), *_analytics);
   _awaitingSeats = cmd;

@@ -18,14 +18,24 @@ constexpr milliseconds ElapsedWithoutDueDate = 5s;
 }  // namespace
 
 PlayPresenter::PlayPresenter(Logic& logic, ITableView& view, const HokmAnimationTimingProvider& timings,
-                             Seating seating, HandOpening opening)
-    : _logic(logic), _view(view), _timings(timings), _seating(std::move(seating)), _opening(opening) {
+                             Seating seating, HandOpening opening, SinglePlayerWatch* watch)
+    : _logic(logic), _view(view), _timings(timings), _seating(std::move(seating)), _opening(opening), _watch(watch) {
+  _logic.HokmCommandBus.OnCommandPreCompile.Subscribe(this, &PlayPresenter::BeforeModel);
   core::SignalManager::Get<OnCardPlayedSignal>().AddListener(this, &PlayPresenter::PlayCard);
   core::SignalManager::Get<OnTrumpSelectedSignal>().AddListener(this, &PlayPresenter::SelectTrump);
 }
 
 void PlayPresenter::Show(const HokmCommand& command) {
   if (!_gameUnSync || std::holds_alternative<SyncCmd>(command)) OnCommand(command);
+}
+
+// The last hand is the one that wins the match from one point short, whatever it is worth: after a Cot from two
+// points short the hand's result is still shown before the end of the match.
+void PlayPresenter::BeforeModel(const HokmCommand& command) {
+  const auto* hand = std::get_if<HandResultCmd>(&command);
+  if (!hand) return;
+  const auto team = std::ranges::find(_logic.Teams, hand->WinnerTeamIndex, &Team::Index);
+  _isLastHand = team != _logic.Teams.end() && team->Score + 1 == _logic.CurrentConfig().HandPerMatch;
 }
 
 void PlayPresenter::MarkUnsynchronised() {
@@ -84,8 +94,7 @@ Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel
   if (!core::Audio::IsPlaying(EndGameLose) && !core::Audio::IsPlaying(EndGameWin)) {
     core::Audio::Play(cmd.WinnerTeamIndex == _seating.front().Address.TeamIndex ? RoundWin : RoundLose);
   }
-  // The model counts every hand as one point, so only the command knows whether a Cot has decided the match.
-  const bool isLastHand = cmd.NewScore >= _logic.CurrentConfig().HandPerMatch;
+  const bool isLastHand = _isLastHand;
   co_await WithCancellation(_view.OnHandFinished(cmd.WinnerTeamIndex, cmd.NewScore), cancel);
   _view.HandScored(cmd.WinnerTeamIndex, cmd.WinStatus, isLastHand);
 }
@@ -94,6 +103,7 @@ Task<> PlayPresenter::ShowSync(SyncCmd cmd, CancellationToken cancel) {
   _secondDeal.clear();
   co_await WithCancellation(_view.Sync(cmd), cancel);
   ResumeTimer(cmd.Sync);
+  if (_watch) _watch->Clear();
   _gameUnSync = false;
 }
 
@@ -106,6 +116,8 @@ void PlayPresenter::OpenTrumpChoice() {
 void PlayPresenter::ResumeTimer(const SyncData& table) {
   const auto remaining =
       std::max(std::chrono::floor<milliseconds>(table.CurrentTimerDueDate - core::TimeHandler::UtcNow()), 0ms);
+  // The table's sync has closed every dialog, the Hakem's included, after a lost connection as much as on a return to
+  // the room, so the choice opens again for whatever time is left.
   if (table.GameState == EGameState::TrumpSelect) {
     _view.HandleTrumpSelecting(remaining);
   } else if (table.GameState == EGameState::CardPlay) {

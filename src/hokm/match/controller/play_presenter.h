@@ -2,6 +2,7 @@
 
 #include "hokm/match/commands/hokm_command_handler.h"
 #include "hokm/match/controller/seating.h"
+#include "hokm/match/controller/single_player_watch.h"
 #include "hokm/match/controller/table_view.h"
 #include "hokm/match/rules/logic.h"
 #include "hokm/match/timing/hokm_animation_timing_provider.h"
@@ -15,9 +16,9 @@ enum class HandOpening { CrownFirst, CardsFirst };
 /// differ from the server's it shows nothing but a sync.
 class PlayPresenter final : public Owner, private IHokmCommandHandler {
  public:
-  /// The logic must outlive the presenter.
+  /// The logic, and the watch of a single-player room when there is one, must outlive the presenter.
   PlayPresenter(Logic& logic, ITableView& view, const HokmAnimationTimingProvider& timings, Seating seating,
-                HandOpening opening = HandOpening::CrownFirst);
+                HandOpening opening = HandOpening::CrownFirst, SinglePlayerWatch* watch = nullptr);
 
   void Show(const HokmCommand& command);
   bool IsSynchronised() const { return !_gameUnSync; }
@@ -33,6 +34,9 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   void OnRoundResult(const RoundResultCmd& cmd) override;
   void OnHandResult(const HandResultCmd& cmd) override { ShowHandResult(cmd, _showing.Token()); }
   void OnSync(const SyncCmd& cmd) override { ShowSync(cmd, _showing.Renew(Token())); }
+
+  /// Reads the model before it applies the command.
+  void BeforeModel(const HokmCommand& command);
 
   Task<> ShowTrumpCaller(TrumpCallerCmd cmd, CancellationToken cancel);
   Task<> ShowInitialDeal(Deal cards, CancellationToken cancel);
@@ -52,6 +56,9 @@ class PlayPresenter final : public Owner, private IHokmCommandHandler {
   const HokmAnimationTimingProvider& _timings;
   Seating _seating;
   HandOpening _opening;
+  SinglePlayerWatch* _watch;
+  /// Whether the hand being scored decides the match, as the score stood before it.
+  bool _isLastHand = false;
   /// The cards that wait for the end of their deal.
   Deal _secondDeal;
   bool _gameUnSync = false;

@@ -10,6 +10,11 @@ void SinglePlayerWatch::ConnectionLost() {
   if (!_offline.IsActive()) _offline = Clock::Current().After(SinglePlayerRecoveryExitDelay, [this] { Expire(); });
 }
 
+void SinglePlayerWatch::Clear() {
+  _offline.Stop();
+  _backgroundedAt.reset();
+}
+
 void SinglePlayerWatch::SetPaused(bool paused) {
   const UtcTime now = Clock::Current().UtcNow();
   if (paused) {

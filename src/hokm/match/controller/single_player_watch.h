@@ -18,6 +18,8 @@ class SinglePlayerWatch : public Owner {
   /// The time counts from the first loss.
   void ConnectionLost();
   void ConnectionRestored() { _offline.Stop(); }
+  /// The table is in step with the room again: nothing counts any more.
+  void Clear();
   void SetPaused(bool paused);
 
  private:

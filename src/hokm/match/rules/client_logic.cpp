@@ -10,7 +10,7 @@ QString SyncGameDto::GetHash() const {
   return hash;
 }
 
-ClientLogic::ClientLogic(SendCommandAction sendCommand) : Logic(std::move(sendCommand)) {
+ClientLogic::ClientLogic(HokmCommandSender* sender) : Logic(sender) {
   HokmCommandBus.OnCommandArrived.Subscribe(this, &ClientLogic::OnCommand);
 }
 

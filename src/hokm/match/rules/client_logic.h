@@ -20,7 +20,8 @@ struct SyncGameDto {
 /// The mirror of an online table: the rules, driven by the commands that pass through its bus.
 class ClientLogic final : public Logic, public IHokmCommandHandler {
  public:
-  explicit ClientLogic(SendCommandAction sendCommand = {});
+  /// Sends through the room's terminal.
+  explicit ClientLogic(HokmCommandSender* sender = nullptr);
 
   /// As of the latest trick.
   QString GetSyncGameHash() const { return _syncGameDto.GetHash(); }

@@ -57,7 +57,7 @@ class Logic : public Owner {
   virtual void Dispose() { HokmCommandBus.Dispose(); }
 
  protected:
-  explicit Logic(SendCommandAction sendCommand) : HokmCommandBus(std::move(sendCommand)) {}
+  explicit Logic(HokmCommandSender* sender) : HokmCommandBus(sender) {}
 
  private:
   Team& ChangeTeam(int teamIndex) { return Teams.at(static_cast<std::size_t>(teamIndex)); }

@@ -122,14 +122,7 @@ void PlayerController::Clear() {
 void PlayerController::ShowStatClicked() {
   if (!_isTeamMate || !_participant || _participant->userId.startsWith(records::BasicUserInfo::BotPrefix)) return;
   const auto user = _participant->metaData.value_or(records::UserVM{});
-  _dialogManager->ShowDialog({.Type = ui::DialogType::PlayerCardInfo_InGame,
-                              .BeforeShowData = table::PlayerCardInfoData_InGame{.User_Id = _participant->userId,
-                                                                                 .exp = user.exp,
-                                                                                 .avatar_id = user.avatar_id,
-                                                                                 .name = user.name,
-                                                                                 .friends = user.friends,
-                                                                                 .trophy = user.trophy,
-                                                                                 .TouchBlock = _touchBlock}});
+  table::ShowPlayerCardInGame(*_dialogManager, _touchBlock, _participant->userId, user, user.trophy);
 }
 
 void PlayerController::OnPlayerDC() {
