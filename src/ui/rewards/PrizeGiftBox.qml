@@ -29,5 +29,17 @@ GiftBox {
         radius: Theme.radius
 
         Row { id: prizes; anchors.centerIn: parent; spacing: Theme.gapSmall; LayoutMirroring.enabled: Theme.rtl }
+
+        // A point on the side that faces the box, under the board's rim, so that the prizes read as the box's own.
+        Rectangle {
+            z: -1
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: box.opensDownwards ? -height / 2 + 6 : parent.height - height / 2 - 6
+            width: 44
+            height: 44
+            rotation: 45
+            color: box.opensDownwards ? panel.tone.top : panel.tone.bottom
+            border { width: 5; color: Theme.goldLight }
+        }
     }
 }
