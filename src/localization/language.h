@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
 
 namespace zelmora::localization {
 
@@ -22,6 +23,10 @@ class Language : public QObject {
   [[nodiscard]] bool IsRtl() const { return GameLocalization::IsRtl(); }
   [[nodiscard]] QString Code() const { return GameLocalization::CurrentIsoCode(); }
   [[nodiscard]] QString FontFamily() const { return GameLocalization::ResolveFont().value(0); }
+
+  /// An amount of coins, trophies or a prize as every screen writes it, "12,500": the text widget turns it into the
+  /// language's digits and separator.
+  Q_INVOKABLE QString grouped(qint64 amount) const { return GroupedNumber(amount); }
 
  Q_SIGNALS:
   void changed();

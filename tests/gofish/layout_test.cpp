@@ -18,7 +18,7 @@ TEST(GoFishFan, IsAnArcWithItsFirstCardAtTheLeft) {
                                                {2, 3, {{84.52, -12.15}, -1}},
                                                {0, 4, {{-110.44, -21.07}, 1.5}},
                                                {2, 4, {{37.6, -2.37}, -0.5}}}) {
-    const Pose place = HandCardsArranger().PlaceOf(index, count);
+    const Pose place = HandFan().PlaceOf(index, count);
     EXPECT_LT((place.Position - expected.Position).manhattanLength(), 0.01) << index << " of " << count;
     EXPECT_EQ(place.Rotation, expected.Rotation);
   }

@@ -46,7 +46,7 @@ TEST_P(Gallery, Views) {
       {Coin, {}, u"400"_s}, {Avatar, {}, u"avatar_7"_s}, {Table, u"table_2"_s, u"Claim"_s}};
   for (const auto& prize : prizes)
     Instantiate<PrizeItemView>(u"PrizeItem"_s, &Named<QQuickItem>(u"Prizes"_s))->Setup(prize);
-  Named<AvatarView>(u"Player"_s).Init({}, Say(u"Sara"_s, u"سارا"_s), u"7"_s, 2);
+  Named<AvatarView>(u"Player"_s).Init({}, Say(u"Kaveh"_s, u"کاوه"_s), u"7"_s, 2);
   Named<AnimatedRewardView>(u"Reward"_s).DoNumberSequence(25);
   Named<StarInRateUs>(u"FilledStar"_s).Init(0, true);
   Named<StarInRateUs>(u"EmptyStar"_s).Init(1, false);

@@ -24,11 +24,15 @@ core::Scenes FirstScene() {
 }
 
 /// Pictures are large and come and go with each screen. Each gets pages of its own, which go back to the system as
-/// soon as it is freed; in the heap they would leave holes that the process keeps.
-void GivePicturesPagesOfTheirOwn() {
+/// soon as it is freed; in the heap they would leave holes that the process keeps. The painters' threads, and Qt's own
+/// that scale and convert images, share two heaps rather than one each: a thread's heap keeps the most that it ever
+/// held, and it never ends.
+void TuneHeaps() {
 #ifdef __GLIBC__
   constexpr int OwnPagesFromBytes = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
+  constexpr int MostHeaps = 2;
+  mallopt(M_ARENA_MAX, MostHeaps);
 #endif
 }
 
@@ -41,7 +45,7 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _audio(core::Audio::Library(), std::move(options.AudioOutput)),
       _painted(folder.PathOf(u"painted"_s), PaintedStore::ProgramBuild()),
       _stage(options.WindowSize) {
-  GivePicturesPagesOfTheirOwn();
+  TuneHeaps();
   // The intro's first sound comes before the start-up applies the player's choice.
   core::Audio::ApplyStoredMute();
   _device.Links().Deliver(options.Link);

@@ -48,5 +48,5 @@ HandCardView {
             }
         }
     }
-    PointerArea { id: area; anchors.fill: parent }
+    HandCardViewRaycastReciever { id: area; anchors.fill: parent }
 }

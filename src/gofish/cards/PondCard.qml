@@ -18,5 +18,5 @@ BoardCardView {
         color: card.dim ? "#BFC9E0" : "white"
         scale: area.pressed ? 1.06 : 1
     }
-    PointerArea { id: area; anchors.fill: parent; draggable: true }
+    BoardCardViewRaycastReciever { id: area; anchors.fill: parent; draggable: true }
 }

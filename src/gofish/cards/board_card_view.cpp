@@ -3,21 +3,27 @@
 #include <QScopeGuard>
 
 #include "core/audio/audio.h"
+#include "gofish/pile/i_deck_cards_view.h"
 
 namespace zelmora::gofish {
 
-void BoardCardView::Init(QQuickItem* revealPosition, QQuickItem* moveArea, double scaleFactor) {
+void BoardCardView::Init(IDeckCardsView& deckCardsView, QQuickItem* revealPosition, QQuickItem* moveArea,
+                         double scaleFactor) {
+  _deckCardsView = &deckCardsView;
   _revealPosition = revealPosition;
   _moveArea = moveArea;
-  Transform(this).SetScale(scaleFactor);
+  _isRevealing = false;
+  SetOriginalScale(scaleFactor);
   SetDim(true);
-  _raycastReciever->Tapped.Subscribe(this, [this](const PointerEvent&) { Tapped.Dispatch(); });
-  _raycastReciever->DragBegan.Subscribe(this, [this](const PointerEvent&) { OnStartDrag(); });
-  _raycastReciever->Dragged.Subscribe(this, &BoardCardView::MoveAlong);
-  _raycastReciever->DragEnded.Subscribe(this, [this](const PointerEvent&) { _isDragging = false; });
+  _raycastReciever->Init(*this);
 }
 
-Task<> BoardCardView::Reveal(CancellationToken cancel) {
+void BoardCardView::Reveal() {
+  if (CanReveal()) Chosen.Dispatch();
+}
+
+Task<> BoardCardView::RevealForLocalPlayer(CancellationToken cancel) {
+  _deckCardsView->AfterRevealed(*this);
   return ShowAtRevealPoint(500ms, 150ms, 250ms, std::move(cancel));
 }
 
@@ -26,19 +32,25 @@ Task<> BoardCardView::RevealAnonymous(CancellationToken cancel) {
 }
 
 Task<> BoardCardView::ShowAtRevealPoint(TweenTime flight, TweenTime growth, Duration pause, CancellationToken cancel) {
-  const QScopeGuard vanish([card = Ref(this)] { platform::Destroy(card); });
+  // However the reveal ends, the pile forgets the card and it goes.
+  const QScopeGuard vanish([card = Ref(this)] {
+    if (!card) return;
+    card->_isRevealing = false;
+    card->_deckCardsView->AfterRevealed(*card);
+    platform::Destroy(card);
+  });
   _isRevealing = true;
-  Transform(this).BringToFront();
+  Transform().BringToFront();
   SetDim(false);
   core::Audio::Play(core::AudioLibrarySounds::DealCard);
-  co_await MoveTo({Transform(_revealPosition).WorldPosition()}, Space::World, flight).AsTask(cancel);
+  co_await MoveTo({platform::Transform(_revealPosition).WorldPosition()}, Space::World, flight).AsTask(cancel);
   co_await Animate(this).ScaleTo(1, growth).SetEase(Ease::OutExpo).AsTask(cancel);
   co_await Delay(pause, cancel);
 }
 
 void BoardCardView::OnStartDrag() {
   _isDragging = true;
-  Transform(this).BringToFront();
+  Transform().BringToFront();
 }
 
 void BoardCardView::MoveAlong(const PointerEvent& pointer) {

@@ -8,6 +8,8 @@ namespace {
 constexpr QPointF PickLift{0, 70};
 constexpr QPointF BounceLift{0, 50};
 constexpr auto FlipHalf = 200ms;
+/// Where cards that change hands pass, in the world.
+constexpr QPointF TableMiddle{0, 0};
 
 }  // namespace
 
@@ -16,13 +18,13 @@ void HandCardView::Init(CardRequested& cardRequested) {
   cardRequested.CardPickedForRequestEvent.Subscribe(this, [this](const HandCardView* picked) {
     if (picked != this) ResetLastRequestedCard(0s);
   });
-  _raycastReciever->Tapped.Subscribe(this, [this](const PointerEvent&) { OnMyTurnToChoseACard(); });
+  _raycastReciever->Init(*this);
 }
 
-void HandCardView::GiveTo(Holder holder, bool isInteractable) {
+void HandCardView::Init(Holder holder, bool isInteractable) {
   _holder = holder;
   SetInteractable(isInteractable);
-  Transform(this).SetScale(ScaleOf(holder));
+  SetOriginalScale(ScaleOf(holder));
   ShowSide(holder == Holder::Local);
 }
 
@@ -104,17 +106,16 @@ void HandCardView::ShowSide(bool front) {
   _back->SetActivation(!front);
 }
 
-Task<> HandCardView::TransferToPlayer(QQuickItem* hand, Holder receiver, QPointF middle, Duration delay,
-                                      CancellationToken cancel) {
+Task<> HandCardView::TransferToPlayer(QQuickItem* hand, Holder receiver, Duration delay, CancellationToken cancel) {
   co_await Delay(delay, cancel);
   SetDim(false);
-  Transform(this).BringToFront();
+  Transform().BringToFront();
   core::Audio::Play(core::AudioLibrarySounds::PlayCard2);
   Animate(this).ScaleTo(1, 250ms);
-  co_await MoveTo({middle}, Space::World, 250ms).AsTask(cancel);
+  co_await MoveTo({TableMiddle}, Space::World, 250ms).AsTask(cancel);
   co_await Delay(300ms, cancel);
   co_await WithCancellation(TurnOver(receiver == Holder::Local, true), cancel);
-  if (!IsDestroyed()) Transform(this).SetParent(hand);
+  if (!IsDestroyed()) Transform().SetParent(hand);
 }
 
 }  // namespace zelmora::gofish

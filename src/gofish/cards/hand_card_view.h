@@ -2,6 +2,7 @@
 
 #include "gofish/cards/card_faces_view.h"
 #include "gofish/cards/card_view.h"
+#include "gofish/cards/hand_card_view_raycast_reciever.h"
 #include "gofish/commands/go_fish_card_data.h"
 #include "gofish/turn/card_requested.h"
 
@@ -14,10 +15,36 @@ constexpr double ScaleOf(Holder holder) {
   return holder == Holder::Local ? 1 : 0.5;
 }
 
+/// What a hand and the input may do with a card that a seat holds.
+class IHandCardView {
+ public:
+  virtual ~IHandCardView() = default;
+
+  [[nodiscard]] virtual GoFishCardData CardData() const = 0;
+  /// Gives the card the side and the size of its holder's cards.
+  virtual void Init(Holder holder, bool isInteractable) = 0;
+  virtual void SetData(GoFishCardData data, const QString& faceImage) = 0;
+  virtual Task<> FaceFront(bool withAnimation) = 0;
+  virtual Task<> FaceBack(bool withAnimation) = 0;
+  /// A picked card goes back down.
+  virtual void ResetLastRequestedCard(TweenTime delay) = 0;
+  virtual void OnTurnInHandChanged(bool isMyTurn, TweenTime delayAnim) = 0;
+  /// The tap: picks this card's rank, while the card is interactable.
+  virtual void OnMyTurnToChoseACard() = 0;
+  /// Flies to the middle of the table, turns to the side that `receiver` shows, and becomes a child of `hand`.
+  virtual Task<> TransferToPlayer(QQuickItem* hand, Holder receiver, Duration delay, CancellationToken cancel) = 0;
+
+ protected:
+  IHandCardView() = default;
+  IHandCardView(const IHandCardView&) = default;
+  IHandCardView& operator=(const IHandCardView&) = default;
+};
+
 /// A card that a seat holds; its template is `HeldCard`.
-class HandCardView : public CardView {
+class HandCardView : public CardView, public IHandCardView {
   Q_OBJECT
   QML_ELEMENT
+  ZELMORA_REFERENCE(zelmora::gofish::HandCardViewRaycastReciever, raycastReciever)
   ZELMORA_REFERENCE(zelmora::gofish::CardFacesView, face)
   ZELMORA_REFERENCE(zelmora::gofish::CardFacesView, back)
   /// Holds both sides. It is what bounces, so a bounce never disturbs a move of the card.
@@ -29,35 +56,33 @@ class HandCardView : public CardView {
   using CardView::CardView;
 
   void Init(CardRequested& cardRequested);
-  /// Gives the card the side and the size of its holder's cards.
-  void GiveTo(Holder holder, bool isInteractable);
-  void SetData(GoFishCardData data, const QString& faceImage);
-  [[nodiscard]] GoFishCardData CardData() const { return _cardData; }
+  void Init(Holder holder, bool isInteractable) override;
+  void SetData(GoFishCardData data, const QString& faceImage) override;
+  [[nodiscard]] GoFishCardData CardData() const override { return _cardData; }
 
   /// Sends the card to its place in the fan, which is its rest position from this moment on.
   Tween TakePlace(Pose place, bool withAnimation);
   /// The card is no longer part of a fan, and stays where it is.
   void LeaveFan();
-  void OnTurnInHandChanged(bool isMyTurn, TweenTime delayAnim);
-  /// A picked card goes back down.
-  void ResetLastRequestedCard(TweenTime delay);
+  void OnTurnInHandChanged(bool isMyTurn, TweenTime delayAnim) override;
+  void OnMyTurnToChoseACard() override;
+  void ResetLastRequestedCard(TweenTime delay) override;
 
   [[nodiscard]] bool IsFacedFront() const { return _isFacedFront; }
-  Task<> FaceFront(bool withAnimation) { return TurnOver(true, withAnimation); }
-  Task<> FaceBack(bool withAnimation) { return TurnOver(false, withAnimation); }
+  Task<> FaceFront(bool withAnimation) override { return TurnOver(true, withAnimation); }
+  Task<> FaceBack(bool withAnimation) override { return TurnOver(false, withAnimation); }
 
-  /// Flies to the world point `middle`, turns to the side that `receiver` shows, and becomes a child of `hand`.
-  Task<> TransferToPlayer(QQuickItem* hand, Holder receiver, QPointF middle, Duration delay, CancellationToken cancel);
+  /// The middle of the table is the world's origin.
+  Task<> TransferToPlayer(QQuickItem* hand, Holder receiver, Duration delay, CancellationToken cancel) override;
 
  private:
   void OnInteractableChanged() override;
-  void OnMyTurnToChoseACard();
   [[nodiscard]] Pose CurrentPlace() const;
   void Bounce(TweenTime delay);
   Task<> TurnOver(bool front, bool withAnimation);
   void ShowSide(bool front);
 
-  Injection _injection{this, &HandCardView::Init};
+  Injection _injection{this, static_cast<void (HandCardView::*)(CardRequested&)>(&HandCardView::Init)};
   CardRequested* _cardRequested = nullptr;
   GoFishCardData _cardData;
   Holder _holder = Holder::Other;

@@ -3,7 +3,6 @@
 #include "core/audio/audio.h"
 #include "core/log/game_log.h"
 #include "gofish/hand/hand_cards_arranger.h"
-#include "platform/scene/templates.h"
 
 namespace zelmora::gofish {
 namespace {
@@ -23,9 +22,10 @@ Task<> ForEachCard(const LooseCards& cards, const CancellationToken& cancel, Ste
 
 }  // namespace
 
-void PlayerCardsDeck::Init(table::ICardsFactory& cardsFactory, DeckCardsView& pile, PresentationTokens& tokens,
-                           TurnState& turn) {
+void PlayerCardsDeck::Init(table::ICardsFactory& cardsFactory, ICardViewFactory& cardViewFactory, DeckCardsView& pile,
+                           PresentationTokens& tokens, TurnState& turn) {
   _cardsFactory = &cardsFactory;
+  _cardViewFactory = &cardViewFactory;
   _pile = &pile;
   _tokens = &tokens;
   _turn = &turn;
@@ -36,6 +36,15 @@ void PlayerCardsDeck::SetOwner(int seat, Holder holder) {
   _holder = holder;
 }
 
+Task<> PlayerCardsDeck::Init(CardList initialCards, int seat, Holder holder) {
+  SetOwner(seat, holder);
+  return Build(std::move(initialCards), true);
+}
+
+Task<> PlayerCardsDeck::OnSync(CardList hand) {
+  return Build(std::move(hand), false);
+}
+
 Task<> PlayerCardsDeck::Build(CardList hand, bool withAnimation) {
   Row().DestroyAll();
   for (const GoFishCardData data : hand) AddCard(data);
@@ -44,21 +53,21 @@ Task<> PlayerCardsDeck::Build(CardList hand, bool withAnimation) {
 }
 
 HandCardView* PlayerCardsDeck::AddCard(GoFishCardData data) {
-  auto* card = Instantiate<HandCardView>(u"HeldCard"_s, this);
+  HandCardView* card = _cardViewFactory->CreateHandCardView(this);
   card->SetData(data, _cardsFactory->GetGoFishCardSprite(GoFishCardsPackId, data));
-  Transform(card).SetLocalPosition({});
+  card->Transform().SetLocalPosition({});
   Adopt(card);
   return card;
 }
 
 HandCardView* PlayerCardsDeck::AddCardAtRevealPoint(GoFishCardData data) {
   HandCardView* card = AddCard(data);
-  Transform(card).SetWorldPosition(_pile->InitialPos());
+  card->Transform().SetWorldPosition(_pile->InitialPos());
   return card;
 }
 
 void PlayerCardsDeck::Adopt(HandCardView* card) {
-  card->GiveTo(_holder, IsChoosing());
+  card->Init(_holder, IsChoosing());
   Row().Add(card);
 }
 
@@ -68,12 +77,10 @@ Task<> PlayerCardsDeck::ForceArrangeCards(bool withAnimation) {
       return left.CardData().Rank < right.CardData().Rank;
     });
   }
-  const HandCardsArranger fan{DistanceRange(), RotationRange()};
-  std::vector<Tween> moves;
-  ArrangeFan<HandCardView>(fan.Places(CurrentCardsCount()), [&](HandCardView& card, Pose place) {
-    moves.push_back(card.TakePlace(place, withAnimation));
-  });
-  return WhenAll(moves);
+  const CancellationToken arrangement = _arrangeCardsCancellationToken.Renew(Token());
+  const std::vector<HandCardView*> cards = Cards();
+  return _handCardsArranger.ArrangeCards(CardViews(cards.begin(), cards.end()), DistanceRange(), RotationRange(),
+                                         CurveRadius, withAnimation, arrangement);
 }
 
 void PlayerCardsDeck::OnTurnChanged(bool isMyTurn) {
@@ -106,14 +113,24 @@ Task<> PlayerCardsDeck::AddDrawnCard(GoFishCardData data) {
   const CancellationToken cancel = _tokens->SyncToken();
   const Ref card = AddCardAtRevealPoint(data);
   card->SetDim(false);
-  if (_holder == Holder::Local) {
-    card->FaceBack(false);
-    co_await WithCancellation(card->FaceFront(true), cancel);
-    co_await Delay(200ms, cancel);
-  }
+  card->FaceBack(false);
+  co_await WithCancellation(card->FaceFront(true), cancel);
+  co_await Delay(200ms, cancel);
+  co_await PlaceDrawnCard(card, cancel, &PlayerCardsDeck::DimsMyDraw);
+}
+
+Task<> PlayerCardsDeck::AddAnonymousCardToDeck(GoFishCardData data) {
+  const CancellationToken cancel = _tokens->SyncToken();
+  HandCardView* card = AddCardAtRevealPoint(data);
+  card->SetDim(false);
+  return PlaceDrawnCard(card, cancel, &PlayerCardsDeck::DimsArrivals);
+}
+
+Task<> PlayerCardsDeck::PlaceDrawnCard(Ref<HandCardView> card, CancellationToken cancel,
+                                       bool (PlayerCardsDeck::*dims)() const) {
   CardDrawn.Dispatch();
   co_await WithCancellation(ForceArrangeCards(true), cancel);
-  if (IsThisMyCard(card)) card->SetDim(_holder == Holder::Local ? !IsChoosing() : _turn->DimsArrivalsAt(_seat));
+  if (IsThisMyCard(card)) card->SetDim((this->*dims)());
 }
 
 CardViews PlayerCardsDeck::TakeCardsOfRanks(const CardList& ranks) {
@@ -133,7 +150,7 @@ Task<CardViews> PlayerCardsDeck::DrawCardsToTransfer(CardList givenCards, Player
                                                      CancellationToken cancel) {
   LooseCards given(TakeCardsOfRanks(givenCards));
   const bool cutShort = co_await SuppressCancellation(ForEachCard(given, cancel, [&](HandCardView* card, int index) {
-    return card->TransferToPlayer(target, target->_holder, _pile->InitialPos(), pause + 100ms + index * 250ms, cancel);
+    return card->TransferToPlayer(target, target->_holder, pause + 100ms + index * 250ms, cancel);
   }));
   const Task<> closingTheGap = ForceArrangeCards(true);
   if (cutShort) throw OperationCanceled();
@@ -165,7 +182,7 @@ Task<> PlayerCardsDeck::CollectCards(int rank, QQuickItem* scorePoint) {
   } else {
     co_await ForEachCard(set, cancel, [&](HandCardView* card, int index) {
       card->SetDim(false);
-      Transform(card).BringToFront();
+      card->Transform().BringToFront();
       Animate(card).ScaleTo(ScaleOf(Holder::Other), SetMove);
       return card->MoveTo(Pose::Of(places[index % places.size()]), Space::World, SetMove, 100ms + index * 100ms);
     });

@@ -15,7 +15,12 @@ constexpr double PileCardScale = 0.6;
 
 }  // namespace
 
-Task<> DeckCardsView::Build() {
+void DeckCardsView::Init(DeckCardsContainer& deckCardsContainer, ICardViewFactory& cardViewFactory) {
+  _deck = &deckCardsContainer;
+  _cardViewFactory = &cardViewFactory;
+}
+
+Task<> DeckCardsView::Init() {
   const CancellationToken replaced = _build.Renew(Token());
   Row().DestroyAll();
 
@@ -27,22 +32,26 @@ Task<> DeckCardsView::Build() {
   co_await Spread(replaced);
 }
 
+Task<> DeckCardsView::OnSync(int count) {
+  _deck->CurrentDeckCount = count;
+  return Init();
+}
+
 /// The mirror has already counted off the draws that the table has yet to show.
 int DeckCardsView::CardsToShow() const {
   return _deck->CurrentDeckCount + _anonymousDraws + (Open() ? 1 : 0);
 }
 
 void DeckCardsView::AddCardOnRing(int index, int count) {
-  auto* card = AddCard<BoardCardView>(u"PondCard"_s);
+  BoardCardView* card = _cardViewFactory->CreateBoardCardView(this);
+  Row().Add(card);
   const double degrees = 360.0 / count * index;
   const double radians = qDegreesToRadians(degrees);
-  Transform(card).SetLocalPosition(RingRadius * QPointF(std::cos(radians), std::sin(radians)));
-  Transform(card).SetLocalRotation(degrees - 90);
-  card->Init(_initialCardPos, _cardsSpreadArea, PileCardScale);
+  card->Transform().SetLocalPosition(RingRadius * QPointF(std::cos(radians), std::sin(radians)));
+  card->Transform().SetLocalRotation(degrees - 90);
+  card->Init(*this, _initialCardPos, _cardsSpreadArea, PileCardScale);
   card->SetInteractable(Open());
-  card->Tapped.Subscribe(this, [this, card] {
-    if (card->CanReveal()) CardTapped.Dispatch(card);
-  });
+  card->Chosen.Subscribe(this, [this, card] { CardChosen.Dispatch(card); });
 }
 
 Task<> DeckCardsView::Spread(CancellationToken cancel) {
@@ -70,14 +79,11 @@ BoardCardView* DeckCardsView::RandomRestingCard() const {
   return RandomCard<BoardCardView>([](const BoardCardView& card) { return !card.IsRevealing(); });
 }
 
-BoardCardView* DeckCardsView::PickCardToReveal() const {
+bool DeckCardsView::TransferACardToLocalPlayer() {
   BoardCardView* card = RandomRestingCard();
-  return card && card->CanReveal() ? card : nullptr;
-}
-
-Task<> DeckCardsView::Reveal(BoardCardView* card, CancellationToken cancel) {
-  Row().Remove(card);
-  return card->Reveal(std::move(cancel));
+  if (!card || !card->CanReveal()) return false;
+  card->Reveal();
+  return true;
 }
 
 Task<> DeckCardsView::TransferACardAnonymousToPlayer(CancellationToken cancel) {

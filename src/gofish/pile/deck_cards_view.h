@@ -1,13 +1,14 @@
 #pragma once
 
-#include "gofish/cards/board_card_view.h"
+#include "gofish/cards/card_view_factory.h"
 #include "gofish/mirror/deck_cards_container.h"
+#include "gofish/pile/i_deck_cards_view.h"
 #include "table/cards/pile.h"
 
 namespace zelmora::gofish {
 
 /// The draw pile: face-down cards scattered over the middle of the table, which is this item's centre.
-class DeckCardsView : public table::Pile {
+class DeckCardsView : public table::Pile, public IDeckCardsView {
   Q_OBJECT
   QML_ELEMENT
   /// Where a drawn card is shown before it goes to a hand.
@@ -20,25 +21,22 @@ class DeckCardsView : public table::Pile {
  public:
   using Pile::Pile;
 
-  void Init(DeckCardsContainer& deck) { _deck = &deck; }
+  void Init(DeckCardsContainer& deckCardsContainer, ICardViewFactory& cardViewFactory);
 
-  /// Replaces the pile by as many cards as the mirror counts: after a pause they form a ring and fly apart.
-  Task<> Build();
+  [[nodiscard]] QPointF InitialPos() const override { return platform::Transform(_initialCardPos).WorldPosition(); }
+  [[nodiscard]] bool DoesHaveAnyCard() const override { return Pile::DoesHaveAnyCard(); }
+  Task<> Init() override;
+  void SetCardsInteractable(bool interactable) override;
+  void AfterRevealed(BoardCardView& cardView) override { Row().Remove(&cardView); }
+  Task<> TransferACardAnonymousToPlayer(CancellationToken cancel) override;
+  bool TransferACardToLocalPlayer() override;
+  Task<> OnSync(int count) override;
 
-  [[nodiscard]] QPointF InitialPos() const { return Transform(_initialCardPos).WorldPosition(); }
-  void SetCardsInteractable(bool interactable);
-
-  /// A random card for a local draw without a tap. None when there is no card, or the one chosen cannot be revealed.
-  [[nodiscard]] BoardCardView* PickCardToReveal() const;
-  /// Takes the card out of the pile and reveals it for the local player.
-  Task<> Reveal(BoardCardView* card, CancellationToken cancel);
-  /// Shows another seat thinking and drawing. The pile loses a card even when that is cancelled.
-  Task<> TransferACardAnonymousToPlayer(CancellationToken cancel);
   /// A card has reached a hand without being shown.
   void DiscardACard();
 
-  /// A card of the open pile was tapped.
-  Event<BoardCardView*> CardTapped;
+  /// The local player draws this card of the open pile.
+  Event<BoardCardView*> CardChosen;
 
  private:
   [[nodiscard]] int CardsToShow() const;
@@ -48,6 +46,7 @@ class DeckCardsView : public table::Pile {
 
   Injection _injection{this, &DeckCardsView::Init};
   DeckCardsContainer* _deck = nullptr;
+  ICardViewFactory* _cardViewFactory = nullptr;
   CancellationSource _build;
   int _anonymousDraws = 0;
 };

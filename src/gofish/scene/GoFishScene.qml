@@ -156,13 +156,17 @@ GoFishGameInstaller {
                 Behavior on opacity { NumberAnimation { duration: 400 } }
             }
 
-            // On the felt, in the corner beside the player's own seat, clear of the carpet's border.
-            TurnPrompt {
-                anchors { right: ownSeat.left; rightMargin: 48; bottom: floor.bottom; bottomMargin: 190 }
-                width: 236
-                key: pond.open ? "GoFish/Prompt/Draw"
-                   : ownSeat.choiceAwaits === LocalPlayerController.Card ? "GoFish/Prompt/PickCard"
-                   : ownSeat.choiceAwaits === LocalPlayerController.Seat ? "GoFish/Prompt/PickPlayer" : ""
+            // Off the board, in the band above it beside the way out, where nothing else is drawn on any shape.
+            Mirrored {
+                anchors.fill: parent
+
+                TurnPrompt {
+                    anchors { left: parent.left; leftMargin: Theme.touch + Theme.gap * 1.5; top: parent.top; topMargin: Theme.gap * 0.75 }
+                    width: 236
+                    key: pond.open ? "GoFish/Prompt/Draw"
+                       : ownSeat.choiceAwaits === LocalPlayerController.Card ? "GoFish/Prompt/PickCard"
+                       : ownSeat.choiceAwaits === LocalPlayerController.Seat ? "GoFish/Prompt/PickPlayer" : ""
+                }
             }
 
             FisherBubble { id: rightBubble; objectName: "RightBubble"; tail: Item.Right; x: rightSeat.x - 56; y: rightSeat.y + 290 }

@@ -22,6 +22,7 @@ class GoFishGameInstaller : public SceneInstaller {
     scope.Make<CardRequested>();
     scope.Make<PresentationTokens>();
     scope.Bind<IGameRoomFunctionalities>(*_gameManager);
+    scope.Make<CardViewFactory, ICardViewFactory>();
     scope.Bind<DeckCardsView>(*_deckCardsView);
     scope.Bind<ui::ITouchBlock>(*_touchBlock);
   }

@@ -5,7 +5,7 @@ namespace zelmora::gofish {
 void LocalPlayerController::Init(DeckCardsView& pile, CardRequested& cardRequested) {
   _pile = &pile;
   _cardRequested = &cardRequested;
-  pile.CardTapped.Subscribe(this, &LocalPlayerController::DrawFromBoard);
+  pile.CardChosen.Subscribe(this, &LocalPlayerController::DrawFromBoard);
 }
 
 Task<RequestCardCmd> LocalPlayerController::RequestCard(std::vector<OtherPlayerController*> targets,
@@ -51,16 +51,12 @@ void LocalPlayerController::SetDrawnCardFromBoardData(GoFishCardData card) {
 
 void LocalPlayerController::TakeUntakenDraw() {
   if (!_untakenDraw) return;
-  if (BoardCardView* card = _pile->PickCardToReveal()) {
-    DrawFromBoard(card);
-  } else {
-    Deck().CompletePendingArrivals();
-  }
+  if (!_pile->TransferACardToLocalPlayer()) Deck().CompletePendingArrivals();
 }
 
 Task<> LocalPlayerController::DrawFromBoard(BoardCardView* card) {
   if (!_untakenDraw) co_return;
-  const Task<> reveal = _pile->Reveal(card, _untakenDraw->Token());
+  const Task<> reveal = card->RevealForLocalPlayer(_untakenDraw->Token());
   const std::shared_ptr<Arrival> draw = CloseDraw();
   co_await reveal;
   for (const GoFishCardData drawn : draw->Land()) Deck().AddDrawnCard(drawn);

@@ -19,8 +19,13 @@ void PlayerController::Init(TurnState& turn) {
 
 void PlayerController::Seat(const GoFishPlayer& player, bool withAnimation) {
   _player = &player;
-  _playerCardsDeck->SetOwner(player.Index(), IsLocalPlayer() ? Holder::Local : Holder::Other);
-  _playerCardsDeck->Build(player.Hand, withAnimation);
+  const Holder holder = IsLocalPlayer() ? Holder::Local : Holder::Other;
+  if (withAnimation) {
+    _playerCardsDeck->Init(player.Hand, player.Index(), holder);
+  } else {
+    _playerCardsDeck->SetOwner(player.Index(), holder);
+    _playerCardsDeck->OnSync(player.Hand);
+  }
   _playerControllerMessage->Hide();
   _playerInfo->Init(player.User);
 }

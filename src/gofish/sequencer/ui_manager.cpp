@@ -61,7 +61,7 @@ void UIManager::SetUpTable(bool withAnimation) {
   for (qsizetype place = 1; place < std::ssize(players) && place <= _otherPlayerControllers.size(); ++place) {
     _otherPlayerControllers[place - 1]->Seat(players[(local + place) % players.size()], withAnimation);
   }
-  _pile->Build();
+  withAnimation ? _pile->Init() : _pile->OnSync(_mirror->DeckCount());
 }
 
 void UIManager::OnStartGame(const StartGameCmd& /*cmd*/) {
@@ -135,7 +135,7 @@ Task<> UIManager::ShowAnonymousDraw(PlayerController* seat, GoFishCardData card)
   const auto arrival = seat->Deck().Expect({card});
   co_await _pile->TransferACardAnonymousToPlayer(arrival->Token());
   arrival->Land();
-  co_await seat->Deck().AddDrawnCard(card);
+  co_await seat->Deck().AddAnonymousCardToDeck(card);
 }
 
 void UIManager::OnCollectSet(const CompleteSetCollectedCmd& cmd) {

@@ -62,6 +62,16 @@ QImage FoundOrPainted(PaintedStore* store, const QString& key, const std::functi
   return image;
 }
 
+/// The same on a painter's thread. The last job of a batch lets go of the asset bundle's pages that the drawings were
+/// read from: at a table painting seldom rests long enough for the quiet moment, yet each batch (a deal, a trick)
+/// ends, and the next reads its drawings back from the system's file cache.
+QImage PaintedByPainter(PaintedStore* store, const QString& key, const std::function<QImage()>& paint) {
+  QImage image = FoundOrPainted(store, key, paint);
+  // This job is still counted as active.
+  if (Painters().activeThreadCount() <= 1) ReleaseAssetPages();
+  return image;
+}
+
 /// Every image that something still shows or is about to show, and of the others the most recently used, up to
 /// `SpareBytes`, or fewer while a store keeps them on disk.
 class ImageCache {
@@ -90,7 +100,7 @@ class ImageCache {
       return;
     }
     auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint)] {
-      return FoundOrPainted(store, key, paint);
+      return PaintedByPainter(store, key, paint);
     };
     _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(findOrPaint)), true});
     _hasPainted = true;

@@ -8,5 +8,6 @@ CommonBehaviour {
     anchors.fill: parent
 
     NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
-    ToastFrame { icon: "icons/copy"; message.key: "Sandbox/Copied" }
+    // Low on the screen, clear of the header and of the shop's tabs.
+    ToastFrame { y: parent.height - height - 300; icon: "icons/copy"; message.key: "Sandbox/Copied" }
 }

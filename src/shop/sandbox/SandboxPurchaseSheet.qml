@@ -11,19 +11,20 @@ DeviceSheet {
     Rectangle { anchors.fill: parent; color: "#B0020414" }
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 
+    // In the middle of the screen, over the game's busy spinner, which waits for the store's answer under it.
     Plate {
         id: board
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -radius }
-        width: 1080
-        height: content.height + 64 + 2 * radius
+        anchors.centerIn: parent
+        width: 1000
+        height: content.height + 2 * content.y
         radius: Theme.radiusLarge
         color: "white"
         bottomColor: "#E9ECF6"
-        transform: Translate { NumberAnimation on y { from: 800; to: 0; duration: 220; easing.type: Easing.OutCubic } }
+        NumberAnimation on scale { from: 0.85; to: 1; duration: 220; easing.type: Easing.OutCubic }
 
         Column {
             id: content
-            x: 72
+            x: 56
             y: 64
             width: board.width - 2 * x
             spacing: 40

@@ -32,7 +32,19 @@ ShopPage {
                     pressedScale: 1
                     includeSound: false
 
-                    Column { id: packs; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gapSmall; spacing: Theme.gap }
+                    Column {
+                        id: packs
+
+                        // On a tall screen the packs share out the height that they leave, in place of a bare band
+                        // under the last one.
+                        readonly property var shownTiles: Array.from(children).filter(tile => tile.visible)
+                        readonly property real tilesHeight: shownTiles.reduce((sum, tile) => sum + tile.height, 0)
+                        readonly property real share: (packList.height - 2 * packList.padding - tilesHeight) / (shownTiles.length + 1)
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: share > Theme.gap ? share : Theme.gapSmall
+                        spacing: Math.max(Theme.gap, share)
+                    }
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Localization
 import Kesharo.Platform
 import Kesharo.Ui
 
@@ -53,7 +54,7 @@ Item {
                     size: Math.round(8.5 * face.unit * face.room)
                     bottomColor: Theme.goldLight
                     color: "white"
-                    text: slice.prize.toLocaleString(Qt.locale("en_US"), "f", 0)
+                    text: Language.grouped(slice.prize)
                 }
                 Picture {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -1,5 +1,6 @@
 #include "social/friends/pwf_friend_item.h"
 
+#include "localization/numbers/number_texts.h"
 #include "session/levels/level_config_handlers.h"
 
 namespace zelmora::social {
@@ -9,7 +10,7 @@ void PwfFriendItem::UpdateView(const FriendViewModel& model) {
   _avatarView->Init(model.AvatarId, model.Name, model.XpLevel,
                     session::TrophyLevelConfigHandler::GetLeagueIndexBaseOnTrophy(model.Trophy));
   if (!model.AvatarId) _avatarView->ResetAvatar();
-  _trophyText->SetText(model.Trophy);
+  _trophyText->SetText(localization::GroupedNumber(model.Trophy));
 }
 
 void PwfFriendItemInList::componentComplete() {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int ShortestPauseMilliseconds = 120;
 constexpr int LongestPauseMilliseconds = 260;
+// The faces that turn on a seat that nobody has taken are stand-ins, faded so that none reads as a player.
+constexpr qreal OpenSeatOpacity = 0.4;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void MatchMakingAvatarBase::ShowInfo(std::optional<int> /*avatarId*/, const QStr
 void MatchmakingAvatarManager::ShowInfo(std::optional<int> avatarId, const QString& userName, const QString& userId,
                                         std::optional<int> leagueIndex) {
   CancelShowRandomAvatar();
+  _avatarView->AvatarImage()->setOpacity(1);
   UserId = userId;
   _avatarView->Init(avatarId, userName, u"0"_s, leagueIndex);
   Animate(this).ScaleTo(1.1, 150ms).From(1).SetLoops(2, Loop::Yoyo);
@@ -31,6 +34,7 @@ void MatchmakingAvatarManager::ShowInfo(std::optional<int> avatarId, const QStri
 
 Task<> MatchmakingAvatarManager::Shuffle(CancellationToken cancel) {
   _avatarView->SetAvatarFrame(std::nullopt);
+  _avatarView->AvatarImage()->setOpacity(OpenSeatOpacity);
   while (!cancel.IsCancellationRequested()) {
     _avatarView->SetRandomAvatar();
     const std::chrono::milliseconds pause(Random::Shared().Range(ShortestPauseMilliseconds, LongestPauseMilliseconds));

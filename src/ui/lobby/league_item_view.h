@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "localization/numbers/number_texts.h"
 #include "records/level.h"
 #include "ui/text/custom_text.h"
 
@@ -22,7 +23,7 @@ class LeagueItemView : public core::CommonUIBehaviour {
 
   void Setup(const records::LevelDTO& league, bool isCurrentLeague) {
     _backgroundImage->setOpacity(isCurrentLeague ? SelectOpacity() : DeselectOpacity());
-    _thresholdTrophyText->SetText(league.from_amount);
+    _thresholdTrophyText->SetText(localization::GroupedNumber(league.from_amount));
     _leagueNameText->SetTextByKey(league.title);
   }
 };

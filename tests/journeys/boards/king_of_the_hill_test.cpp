@@ -16,16 +16,24 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   Find(u"ModeSelector"_s)->setVisible(false);
   QQuickItem* home = Find(u"HomePage"_s);
   auto* view = Instantiate<liveops::KingOfTheHillView>(u"KingOfTheHillBoard"_s, home, {{u"y"_s, 400}});
-  // Where a page would put it: in the middle, on every width of screen.
-  const auto centre = [view, home] { view->setX((home->width() - view->width()) / 2); };
+  // Where a page would put it: in the middle of what the buttons and the footer leave, on every shape of screen.
+  const auto* footer = Find(u"Footer"_s);
+  const auto centre = [view, home, footer] {
+    constexpr qreal Top = 400;
+    const qreal bottom = home->mapFromItem(footer, QPointF()).y();
+    view->setX((home->width() - view->width()) / 2);
+    view->setY(Top + std::max(0.0, (bottom - Top - view->height()) / 2));
+  };
   centre();
   QObject::connect(home, &QQuickItem::widthChanged, view, centre);
+  QObject::connect(home, &QQuickItem::heightChanged, view, centre);
   int requests = 0;
   const auto listening = view->OnUpdateKingOfTheHillRequested().Listen([&] { ++requests; });
   records::HokmLeaderboard board{
       .NextReset = core::TimeHandler::UtcNow() + 3s,
-      .TopUsers = {{.UserId = u"a"_s, .Name = u"Roya"_s, .AvatarId = 102, .Value = 9},
-                   {.UserId = u"b"_s, .Name = u"سهراب"_s, .AvatarId = 109, .Value = 7}},
+      .TopUsers =
+          {{.UserId = u"a"_s, .Name = u"Roya"_s, .AvatarId = Server().Accounts().FaceFor("Roya"), .Value = 9},
+           {.UserId = u"b"_s, .Name = u"سهراب"_s, .AvatarId = Server().Accounts().FaceFor("سهراب"), .Value = 7}},
       .Prize = {{.ForRank = 1, .Prizes = {{.Data = u"900"_s}}}, {.ForRank = 3, .Prizes = {{.Data = u"300"_s}}}}};
 
   view->SetData(records::KOTHEventMetaVM{board, KOTHEventState::KingWinTime});

@@ -89,7 +89,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   Open();
   EXPECT_EQ(Server().Log().Last(LeagueBoardTarget).Name, std::string(LeagueBoardTarget) + "?leagueMaxTrophy=2999");
   EXPECT_TRUE(ShowsText(Translate(u"Page/Leaderboard/CurrentLeagueTtitle"_s, {Translate(u"Server/League/Ruby"_s)})));
-  EXPECT_EQ(TextOf(u"LeagueHead/Range"_s), u"1800-2999"_s);
+  EXPECT_EQ(TextOf(u"LeagueHead/Range"_s), u"1,800-2,999"_s);
   EXPECT_TRUE(TextOf(u"NextLeague"_s).contains(Translate(u"Server/League/Diamond"_s)));
   EXPECT_EQ(RankOf(Find(u"PinnedRow"_s)), OwnRank);
   EXPECT_EQ(TextOf(u"PinnedRow/Name"_s).toStdString(), "Guest_" + Player().Id);
@@ -108,6 +108,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   std::set<QString> names;
   for (std::size_t index = 0; index < rows.size(); ++index) {
     names.insert(textIn(rows[index], u"Name"_s));
+    EXPECT_EQ(textIn(rows[index], u"Trophies"_s), localization::GroupedNumber(trophiesOf(rows[index])));
     if (index == 0) continue;
     EXPECT_EQ(RankOf(rows[index]), RankOf(rows[index - 1]) + 1);
     EXPECT_LT(trophiesOf(rows[index]), trophiesOf(rows[index - 1]));
@@ -145,7 +146,7 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   EXPECT_FALSE(IsShown(u"ShowProfile"_s));
 
   Tap(u"LeagueInfo"_s);
-  EXPECT_TRUE(TextOf(u"LeagueLadder/CurrentRung"_s).contains(u"1800"_s));
+  EXPECT_TRUE(TextOf(u"LeagueLadder/CurrentRung"_s).contains(u"1,800"_s));
   EXPECT_TRUE(TextOf(u"LeagueLadder/Win"_s).contains(u"+16"_s));
   EXPECT_TRUE(TextOf(u"LeagueLadder/Loss"_s).contains(u"14"_s));
   ScreenshotEveryShape(u"boards_ladder"_s);

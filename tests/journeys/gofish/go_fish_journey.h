@@ -23,6 +23,9 @@ class GoFishTableOf : public Base {
   GoFishTableOf() {
     using standin::ParseCards;
     this->Player().Name = "Roya";
+    // A young woman's face, which no one else at the table wears.
+    this->Player().Equipped.Avatar = 105;
+    this->Player().OwnedItems.insert(105);
     this->Server().Matchmaking().FirstSeat = Me;
     this->Server().Matchmaking().BotWait = 0s;
     Rooms().Script().FirstSeat = Me;

@@ -54,7 +54,7 @@ class GoFishOverlap : public GoFishJourney {
     ExpectTableShowsMirror();
     for (int seat = 0; seat < standin::SeatCount; ++seat) {
       const gofish::PlayerCardsDeck& deck = Seat(seat).Deck();
-      const gofish::HandCardsArranger fan{deck.DistanceRange(), deck.RotationRange()};
+      const gofish::HandFan fan{deck.DistanceRange(), deck.RotationRange()};
       for (int index = 0; HandCardView * card : deck.Cards()) {
         const gofish::Pose place = fan.PlaceOf(index++, static_cast<int>(deck.Cards().size()));
         EXPECT_LT((Transform(card).LocalPosition() - place.Position).manhattanLength(), 0.5) << "seat " << seat;
@@ -121,7 +121,7 @@ TEST_F(GoFishOverlap, AnUntakenCardComesEvenWhileTheLastPileCardIsBeingDragged) 
   const QPoint grip = PointOf(card).toPoint();
   QTest::mousePress(window, Qt::LeftButton, {}, grip);
   QTest::mouseMove(window, grip + QPoint(40, 40));
-  ASSERT_EQ(Pile().PickCardToReveal(), nullptr);
+  ASSERT_FALSE(Pile().TransferACardToLocalPlayer()) << "a dragged card is not drawn";
   ChangeTurn(2);
   QTest::mouseRelease(window, Qt::LeftButton, {}, grip);
   ExpectTableAtRest();

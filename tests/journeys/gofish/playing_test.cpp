@@ -39,19 +39,19 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
 TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   const bool persian = GetParam() == Tongue::Persian;
   SitDown();
-  // The prompt lies on the felt, clear of the carpet's border and of every seat, at every shape.
+  // The prompt lies off the board, inside the window and clear of every seat, the top hand and the way out.
   for (const auto& [size, suffix] : Shapes) {
     Resize(size);
     const QRectF prompt = DrawnRect(Find(u"Prompt"_s));
     const QRectF carpet = Find(u"Carpet"_s)->mapRectToScene(Find(u"Carpet"_s)->boundingRect());
-    const double border = carpet.width() * 0.11;
-    EXPECT_TRUE(carpet.adjusted(border, border, -border, -border).contains(prompt))
-        << size.width() << " x " << size.height() << ": the prompt spans " << prompt.left() - carpet.left() << " to "
-        << carpet.bottom() - prompt.bottom() << " from the carpet's corner, of " << carpet.width();
-    for (const auto* seat : {u"OwnSeat", u"LeftSeat", u"RightSeat", u"TopSeat"}) {
-      const QQuickItem* place = Find(QString::fromUtf16(seat));
-      EXPECT_FALSE(prompt.intersects(place->mapRectToScene(place->boundingRect())))
-          << QString::fromUtf16(seat).toStdString() << " at " << size.width() << " x " << size.height();
+    const std::string shape = std::to_string(size.width()) + " x " + std::to_string(size.height());
+    EXPECT_FALSE(prompt.isEmpty()) << shape;
+    EXPECT_TRUE(QRectF(QPointF(), size).contains(prompt)) << shape;
+    EXPECT_FALSE(prompt.intersects(carpet))
+        << shape << ": the prompt's bottom lies " << prompt.bottom() - carpet.top() << " into the board";
+    for (const auto* other : {u"OwnSeat", u"LeftSeat", u"RightSeat", u"TopSeat", u"TopHand", u"Leave"}) {
+      EXPECT_FALSE(prompt.intersects(DrawnRect(Find(QString::fromUtf16(other)))))
+          << QString::fromUtf16(other).toStdString() << " at " << shape;
     }
   }
   ScreenshotEveryShape(u"gofish_turn"_s);
@@ -131,6 +131,7 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   auto& rival = *std::ranges::find(match.Participants, 2, &core::SeatUserInfo::Index);
   rival = core::SeatUserInfo(u"4711"_s, 2, 321);
   rival.name = u"Shirin"_s;
+  rival.avatar_id = 101;
   scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
   scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
   Advance(1200ms);

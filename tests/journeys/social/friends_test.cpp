@@ -17,9 +17,9 @@ class FriendsList : public SocialJourney {
 
 TEST_F(FriendsList, IsSortedByLevelAndSurvivesOddEntries) {
   const auto markup = u"<img src=x>"_s;
-  Friend("Ava", 12);
-  Friend("Bijan", 3);
-  Friend(markup.toStdString(), 7);
+  Friend("Ava", 12).Trophy = 12'500;
+  Friend("Bijan", 3).Trophy = 900;
+  Friend(markup.toStdString(), 7).Trophy = 1000;
   Server().Inject("PWF/friendsList", Fault::Edit([](JsonValue& answer) {
                     auto& entries = answer.as_array();
                     for (auto& entry : entries) {
@@ -30,6 +30,7 @@ TEST_F(FriendsList, IsSortedByLevelAndSurvivesOddEntries) {
   OpenFriendsPage();
 
   EXPECT_THAT(Texts(u"Friend/Level"_s), ElementsAre(u"12"_s, u"7"_s, u"3"_s));
+  EXPECT_THAT(Texts(u"Friend/Trophies"_s), ElementsAre(u"12,500"_s, u"1,000"_s, u"900"_s));
   EXPECT_THAT(Texts(u"Friend/Name"_s), ElementsAre(u"Ava"_s, markup, u"Bijan"_s));
   const auto* portrait = FindAll(u"Friend/Avatar"_s).front()->property("avatarImage").value<QObject*>();
   EXPECT_EQ(portrait->property("source").toString(), u"avatars/default"_s);

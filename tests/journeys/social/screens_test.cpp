@@ -1,3 +1,5 @@
+#include <set>
+
 #include "journeys/social/social_journey.h"
 #include "ui/text/custom_text.h"
 #include "ui/widgets/custom_image.h"
@@ -23,11 +25,10 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   ScreenshotEveryShape(u"social_join_empty"_s);
 
   std::vector<standin::Account*> friends;
-  for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), std::string(20, 'W'),
+  for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), Name("Nazanin", "نازنین"),
                            Name("Golnar", "گلنار"), Name("Sohrab", "سهراب"), Name("Roya", "رؤیا")}) {
     const int rank = static_cast<int>(friends.size());
     auto& person = *friends.emplace_back(&Friend(name, 12 - 2 * rank));
-    person.Equipped.Avatar = 101 + 3 * rank;
     person.Trophy = 2600 - 500 * rank;
   }
   Press(u"ListTab"_s);
@@ -66,8 +67,45 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   ScreenshotEveryShape(u"social_create"_s);
   Press(u"Start"_s);
   Server().Friends().JoinRoom(*friends[1], Find(u"Share"_s)->property("text").toString().toStdString());
-  Advance(1500ms);
+  Advance(1200ms);
+  // The seats that nobody has taken yet say so and keep turning through faces.
+  const auto portraitOf = [this](const QString& seat) {
+    return Find(seat)->property("avatar").value<QObject*>()->property("avatarImage").value<QQuickItem*>();
+  };
+  const auto faceOf = [&](const QString& seat) { return portraitOf(seat)->property("source").toString(); };
+  // Faded, so that a face turning on an open seat never reads as a player who sits there.
+  EXPECT_EQ(portraitOf(u"TeammateSeat"_s)->opacity(), 1);
+  EXPECT_LT(portraitOf(u"FirstOpponentSeat"_s)->opacity(), 1);
+  EXPECT_LT(portraitOf(u"SecondOpponentSeat"_s)->opacity(), 1);
+  EXPECT_TRUE(ShowsText(Translate(u"Dialog/MatchMaking/UnknownPlayer"_s)));
+  for (const auto& seat : {u"FirstOpponentSeat"_s, u"SecondOpponentSeat"_s}) {
+    std::set<QString> faces;
+    for (int turn = 0; turn < 3; ++turn, Advance(100ms)) faces.insert(faceOf(seat));
+    EXPECT_GT(faces.size(), 1) << seat.toStdString();
+  }
   ScreenshotEveryShape(u"social_room"_s);
+}
+
+// A name as long as names may be is cut short within its row, in the list and where a room is made.
+TEST_P(SocialScreens, ALongName) {
+  const auto& longest = Friend(std::string(20, 'W'), 9);
+  Friend(Name("Kian", "کیان"), 4);
+  OpenFriendsPage();
+  const auto rowOf = [this](const std::string& name) {
+    for (auto* label : FindAll(u"Friend/Name"_s)) {
+      if (label->property("text").toString().toStdString() == name) return label;
+    }
+    return static_cast<QQuickItem*>(nullptr);
+  };
+  auto* label = rowOf(longest.Name);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->property("overflowMode").toInt(), ui::CustomText::Ellipsis);
+  const auto box = label->mapRectToScene(label->boundingRect());
+  const auto* row = label->parentItem();
+  EXPECT_LE(box.right(), row->mapRectToScene(row->boundingRect()).right());
+  ScreenshotEveryShape(u"social_friends_long_name"_s);
+  Press(u"CreateTab"_s);
+  ScreenshotEveryShape(u"social_create_long_name"_s);
 }
 
 TEST_P(SocialScreens, TheProfile) {
@@ -75,7 +113,8 @@ TEST_P(SocialScreens, TheProfile) {
   Player().Wins = 128;
   Player().Loses = 97;
   Player().Trophy = 900;
-  Person("Elsewhere").Email = "dara@example.org";
+  Player().Xp = 3000;
+  Person("Elsewhere").Email = "dara@example.com";
   StartAtHome(*this);
   Press(u"ProfileButton"_s);
   ScreenshotEveryShape(u"social_profile"_s);
@@ -87,7 +126,7 @@ TEST_P(SocialScreens, TheProfile) {
   Press(u"ConfirmExit/Yes"_s);
   ScreenshotEveryShape(u"social_recovery_method"_s);
   Press(u"RecoveryMethod/Email"_s);
-  Fill(u"RecoveryAddress/Input"_s, u"dara@example.org"_s);
+  Fill(u"RecoveryAddress/Input"_s, u"dara@example.com"_s);
   ScreenshotEveryShape(u"social_recovery_address"_s);
   Press(u"RecoveryAddress/Confirm"_s);
   ScreenshotEveryShape(u"social_recovery_code"_s);

@@ -24,7 +24,10 @@ class Talking : public HokmJourney {
     auto& server = Server();
     Mate = &server.Accounts().AddPerson("Shirin");
     Mate->Trophy = 640;
+    Mate->Xp = 1500;
+    Mate->Equipped.Avatar = 101;
     Opponent = &server.Accounts().AddPerson("Kaveh");
+    Opponent->Equipped.Avatar = 110;
     server.Matchmaking().FirstSeat = 3;
     auto& table = server.Matchmaking().OpenTracker(server.Content().Room(CasualRoom));
     table.PeopleNeeded = 3;
@@ -119,19 +122,30 @@ TEST_F(PersianChat, TheEmojiPanelClosesByItselfAndAtATouchElsewhere) {
   EXPECT_FALSE(IsShown(u"PlayerCard"_s)) << "The mate is a bot.";
 }
 
-TEST_F(PersianChat, FreeTextIsTypedSentAndEchoed) {
+// Text bubbles exist only in Persian.
+TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
   AllowFreeText(true);
   SitDownAndHold();
   Tap(u"OpenChat"_s);
   PressKey(Qt::Key_Return);
+  const QString greeting = u"سلام یار، این دست را می‌بریم"_s;
   Tap(u"OpenChat"_s);
-  Type(u"سلام <b>یار"_s);
+  Type(greeting);
   ScreenshotEveryShape(u"table_typing"_s);
   PressKey(Qt::Key_Return);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":1)")));
-  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), u"سلام <b>یار"_s);
+  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), greeting);
   EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+
+  // Markup that a player types is said as it stands.
+  Advance(3s);
+  Tap(u"OpenChat"_s);
+  Type(u"سلام <b>یار"_s);
+  PressKey(Qt::Key_Return);
+  Advance(400ms);
+  EXPECT_THAT(Rooms().Received("ChatCmd"), testing::SizeIs(2));
+  EXPECT_EQ(TextOf(u"LocalTalk/ChatBubble"_s), u"سلام <b>یار"_s);
 }
 
 TEST_F(PersianChat, APhraseThatTheRoomOffersIsPickedAndSaid) {

@@ -15,6 +15,12 @@ using standin::ParseCards;
 /// A journey at the Hokm table. Unless told otherwise the player has seat 0, and seats 3, 1 and 2 follow in turn.
 class HokmJourney : public Journey {
  protected:
+  // The player's face differs from each regular's who may join the table.
+  HokmJourney() {
+    Player().Equipped.Avatar = 102;
+    Player().OwnedItems.insert(102);
+  }
+
   static constexpr int CasualRoom = 1;
   static constexpr int NoTrumpRoom = 2;
   static constexpr int RankedRoom = 4;

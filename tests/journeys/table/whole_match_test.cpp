@@ -25,7 +25,7 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Rooms().Script() = {.FirstSeat = 0,
                       .Deals = {{.Hands = {ParseCards("AS 8S JH QD 3C 2S 2H 7H 10H 4D 9D 8C 10C"),
                                            ParseCards("3S 4S 5S 3H 4H 5H 2D 3D 5D 2C 4C 5C 6C")}},
-                                {.Hands = {ParseCards("AS KS QS AH KH QH AD KD QD AC KC QC JC")}}},
+                                {.Hands = {ParseCards("AS 9S 4S AH 10H 6H AD 8D 3D AC KC QC 7C")}}},
                       .Trump = Card::Clubs,
                       .TricksPerRound = 3,
                       .HandPerMatch = 3};
@@ -34,7 +34,8 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Advance(450ms);
   ScreenshotEveryShape(u"table_01_intro"_s);
   WaitForCommand("TrumpCallerCmd");
-  Advance(1200ms);
+  // Once the crown has landed on the Hakem's seat.
+  Advance(2200ms);
   ScreenshotEveryShape(u"table_02_pick"_s);
   WaitForCommand("InitialDealCmd");
   Advance(450ms);

@@ -2,8 +2,12 @@
 
 #include <atomic>
 
+#include <QDirIterator>
+#include <QFile>
 #include <QQuickWindow>
 
+#include "platform/assets/assets.h"
+#include "support/bundle_pages.h"
 #include "support/stage_test.h"
 
 namespace zelmora::platform::raster {
@@ -82,6 +86,25 @@ TEST_F(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
   (void)Stage::Current().Window().grabWindow();
   painter.Take(Images - 1);
   EXPECT_EQ(painter.PaintedHere(), 1);
+}
+
+TEST_F(PaintingAhead, TheLastJobOfABatchLetsGoOfTheAssetBundlesPages) {
+  ASSERT_TRUE(MountAssets());
+  QQuickItem item(Stage::Current().Layer(DrawOrder::Scene));
+  std::atomic<qint64> whileReading = 0;
+  // As a drawing is read from the bundle on a painter's thread; at a table painting seldom rests for long.
+  PaintAhead(item, u"reads every drawing"_s, [&whileReading] {
+    for (QDirIterator files(u":/art"_s, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+      QFile file(files.next());
+      if (file.open(QIODevice::ReadOnly)) (void)file.readAll();
+    }
+    whileReading = test::ResidentKibibytesOfBundle();
+    return Filled(Qt::red);
+  });
+  FinishPainting();
+  EXPECT_GT(whileReading, 0);
+  EXPECT_EQ(test::ResidentKibibytesOfBundle(), 0);
+  EXPECT_EQ(Cached(u"reads every drawing"_s, [] { return QImage(); }).pixelColor(0, 0), QColor(Qt::red));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -89,6 +92,57 @@ TEST_F(StandinContent, PurchasesAndRewardsMoveTheBalanceOnce) {
          "appPackage":"a","sku":"coins_1200","token":"t","metaData":null,"toman":0,"cents":0}})",
          user);
   });
+}
+
+// The faces and the names of the cast are paired by sex, the faces as the art draws them.
+TEST_F(StandinContent, EveryFaceFitsItsName) {
+  QFile art(test::SourcePath(u"tools/assets/avatars.py"_s));
+  ASSERT_TRUE(art.open(QIODevice::ReadOnly | QIODevice::Text));
+  std::set<int> drawnWomen;
+  std::set<int> drawnMen;
+  int number = 100;
+  for (const auto& line : QString::fromUtf8(art.readAll()).split(u'\n')) {
+    if (!line.startsWith(u"    (Person("_s)) continue;
+    (line.contains(u"woman=True"_s) ? drawnWomen : drawnMen).insert(number++);
+  }
+  const auto& cast = Standin->Content()["Cast"];
+  const auto facesOf = [&cast](const char* group) {
+    std::set<int> faces;
+    for (const auto& face : cast.at(group).at("faces").as_array()) faces.insert(AsInt(face));
+    return faces;
+  };
+  ASSERT_EQ(number, 124);
+  EXPECT_EQ(facesOf("women"), drawnWomen);
+  EXPECT_EQ(facesOf("men"), drawnMen);
+
+  const auto& accounts = Standin->Accounts();
+  std::map<std::string, std::string> groupOf;
+  for (const auto* group : {"women", "men"}) {
+    for (const auto& names : cast.at(group).at("names").as_array()) {
+      std::set<int> faces;
+      for (const auto& name : names.as_array()) {
+        EXPECT_TRUE(groupOf.emplace(AsText(name), group).second) << AsText(name) << " is named twice";
+        faces.insert(accounts.FaceFor(AsText(name)));
+      }
+      EXPECT_EQ(faces.size(), 1) << AsText(names.at(0)) << " has a face in each language";
+      EXPECT_TRUE(facesOf(group).contains(*faces.begin())) << AsText(names.at(0));
+    }
+  }
+  std::set<int> worn;
+  for (const auto& bot : Standin->Content()["Bots"].as_array()) {
+    const auto name = AsText(bot.at("name"));
+    ASSERT_TRUE(groupOf.contains(name)) << name << " is not in the cast";
+    EXPECT_TRUE(facesOf(groupOf[name].c_str()).contains(AsInt(bot.at("avatar")))) << name;
+    EXPECT_TRUE(worn.insert(AsInt(bot.at("avatar"))).second) << name << " wears another bot's face";
+    EXPECT_EQ(accounts.FaceFor(name), AsInt(bot.at("avatar")));
+  }
+
+  auto& golnar = Standin->Accounts().AddPerson("Golnar");
+  EXPECT_EQ(golnar.Equipped.Avatar, accounts.FaceFor("گلنار"));
+  EXPECT_TRUE(golnar.OwnedItems.contains(golnar.Equipped.Avatar));
+  const int stranger = accounts.FaceFor("Someone Else");
+  EXPECT_TRUE(drawnWomen.contains(stranger) || drawnMen.contains(stranger));
+  EXPECT_EQ(accounts.FaceFor("Someone Else"), stranger);
 }
 
 }  // namespace zelmora::standin

@@ -185,6 +185,9 @@ def portrait(person):
     hair = shaded(person.hair_colour, 0.14)
     if person.hair == "curly":
         back = place(circle(0, 0, 50, person.hair_colour) + around(circle(0, 0, 15, hair), 14, 46), 0, -18)
+        if person.woman:  # curls that fall past the jaw to the shoulders
+            back += "".join(circle(side * (46 + at * 3), 8 + at * 17, 14 - at, hair) for side in (-1, 1)
+                            for at in range(4))
     else:
         back = path(behind, hair) if behind and person.hat != "scarf" else ""
     beard = "".join(path(outline, hair, darker(person.hair_colour), 1) for outline in _BEARDS.get(person.beard, ()))

@@ -1,6 +1,7 @@
 #include "standin/accounts/account_book.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include <QByteArray>
@@ -61,7 +62,41 @@ Account& AccountBook::ForDevice(const std::string& deviceId) {
 Account& AccountBook::AddPerson(const std::string& name) {
   auto& account = ForDevice("device of " + name);
   account.Name = name;
+  account.Equipped.Avatar = FaceFor(name);
+  account.OwnedItems.insert(account.Equipped.Avatar);
   return account;
+}
+
+int AccountBook::FaceFor(const std::string& name) const {
+  const auto texts = [](const JsonValue& list) {
+    std::vector<std::string> all;
+    for (const auto& one : list.as_array()) all.push_back(AsText(one));
+    return all;
+  };
+  std::vector<std::string> spellings{name};
+  std::vector<int> faces;
+  const auto facesOf = [](const JsonValue& group) {
+    std::vector<int> all;
+    for (const auto& one : group.at("faces").as_array()) all.push_back(AsInt(one));
+    return all;
+  };
+  for (const auto& [_, group] : _content["Cast"].as_object()) {
+    for (const auto& names : group.at("names").as_array()) {
+      if (const auto all = texts(names); std::ranges::find(all, name) != all.end()) {
+        spellings = texts(names);
+        faces = facesOf(group);
+      }
+    }
+  }
+  if (faces.empty()) {
+    for (const auto& [_, group] : _content["Cast"].as_object())
+      std::ranges::copy(facesOf(group), std::back_inserter(faces));
+  }
+  for (const auto& record : _content["Bots"].as_array()) {
+    if (std::ranges::find(spellings, AsText(record.at("name"))) != spellings.end()) return AsInt(record.at("avatar"));
+  }
+  const auto pick = qFromBigEndian<quint32>(Digest(spellings.front()).constData());
+  return faces.at(pick % faces.size());
 }
 
 Account* AccountBook::Find(const std::string& userId) {

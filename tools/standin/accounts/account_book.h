@@ -23,8 +23,11 @@ class AccountBook {
   /// The account of a device, made at its first use.
   Account& ForDevice(const std::string& deviceId);
   void BindDevice(const std::string& deviceId, const Account& account) { _userIdsByDevice[deviceId] = account.Id; }
-  /// Another person, who need never sign in.
+  /// Another person, who need never sign in, with the face that fits the name.
   Account& AddPerson(const std::string& name);
+  /// The avatar of a name, in either of its spellings: a bot's own, or else one of the faces of the cast whose names
+  /// hold it, always the same for the same name. A name that the cast does not know gets any face.
+  int FaceFor(const std::string& name) const;
 
   Account* Find(const std::string& userId);
   /// Throws `Refusal` when there is no such user.

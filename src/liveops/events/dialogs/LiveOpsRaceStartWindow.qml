@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Localization
 import Kesharo.Platform
 import Kesharo.Ui
 import Kesharo.LiveOps
@@ -39,7 +40,7 @@ StartLiveOpsDialog {
                 objectName: "Prize"
                 anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
                 icon: "common/coin"
-                text: dialog.prize
+                text: Language.grouped(dialog.prize)
                 label.color: Theme.goldLight
             }
         }

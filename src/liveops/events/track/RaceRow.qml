@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Localization
 import Kesharo.Platform
 import Kesharo.Ui
 import Kesharo.LiveOps
@@ -72,7 +73,7 @@ LiveOpsUserItem {
                 visible: row.shownReward > 0
 
                 Picture { x: 4; width: 116; height: 116; source: "shop/coins_3" }
-                GoldText { y: 100; width: parent.width; height: 52; size: 38; text: row.shownReward }
+                GoldText { y: 100; width: parent.width; height: 52; size: 38; text: Language.grouped(row.shownReward) }
             }
         }
     }

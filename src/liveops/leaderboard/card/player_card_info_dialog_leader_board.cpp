@@ -1,5 +1,6 @@
 #include "liveops/leaderboard/card/player_card_info_dialog_leader_board.h"
 
+#include "localization/numbers/number_texts.h"
 #include "ui/avatars/shown_name.h"
 
 namespace zelmora::liveops {
@@ -24,9 +25,9 @@ void PlayerCardInfoDialog_LeaderBoard::SetAddFriendButtonAtInit() {
 void PlayerCardInfoDialog_LeaderBoard::SetAdditionalInfo(const PlayerCardInfoData_InLeaderboard& card) {
   const auto& profile = card.OtherUsersWithIsFriend;
   _additionalInfo->setVisible(card.ShowAdditionalInfo);
-  _allGamesText->SetText(std::int64_t{profile.wins} + profile.loses);
-  _winGamesText->SetText(profile.wins);
-  _loseGamesText->SetText(profile.loses);
+  _allGamesText->SetText(localization::GroupedNumber(std::int64_t{profile.wins} + profile.loses));
+  _winGamesText->SetText(localization::GroupedNumber(profile.wins));
+  _loseGamesText->SetText(localization::GroupedNumber(profile.loses));
 }
 
 }  // namespace zelmora::liveops

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "localization/localization_keys.h"
+#include "localization/numbers/number_texts.h"
 
 namespace zelmora::liveops {
 
@@ -35,7 +36,8 @@ void KingOfTheHillView::ShowLeaderboardData(const records::HokmLeaderboard& lead
 }
 
 void KingOfTheHillView::SetLocalPlayerViewData(const std::optional<records::LeaderBoardUser>& currentUser) {
-  if (currentUser && !currentUser->UserId.isEmpty()) _currentPlayerWinCount->SetText(currentUser->Value);
+  if (currentUser && !currentUser->UserId.isEmpty())
+    _currentPlayerWinCount->SetText(localization::GroupedNumber(currentUser->Value));
 }
 
 }  // namespace zelmora::liveops

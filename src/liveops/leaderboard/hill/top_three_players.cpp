@@ -7,6 +7,7 @@
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
 #include "localization/localization_keys.h"
+#include "localization/numbers/number_texts.h"
 #include "session/levels/level_config_handlers.h"
 #include "table/card/player_card_info_dialog.h"
 #include "ui/avatars/shown_name.h"
@@ -19,7 +20,7 @@ void PodiumPlace::Show(const records::LeaderBoardUser* user, const records::Lead
   SetWithTrophy(withTrophy);
   SetTaken(user != nullptr);
   if (!user) return;
-  SetScore(withTrophy ? user->Trophy : user->Value);
+  SetScore(localization::GroupedNumber(withTrophy ? user->Trophy : user->Value));
   _avatarView->Init(user->AvatarId, ui::ShownName(user->Name, user->UserId), table::LevelTitleOf(user->XpAmoumt),
                     session::TrophyLevelConfigHandler::GetLeagueIndexBaseOnTrophy(user->Trophy));
 }

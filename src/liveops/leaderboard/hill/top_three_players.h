@@ -16,7 +16,7 @@ class PodiumPlace : public core::CommonUIBehaviour {
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::ui::AvatarView, avatarView)
   ZELMORA_PROPERTY(bool, taken, Taken, false)
-  ZELMORA_PROPERTY(int, score, Score, 0)
+  ZELMORA_PROPERTY(QString, score, Score)
   /// The score counts trophies, and not wins.
   ZELMORA_PROPERTY(bool, withTrophy, WithTrophy, false)
   ZELMORA_PROPERTY(QString, prize, Prize)

@@ -54,7 +54,9 @@ LeagueOverlayPage {
         ScrollList {
             id: ladder
             anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: Theme.gapSmall; bottomMargin: -Theme.gap }
-            spacing: 14
+            // A tall screen spreads the rungs over its height rather than leaving a band under them.
+            readonly property int rungs: column.children.length
+            spacing: rungs > 1 ? Math.max(14, Math.min(64, (height - 2 * padding - rungs * 138) / (rungs - 1))) : 14
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/util/extensions.h"
 #include "liveops/leaderboard/rows/league_badge.h"
+#include "localization/numbers/number_texts.h"
 #include "session/levels/level_config_handlers.h"
 
 namespace zelmora::liveops {
@@ -21,7 +22,8 @@ void LeaderboardPageInfoHandler::SetInfo() {
   if (const auto* current = leagueAt(index)) {
     _leagueImage->SetImage(LeagueBadge(*current, *_leagueIcons));
     _leagueText->SetTextByKey(current->title);
-    _leagueRangeText->SetTextWithValue(u"{0}-{1}"_s, FormatArgs{current->from_amount, current->to_amount});
+    _leagueRangeText->SetTextWithValue(u"{0}-{1}"_s, FormatArgs{localization::GroupedNumber(current->from_amount),
+                                                                localization::GroupedNumber(current->to_amount)});
   }
 
   const auto* next = leagueAt(index + 1);

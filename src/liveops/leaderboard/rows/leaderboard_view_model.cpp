@@ -1,6 +1,7 @@
 #include "liveops/leaderboard/rows/leaderboard_view_model.h"
 
 #include "liveops/leaderboard/rows/league_badge.h"
+#include "localization/numbers/number_texts.h"
 #include "session/levels/current_level_calculator.h"
 #include "session/levels/level_config_handlers.h"
 #include "ui/avatars/shown_name.h"
@@ -35,7 +36,7 @@ void LeaderboardViewModel::ShowUser(const records::LeaderBoardUser& user) {
   _userId = user.UserId;
   _avatarView->Init(user.AvatarId, ui::ShownName(user.Name, user.UserId), level.value_or(u"1"_s),
                     session::TrophyLevelConfigHandler::GetLeagueIndexBaseOnTrophy(user.Trophy));
-  _trophyText->SetText(user.Trophy);
+  _trophyText->SetText(localization::GroupedNumber(user.Trophy));
 }
 
 void LeaderboardViewModel::OnPointerClicked() {
