@@ -1,5 +1,6 @@
 #include "core/prefs/prefs.h"
 #include "journeys/gofish/go_fish_journey.h"
+#include "support/warnings.h"
 
 namespace zelmora::test {
 namespace {
@@ -143,6 +144,20 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   TapSeat(*this, 2);
   EXPECT_TRUE(TextOf(u"PlayerCard"_s).contains(u"Shirin"_s));
   EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"321"_s));
+}
+
+TEST_F(GoFishJourney, ASeatWhoseTemplateHasNoPlacesForASetStillScoresIt) {
+  SitDown();
+  auto* places = Seat(Me).Deck().property("collectCardsPlaces").value<QQuickItem*>();
+  ASSERT_NE(places, nullptr);
+  for (QQuickItem* place : places->childItems()) delete place;
+  const ExpectedWarnings warnings(u"no places to lay out a collected set"_s);
+
+  Ask(7, 3);
+  WaitForCommand("CompleteSetCollectedCmd");
+  WaitForCommand("ChangeTurnCmd", 2);
+  EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"1"_s);
+  EXPECT_EQ(warnings.Count(), 1);
 }
 
 TEST_F(GoFishJourney, APileCardCanBePushedAroundButNotOffTheTable) {
