@@ -29,7 +29,6 @@
 namespace zelmora::platform::raster {
 namespace {
 
-constexpr qreal OversampledUpToPixels = 320 * 320;
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
 // An image that the store holds is read back in a small part of the time that painting it takes.
@@ -214,7 +213,6 @@ QSize PixelSize(const QQuickItem& item, QSizeF size) {
                                                              window->height() / Stage::ReferenceSize.height());
   }
   size *= density;
-  if (density < 1 && size.width() * size.height() <= OversampledUpToPixels) size *= 2;
   const auto side = [](qreal length) {
     return static_cast<int>(std::clamp<qreal>(std::round(length), 1, LongestSidePixels));
   };

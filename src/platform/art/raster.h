@@ -12,9 +12,8 @@ namespace zelmora::platform {
 /// images, and the scene-graph node that shows one. All of it works on the software renderer.
 namespace raster {
 
-/// The pixels to paint for `size` canvas units in the item's window. It follows the window and not the item's own
-/// scale, so a tween never causes a repaint. Small images are painted at twice the density to stay sharp when they
-/// lie between pixels or are turned.
+/// The pixels to paint for `size` canvas units in the item's window: one for each pixel of the screen that they cover,
+/// however small the window. It follows the window and not the item's own scale, so a tween never causes a repaint.
 [[nodiscard]] QSize PixelSize(const QQuickItem& item, QSizeF size);
 
 /// The image stored under `key`, painted on first use, or waited for if `PaintAhead` is painting it. The least

@@ -112,10 +112,11 @@ TEST(PaintedPictures, EveryStartShowsTheSamePicturesWhateverTheStoreHolds) {
          EachEntry(data, [](const QString& entry) {
            QFile file(entry);
            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-           const qint64 middle = file.size() / 2;
-           file.seek(middle);
+           // The pixels end the entry; the middle of a small one can fall between its names and its pixels.
+           const qint64 last = file.size() - 1;
+           file.seek(last);
            const char byte = file.read(1).at(0);
-           file.seek(middle);
+           file.seek(last);
            file.write(QByteArray(1, char(byte ^ 0x5A)));
          });
        }},
