@@ -32,7 +32,7 @@ namespace {
 constexpr int LongestSidePixels = 4096;
 constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
 // An image that the store holds is read back in a small part of the time that painting it takes.
-constexpr qsizetype SpareBytesBesideStore = 1024 * 1024;
+constexpr qsizetype SpareBytesBesideStore = 256 * 1024;
 constexpr std::chrono::milliseconds QuietBeforeTrimming(500);
 
 /// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
