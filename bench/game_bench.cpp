@@ -1,12 +1,9 @@
 #include <algorithm>
-#include <malloc.h>
 #include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "platform/art/painted_store.h"
-#include "platform/art/raster.h"
 #include "rig.h"
 #include "support/journey/menu_steps.h"
 
@@ -86,12 +83,11 @@ double FittedRise(const std::vector<double>& readings, double steps) {
 
 // The stand-in shares the process, so it drops its logs of requests, commands and packets after each match, and the
 // growth is the game's, apart from the little the stand-in keeps of each finished match (rooms until they expire,
-// fees). Before each reading a frame is drawn, as the frames come two seconds of game time apart and until the next
-// one the scene graph still holds the closed table's images; the threads that paint ahead are let go, and the painted
-// store writes the images that it keeps for the next start, as a quiet game does: the first 30 s of the run, whose
-// images it keeps, take in many matches on the hand-stepped clock. What a match leaves held still differs from match to
-// match by a few mebibytes, so the growth is read from the line that fits the readings after each of the 10th to the
-// 100th match, beside the two readings.
+// fees). Each reading is taken at rest: the closed table's items, which QML deletes through the event loop that the
+// hand-stepped clock does not run, are gone, and so are the threads that paint ahead; the painted store has written the
+// images that it keeps for the next start (the first 30 s of the run, which take in many matches on this clock). The
+// growth is read from the line that fits the readings after each of the 10th to the 100th match, beside the two
+// readings.
 void HundredMatches(benchmark::State& state) {
   Rig rig(2s);
   test::StartAtHome(rig);
@@ -103,10 +99,7 @@ void HundredMatches(benchmark::State& state) {
     rig.ReturnToMenu();
     rig.ForgetServerHistory();
     if (++played >= 10) {
-      rig.DrawFrame();
-      platform::raster::FinishPainting();
-      if (auto* store = platform::PaintedStore::CurrentOrNull()) store->WriteKept();
-      malloc_trim(0);
+      rig.ComeToRest();
       resident.push_back(ResidentMebibytes());
       heap.push_back(HeapInUseMebibytes());
     }

@@ -6,8 +6,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "platform/art/painted_store.h"
+#include "platform/art/raster.h"
 #include "standin/events/event_hub.h"
 #include "standin/room/rooms.h"
 #include "support/journey/hokm_steps.h"
@@ -73,6 +76,15 @@ void Rig::ReturnToMenu() {
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);
   test::DismissPrompts(*this);
+}
+
+void Rig::ComeToRest() {
+  DrawFrame();
+  // The hand-stepped clock runs no event loop, so a deletion that QML asked for waits until one happens to run.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::raster::FinishPainting();
+  if (auto* store = platform::PaintedStore::CurrentOrNull()) store->WriteKept();
+  malloc_trim(0);
 }
 
 void Rig::ForgetServerHistory() {
