@@ -262,6 +262,7 @@ def measure(run):
     figure = f"{board['long_ms']:.3g} ms ({board['ratio']:.2f} x; {spread})"
     table.add("A frame of scrolling 10,000 rows, against 50", figure, f"{board['short_ms']:.3g} ms", "at most 1.2 x",
         board["ratio"] <= 1.2)
+    return table
 
 
 if __name__ == "__main__":
