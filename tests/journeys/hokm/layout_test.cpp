@@ -1,12 +1,10 @@
 // The Hokm table lays itself out from the window's shape: the board meets the hand, and nothing that talks covers what
 // a seat shows of itself.
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QQuickWindow>
-
-#include <gmock/gmock.h>
 
 #include "standin/hokm/hokm_wire.h"
 #include "standin/room/rooms.h"
