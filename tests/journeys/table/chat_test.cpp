@@ -19,8 +19,25 @@ class Talking : public HokmJourney {
     Advance(400ms);
   }
 
+  /// Ends with the trump called and shown, the first cards of a trick on the felt and at rest, and the room waiting
+  /// for the player's card. Everyone else, people too, moves as a bot would.
+  void SitDownToATrickAndHold() {
+    Rooms().Script().FirstSeat = 3;
+    Rooms().Script().Trump = Card::Diamonds;
+    Rooms().Script().Autoplay = true;
+    SitDown();
+    const auto awaitsThePlayer = [&] {
+      if (Rooms().Hokm().Trick.empty()) return false;
+      const auto awaited = Rooms().Game().AwaitedSeat();
+      return awaited && Rooms().Game().Setup().Seats.at(*awaited) == Player().Id;
+    };
+    ASSERT_TRUE(AdvanceUntil(awaitsThePlayer, 60s));
+    Rooms().Hold();
+    Advance(1500ms);
+  }
+
   /// Two people wait for the player: the opponent on the left, and then the mate.
-  void SitDownWithPeople() {
+  void SitDownWithPeople(bool toATrick = false) {
     auto& server = Server();
     Mate = &server.Accounts().AddPerson("Shirin");
     Mate->Trophy = 640;
@@ -33,6 +50,7 @@ class Talking : public HokmJourney {
     table.PeopleNeeded = 3;
     server.Matchmaking().Seat(table, *Opponent);
     server.Matchmaking().Seat(table, *Mate);
+    if (toATrick) return SitDownToATrickAndHold();
     SitDownAndHold();
   }
 
@@ -44,7 +62,7 @@ using Chat = Bilingual<Talking>;
 
 TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   AllowFreeText(false);
-  SitDownAndHold();
+  SitDownToATrickAndHold();
   Tap(u"OpenChat"_s);
   Advance(500ms);
   ScreenshotEveryShape(u"table_emoji_panel"_s);
@@ -62,7 +80,7 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
 }
 
 TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
-  SitDownWithPeople();
+  SitDownWithPeople(true);
   Tap(u"MateSeat/Stats"_s);
   Advance(300ms);
   EXPECT_THAT(TextOf(u"PlayerCard/Avatar"_s).toStdString(), HasSubstr("Shirin"));
@@ -87,7 +105,7 @@ TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
 }
 
 TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
-  SitDownWithPeople();
+  SitDownWithPeople(true);
   Tap(u"RightTalk/Name"_s);
   EXPECT_FALSE(IsShown(u"FriendBubble"_s));
   Tap(u"LeftTalk/Name"_s);
