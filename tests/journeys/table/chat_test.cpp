@@ -19,21 +19,10 @@ class Talking : public HokmJourney {
     Advance(400ms);
   }
 
-  /// Ends with the trump called and shown, the first cards of a trick on the felt and at rest, and the room waiting
-  /// for the player's card. Everyone else, people too, moves as a bot would.
   void SitDownToATrickAndHold() {
-    Rooms().Script().FirstSeat = 3;
-    Rooms().Script().Trump = Card::Diamonds;
-    Rooms().Script().Autoplay = true;
+    LetTheTablePlay();
     SitDown();
-    const auto awaitsThePlayer = [&] {
-      if (Rooms().Hokm().Trick.empty()) return false;
-      const auto awaited = Rooms().Game().AwaitedSeat();
-      return awaited && Rooms().Game().Setup().Seats.at(*awaited) == Player().Id;
-    };
-    ASSERT_TRUE(AdvanceUntil(awaitsThePlayer, 60s));
-    Rooms().Hold();
-    Advance(1500ms);
+    HoldAtThePlayersTurn();
   }
 
   /// Two people wait for the player: the opponent on the left, and then the mate.
@@ -143,7 +132,7 @@ TEST_F(PersianChat, TheEmojiPanelClosesByItselfAndAtATouchElsewhere) {
 // Text bubbles exist only in Persian.
 TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
   AllowFreeText(true);
-  SitDownAndHold();
+  SitDownToATrickAndHold();
   Tap(u"OpenChat"_s);
   PressKey(Qt::Key_Return);
   const QString greeting = u"سلام یار، این دست را می‌بریم"_s;
