@@ -28,11 +28,13 @@ def wings():
     return mirrored(feathers)
 
 
-def card_back(colour=TEAL):
+def card_back(colour=TEAL, persian=False):
+    """A face-down card with a question mark, turned the Persian way for the Persian screens."""
     corner = place(boteh(30, RUBY), 66, 100, turn=-30)
+    mark = letters("?", 34, PALE_GOLD)
     return (rect(-108, -148, 216, 296, GILT, BRONZE, 3, radius=22) + rect(-98, -138, 196, 276, shaded(colour), radius=15)
             + rect(-88, -128, 176, 256, "none", GOLD, 2, radius=8) + mirrored(corner + place(corner, scale=(1, -1)))
-            + medallion(76) + star_badge(36, RUBY) + letters("?", 34, PALE_GOLD))
+            + medallion(76) + star_badge(36, RUBY) + (place(mark, scale=(-1, 1)) if persian else mark))
 
 
 def card_front():
@@ -113,6 +115,7 @@ def build():
     art("level_new", level_badge(TURQUOISE))
 
     save("rewards/card_back", 220, 300, card_back(), centred=True)
+    save("rewards/card_back_fa", 220, 300, card_back(persian=True), centred=True)
     save("rewards/card_front", 220, 300, card_front(), centred=True)
 
     for index, colour in enumerate(SLICES):

@@ -14,17 +14,22 @@ XPOverlayPage {
 
         Item {
             id: stage
+
+            // What a taller screen has past the phone's height: the gift grows, and the panel and the button move
+            // down with it.
+            readonly property real spare: height - 1340
+
             anchors.centerIn: parent
             width: parent.width
-            height: 1340
+            height: Math.max(1340, Math.min(parent.height - 120, 1840))
 
             PanelAnimation { panelToAnimate: stage }
             TurningRays { anchors.centerIn: gift; width: 900; opacity: 0.7 }
-            Picture { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 480; height: 480; source: "shop/gift" }
+            Picture { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 40 + stage.spare * 0.15; width: 480 + stage.spare * 0.35; height: width; source: "shop/gift" }
             Panel {
-                y: 590
+                y: 590 + stage.spare * 0.55
                 width: parent.width
-                height: 540
+                height: 540 + stage.spare * 0.25
                 tone: Theme.dark
 
                 GoldText { id: message; objectName: "Message"; x: 70; y: 50; width: parent.width - 140; height: 130; wrap: true; key: "Page/Xp/Message" }

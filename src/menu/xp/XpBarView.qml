@@ -37,12 +37,42 @@ XPBar {
             Picture { anchors.fill: parent; source: "shop/gift" }
             NoticeDot { x: 84; width: 44 }
         }
+        // The prizes open along the bar, over its track, and keep clear of the buttons under it.
         PrizeGiftBox {
             id: gift
             objectName: "NextLevelGift"
             anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
             width: 124
-            opensDownwards: true
+            opensBeside: true
+            prizeItemTemplate: PrizeItemView {
+                id: prize
+
+                width: 220
+                height: 64
+                contents: row
+                iconImage: icon
+                prizeText: caption.label
+                textSection: caption
+
+                Item {
+                    id: row
+
+                    anchors.fill: parent
+
+                    Pill {
+                        id: caption
+
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: 160
+                        height: 52
+                        tailRoom: 0
+                        borderColor: Theme.goldLight
+                        borderBottomColor: Theme.goldDeep
+                        label.size: 34
+                    }
+                    CustomImage { id: icon; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 64; height: 64 }
+                }
+            }
         }
         CurrencyCounter {
             id: trophies

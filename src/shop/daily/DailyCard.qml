@@ -25,7 +25,7 @@ DailyRewardCardItem {
             anchors.fill: parent
             scale: pointer.pressed ? 0.96 : 1
 
-            Picture { id: picture; anchors.fill: parent; source: "rewards/card_back" }
+            Picture { id: picture; anchors.fill: parent; source: Theme.rtl ? "rewards/card_back_fa" : "rewards/card_back" }
         }
     }
     DailyRewardCardItemFrontView {

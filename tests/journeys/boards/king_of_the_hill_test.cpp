@@ -16,11 +16,13 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   Find(u"ModeSelector"_s)->setVisible(false);
   QQuickItem* home = Find(u"HomePage"_s);
   auto* view = Instantiate<liveops::KingOfTheHillView>(u"KingOfTheHillBoard"_s, home, {{u"y"_s, 400}});
-  // Where a page would put it: in the middle of what the buttons and the footer leave, on every shape of screen.
+  // Where a page would put it: over what the buttons and the footer leave, on every shape of screen.
   const auto* footer = Find(u"Footer"_s);
   const auto centre = [view, home, footer] {
     constexpr qreal Top = 400;
+    constexpr qreal Margin = 40;
     const qreal bottom = home->mapFromItem(footer, QPointF()).y();
+    view->setHeight(std::max(view->implicitHeight(), bottom - Top - 2 * Margin));
     view->setX((home->width() - view->width()) / 2);
     view->setY(Top + std::max(0.0, (bottom - Top - view->height()) / 2));
   };
@@ -42,6 +44,18 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   EXPECT_TRUE(TextOf(u"OwnWins"_s).contains(u'7'));
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:03"_s);
   ScreenshotEveryShape(u"boards_hill"_s);
+  // On every shape the board takes the height down to the footer, and the podium and its counters stand inside it.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const QRectF board = DrawnRect(view);
+    for (const auto& part : {u"KingOfTheHill/Countdown"_s, u"KingOfTheHill/OwnWins"_s, u"KingOfTheHill/Player"_s}) {
+      EXPECT_TRUE(board.contains(DrawnRect(Find(part)))) << part.toStdString() << " on " << size.height();
+    }
+    const qreal footer = PointOf(Find(u"Footer"_s), {0, 0}).y();
+    EXPECT_LT(board.bottom(), footer);
+    EXPECT_GT(board.bottom(), footer - 60) << "a band under the board on " << size.height();
+  }
+  Resize(Phone);
   Advance(10s);
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:00"_s);
   EXPECT_EQ(requests, 1);

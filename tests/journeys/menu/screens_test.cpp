@@ -24,6 +24,21 @@ TEST_P(MenuScreens, TheLobby) {
   Tap(u"NextLevelGift"_s);
   EXPECT_EQ(TextOf(u"NextLevelGift/Prizes"_s), u"+100"_s);
   Look(u"home_next_level"_s);
+  // Open, they cover none of the buttons around the bar.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const QRectF prizes = DrawnRect(Find(u"NextLevelGift/Prizes"_s));
+    EXPECT_FALSE(prizes.isEmpty());
+    QList<QQuickItem*> buttons = Find(u"Shortcuts"_s)->childItems();
+    buttons.push_back(Find(u"XpBar/Trophies"_s));
+    buttons.push_back(Find(u"ProfileButton"_s));
+    for (QQuickItem* button : buttons) {
+      if (!button->isVisible()) continue;
+      EXPECT_FALSE(prizes.intersects(DrawnRect(button)))
+          << button->objectName().toStdString() << " on " << size.width() << " x " << size.height();
+    }
+  }
+  Resize(Phone);
   // The prizes fade away by themselves before the rooms are shot.
   Advance(2500ms);
   BrowseToRoom(*this, SinglePlayerRoom);

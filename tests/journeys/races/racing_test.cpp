@@ -129,16 +129,21 @@ TEST_P(RacingLooks, AWinIsClaimedOnceAndALossIsTold) {
 TEST_P(RacingAtTheTable, AHandScoresAtTheTableAndFliesToTheButton) {
   Races().Seat(Player(), FreeRace);
   RigAWinInSpades();
+  // A server that ends the match a little later leaves the flag its own moment before the result covers it.
+  Server().Rooms().Script().Pace.HokmAfterLastHand = 4s;
   EnterRoom(*this, 1);
   const auto* mark = WaitFor(u"RaceCounter/Mark"_s, 60s);
   EXPECT_EQ(mark->property("source"), u"races/mark_spades"_s);
   // The mark as it arrives in a burst of sparks, soon to become the race's flag.
   Advance(300ms);
   Shoot(u"table_mark_arriving"_s);
-  // Once the match's result has come to rest, the rewards in their places.
+  // The flag has waved into its place and the car has driven in, and the match's result has not yet covered them.
+  Advance(2s);
+  ASSERT_FALSE(IsShown(u"EndGameDialog"_s));
+  EXPECT_EQ(Find(u"RaceCounter/Flag"_s)->opacity(), 1);
+  Shoot(u"table_flag"_s);
   WaitFor(u"EndGameDialog"_s, 30s);
   Advance(8s);
-  Shoot(u"table_flag"_s);
   EXPECT_EQ(Find(u"RaceCounter/Flag"_s)->opacity(), 1);
   Server().Push(standin::PushKind::SpecificLiveOpsScore, standin::JsonObject{{"TrumpSuit", 6}, {"Score", 1}});
   Advance(200ms);

@@ -62,11 +62,17 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   WaitFor(u"Celebration"_s);
   const int level = Get<session::Wallet>().XpLevel().LevelTitle.toInt();
   EXPECT_EQ(TextOf(u"OldBadge"_s), QString::number(level - 1));
+  // The bar behind shows the level on the badge at every moment: the old one full, then the new one.
+  EXPECT_EQ(TextOf(u"XpBar/Level"_s), TextOf(u"OldBadge"_s));
+  EXPECT_DOUBLE_EQ(Find(u"XpBar"_s)->property("fill").toReal(), 1);
   Advance(1900ms);
+  EXPECT_EQ(TextOf(u"XpBar/Level"_s), TextOf(u"OldBadge"_s));
   ScreenshotEveryShape(u"celebration_shaking"_s);
   Advance(1500ms);
   EXPECT_FALSE(IsShown(u"OldBadge"_s));
   EXPECT_EQ(TextOf(u"NewBadge"_s), QString::number(level));
+  EXPECT_EQ(TextOf(u"XpBar/Level"_s), TextOf(u"NewBadge"_s));
+  EXPECT_LT(Find(u"XpBar"_s)->property("fill").toReal(), 1);
   ScreenshotEveryShape(u"celebration_level"_s);
   Tap(u"Celebration/Claim"_s);
 

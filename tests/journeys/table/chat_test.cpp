@@ -19,8 +19,14 @@ class Talking : public HokmJourney {
     Advance(400ms);
   }
 
+  void SitDownToATrickAndHold() {
+    LetTheTablePlay();
+    SitDown();
+    HoldAtThePlayersTurn();
+  }
+
   /// Two people wait for the player: the opponent on the left, and then the mate.
-  void SitDownWithPeople() {
+  void SitDownWithPeople(bool toATrick = false) {
     auto& server = Server();
     Mate = &server.Accounts().AddPerson("Shirin");
     Mate->Trophy = 640;
@@ -33,6 +39,7 @@ class Talking : public HokmJourney {
     table.PeopleNeeded = 3;
     server.Matchmaking().Seat(table, *Opponent);
     server.Matchmaking().Seat(table, *Mate);
+    if (toATrick) return SitDownToATrickAndHold();
     SitDownAndHold();
   }
 
@@ -44,7 +51,7 @@ using Chat = Bilingual<Talking>;
 
 TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   AllowFreeText(false);
-  SitDownAndHold();
+  SitDownToATrickAndHold();
   Tap(u"OpenChat"_s);
   Advance(500ms);
   ScreenshotEveryShape(u"table_emoji_panel"_s);
@@ -62,7 +69,7 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
 }
 
 TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
-  SitDownWithPeople();
+  SitDownWithPeople(true);
   Tap(u"MateSeat/Stats"_s);
   Advance(300ms);
   EXPECT_THAT(TextOf(u"PlayerCard/Avatar"_s).toStdString(), HasSubstr("Shirin"));
@@ -87,7 +94,7 @@ TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
 }
 
 TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
-  SitDownWithPeople();
+  SitDownWithPeople(true);
   Tap(u"RightTalk/Name"_s);
   EXPECT_FALSE(IsShown(u"FriendBubble"_s));
   Tap(u"LeftTalk/Name"_s);
@@ -125,7 +132,7 @@ TEST_F(PersianChat, TheEmojiPanelClosesByItselfAndAtATouchElsewhere) {
 // Text bubbles exist only in Persian.
 TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
   AllowFreeText(true);
-  SitDownAndHold();
+  SitDownToATrickAndHold();
   Tap(u"OpenChat"_s);
   PressKey(Qt::Key_Return);
   const QString greeting = u"سلام یار، این دست را می‌بریم"_s;

@@ -1,3 +1,4 @@
+#include "hokm/match/rules/logic.h"
 #include "hokm/table/cards/card_controller.h"
 #include "hokm/table/seats/player_controller.h"
 #include "hokm_journey.h"
@@ -135,9 +136,7 @@ TEST_P(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
   const QPointer cutter = qobject_cast<hokm::CardController*>(CardInHand(*this, "2D"));
   DragCard(*this, "2D");
   EXPECT_TRUE(shakes());
-  Advance(120ms);
-  ScreenshotEveryShape(u"table_cut"_s);
-  Advance(200ms);
+  Advance(320ms);
   EXPECT_TRUE(felt.Offset().isNull());
 
   ASSERT_TRUE(cutter);
@@ -145,6 +144,33 @@ TEST_P(Hand, ATrumpShakesTheTableAndAnotherCardDoesNot) {
   EXPECT_TRUE(sparks->isVisible());
   cutter->StopCut();
   EXPECT_FALSE(sparks->isVisible());
+}
+
+// The seat before leads a heart, which the player lacks, so the player's trump cuts it.
+TEST_P(Hand, ATrumpOnASuitThatThePlayerLacksIsACut) {
+  auto& hands = Rooms().Script().Deals.front().Hands;
+  hands[0] = ParseCards("2D AC 5S KS 3C 4C 5C 6C 2S 3S 4S 3D 4D");
+  hands[2] = ParseCards("AH KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H");
+  SitDown();
+  WaitForTurn(*this);
+  Rooms().Hold();
+  ASSERT_THAT(Played(), IsEmpty());
+  ASSERT_EQ(HokmModel().Board.PlayedCards.size(), 1);
+  EXPECT_EQ(HokmModel().Board.PlayedCards.front().Key.Suit, hokm::Suit::Hearts);
+  for (const hokm::CardController* card : Deck().Cards()) EXPECT_EQ(card->Face().Color(), QColor(Qt::white));
+
+  const QPointer cutter = qobject_cast<hokm::CardController*>(CardInHand(*this, "2D"));
+  DragCard(*this, "2D");
+  // The card has landed on the trick and the felt has stopped shaking; the sparks go on.
+  Advance(600ms);
+  ASSERT_TRUE(cutter);
+  const QPointF landed = Transform(cutter).WorldPosition();
+  Advance(100ms);
+  EXPECT_EQ(Transform(cutter).WorldPosition(), landed);
+  EXPECT_TRUE(Transform(Find(u"Felt"_s)).Offset().isNull());
+  EXPECT_TRUE(cutter->property("cutParticle").value<table::ParticleCollection*>()->isVisible());
+  EXPECT_EQ(HokmModel().Board.PlayedCards.size(), 2);
+  ScreenshotEveryShape(u"table_cut"_s);
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ class HokmJourney : public Journey {
     Advance(4s);
   }
 
+  /// The bots call Diamonds, the seat on the player's right is the first Hakem, and every person, the player too, is
+  /// moved for as a bot would be. Set before sitting down, for `HoldAtThePlayersTurn`.
+  void LetTheTablePlay() {
+    Rooms().Script().FirstSeat = 3;
+    Rooms().Script().Trump = Card::Diamonds;
+    Rooms().Script().Autoplay = true;
+  }
+
+  /// Ends with the trump called and shown, a trick begun and at rest on the felt, and the room waiting for the player's
+  /// card.
+  void HoldAtThePlayersTurn() {
+    const auto awaitsThePlayer = [&] {
+      if (!Rooms().HasRoom() || Rooms().Hokm().Trick.empty()) return false;
+      const auto awaited = Rooms().Game().AwaitedSeat();
+      return awaited && Rooms().Game().Setup().Seats.at(*awaited) == Player().Id;
+    };
+    ASSERT_TRUE(AdvanceUntil(awaitsThePlayer, 60s));
+    Rooms().Hold();
+    Advance(1500ms);
+  }
+
   /// Lets time pass until the server has sent another command of that class.
   void WaitForCommand(const char* command) {
     const std::size_t before = Rooms().Sent(command).size();

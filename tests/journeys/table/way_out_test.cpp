@@ -30,8 +30,9 @@ class WayOut : public Bilingual<> {
 };
 
 TEST_P(WayOut, QuitNamesTheTrophiesAtStakeAndLeavesOnlyWhenConfirmed) {
-  Rooms().After("InitCmd", [this] { Rooms().Hold(); });
+  LetTheTablePlay();
   EnterRoom(*this, CasualRoom);
+  HoldAtThePlayersTurn();
   ExpectQuitMessage(u"Message"_s, BronzeLoss);
   Tap(u"QuitDialog/No"_s);
   EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
@@ -43,22 +44,26 @@ TEST_P(WayOut, QuitNamesTheTrophiesAtStakeAndLeavesOnlyWhenConfirmed) {
 }
 
 TEST_P(WayOut, ASinglePlayerRoomHasNothingAtStakeAndNoChat) {
-  Rooms().After("InitCmd", [this] { Rooms().Hold(); });
+  LetTheTablePlay();
   EnterRoom(*this, SinglePlayerRoom);
+  HoldAtThePlayersTurn();
   ExpectQuitMessage(u"Message_Casual"_s);
   EXPECT_FALSE(IsShown(u"OpenChat"_s));
   EXPECT_FALSE(IsShown(u"ChatSwitch"_s));
 }
 
 TEST_P(WayOut, QuitRemindsOfTheFriendsInAFriendlyMatch) {
-  Rooms().After("InitCmd", [this] { Rooms().Hold(); });
+  LetTheTablePlay();
   StartToMenu();
   SitDownAt(*this, CasualRoom, true);
+  HoldAtThePlayersTurn();
   ExpectQuitMessage(u"PwfMessage"_s);
 }
 
 TEST_P(WayOut, AKickAfterAReconnectionLeadsToTheMenu) {
-  SitDownAndHold();
+  LetTheTablePlay();
+  SitDown();
+  HoldAtThePlayersTurn();
   Rooms().GoOffline();
   WaitFor(u"ReconnectDialog"_s);
   Advance(700ms);

@@ -21,7 +21,13 @@ class Pictures : public test::StageTest {
     return *picture;
   }
 
-  QColor At(int x, int y) { return Screenshot(u"picture"_s).pixelColor(x, y); }
+  /// What the window shows. These pictures check the drawing, so they are kept out of the game's screens.
+  QImage Grab() {
+    Settle();
+    return Stage::Current().Window().grabWindow();
+  }
+
+  QColor At(int x, int y) { return Grab().pixelColor(x, y); }
 };
 
 TEST_F(Pictures, ATintMultipliesWithoutSpoilingTheSharedDrawing) {
@@ -44,14 +50,14 @@ TEST_F(Pictures, AFillSweepsClockwiseFromTheTop) {
 
 // The scene graph repeats one small tile, which shows what an image tiled from its centre would.
 TEST_F(Pictures, ATiledPictureShowsItsTileRepeatedFromTheCentre) {
-  const QImage backdrop = Screenshot(u"picture"_s);
+  const QImage backdrop = Grab();
   auto* tiled = new Picture(Stage::Current().Layer(DrawOrder::Scene));
   tiled->SetSource(u"common/tile"_s);
   tiled->setProperty("fillMode", Picture::Tile);
   tiled->setProperty("tileSize", 150);
   // 400 by 380 pixels, shown as they are.
   tiled->setSize({800, 760});
-  const QImage shown = Screenshot(u"picture"_s).copy(0, 0, 400, 380);
+  const QImage shown = Grab().copy(0, 0, 400, 380);
 
   const QSizeF natural = PictureContent::Of(u"common/tile"_s).Size;
   QImage tile = raster::Blank((natural * (150 / natural.width()) * 0.5).toSize());

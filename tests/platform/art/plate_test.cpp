@@ -1,5 +1,7 @@
 #include "platform/art/plate.h"
 
+#include <QQuickWindow>
+
 #include "support/stage_test.h"
 
 namespace zelmora::platform {
@@ -33,6 +35,12 @@ class Plates : public test::StageTest, public testing::WithParamInterface<Plate:
     return *plate;
   }
 
+  /// What the window shows. These pictures check the drawing, so they are kept out of the game's screens.
+  QImage Grab() {
+    Settle();
+    return Stage::Current().Window().grabWindow();
+  }
+
   /// The pixels of `columns` columns from `column` on, over the plate's height and its shadow.
   QImage Columns(const QImage& screen, int column, int columns) {
     constexpr int Rows = Height / 2 + 2 * Reach;
@@ -57,9 +65,9 @@ bool AreAlike(const QImage& a, const QImage& b) {
 
 TEST_P(Plates, AWidePlateHasTheEndsOfANarrowOneAndAnEvenMiddle) {
   Plate& plate = Make(NarrowWidth);
-  const QImage narrow = Screenshot(u"plate_narrow"_s);
+  const QImage narrow = Grab();
   plate.setWidth(WideWidth);
-  const QImage wide = Screenshot(u"plate_wide"_s);
+  const QImage wide = Grab();
 
   constexpr int Start = Left / 2 - Reach;
   constexpr int End = Left / 2 + Reach;
@@ -74,7 +82,7 @@ TEST_P(Plates, AWidePlateHasTheEndsOfANarrowOneAndAnEvenMiddle) {
   }
 
   plate.setWidth(NarrowWidth);
-  EXPECT_TRUE(AreAlike(Screenshot(u"plate_narrow_again"_s), narrow));
+  EXPECT_TRUE(AreAlike(Grab(), narrow));
 }
 
 INSTANTIATE_TEST_SUITE_P(EvenShapes, Plates, testing::Values(Plate::Rounded, Plate::Cartouche));

@@ -4,7 +4,8 @@ import Kesharo.Platform
 import Kesharo.Table
 import Kesharo.Ui
 
-// Lay it over the local seat's portrait: the phrases fly out to both sides of it.
+// Lay it over the local seat's portrait: the phrases fly out to both sides of it, in two rows that keep above our
+// trick counter beside the seat.
 ChatSenarioOptionHandler {
     id: offer
 
@@ -24,8 +25,8 @@ ChatSenarioOptionHandler {
 
     senarioOptionBubbles: [first, second, third, fourth]
 
-    Phrase { id: first; place: Qt.point(310, -20) }
-    Phrase { id: second; place: Qt.point(-310, -20) }
-    Phrase { id: third; place: Qt.point(250, -150) }
-    Phrase { id: fourth; place: Qt.point(-250, -150) }
+    Phrase { id: first; place: Qt.point(310, -100) }
+    Phrase { id: second; place: Qt.point(-310, -100) }
+    Phrase { id: third; place: Qt.point(310, -226) }
+    Phrase { id: fourth; place: Qt.point(-310, -226) }
 }

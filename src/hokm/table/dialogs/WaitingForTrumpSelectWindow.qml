@@ -14,8 +14,11 @@ WaitingForTrumpSelectDialog {
     }
 
     // The Hakem, lifted above the message with his crown, clears the partner's name, and the announced suit below it
-    // clears our own seat, which has no crown while somebody else chooses (see TableRoom).
-    readonly property real messageOffset: Math.min(TableRoom.top + 410, TableRoom.bottom + 60 - 328) - height / 2
+    // clears our own seat, which has no crown while somebody else chooses (see TableRoom). A taller felt has room to
+    // spare between the two: the message then keeps to the middle, so that the suits stay below the side seats' names.
+    readonly property real highest: TableRoom.top + 410
+    readonly property real lowest: TableRoom.bottom + 60 - 328
+    readonly property real messageOffset: Math.min(lowest, Math.max(highest, (highest + lowest) / 2)) - height / 2
 
     objectName: "WaitingForTrumpDialog"
     messageText: message.label

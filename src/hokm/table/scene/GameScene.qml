@@ -35,8 +35,9 @@ GameSceneInstaller {
             id: felt
             objectName: "Felt"
 
-            // A taller screen gives part of its height to the carpet.
-            readonly property real spare: scene.height - 1920
+            // A taller screen gives most of its height to the carpet, which grows down towards the hand that rises
+            // to meet it, so that no empty band opens between the two.
+            readonly property real spare: Math.max(0, scene.height - 1920)
             readonly property real baseY: 316 + spare * 0.38
             // The top seat's cushion rises this far above the carpet.
             readonly property real seatRise: 62
@@ -50,7 +51,7 @@ GameSceneInstaller {
             scale: 1 - (squeeze - drop) / (height + seatRise)
             transformOrigin: Item.Bottom
             width: 940 + Math.min(100, (scene.width - 1080) * 0.3)
-            height: 1110 + spare * 0.22
+            height: 1110 + spare * 0.45
 
             PlayArea {
                 objectName: "PlayArea"
@@ -168,7 +169,7 @@ GameSceneInstaller {
         BurgerViewReAdjuster {
             id: chatButtons
             anchors { left: parent.left; right: parent.right; margins: 28 }
-            y: -186
+            y: -186 - felt.spare * handCanvas.handRise
             height: openChat.height
             LayoutMirroring.enabled: Theme.rtl
             LayoutMirroring.childrenInherit: true
@@ -182,8 +183,12 @@ GameSceneInstaller {
 
         Item {
             id: handCanvas
+
+            // The share of a tall screen's spare height by which the hand and the chat buttons rise.
+            readonly property real handRise: 0.16
+
             x: scene.width / 2
-            y: scene.height - 20 - felt.spare * 0.08
+            y: scene.height - 20 - felt.spare * handRise
 
             DeckController {
                 id: localHand

@@ -4,9 +4,17 @@ import Kesharo.Ui
 import Kesharo.LiveOps
 
 KingOfTheHillView {
+    id: view
+
+    // What a taller place gives past the board's own height goes to a larger podium, standing lower, and to the
+    // counters under it.
+    readonly property real spare: Math.max(0, height - implicitHeight)
+    readonly property real grow: Math.min(1.08, 1 + spare / 2000)
+
     objectName: "KingOfTheHill"
     width: 940
-    height: 980
+    implicitHeight: 980
+    height: implicitHeight
     topThreePlayers: best
     objectsToDim: [steps, crown]
     currentPlayerWinCount: wins.label
@@ -39,16 +47,26 @@ KingOfTheHillView {
         timerText: time.label
         timerStaticText: until
 
-        DimObject { id: steps; x: 80; y: 480; width: 780; height: 300; source: "boards/podium" }
-        Place { id: second; x: 80; stepTop: 70 }
-        Place { id: first; x: 340; stepTop: 0 }
-        Place { id: third; x: 600; stepTop: 110 }
-        DimObject { id: crown; x: 420; y: 142; width: 100; height: 100; source: "common/crown" }
+        // The podium grows from the foot of its steps.
+        Item {
+            anchors.fill: parent
+            transform: Scale {
+                origin { x: view.width / 2; y: steps.y + steps.height }
+                xScale: view.grow
+                yScale: view.grow
+            }
+
+            DimObject { id: steps; x: 80; y: 480 + view.spare * 0.5; width: 780; height: 300; source: "boards/podium" }
+            Place { id: second; x: 80; stepTop: 70 }
+            Place { id: first; x: 340; stepTop: 0 }
+            Place { id: third; x: 600; stepTop: 110 }
+            DimObject { id: crown; x: 420; y: steps.y - 338; width: 100; height: 100; source: "common/crown" }
+        }
         Column {
             id: countdown
             objectName: "Countdown"
             x: own.visible ? 120 : 320
-            y: 796
+            y: 796 + view.spare * 0.82
 
             CustomText { id: until; width: 300; height: 48; size: Theme.textSmall; color: Theme.mist }
             Pill { id: time; objectName: "Time"; width: 300; height: 72; icon: "icons/clock" }
@@ -58,7 +76,7 @@ KingOfTheHillView {
         id: own
         objectName: "OwnWins"
         x: 520
-        y: 796
+        y: 796 + view.spare * 0.82
 
         CustomText { width: 300; height: 48; size: Theme.textSmall; color: Theme.mist; key: "Page/Home/Table/YourWins" }
         Pill { id: wins; width: 300; height: 72; icon: "common/crown" }
