@@ -59,6 +59,15 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   const auto isWinner = [](QQuickItem* face) { return face->property("rewardText") == u"+150"_s; };
   EXPECT_EQ(std::ranges::count_if(FindAll(u"Card/Front"_s), isWinner), 3);
   Advance(1500ms);
+  // The winners rest fanned out around the collect point, every one of the three in sight.
+  std::vector<double> winners;
+  for (QQuickItem* face : FindAll(u"Card/Front"_s)) {
+    if (isWinner(face)) winners.push_back(PointOf(face).x());
+  }
+  std::ranges::sort(winners);
+  ASSERT_EQ(winners.size(), 3U);
+  EXPECT_GT(winners[1] - winners[0], 30);
+  EXPECT_GT(winners[2] - winners[1], 30);
   ScreenshotEveryShape(u"daily_won"_s);
   WaitUntilGone(u"DailyOverlay"_s);
   ExpectCoins(StartingCoins + 150);

@@ -31,9 +31,13 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Shoot(u"conversion"_s);
   Shoot(u"conversion_chip"_s, 1600ms);
   Tap(u"ChipConversion/CloseMark"_s);
-  Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, 10);
+  // A player who has spent down to ten coins: the header says so too.
+  constexpr int FewCoins = 10;
+  Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, FewCoins);
+  Get<ui::IMainMenuHeader>().CoinStatViewManager()->UpdateValue(FewCoins);
   Tap(u"Avatar114/Price"_s);
   Shoot(u"conversion_short"_s, 3200ms);
+  EXPECT_EQ(TextOf(u"Header/Coins"_s), QString::number(FewCoins));
 }
 
 TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
