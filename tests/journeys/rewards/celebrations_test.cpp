@@ -95,6 +95,8 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
 }
 
 TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOnItsOwnPage) {
+  // Level 5 and the gold league: the Yazd room and both decks unlock on the way there.
+  Player().Xp = 520;
   Player().Trophy = 900;
   Player().Celebrations = JsonArray{
       Unlocked(1, 0,
