@@ -17,8 +17,16 @@ class ShopScreens : public ShopJourney, public testing::WithParamInterface<Tongu
 TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   StartInShop();
   Shoot(u"coins"_s, 2700ms);
-  ScrollTo(u"ShopGiftCode"_s);
-  Shoot(u"coins_end"_s);
+  // Each shape lays the list out anew, so each is scrolled to its own end.
+  const QSize phone = Shapes.front().first;
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    ScrollTo(u"ShopGiftCode"_s);
+    Advance(500ms);
+    EXPECT_LT(DrawnRect(Find(u"ShopGiftCode"_s)).bottom(), DrawnRect(Find(u"Footer"_s)).top()) << suffix.size();
+    Screenshot(u"shop_coins_end"_s + QStringView(suffix).toString());
+  }
+  Resize(phone);
 
   Tap(u"CardsTabButton"_s);
   Tap(u"CardPack2/Preview"_s);
