@@ -44,7 +44,8 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, FewCoins);
   Get<ui::IMainMenuHeader>().CoinStatViewManager()->UpdateValue(FewCoins);
   Tap(u"Avatar114/Price"_s);
-  Shoot(u"conversion_short"_s, 3200ms);
+  // At the same moment of the coin-to-chip loop as the shot before.
+  Shoot(u"conversion_short"_s, 2100ms);
   EXPECT_EQ(TextOf(u"Header/Coins"_s), QString::number(FewCoins));
 }
 
