@@ -20,7 +20,7 @@ constexpr auto FlightTime = 450ms;
 constexpr auto TimeBetweenFlights = 70ms;
 constexpr auto StayAfterReward = 1500ms;
 // The winners land fanned out around the collect point, so that every card of the winning suit stays in sight.
-constexpr double FanStep = 230;  // canvas units between two neighbours
+constexpr double FanStep = 205;  // canvas units between two neighbours
 constexpr double FanTurn = 6;    // degrees between two neighbours
 constexpr auto PunchTime = 500ms;
 
