@@ -39,7 +39,8 @@ CommonUIBehaviour {
             StarBadge { icon: "common/crown"; tone: Theme.red }
             CloseMark {}
         }
-        ProgressBar { width: parent.width; value: 0.6; text: "60 / 100 🎁" }
+        // An amount out of another stays one left-to-right run, as the game writes it.
+        ProgressBar { width: parent.width; value: 0.6; text: "\u206660 / 100\u2069 🎁" }
         ListRow {
             highlighted: true
 

@@ -29,7 +29,8 @@ CommonUIBehaviour {
             width: parent.width
             height: 470
 
-            StageLight { x: -40; y: -80; height: 520; width: 200 }
+            // Behind the chest, its lamp hidden by the carpet, as the end of a match shows it.
+            StageLight { x: 240; y: -160; height: 560; width: 260 }
             TurningRays { x: 140; y: -60; width: 460 }
             CarpetFigure {
                 x: 60

@@ -35,6 +35,9 @@ class CurrencyFlight : public UiTest, public IMainMenuHeader, public IXpBar {
 
 TEST_F(CurrencyFlight, TenIconsLeaveFiftyMillisecondsApartAndTheLastCarriesTheRest) {
   Coins->UpdateValue(200);
+  // The other counters hold amounts of their own, as in the header.
+  Chips->UpdateValue(50, 500);
+  Trophies->UpdateValue(12);
   std::vector<int> steps;
   int shown = 200;
   auto* amount = Coins->property("amountText").value<CustomText*>();

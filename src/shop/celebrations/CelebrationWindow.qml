@@ -16,7 +16,7 @@ CelebrationDialog {
         id: content
 
         // What a taller screen has past the phone's height, lent to the arch: the art grows, and the title, the
-        // prizes and the button move down with it.
+        // prizes and the button move down with it, keeping close to one another.
         readonly property real spare: Math.max(0, Math.min(parent.height - 1920, 600))
 
         anchors.centerIn: parent
@@ -26,12 +26,12 @@ CelebrationDialog {
         TurningRays { anchors.centerIn: art; width: 1400; opacity: 0.6 }
         Panel { width: content.width; height: claim.y + claim.height / 2; shape: Plate.Arch; tone: Theme.dark }
         Picture { anchors.centerIn: art; width: art.width + 80; height: width; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
-        CustomImage { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 170 + content.spare * 0.3; width: 720 + content.spare * 0.2; height: width }
+        CustomImage { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 170 + content.spare * 0.15; width: 720 + content.spare * 0.35; height: width }
         Ribbon { id: ribbon; objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; y: 860 + content.spare * 0.5; width: 980; height: 160 }
         Grid {
             id: prizes
 
-            anchors { horizontalCenter: parent.horizontalCenter; top: ribbon.bottom; topMargin: 50 + content.spare * 0.1 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: ribbon.bottom; topMargin: 50 + content.spare * 0.05 }
             columns: 2
             spacing: Theme.gap
             scale: Math.min(1, 400 / Math.max(1, height))
@@ -43,7 +43,7 @@ CelebrationDialog {
 
             objectName: "Claim"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: prizes.y + prizes.height * prizes.scale + 64 + content.spare * 0.15
+            y: prizes.y + prizes.height * prizes.scale + 64 + content.spare * 0.08
             width: 520
             height: 156
             key: "Claim"

@@ -13,7 +13,8 @@ RewardDialog {
     DialogFrame {
         titleKey: "Dialog/Reward/Title"
 
-        PrizeShowcase { source: "shop/coins_4" }
+        // A gift, not one of the packages that the shop sells.
+        PrizeShowcase { source: "shop/gift" }
         BodyText { id: body; objectName: "Message"; bold: true; size: Theme.textLarge }
         ButtonRow {
             GameButton { objectName: "Claim"; key: "Claim"; tone: Theme.golden; onClicked: dialog.Claim() }

@@ -10,6 +10,8 @@ class UnlockableItem : public Component {
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::shop::LockShatterAnimator, lockShatterAnimator)
   ZELMORA_PROPERTY(QString, sprite, Sprite)
+  /// The localization key of its name; empty when it goes by its picture alone.
+  ZELMORA_PROPERTY(QString, name, Name)
   ZELMORA_PROPERTY(bool, gray, Gray, true)
 
  public:

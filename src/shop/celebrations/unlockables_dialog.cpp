@@ -16,11 +16,13 @@ constexpr auto TimeBetweenLocks = 50ms;
 }  // namespace
 
 void UnlockablesDialog::Init(realtime::ServerServices* calls, ui::IDialogManager& dialogManager,
-                             session::IAvatarContainer& avatars, table::ICardsFactory& cardsFactory) {
+                             session::IAvatarContainer& avatars, table::ICardsFactory& cardsFactory,
+                             session::InitDataStore& initData) {
   _serverServices = calls;
   _dialogManager = &dialogManager;
   _avatarContainer = &avatars;
   _cardsFactory = &cardsFactory;
+  _initData = &initData;
   _claimButton->OnButtonClicked.Subscribe(this, &UnlockablesDialog::OnClaimButton);
 }
 
@@ -45,7 +47,9 @@ void UnlockablesDialog::ShowUnlockedItems() {
   SetItemCount(static_cast<int>(page.Metas.size()));
   auto lockDelay = FirstLockDelay;
   for (const auto* prize : page.Metas) {
-    Instantiate<UnlockableItem>(_itemTemplate, _itemsParent)->SetImage(SpriteOf(*prize), lockDelay);
+    auto* item = Instantiate<UnlockableItem>(_itemTemplate, _itemsParent);
+    item->SetName(NameOf(*prize));
+    item->SetImage(SpriteOf(*prize), lockDelay);
     lockDelay += TimeBetweenLocks;
   }
   RebuildAllRects();
@@ -56,6 +60,24 @@ QString UnlockablesDialog::SpriteOf(const records::CelebrateMeta& prize) const {
   if (prize.prizeType == records::CelebrationPrizeType::CardPack) return _cardsFactory->GetPackSprite(prize.icon);
   const QString room = CelebrationData::GetGameRoom(prize.icon);
   return room.isEmpty() ? u"common/medallion"_s : room;
+}
+
+QString UnlockablesDialog::NameOf(const records::CelebrateMeta& prize) const {
+  const auto& init = _initData->GameInitData();
+  if (!init) return {};
+  if (prize.prizeType == records::CelebrationPrizeType::CardPack && init->Catalog) {
+    for (const auto& item : init->Catalog->notCoinPackages) {
+      if (item.type == records::PackageTypes::card && item.view_object && item.view_object->icon == prize.icon) {
+        return item.view_object->name;
+      }
+    }
+  }
+  if (prize.prizeType == records::CelebrationPrizeType::Table) {
+    for (const auto& room : init->Rooms) {
+      if (room.view_options_object && room.view_options_object->TableIconId == prize.icon) return room.name;
+    }
+  }
+  return {};
 }
 
 void UnlockablesDialog::OnClaimButton() {

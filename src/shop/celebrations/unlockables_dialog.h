@@ -2,6 +2,7 @@
 
 #include "realtime/calls/server_services.h"
 #include "session/catalogues/picture_catalogues.h"
+#include "session/store/init_data_store.h"
 #include "shop/celebrations/unlock_pages.h"
 #include "table/cards/cards_factory.h"
 #include "ui/dialogs/dialog.h"
@@ -34,9 +35,12 @@ class UnlockablesDialog : public ui::Dialog {
 
  private:
   void Init(realtime::ServerServices* calls, ui::IDialogManager& dialogManager, session::IAvatarContainer& avatars,
-            table::ICardsFactory& cardsFactory);
+            table::ICardsFactory& cardsFactory, session::InitDataStore& initData);
   void ShowUnlockedItems();
   [[nodiscard]] QString SpriteOf(const records::CelebrateMeta& prize) const;
+  /// The localization key of a card pack's or a room's name; empty for an avatar, or for what the catalogue or the
+  /// room list does not know.
+  [[nodiscard]] QString NameOf(const records::CelebrateMeta& prize) const;
   void OnClaimButton();
   void PassShownItems();
   Task<> ClaimGroups();
@@ -46,6 +50,7 @@ class UnlockablesDialog : public ui::Dialog {
   ui::IDialogManager* _dialogManager = nullptr;
   const session::IAvatarContainer* _avatarContainer = nullptr;
   const table::ICardsFactory* _cardsFactory = nullptr;
+  const session::InitDataStore* _initData = nullptr;
   UnlockablesPanelShowData _data;
   /// The first is on show.
   std::vector<UnlockItemsByType> _unlockItemsByTypes;

@@ -30,6 +30,8 @@ ChestRewardOverlayPage {
             // A short screen shrinks the whole; a tall one gives its height to the chest, which grows, and to the gaps
             // between the message, the prizes and the button.
             readonly property real spare: height - 1480
+            // Closed, the chest stands higher, in the room that its prizes take once it is open.
+            readonly property real lift: page.opened ? 0 : 240
 
             anchors.centerIn: parent
             width: parent.width
@@ -43,8 +45,11 @@ ChestRewardOverlayPage {
                 id: carpet
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 860 + stage.spare * 0.6
-                scale: 1 + stage.spare / 2000
+                y: 860 + stage.spare * 0.6 - stage.lift
+                // Its fringes stay inside the screen.
+                scale: Math.min(1 + stage.spare / 2000, (stage.width - 60) / width)
+
+                Behavior on y { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
 
                 ChestFigure { id: chest; x: (carpet.width - width) / 2; y: -380; width: 620 }
             }
@@ -52,7 +57,7 @@ ChestRewardOverlayPage {
                 id: spot
 
                 x: parent.width / 2
-                y: 800 + stage.spare * 0.6
+                y: carpet.y - 60
 
                 ParticleCollection {
                     id: trail

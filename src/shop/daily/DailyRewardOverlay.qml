@@ -18,9 +18,10 @@ DailyRewardOverlayPage {
         titleKey: "Page/DailyRewward/Title"
 
         Item {
+            // A short screen shrinks the whole; a tall one gives its height to the board, whose cards grow with it.
             anchors.centerIn: parent
             width: parent.width
-            height: 1480
+            height: Math.max(1480, Math.min(parent.height, 1800))
             scale: Math.min(1, parent.height / height)
 
             GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/DailyReward/Hint" }
@@ -54,11 +55,17 @@ DailyRewardOverlayPage {
             GridSizeFixer {
                 id: cards
 
+                // How much larger than on a phone the cards may be drawn, within the board's height and width.
+                readonly property real grown: Math.max(1, Math.min((board.height - 134 - 2 * spacing) / (3 * 360),
+                                                                   (board.width - 120 - 2 * spacing) / (3 * 264)))
+
                 anchors { centerIn: board; verticalCenterOffset: -4 }
-                width: 3 * 264 + 2 * columnSpacing
-                height: 3 * 360 + 2 * rowSpacing
+                width: 3 * 264 * grown + 2 * columnSpacing
+                height: 3 * 360 * grown + 2 * rowSpacing
                 columns: 3
                 spacing: 26
+                // The height that the cards cannot take goes between their rows.
+                rowSpacing: spacing + Math.min(60, Math.max(0, (board.height - 134 - 3 * 360 * grown - 2 * spacing) / 2))
             }
             Item {
                 id: middle

@@ -19,6 +19,10 @@ constexpr auto LastFlipTime = 400ms;
 constexpr auto FlightTime = 450ms;
 constexpr auto TimeBetweenFlights = 70ms;
 constexpr auto StayAfterReward = 1500ms;
+// The winners land fanned out around the collect point, so that every card of the winning suit stays in sight.
+constexpr double FanStep = 205;  // canvas units between two neighbours
+constexpr double FanTurn = 6;    // degrees between two neighbours
+constexpr auto PunchTime = 500ms;
 
 }  // namespace
 
@@ -101,9 +105,13 @@ Task<> DailyRewardOverlayPage::Collect() {
   SetCollecting(true);
   for (auto* card : _cards) card->SetClickable(false);
   auto delay = 0ms;
-  for (auto* card : _prizingCards) {
+  const double middle = static_cast<double>(std::ssize(_prizingCards) - 1) / 2;
+  for (std::size_t at = 0; at < _prizingCards.size(); ++at) {
+    auto* card = _prizingCards[at];
+    const double side = static_cast<double>(at) - middle;
     delay += TimeBetweenFlights;
-    card->CollectAct(Transform(_collectPoint).WorldPosition(), FlightTime, delay);
+    card->CollectAct(Transform(_collectPoint).WorldPosition() + QPointF(side * FanStep, 0), FlightTime, delay);
+    Animate(card).RotateTo(-side * FanTurn, FlightTime).SetDelay(PunchTime + delay).SetEase(Ease::InOutCubic);
   }
   co_await Delay(std::chrono::ceil<std::chrono::seconds>(FlightTime + delay * std::ssize(_prizingCards)), Token());
   _splashManager->StartSplash(ui::SplashTypes::Coin, _prizingCards.front()->Reward(), ui::NoCap, Token());

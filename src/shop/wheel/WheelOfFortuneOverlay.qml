@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Localization
 import Kesharo.Platform
 import Kesharo.Shop
 import Kesharo.Ui
@@ -8,7 +9,11 @@ WOFOverlayPage {
     wheelOfFortuneObject: wheel
     spinButton: spin
     onIndicatorMoved: wheel.flickPointer()
-    onStopped: confetti.Play()
+    onStopped: prize => {
+        won.text = "+" + Language.grouped(prize)
+        won.visible = true
+        confetti.Play()
+    }
 
     OverlayFrame {
         titleKey: "Page/Wheel/Title"
@@ -31,6 +36,24 @@ WOFOverlayPage {
                 height: 160
                 tone: Theme.golden
                 key: "Page/Wheel/Spin"
+                visible: !won.visible
+                // Open again for the next spin: the last prize goes.
+                onInteractableChanged: if (interactable) won.visible = false
+            }
+            // Where the button stood, the coins that the stop has won.
+            Pill {
+                id: won
+
+                objectName: "Won"
+                anchors.centerIn: spin
+                width: 480
+                height: 150
+                visible: false
+                icon: "common/coin"
+                borderWidth: 5
+                borderColor: Theme.goldLight
+                borderBottomColor: Theme.goldDeep
+                label.color: Theme.goldLight
             }
             Particles {
                 id: confetti

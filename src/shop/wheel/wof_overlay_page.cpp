@@ -54,7 +54,7 @@ Task<> WOFOverlayPage::Consume(int prizeItemIndex, CancellationToken cancel) {
 }
 
 Task<> WOFOverlayPage::SpinFinished(int prize) {
-  Q_EMIT stopped();
+  Q_EMIT stopped(prize);
   _splashManager->StartSplash(ui::SplashTypes::Coin, prize, ui::NoCap, Token());
   co_await Delay(StayAfterSpin, Token());
   if (IsActive()) _pagesManager->ShowPage(ui::PageType::Home);

@@ -21,7 +21,8 @@ class WOFOverlayPage : public ui::OverlayPage {
 
  Q_SIGNALS:
   void indicatorMoved();
-  void stopped();
+  /// The wheel has come to rest on the slice whose coins, `prize`, are now flying to the header.
+  void stopped(int prize);
 
  private:
   void Init(backend::ClientApiService& api, ui::ISplashManager& splashManager);

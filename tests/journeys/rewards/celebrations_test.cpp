@@ -95,6 +95,8 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
 }
 
 TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOnItsOwnPage) {
+  // Level 5 and the gold league: the Yazd room and both decks unlock on the way there.
+  Player().Xp = 520;
   Player().Trophy = 900;
   Player().Celebrations = JsonArray{
       Unlocked(1, 0,
@@ -116,9 +118,14 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
 
   WaitFor(u"Unlockables"_s);
   std::vector<std::pair<std::size_t, QString>> pages;
+  std::vector<QStringList> names;
   for (const auto& name : {u"few"_s, u"packs"_s, u"room"_s}) {
     Advance(2500ms);
     pages.emplace_back(FindAll(u"Unlocked"_s).size(), TextOf(u"Unlockables/Claim"_s));
+    names.emplace_back();
+    for (QQuickItem* label : FindAll(u"Unlocked/Name"_s)) {
+      if (label->isVisible()) names.back() << label->property("text").toString();
+    }
     if (const auto items = FindAll(u"Unlocked"_s); items.size() == 3) {
       // Two in the first row, and the third centred under them.
       const auto middle = [&](std::size_t at) { return PointOf(items[at]).x(); };
@@ -129,6 +136,11 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
   }
   const QString next = Translate(u"Continue"_s);
   EXPECT_THAT(pages, ElementsAre(std::pair{3U, next}, std::pair{2U, next}, std::pair{1U, Translate(u"Close"_s)}));
+  // The decks and the room are named; the avatars go by their portraits.
+  EXPECT_THAT(names,
+              ElementsAre(QStringList{},
+                          QStringList{Translate(u"Server/CardPack/Garden"_s), Translate(u"Server/CardPack/Royal"_s)},
+                          QStringList{Translate(u"Server/Room/Yazd/Name"_s)}));
   WaitUntilGone(u"Unlockables"_s);
   ExpectCoins(StartingCoins + 540);
   EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Trophy), 910);

@@ -59,6 +59,15 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   const auto isWinner = [](QQuickItem* face) { return face->property("rewardText") == u"+150"_s; };
   EXPECT_EQ(std::ranges::count_if(FindAll(u"Card/Front"_s), isWinner), 3);
   Advance(1500ms);
+  // The winners rest fanned out around the collect point, every one of the three in sight.
+  std::vector<double> winners;
+  for (QQuickItem* face : FindAll(u"Card/Front"_s)) {
+    if (isWinner(face)) winners.push_back(PointOf(face).x());
+  }
+  std::ranges::sort(winners);
+  ASSERT_EQ(winners.size(), 3U);
+  EXPECT_GT(winners[1] - winners[0], 30);
+  EXPECT_GT(winners[2] - winners[1], 30);
   ScreenshotEveryShape(u"daily_won"_s);
   WaitUntilGone(u"DailyOverlay"_s);
   ExpectCoins(StartingCoins + 150);
@@ -103,7 +112,7 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   ScreenshotEveryShape(u"wheel"_s);
   Tap(u"Spin"_s);
   Advance(4s);
-  // Shot as the wheel comes to rest, before the confetti and the coins fly.
+  // The wheel comes to rest before the confetti and the coins fly.
   const auto turn = [this] { return Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation(); };
   for (double last = -1; std::abs(turn() - last) > 0.01;) {
     last = turn();
@@ -112,6 +121,10 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   expectUpright();
   EXPECT_TRUE(std::ranges::none_of(Find(u"WheelOverlay"_s)->findChildren<platform::Particles*>(),
                                    [](const auto* confetti) { return confetti->Count() > 0; }));
+  // Once it has stopped, the coins won stand where the button was.
+  ASSERT_TRUE(AdvanceUntil([this] { return IsShown(u"WheelOverlay/Won"_s); }, 5s));
+  EXPECT_FALSE(IsShown(u"Spin"_s));
+  EXPECT_EQ(TextOf(u"WheelOverlay/Won"_s), u"+50"_s);
   ScreenshotEveryShape(u"wheel_stopped"_s);
   Advance(300ms);
 

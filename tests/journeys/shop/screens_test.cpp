@@ -17,8 +17,16 @@ class ShopScreens : public ShopJourney, public testing::WithParamInterface<Tongu
 TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   StartInShop();
   Shoot(u"coins"_s, 2700ms);
-  ScrollTo(u"ShopGiftCode"_s);
-  Shoot(u"coins_end"_s);
+  // Each shape lays the list out anew, so each is scrolled to its own end.
+  const QSize phone = Shapes.front().first;
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    ScrollTo(u"ShopGiftCode"_s);
+    Advance(500ms);
+    EXPECT_LT(DrawnRect(Find(u"ShopGiftCode"_s)).bottom(), DrawnRect(Find(u"Footer"_s)).top()) << suffix.size();
+    Screenshot(u"shop_coins_end"_s + QStringView(suffix).toString());
+  }
+  Resize(phone);
 
   Tap(u"CardsTabButton"_s);
   Tap(u"CardPack2/Preview"_s);
@@ -31,9 +39,14 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Shoot(u"conversion"_s);
   Shoot(u"conversion_chip"_s, 1600ms);
   Tap(u"ChipConversion/CloseMark"_s);
-  Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, 10);
+  // A player who has spent down to ten coins: the header says so too.
+  constexpr int FewCoins = 10;
+  Get<session::Wallet>().SetCurrencyValue(session::CurrencyType::Coin, FewCoins);
+  Get<ui::IMainMenuHeader>().CoinStatViewManager()->UpdateValue(FewCoins);
   Tap(u"Avatar114/Price"_s);
-  Shoot(u"conversion_short"_s, 3200ms);
+  // At the same moment of the coin-to-chip loop as the shot before.
+  Shoot(u"conversion_short"_s, 2100ms);
+  EXPECT_EQ(TextOf(u"Header/Coins"_s), QString::number(FewCoins));
 }
 
 TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
