@@ -29,6 +29,8 @@ HomePage {
         height: 196
         z: 1
         spacing: 14
+        // The first shortcut stands at the reading start, as the XP bar above begins there.
+        LayoutMirroring.enabled: Theme.rtl
         scale: Math.min(1, (page.width - 40) / Math.max(1, width))
 
         DailyRewardShortcut {}
@@ -53,7 +55,7 @@ HomePage {
         }
         BucketShortcut {}
         VideoShortcut {}
-        Row { id: events; spacing: shortcuts.spacing }
+        Row { id: events; spacing: shortcuts.spacing; LayoutMirroring.enabled: Theme.rtl }
     }
 
     PointerArea {

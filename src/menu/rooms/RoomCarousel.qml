@@ -12,9 +12,9 @@ TablesUIController {
 
     component Arrow: IconButton {
         property int direction
-        anchors { verticalCenter: enter.verticalCenter; horizontalCenter: enter.horizontalCenter; horizontalCenterOffset: direction * 420 }
+        anchors { verticalCenter: enter.verticalCenter; horizontalCenter: enter.horizontalCenter; horizontalCenterOffset: direction * (Theme.rtl ? -420 : 420) }
         width: 124
-        icon: direction > 0 ? "icons/forward" : "icons/back"
+        icon: (direction > 0) !== Theme.rtl ? "icons/forward" : "icons/back"
         tone: Theme.teal
         face.shownTone: carousel.slideDirection === direction ? Theme.golden
                       : interactable || carousel.slideDirection !== 0 ? tone : Theme.dark
@@ -65,6 +65,7 @@ TablesUIController {
         y: enter.y - 30
         visible: carousel.count > 1
         spacing: 12
+        LayoutMirroring.enabled: Theme.rtl
 
         Repeater {
             model: Math.min(carousel.count, 24)

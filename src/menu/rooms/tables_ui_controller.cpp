@@ -1,6 +1,7 @@
 #include "menu/rooms/tables_ui_controller.h"
 
 #include "core/util/extensions.h"
+#include "localization/game_localization.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/transform.h"
 
@@ -59,9 +60,11 @@ double TablesUIController::SideOffset() const {
 
 void TablesUIController::ShowTable() {
   const bool isSliding = SlideDirection() != 0;
+  // The next room waits on the reading side: to the left in Persian.
+  const double reading = localization::GameLocalization::IsRtl() ? -1 : 1;
   for (int place = -CurrentIndex(); auto* table : _tables) {
     table->setZ(-std::abs(place));
-    table->SetDeckVisualState({.Offset = {SideOffset() * place, 0},
+    table->SetDeckVisualState({.Offset = {SideOffset() * place * reading, 0},
                                .Scale = place == 0 ? 1 : BoundaryScale,
                                .Opacity = std::abs(place) < 2 ? 1. : 0.,
                                .Interactable = place == 0 && !isSliding},

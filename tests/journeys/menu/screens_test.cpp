@@ -142,6 +142,9 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   for (const QString& entry : {u"Settings"_s, u"Support"_s}) {
     OpenFromSettingsMenu(entry);
     Look(entry.toLower());
+    // In Persian a full stop among the digits of the version would read as a zero.
+    if (entry == u"Support"_s && GetParam() == Tongue::Persian)
+      EXPECT_FALSE(Find(u"SupportDialog"_s)->property("identity").toString().contains(u'.'));
     Tap(u"CloseMark"_s);
   }
 
