@@ -44,6 +44,9 @@ TEST_P(MenuScreens, TheLobby) {
   BrowseToRoom(*this, SinglePlayerRoom);
   Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
+  // The next room peeks in on the reading side, and the dots run the same way.
+  const auto centre = [this](const QString& room) { return DrawnRect(Find(room)).center().x(); };
+  EXPECT_EQ(centre(u"Room3"_s) > centre(u"Room2"_s), GetParam() == Tongue::English);
   Look(u"rooms"_s);
   Tap(u"Room2/Info"_s);
   Look(u"room_info"_s);
@@ -136,7 +139,9 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
   Tap(u"SettingsMenu/News"_s);
   Look(u"news"_s);
+  EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Scene/Menu/News"_s));
   Tap(u"InboxTab"_s);
+  EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Page/News/Inbox"_s));
   Look(u"inbox"_s);
   Tap(u"CloseOverlay"_s);
   for (const QString& entry : {u"Settings"_s, u"Support"_s}) {
