@@ -39,8 +39,9 @@ TablesUIController {
         y: (carousel.cardRoom - height) / 2 + 6
         width: carousel.width
         height: 940
-        // Wide enough for the neighbours to peek in at the sides; taller only where the screen has the height.
-        scale: Math.min(carousel.width / 940, 1.25, carousel.cardRoom / height)
+        // Taller only where the screen has the height, and narrow enough that the neighbours, brought closer, still
+        // peek in at the sides.
+        scale: Math.min(carousel.cardRoom / height, 1.4, Math.max(carousel.width / 940, (carousel.width - 260) / 620))
     }
     Well {
         id: description

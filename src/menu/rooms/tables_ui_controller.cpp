@@ -11,6 +11,8 @@ namespace {
 constexpr double BoundaryScale = 0.9;
 constexpr double CardSpacing = 20;
 constexpr double BoundaryOutset = 100;
+/// How much of a neighbouring card stays in sight at each side, in canvas units.
+constexpr double NeighbourPeek = 46;
 
 }  // namespace
 
@@ -54,8 +56,13 @@ void TablesUIController::SetTables(const std::vector<records::RoomsDTO>& rooms, 
 }
 
 double TablesUIController::SideOffset() const {
-  const double clearOfCurrent = _tables.front()->width() * (1 + BoundaryScale) / 2 + CardSpacing;
-  return std::max(width() / 2 / _tablesParent->scale(), clearOfCurrent) + BoundaryOutset;
+  const double cardWidth = _tables.front()->width();
+  const double scale = _tablesParent->scale();
+  const double clearOfCurrent = cardWidth * (1 + BoundaryScale) / 2 + CardSpacing;
+  const double offScreen = std::max(width() / 2 / scale, clearOfCurrent) + BoundaryOutset;
+  // A card grown into a tall screen's height brings its neighbours closer, so that a strip of them stays in sight.
+  const double peeking = (width() / 2 - NeighbourPeek) / scale + cardWidth * BoundaryScale / 2;
+  return std::max(clearOfCurrent, std::min(offScreen, peeking));
 }
 
 void TablesUIController::ShowTable() {
