@@ -14,6 +14,13 @@ namespace zelmora::menu {
 namespace {
 
 constexpr auto IdentityKey = "Dialog/Support/Identity"_L1;
+/// Between Persian digits a full stop reads as one more zero, so the version takes the Persian decimal mark there.
+constexpr QChar PersianDecimalMark = u'\u066B';
+
+QString VersionText() {
+  QString version = QCoreApplication::applicationVersion();
+  return localization::GameLocalization::IsRtl() ? version.replace(u'.', PersianDecimalMark) : version;
+}
 
 }  // namespace
 
@@ -23,8 +30,7 @@ void SupportDialog::Init(session::InitDataStore& initData, ui::IDialogManager& d
   _dialogManager = &dialogManager;
   _regionDetection = &regionDetection;
   _telegramSection->setVisible(!regionDetection.IsInParadise());
-  SetIdentity(localization::GameLocalization::Translate(IdentityKey, QCoreApplication::applicationVersion(),
-                                                        initData.User()->user_id));
+  SetIdentity(localization::GameLocalization::Translate(IdentityKey, VersionText(), initData.User()->user_id));
 }
 
 void SupportDialog::SendEmail() {

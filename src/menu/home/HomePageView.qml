@@ -29,6 +29,8 @@ HomePage {
         height: 196
         z: 1
         spacing: 14
+        // The first shortcut stands at the reading start, as the XP bar above begins there.
+        LayoutMirroring.enabled: Theme.rtl
         scale: Math.min(1, (page.width - 40) / Math.max(1, width))
 
         DailyRewardShortcut {}
@@ -53,7 +55,7 @@ HomePage {
         }
         BucketShortcut {}
         VideoShortcut {}
-        Row { id: events; spacing: shortcuts.spacing }
+        Row { id: events; spacing: shortcuts.spacing; LayoutMirroring.enabled: Theme.rtl }
     }
 
     PointerArea {
@@ -70,6 +72,9 @@ HomePage {
         id: modes
         objectName: "ModeSelector"
         anchors.centerIn: swipes
+        // On a tall screen the cards grow into the height, rather than float in the middle of it.
+        readonly property real extra: Math.min(160, Math.max(0, (swipes.height - 120) / 1.06 - 1040) / 2)
+
         spacing: 40
         scale: Math.min(1.06, (swipes.height - 20) / Math.max(1, height))
 
@@ -81,6 +86,7 @@ HomePage {
             picture: "rooms/isfahan"
             tone: Theme.emerald
             faces: [3, 8, 14, 21]
+            extra: modes.extra
         }
         ModeCard {
             id: single
@@ -90,6 +96,7 @@ HomePage {
             picture: "rooms/teahouse"
             tone: Theme.red
             faces: [0]
+            extra: modes.extra
         }
     }
 }

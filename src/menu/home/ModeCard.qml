@@ -12,16 +12,18 @@ CustomButton {
     property alias tone: board.tone
     // The numbers of the avatars that stand for who plays.
     property var faces: []
+    // The height that a tall screen gives the card beyond its own; the picture moves down into it, to the middle.
+    property real extra
 
     width: 960
-    height: 500
+    height: 500 + extra
     pressedScale: 0.98
     opacity: interactable ? 1 : 0.5
     LayoutMirroring.enabled: Theme.rtl
     LayoutMirroring.childrenInherit: true
 
     Panel { id: board; anchors { fill: parent; topMargin: 36 } }
-    Picture { id: view; anchors { left: parent.left; leftMargin: 30 } width: 440; height: 440; grayscale: !card.interactable }
+    Picture { id: view; anchors { left: parent.left; leftMargin: 30 } y: card.extra * 0.8; width: 440; height: 440; grayscale: !card.interactable }
     Column {
         anchors { left: view.right; leftMargin: 14; right: parent.right; rightMargin: 52; verticalCenter: board.verticalCenter }
         spacing: 18

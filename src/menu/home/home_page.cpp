@@ -1,6 +1,7 @@
 #include "menu/home/home_page.h"
 
 #include "core/signals/menu_signals.h"
+#include "localization/game_localization.h"
 #include "menu/home/return_from_table.h"
 #include "platform/text/numbers.h"
 #include "shop/chest/chest_reward_overlay_page.h"
@@ -134,7 +135,9 @@ void HomePage::OnPointerMoved(const PointerEvent& pointer) {
 
   _isSwipeTaken = true;
   _swipeArea->TakeGesture();
-  distance.x() < 0 ? _carousel->LoadNextTable() : _carousel->LoadPreviousTable();
+  // The next room lies on the reading side, so a swipe towards the reading start brings it in.
+  const bool towardsStart = localization::GameLocalization::IsRtl() ? distance.x() > 0 : distance.x() < 0;
+  towardsStart ? _carousel->LoadNextTable() : _carousel->LoadPreviousTable();
 }
 
 }  // namespace zelmora::menu

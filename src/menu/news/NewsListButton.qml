@@ -6,6 +6,7 @@ NewsTabButton {
     id: button
 
     property alias icon: look.icon
+    readonly property alias selected: look.selected
 
     TabLook { id: look }
     NewsTabExclamationMark {

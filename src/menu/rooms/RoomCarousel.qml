@@ -12,9 +12,9 @@ TablesUIController {
 
     component Arrow: IconButton {
         property int direction
-        anchors { verticalCenter: enter.verticalCenter; horizontalCenter: enter.horizontalCenter; horizontalCenterOffset: direction * 420 }
+        anchors { verticalCenter: enter.verticalCenter; horizontalCenter: enter.horizontalCenter; horizontalCenterOffset: direction * (Theme.rtl ? -420 : 420) }
         width: 124
-        icon: direction > 0 ? "icons/forward" : "icons/back"
+        icon: (direction > 0) !== Theme.rtl ? "icons/forward" : "icons/back"
         tone: Theme.teal
         face.shownTone: carousel.slideDirection === direction ? Theme.golden
                       : interactable || carousel.slideDirection !== 0 ? tone : Theme.dark
@@ -39,8 +39,9 @@ TablesUIController {
         y: (carousel.cardRoom - height) / 2 + 6
         width: carousel.width
         height: 940
-        // Wide enough for the neighbours to peek in at the sides; taller only where the screen has the height.
-        scale: Math.min(carousel.width / 940, 1.25, carousel.cardRoom / height)
+        // Taller only where the screen has the height, and narrow enough that the neighbours, brought closer, still
+        // peek in at the sides.
+        scale: Math.min(carousel.cardRoom / height, 1.4, Math.max(carousel.width / 940, (carousel.width - 260) / 620))
     }
     Well {
         id: description
@@ -65,6 +66,7 @@ TablesUIController {
         y: enter.y - 30
         visible: carousel.count > 1
         spacing: 12
+        LayoutMirroring.enabled: Theme.rtl
 
         Repeater {
             model: Math.min(carousel.count, 24)

@@ -1,6 +1,7 @@
 #include "menu/rooms/tables_ui_controller.h"
 
 #include "core/util/extensions.h"
+#include "localization/game_localization.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/transform.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr double BoundaryScale = 0.9;
 constexpr double CardSpacing = 20;
 constexpr double BoundaryOutset = 100;
+/// How much of a neighbouring card stays in sight at each side, in canvas units.
+constexpr double NeighbourPeek = 46;
 
 }  // namespace
 
@@ -53,15 +56,22 @@ void TablesUIController::SetTables(const std::vector<records::RoomsDTO>& rooms, 
 }
 
 double TablesUIController::SideOffset() const {
-  const double clearOfCurrent = _tables.front()->width() * (1 + BoundaryScale) / 2 + CardSpacing;
-  return std::max(width() / 2 / _tablesParent->scale(), clearOfCurrent) + BoundaryOutset;
+  const double cardWidth = _tables.front()->width();
+  const double scale = _tablesParent->scale();
+  const double clearOfCurrent = cardWidth * (1 + BoundaryScale) / 2 + CardSpacing;
+  const double offScreen = std::max(width() / 2 / scale, clearOfCurrent) + BoundaryOutset;
+  // A card grown into a tall screen's height brings its neighbours closer, so that a strip of them stays in sight.
+  const double peeking = (width() / 2 - NeighbourPeek) / scale + cardWidth * BoundaryScale / 2;
+  return std::max(clearOfCurrent, std::min(offScreen, peeking));
 }
 
 void TablesUIController::ShowTable() {
   const bool isSliding = SlideDirection() != 0;
+  // The next room waits on the reading side: to the left in Persian.
+  const double reading = localization::GameLocalization::IsRtl() ? -1 : 1;
   for (int place = -CurrentIndex(); auto* table : _tables) {
     table->setZ(-std::abs(place));
-    table->SetDeckVisualState({.Offset = {SideOffset() * place, 0},
+    table->SetDeckVisualState({.Offset = {SideOffset() * place * reading, 0},
                                .Scale = place == 0 ? 1 : BoundaryScale,
                                .Opacity = std::abs(place) < 2 ? 1. : 0.,
                                .Interactable = place == 0 && !isSliding},

@@ -37,6 +37,7 @@ SearchFriendsDialog {
 
                 FriendFace {
                     id: face
+                    compact: true
                     tail: [
                         IconButton { id: add; objectName: "Add"; visible: !result.alreadyAdded; icon: "icons/add_friend"; tone: Theme.golden },
                         Column {

@@ -3,9 +3,12 @@ import Kesharo.Social
 import Kesharo.Ui
 
 UserInfoProfile {
+    // The height that a tall screen gives the section beyond its own; the portrait grows into it.
+    property real growth
+
     objectName: "Name"
     width: parent.width
-    height: 260
+    height: 260 + growth
     avatarView: avatar
     inputField: input
     placeHolderNameText: input.placeholderText
@@ -20,14 +23,14 @@ UserInfoProfile {
         PlayerAvatar {
             id: avatar
             anchors { left: parent.left; leftMargin: 44; verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 }
-            width: 170
+            width: 170 + growth * 0.6
             showName: false
         }
         InputBox {
             id: input
             objectName: "Input"
             anchors { left: avatar.right; right: edit.left; leftMargin: 44; rightMargin: 20 }
-            y: 38
+            y: 38 + growth / 2
             opacity: 1
             placeholderText { bold: !input.interactable; color: input.interactable ? Theme.sandLine : Theme.ink; overflowMode: CustomText.Ellipsis }
         }

@@ -19,10 +19,10 @@ ProfileTab {
         readonly property alias value: value
 
         width: 312
-        height: 176
+        height: 176 + sections.tallyGrowth
 
-        GoldText { id: value; objectName: "Value"; x: 20; y: 12; width: parent.width - 40; height: 92; size: 72 }
-        CustomText { id: caption; x: 20; y: 102; width: parent.width - 40; height: 52; size: 36 }
+        GoldText { id: value; objectName: "Value"; x: 20; y: 12 + sections.tallyGrowth / 2; width: parent.width - 40; height: 92; size: 72 }
+        CustomText { id: caption; x: 20; y: 102 + sections.tallyGrowth / 2; width: parent.width - 40; height: 52; size: 36 }
     }
     component ShopLink: OpenPageButton {
         property alias icon: face.icon
@@ -46,31 +46,41 @@ ProfileTab {
     loses: lost.value
 
     Column {
+        id: sections
+
+        // The sections at their own heights: the card, the podiums, the tallies and the shop's links.
+        readonly property real own: 560 + 326 + 176 + Theme.touch
+        // A tall screen's height above that goes mostly to the card and the tallies, the rest to even gaps.
+        readonly property real spare: Math.max(0, tab.height - own - 4 * 40)
+        readonly property real cardGrowth: Math.min(320, spare * 0.6)
+        readonly property real tallyGrowth: Math.min(64, spare * 0.12)
+
         width: parent.width
-        // What the sections leave of the tab's height is shared between the gaps and the space below the last.
-        spacing: {
-            let sections = 0
-            for (let index = 0; index < children.length; ++index) sections += children[index].height
-            return Math.max(28, Math.min(200, (tab.height - sections) / children.length))
-        }
+        spacing: Math.min(110, 40 + (spare - cardGrowth - tallyGrowth) / 4)
 
         Panel {
             width: parent.width
-            height: 560
+            height: 560 + sections.cardGrowth
             tone: Theme.emerald
 
-            Picture { anchors.centerIn: avatar; width: 400; height: 400; source: "common/medallion"; opacity: 0.35 }
-            Picture { x: 80; y: 110; width: 150; height: 210; rotation: -16; source: "cards/cardpack_0/spades_ace" }
-            Picture { x: 140; y: 104; width: 150; height: 210; rotation: -2; source: "cards/cardpack_0/hearts_king" }
-            Picture { x: parent.width - 230; y: 110; width: 150; height: 210; rotation: 16; source: "cards/cardpack_0/diamonds_ace" }
-            Picture { x: parent.width - 290; y: 104; width: 150; height: 210; rotation: 2; source: "cards/cardpack_0/clubs_queen" }
-            PlayerAvatar { id: avatar; objectName: "Avatar"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; width: 250; nameWidth: 560 }
-            ButtonRow {
-                y: 440
-                spacing: 40
+            Item {
+                width: parent.width
+                height: 560
+                y: sections.cardGrowth / 2
 
-                Pill { id: coins; objectName: "Coins"; width: 380; height: 72; icon: "common/coin" }
-                Pill { id: chips; objectName: "Chips"; width: 380; height: 72; icon: "common/chip" }
+                Picture { anchors.centerIn: avatar; width: 400; height: 400; source: "common/medallion"; opacity: 0.35 }
+                Picture { x: 80; y: 110; width: 150; height: 210; rotation: -16; source: "cards/cardpack_0/spades_ace" }
+                Picture { x: 140; y: 104; width: 150; height: 210; rotation: -2; source: "cards/cardpack_0/hearts_king" }
+                Picture { x: parent.width - 230; y: 110; width: 150; height: 210; rotation: 16; source: "cards/cardpack_0/diamonds_ace" }
+                Picture { x: parent.width - 290; y: 104; width: 150; height: 210; rotation: 2; source: "cards/cardpack_0/clubs_queen" }
+                PlayerAvatar { id: avatar; objectName: "Avatar"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; width: 250; nameWidth: 560 }
+                ButtonRow {
+                    y: 440
+                    spacing: 40
+
+                    Pill { id: coins; objectName: "Coins"; width: 380; height: 72; icon: "common/coin" }
+                    Pill { id: chips; objectName: "Chips"; width: 380; height: 72; icon: "common/chip" }
+                }
             }
         }
         ButtonRow {

@@ -4,20 +4,23 @@ import Kesharo.Social
 import Kesharo.Ui
 
 ProfileReferralHandler {
+    // The height that a tall screen gives the section beyond its own; the gift grows into it.
+    property real growth
+
     objectName: "Referral"
     width: parent.width
-    height: 200
+    height: 200 + growth
     myReferralText: code
     referralCodeButton: invite
 
     ListRow {
         anchors.fill: parent
 
-        Picture { id: gift; anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter } width: 150; height: 150; source: "shop/gift" }
+        Picture { id: gift; anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter } width: 150 + growth * 0.6; height: width; source: "shop/gift" }
         CustomText {
             id: caption
             anchors { left: gift.right; right: invite.left; margins: 22 }
-            y: 28
+            y: 28 + growth / 2
             height: 56
             key: "Page/Profile/AccountTab/ReferralCode"
             size: Theme.textSmall

@@ -9,17 +9,20 @@ UserInfoTab {
     profileAccountHandler: account
 
     ScrollList {
+        id: list
+
+        // The sections at their own heights; a tall screen's height above them goes first to the two upper sections,
+        // then to even gaps.
+        readonly property real own: 260 + 200 + account.height
+        readonly property real spare: height - own - 3 * 40
+        readonly property real growth: Math.max(0, Math.min(120, spare * 0.3))
+
         anchors.fill: parent
         padding: 0
-        // What the sections leave of the tab's height is shared between the gaps and the space below the last.
-        spacing: {
-            let sections = 0
-            for (let index = 0; index < column.children.length; ++index) sections += column.children[index].height
-            return Math.max(20, Math.min(160, (height - sections) / Math.max(1, column.children.length)))
-        }
+        spacing: Math.max(20, Math.min(90, 40 + (spare - 2 * growth) / 3))
 
-        NameSection { id: user }
-        ReferralSection { id: referral }
+        NameSection { id: user; growth: list.growth }
+        ReferralSection { id: referral; growth: list.growth }
         AccountSections { id: account }
     }
 }

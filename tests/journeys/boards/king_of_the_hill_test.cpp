@@ -31,17 +31,29 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   QObject::connect(home, &QQuickItem::heightChanged, view, centre);
   int requests = 0;
   const auto listening = view->OnUpdateKingOfTheHillRequested().Listen([&] { ++requests; });
+  const bool english = GetParam() == Tongue::English;
+  const auto user = [&](const char* id, const char* englishName, const char* persianName, int wins) {
+    const std::string name = english ? englishName : persianName;
+    return records::LeaderBoardUser{.UserId = QString::fromUtf8(id),
+                                    .Name = QString::fromStdString(name),
+                                    .AvatarId = Server().Accounts().FaceFor(name),
+                                    .Value = wins};
+  };
+  const auto coins = [](int rank, const char* amount) {
+    return records::LeaderBoardPrizeViewModel{.ForRank = rank, .Prizes = {{.Data = QString::fromUtf8(amount)}}};
+  };
   records::HokmLeaderboard board{
       .NextReset = core::TimeHandler::UtcNow() + 3s,
-      .TopUsers =
-          {{.UserId = u"a"_s, .Name = u"Roya"_s, .AvatarId = Server().Accounts().FaceFor("Roya"), .Value = 9},
-           {.UserId = u"b"_s, .Name = u"سهراب"_s, .AvatarId = Server().Accounts().FaceFor("سهراب"), .Value = 7}},
-      .Prize = {{.ForRank = 1, .Prizes = {{.Data = u"900"_s}}}, {.ForRank = 3, .Prizes = {{.Data = u"300"_s}}}}};
+      .TopUsers = {user("a", "Roya", "رؤیا", 9), user("b", "Sohrab", "سهراب", 7), user("c", "Shirin", "شیرین", 6)},
+      .Prize = {coins(1, "900"), coins(2, "600"), coins(3, "300")}};
 
   view->SetData(records::KOTHEventMetaVM{board, KOTHEventState::KingWinTime});
-  view->SetLocalPlayerViewData(board.TopUsers[1]);
-  EXPECT_EQ(FindAll(u"KingOfTheHill/Player"_s).size(), 2);
-  EXPECT_TRUE(TextOf(u"OwnWins"_s).contains(u'7'));
+  // The player is below the podium, with fewer wins than the third.
+  view->SetLocalPlayerViewData(records::LeaderBoardUser{
+      .UserId = QString::fromStdString(Player().Id), .Name = QString::fromStdString(Player().Name), .Value = 4});
+  EXPECT_EQ(FindAll(u"KingOfTheHill/Player"_s).size(), 3);
+  for (const auto* step : FindAll(u"KingOfTheHill/Player"_s)) EXPECT_TRUE(step->isVisible());
+  EXPECT_TRUE(TextOf(u"OwnWins"_s).contains(u'4'));
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:03"_s);
   ScreenshotEveryShape(u"boards_hill"_s);
   // On every shape the board takes the height down to the footer, and the podium and its counters stand inside it.
@@ -65,6 +77,9 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"2 "_s + Translate(u"Page/ChestReward/Day"_s));
   EXPECT_TRUE(TextOf(u"KingOfTheHill/Countdown"_s).contains(Translate(u"Page/Home/Table/CooldownTimer"_s)));
   EXPECT_FALSE(IsShown(u"OwnWins"_s));
+  board.TopUsers.pop_back();
+  view->UpdateUI(board);
+  EXPECT_EQ(FindAll(u"KingOfTheHill/Player"_s).size(), 2);
 
   view->SetData(records::KOTHEventMetaVM{std::nullopt, KOTHEventState::Deactive});
   EXPECT_FALSE(IsShown(u"KingOfTheHill/Countdown"_s));

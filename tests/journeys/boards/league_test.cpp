@@ -49,6 +49,10 @@ class LeagueBoard : public BoardsJourney {
       if (place == rank) continue;
       auto* rival = bots[ranked.size()];
       rival->Trophy = OwnTrophies + (rank - place) * 6;
+      // A record that adds up to those trophies at +16 a win and -14 a loss, and a level that such a record earns.
+      rival->Loses = 60 + place;
+      rival->Wins = (rival->Trophy + 14 * rival->Loses + 15) / 16;
+      rival->Xp = 25 * (rival->Wins + rival->Loses);
       ranked.push_back(rival);
     }
     Player().Trophy = OwnTrophies;
@@ -119,6 +123,9 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
     Resize(size);
     Advance(300ms);
     EXPECT_FALSE(IsShown(u"ShowProfile"_s));
+    // Once the list rests, the fast buttons fade and leave the rows uncovered.
+    Advance(2500ms);
+    EXPECT_FALSE(IsShown(u"ToBottom"_s));
     Tap(Rows()[Rows().size() - 2]);
     Advance(500ms);
     Screenshot(u"boards_own_rank"_s + QStringView(suffix).toString());

@@ -44,6 +44,9 @@ TEST_P(MenuScreens, TheLobby) {
   BrowseToRoom(*this, SinglePlayerRoom);
   Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
+  // The next room peeks in on the reading side, and the dots run the same way.
+  const auto centre = [this](const QString& room) { return DrawnRect(Find(room)).center().x(); };
+  EXPECT_EQ(centre(u"Room3"_s) > centre(u"Room2"_s), GetParam() == Tongue::English);
   Look(u"rooms"_s);
   Tap(u"Room2/Info"_s);
   Look(u"room_info"_s);
@@ -136,12 +139,17 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   EXPECT_FALSE(core::Prefs::IsMusicMute.Get());
   Tap(u"SettingsMenu/News"_s);
   Look(u"news"_s);
+  EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Scene/Menu/News"_s));
   Tap(u"InboxTab"_s);
+  EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Page/News/Inbox"_s));
   Look(u"inbox"_s);
   Tap(u"CloseOverlay"_s);
   for (const QString& entry : {u"Settings"_s, u"Support"_s}) {
     OpenFromSettingsMenu(entry);
     Look(entry.toLower());
+    // In Persian a full stop among the digits of the version would read as a zero.
+    if (entry == u"Support"_s && GetParam() == Tongue::Persian)
+      EXPECT_FALSE(Find(u"SupportDialog"_s)->property("identity").toString().contains(u'.'));
     Tap(u"CloseMark"_s);
   }
 

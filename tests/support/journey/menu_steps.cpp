@@ -2,6 +2,7 @@
 
 #include "core/prefs/prefs.h"
 #include "core/util/extensions.h"
+#include "localization/game_localization.h"
 #include "menu/rooms/tables_ui_controller.h"
 #include "platform/tween/transform.h"
 #include "session/store/init_data_store.h"
@@ -50,7 +51,9 @@ void BrowseToRoom(Journey& journey, int roomId) {
   const auto wanted = std::ranges::find_if(cards, isWanted);
   if (wanted == cards.end()) throw std::invalid_argument("The carousel has no room " + std::to_string(roomId));
   while (!(*wanted)->isEnabled()) {
-    journey.Tap(Transform(*wanted).Offset().x() > 0 ? u"Carousel/Next"_s : u"Carousel/Previous"_s);
+    // The rooms that come next lie on the reading side: to the right in English, to the left in Persian.
+    const bool ahead = (Transform(*wanted).Offset().x() > 0) != localization::GameLocalization::IsRtl();
+    journey.Tap(ahead ? u"Carousel/Next"_s : u"Carousel/Previous"_s);
     journey.WaitFor(u"Carousel/Enter"_s);
   }
 }

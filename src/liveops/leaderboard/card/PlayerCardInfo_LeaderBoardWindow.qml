@@ -31,6 +31,13 @@ PlayerCardInfoDialog_LeaderBoard {
     DialogBlackShade {}
     PlayerCardFrame {
         id: card
+
+        // Low enough that the board's own ribbon and cross stay clear above the card's, and centred where there is room.
+        readonly property real boardHeadClearance: 380
+
+        anchors.centerIn: undefined
+        x: (parent.width - width) / 2
+        y: Math.max((parent.height - height) / 2, boardHeadClearance)
         isMyFriend: dialog.isMyFriend
         extra: Well {
             id: games

@@ -6,10 +6,13 @@ import Kesharo.LiveOps
 KingOfTheHillView {
     id: view
 
-    // What a taller place gives past the board's own height goes to a larger podium, standing lower, and to the
-    // counters under it.
+    // What a taller place gives past the board's own height goes first to a larger podium, then in equal thirds above
+    // it, between it and the counters, and under them.
     readonly property real spare: Math.max(0, height - implicitHeight)
-    readonly property real grow: Math.min(1.08, 1 + spare / 2000)
+    readonly property real grow: Math.min(1.15, 1 + spare / 2000)
+    // How much higher the crown stands on the larger podium: the steps and what stands on them, 638 high.
+    readonly property real lift: (grow - 1) * 638
+    readonly property real rest: Math.max(0, spare - lift)
 
     objectName: "KingOfTheHill"
     width: 940
@@ -56,7 +59,7 @@ KingOfTheHillView {
                 yScale: view.grow
             }
 
-            DimObject { id: steps; x: 80; y: 480 + view.spare * 0.5; width: 780; height: 300; source: "boards/podium" }
+            DimObject { id: steps; x: 80; y: 480 + view.lift + view.rest / 3; width: 780; height: 300; source: "boards/podium" }
             Place { id: second; x: 80; stepTop: 70 }
             Place { id: first; x: 340; stepTop: 0 }
             Place { id: third; x: 600; stepTop: 110 }
@@ -66,7 +69,7 @@ KingOfTheHillView {
             id: countdown
             objectName: "Countdown"
             x: own.visible ? 120 : 320
-            y: 796 + view.spare * 0.82
+            y: 796 + view.lift + view.rest * 2 / 3
 
             CustomText { id: until; width: 300; height: 48; size: Theme.textSmall; color: Theme.mist }
             Pill { id: time; objectName: "Time"; width: 300; height: 72; icon: "icons/clock" }
@@ -76,7 +79,7 @@ KingOfTheHillView {
         id: own
         objectName: "OwnWins"
         x: 520
-        y: 796 + view.spare * 0.82
+        y: 796 + view.lift + view.rest * 2 / 3
 
         CustomText { width: 300; height: 48; size: Theme.textSmall; color: Theme.mist; key: "Page/Home/Table/YourWins" }
         Pill { id: wins; width: 300; height: 72; icon: "common/crown" }

@@ -35,10 +35,10 @@ LeagueLeaderBoardOverlayPage {
 
                     Picture { anchors.centerIn: badge; width: 330; height: 250; fillMode: Picture.Stretch; source: "common/glow"; opacity: 0.45 }
                     Picture { anchors.centerIn: badge; width: 270; height: 270; source: "boards/laurel" }
-                    CustomImage { id: badge; anchors { left: parent.left; leftMargin: 80; verticalCenter: parent.verticalCenter } width: 180; height: 180 }
+                    CustomImage { id: badge; anchors { left: parent.left; leftMargin: 56; verticalCenter: parent.verticalCenter } width: 180; height: 180 }
                     Column {
-                        anchors { left: badge.right; leftMargin: 56; verticalCenter: parent.verticalCenter }
-                        width: 320
+                        anchors { left: badge.right; leftMargin: 36; verticalCenter: parent.verticalCenter }
+                        width: 300
 
                         CustomText { width: parent.width; height: 44; size: Theme.textTiny; color: Theme.mist; key: "Page/Leaderboard/YourLeague" }
                         GoldText { id: leagueName; objectName: "Name"; width: parent.width; height: 88 }
@@ -46,7 +46,7 @@ LeagueLeaderBoardOverlayPage {
                     }
                     Well {
                         objectName: "NextLeague"
-                        anchors { right: parent.right; rightMargin: 84; verticalCenter: parent.verticalCenter }
+                        anchors { right: info.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
                         width: 224
                         height: 196
                         dark: true
@@ -59,7 +59,8 @@ LeagueLeaderBoardOverlayPage {
                     IconButton {
                         id: info
                         objectName: "LeagueInfo"
-                        anchors { right: parent.right; bottom: parent.bottom; rightMargin: -12; bottomMargin: -12 }
+                        // Inside the frame, beside the next league, so that it covers neither.
+                        anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
                         width: Theme.touch
                         tone: Theme.teal
                         icon: "icons/info"

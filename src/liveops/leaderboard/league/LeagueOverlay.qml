@@ -26,8 +26,12 @@ LeagueOverlayPage {
 
         Panel {
             id: head
+            // What the rungs at their widest spacing leave of a tall screen goes to the head, up to a limit.
+            readonly property real spare: parent.height - Theme.gapSmall + Theme.gap - 2 * ladder.padding
+                                          - ladder.rungs * 138 - Math.max(0, ladder.rungs - 1) * ladder.widestSpacing
+
             width: parent.width
-            height: 370
+            height: Math.max(370, Math.min(500, spare))
             tone: Theme.dark
 
             Mirrored {
@@ -56,7 +60,8 @@ LeagueOverlayPage {
             anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: Theme.gapSmall; bottomMargin: -Theme.gap }
             // A tall screen spreads the rungs over its height rather than leaving a band under them.
             readonly property int rungs: column.children.length
-            spacing: rungs > 1 ? Math.max(14, Math.min(64, (height - 2 * padding - rungs * 138) / (rungs - 1))) : 14
+            readonly property real widestSpacing: 100
+            spacing: rungs > 1 ? Math.max(14, Math.min(widestSpacing, (height - 2 * padding - rungs * 138) / (rungs - 1))) : 14
         }
     }
 }
