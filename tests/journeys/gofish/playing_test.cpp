@@ -83,6 +83,17 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   WaitForCommand("RespondToCardRequestCmd", 2);
   Advance(1300ms);
   EXPECT_EQ(TextOf(u"RightBubble"_s), persian ? u"آره، 2تا دارم!"_s : u"Yes, I have 2!"_s);
+  // The picture once both queens have come to rest in our hand.
+  const auto hand = [this] {
+    std::vector<QPointF> places;
+    for (gofish::HandCardView* card : Seat(Me).Deck().Cards()) places.push_back(Transform(card).WorldPosition());
+    return places;
+  };
+  for (auto [before, step] = std::pair(hand(), 0); before.size() != 4 || before != hand(); ++step) {
+    ASSERT_LT(step, 50) << "the queens never settled";
+    before = hand();
+    Advance(100ms);
+  }
   ScreenshotEveryShape(u"gofish_hand_over"_s);
 
   WaitForCommand("ChangeTurnCmd", 3);
