@@ -63,6 +63,18 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Advance(3s);
   EXPECT_EQ(Shown(), Truth());
   ScreenshotEveryShape(u"table_09_waiting"_s);
+  // The Hakem sits lifted in the message, whose frame leaves both side seats in sight on every shape.
+  QQuickItem* frame = Find(u"WaitingForTrumpDialog/Message"_s)->parentItem();
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    Advance(100ms);
+    for (const QString& seat : {u"LeftSeat"_s, u"RightSeat"_s}) {
+      const QRectF covered = DrawnRect(frame) & DrawnRect(Find(seat));
+      EXPECT_TRUE(covered.isEmpty()) << size.width() << " x " << size.height() << ": the message covers "
+                                     << covered.width() << " x " << covered.height() << " of " << seat.toStdString();
+    }
+  }
+  Resize(Phone);
   WaitForCommand("TrumpSelectCmd");
   Advance(1500ms);
   ScreenshotEveryShape(u"table_10_their_announcement"_s);
