@@ -54,6 +54,18 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   for (int trick = 0; trick < 2; ++trick) PlayACard(*this);
   Advance(3s);
   ScreenshotEveryShape(u"table_07_trick"_s);
+  // Each won trick covers its own place from the star's side, which is the right in Persian, and no other.
+  for (const QString& counter : {u"OurTricks"_s, u"TheirTricks"_s}) {
+    const std::vector<QQuickItem*> places = FindAll(counter + u"/Place"_s);
+    const std::vector<QQuickItem*> tricks = FindAll(counter + u"/Trick"_s);
+    ASSERT_EQ(places.size(), 7U);
+    EXPECT_EQ(DrawnRect(places.front()).x() > DrawnRect(places.back()).x(), GetParam() == Tongue::Persian);
+    for (std::size_t place = 0; place < places.size(); ++place) {
+      const bool covered = std::ranges::any_of(
+          tricks, [&](QQuickItem* trick) { return DrawnRect(trick).intersects(DrawnRect(places[place])); });
+      EXPECT_EQ(covered, place < tricks.size()) << counter.toStdString() << " place " << place;
+    }
+  }
   Rooms().Release();
   PlayHand();
   Advance(1500ms);
