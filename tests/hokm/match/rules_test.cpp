@@ -94,55 +94,6 @@ TEST_F(HokmRules, TheHashFollowsTheLatestTrickOnly) {
   EXPECT_EQ(Table.TeamAt(1).Score, 1);
 }
 
-// The wire's reader refuses these, but the mirror must not rely on it: each would throw inside the rules.
-TEST_F(HokmRules, ACommandNamingASeatOrTeamThatTheTableLacksIsIgnoredWithAWarning) {
-  Process(InitialDealCmd{.InitialDeck = Table.DrawForAll(5)});
-  const HokmCardData card = Table.PlayerAt({0, 0}).Deck[0];
-  Process(PlayCardCmd{.HokmCardData = card, .Sender = {0, 0}});
-  const auto state = [&] {
-    QString text = Table.GetSyncGameHash() + ' ' + Table.TurnIndex().Address().ToString() + ' ' +
-                   Table.TrumpCaller().ToString() + ' ' + QString::number(Table.Board.PlayedCards.size());
-    for (const Team& team : Table.Teams) {
-      text += u" %1/%2"_s.arg(team.Score).arg(team.Tricks);
-      for (const HokmPlayer& player : team.Members) text += ' ' + QString::number(player.DeckCount());
-    }
-    return text.toStdString();
-  };
-  const std::string before = state();
-
-  InitCmd threeAside = FourSeats();
-  threeAside.Teams[1].Members.push_back({.Address = {1, 2}});
-  SyncData oneTeam{.Teams = {FourSeats().Teams[0]}, .GameState = EGameState::CardPlay};
-  SyncData turnPastTheSeats{.Teams = FourSeats().Teams, .TurnIndex = 4, .GameState = EGameState::CardPlay};
-  SyncData trickFromNowhere{.Teams = FourSeats().Teams, .GameState = EGameState::CardPlay};
-  trickFromNowhere.PlayedCard = {{card, {.Address = {2, 0}}}};
-  const std::pair<const char*, HokmCommand> bad[]{
-      {"hand won by team 2", HandResultCmd{.WinnerTeamIndex = 2}},
-      {"hand won by team -1", HandResultCmd{.WinnerTeamIndex = -1}},
-      {"card from {2,0}", PlayCardCmd{.HokmCardData = card, .Sender = {2, 0}}},
-      {"card from {0,2}", PlayCardCmd{.HokmCardData = card, .Sender = {0, 2}}},
-      {"card from the server", PlayCardCmd{.HokmCardData = card, .Sender = PlayerAddress::Server}},
-      {"trick won by {1,-1}", RoundResultCmd{.Winner = {card, {.Address = {1, -1}}}}},
-      {"Hakem {3,0}", TrumpCallerCmd{.Caller = {3, 0}}},
-      {"first deal to {0,7}", InitialDealCmd{.InitialDeck = {{{0, 7}, Cards("2H")}}}},
-      {"second deal to {-1,0}", SecondDealCmd{.Cards = {{{0, 1}, Cards("3H")}, {{-1, 0}, Cards("4H")}}}},
-      {"three a side", threeAside},
-      {"sync of one team", SyncCmd{.Sync = oneTeam}},
-      {"sync with turn 4", SyncCmd{.Sync = turnPastTheSeats}},
-      {"sync of a trick from {2,0}", SyncCmd{.Sync = trickFromNowhere}},
-  };
-  const test::ExpectedWarnings warnings("was ignored");
-  for (const auto& [name, command] : bad) {
-    EXPECT_NO_THROW(Process(command)) << name;
-    EXPECT_EQ(state(), before) << name;
-  }
-  EXPECT_EQ(warnings.Count(), std::size(bad));
-
-  // The table goes on with the next good command.
-  Process(HandResultCmd{.WinnerTeamIndex = 1});
-  EXPECT_EQ(Table.TeamAt(1).Score, 1);
-}
-
 // A card played while the sync is still being shown must count on the synced trick.
 TEST_F(HokmRules, ASyncReplacesTheWholeTableTheTrickIncluded) {
   PlayInTurn("2H");

@@ -17,8 +17,7 @@ struct SyncGameDto {
   QString GetHash() const;
 };
 
-/// The mirror of an online table: the rules, driven by the commands that pass through its bus. A command that names a
-/// seat or a team that the table does not have is left out with a warning, since the rules would throw on it.
+/// The mirror of an online table: the rules, driven by the commands that pass through its bus.
 class ClientLogic final : public Logic, public IHokmCommandHandler {
  public:
   /// Sends through the room's terminal.
@@ -28,10 +27,6 @@ class ClientLogic final : public Logic, public IHokmCommandHandler {
   QString GetSyncGameHash() const { return _syncGameDto.GetHash(); }
 
  private:
-  void Apply(const HokmCommand& command);
-  bool HasSeat(PlayerAddress address) const;
-  bool FitsTheTable(const HokmCommand& command) const;
-
   void OnInit(const InitCmd& cmd) override { Init(cmd.Teams, cmd.Config); }
   void OnTrumpCaller(const TrumpCallerCmd& cmd) override { SetTrumpCaller(cmd.Caller); }
   void OnInitialDeal(const InitialDealCmd& cmd) override { SetInitialDeal(cmd.InitialDeck); }

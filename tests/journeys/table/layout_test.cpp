@@ -64,7 +64,7 @@ TEST_F(TableLayout, TheBoardMeetsTheHandOnEveryShape) {
     EXPECT_LT(band, WidestBand);
     // The hand may tuck under the board's edge, never over the player's own seat.
     EXPECT_GT(hand.top(), RectOf(Find(u"LocalSeat"_s)).bottom());
-    // Nor do the chat buttons reach up to the board.
+    // The chat buttons reach at most 40 units onto the board's edge.
     EXPECT_GT(RectOf(Find(u"OpenChat"_s)).top(), board.bottom() - 40 / Units());
   }
 }
