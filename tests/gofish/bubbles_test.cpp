@@ -33,8 +33,10 @@ TEST_P(GoFishBubbles, SayTheTextsOfTheGamesKeyTable) {
 
 TEST_P(GoFishBubbles, CountTheGivenCardsInTheWordsOfTheLanguage) {
   const bool persian = GetParam() == LanguageCode::Fa;
-  EXPECT_EQ(GoFishMessagesContainer::HasCard(1), persian ? u"آره، یدونه دارم!"_s : u"Yes, I have 1!"_s);
-  EXPECT_EQ(GoFishMessagesContainer::HasCard(3), persian ? u"آره، 3تا دارم!"_s : u"Yes, I have 3!"_s);
+  EXPECT_EQ(GoFishMessagesContainer::HasCard(1), persian ? u"آره، یدونه دارم!"_s : u"Yes, I have one!"_s);
+  EXPECT_EQ(GoFishMessagesContainer::HasCard(3), persian ? u"آره، 3تا دارم!"_s : u"Yes, I have three!"_s);
+  // Past what one hand can give, the number itself.
+  EXPECT_EQ(GoFishMessagesContainer::HasCard(4), persian ? u"آره، 4تا دارم!"_s : u"Yes, I have 4!"_s);
 }
 
 TEST_P(GoFishBubbles, ReadInTheDirectionOfTheLanguageWhateverTheName) {

@@ -21,7 +21,7 @@ Plate {
     CustomText {
         id: label
 
-        anchors { fill: parent; margins: 8; leftMargin: 20; rightMargin: 20 }
+        anchors { fill: parent; margins: 14; leftMargin: 20; rightMargin: 20 }
         wrap: true
         size: Theme.textSmall
         color: Theme.teal.text

@@ -27,6 +27,11 @@ QString RequestCard(int rank, const QString& targetName) {
 
 QString HasCard(int count) {
   if (GameLocalization::CurrentLanguage() != localization::LanguageCode::Fa) {
+    // A player hands over at most three cards of a rank, which speech names in words.
+    constexpr std::array Words{u"one", u"two", u"three"};
+    if (count >= 1 && count <= static_cast<int>(Words.size())) {
+      return GameLocalization::Translate(Keys::HasCard, QString::fromUtf16(Words.at(count - 1)));
+    }
     return GameLocalization::Translate(Keys::HasCard, count);
   }
   return count == 1 ? GameLocalization::Translate(Keys::HasCard, u"یدونه", u"")

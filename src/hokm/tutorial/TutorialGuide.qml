@@ -91,8 +91,8 @@ TutorialManager {
             tone: Theme.golden
         }
     }
-    Picture { id: ring; objectName: "Ring"; width: 290; height: width; source: "guide/touch"; visible: false }
-    Picture { id: finger; objectName: "Finger"; width: 250; height: width; source: "guide/hand"; visible: false }
+    Picture { id: ring; objectName: "Ring"; width: 200; height: width; source: "guide/touch"; visible: false }
+    Picture { id: finger; objectName: "Finger"; width: 250; height: width; rotation: -36; source: "guide/hand"; visible: false }
     Item {
         id: drag
         objectName: "DragHint"

@@ -201,8 +201,10 @@ Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
 void TutorialManager::PointAt(QQuickItem* target) {
   if (!target) return;
   const QPointF place = Transform(target).WorldPosition();
-  Transform(_touchIndicator).SetWorldPosition(place);
-  Transform(_touchIcon).SetWorldPosition(place - QPointF(0, WorldUnit));
+  // The ring circles the suit a little above the middle of its button, clear of the name below it.
+  Transform(_touchIndicator).SetWorldPosition(place + QPointF(0, 12));
+  // The hand reaches in from below and to the side, so that the option's name stays readable.
+  Transform(_touchIcon).SetWorldPosition(place + QPointF(0.78 * WorldUnit, -0.47 * WorldUnit));
 }
 
 void TutorialManager::DragFrom(QQuickItem* card) {

@@ -10,9 +10,9 @@ namespace zelmora::table {
 namespace {
 
 constexpr QPointF AboveSeat{0, 100};
-constexpr double ScreenEdgeGap = 16;
-/// Between the toast and what it keeps clear of.
-constexpr double ContentGap = 12;
+constexpr double ScreenEdgeGap = 28;
+/// Between the toast and what it keeps clear of, so that the two do not read as one.
+constexpr double ContentGap = 28;
 constexpr auto ToastFadeTime = 650ms;
 constexpr auto ToastDriftTime = 1s;
 constexpr auto ToastRestTime = 2s;

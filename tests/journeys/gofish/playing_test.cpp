@@ -70,7 +70,7 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
 
   WaitForCommand("RespondToCardRequestCmd");
   Advance(400ms);
-  EXPECT_EQ(TextOf(u"TopBubble"_s), persian ? u"آره، یدونه دارم!"_s : u"Yes, I have 1!"_s);
+  EXPECT_EQ(TextOf(u"TopBubble"_s), persian ? u"آره، یدونه دارم!"_s : u"Yes, I have one!"_s);
   ScreenshotEveryShape(u"gofish_answer"_s);
   WaitForCommand("CompleteSetCollectedCmd");
   Advance(1s);
@@ -82,7 +82,18 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   Ask(12, 2);
   WaitForCommand("RespondToCardRequestCmd", 2);
   Advance(1300ms);
-  EXPECT_EQ(TextOf(u"RightBubble"_s), persian ? u"آره، 2تا دارم!"_s : u"Yes, I have 2!"_s);
+  EXPECT_EQ(TextOf(u"RightBubble"_s), persian ? u"آره، 2تا دارم!"_s : u"Yes, I have two!"_s);
+  // The picture once both queens have come to rest in our hand.
+  const auto hand = [this] {
+    std::vector<QPointF> places;
+    for (gofish::HandCardView* card : Seat(Me).Deck().Cards()) places.push_back(Transform(card).WorldPosition());
+    return places;
+  };
+  for (auto [before, step] = std::pair(hand(), 0); before.size() != 4 || before != hand(); ++step) {
+    ASSERT_LT(step, 50) << "the queens never settled";
+    before = hand();
+    Advance(100ms);
+  }
   ScreenshotEveryShape(u"gofish_hand_over"_s);
 
   WaitForCommand("ChangeTurnCmd", 3);

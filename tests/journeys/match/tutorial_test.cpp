@@ -135,7 +135,8 @@ TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   EXPECT_FALSE(IsShown(u"TutorialGuide/DragHint"_s));
   ReadAndGoOn(FollowSuit);
   EXPECT_THAT(Playable(), testing::IsEmpty());
-  ReadAndGoOn(Score);
+  // The score board pulses to be noticed; its picture is taken as it comes back, not at its largest.
+  ReadAndGoOn(Score, 1800ms);
   Read(LeadTrump);
   PlayTheOnlyCard({HokmCardData::Two, Suit::Clubs});
   ReadAndGoOn(HigherTrump);

@@ -95,6 +95,8 @@ TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
 
 TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
   SitDownWithPeople(true);
+  // Once the cards already played have turned over and come to rest.
+  Advance(1500ms);
   Tap(u"RightTalk/Name"_s);
   EXPECT_FALSE(IsShown(u"FriendBubble"_s));
   Tap(u"LeftTalk/Name"_s);

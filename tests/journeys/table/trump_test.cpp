@@ -21,15 +21,23 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
   Advance(1s);
   EXPECT_EQ(FindAll(u"PlayerLeftToast"_s).size(), 2U);
   EXPECT_EQ(TextOf(u"PlayerLeftToast"_s), Translate(u"Dialog/Toast/PlayerLeft"_s));
-  for (QQuickItem* toast : FindAll(u"PlayerLeftToast/Note"_s)) {
-    for (int trump = 1; trump <= 7; ++trump) {
-      QQuickItem* option = Find(Format(u"TrumpSelectDialog/Trump{0}", trump));
-      if (!option) continue;
-      const QRectF covered = DrawnRect(toast) & DrawnRect(option->parentItem());
-      EXPECT_TRUE(covered.isEmpty()) << "a toast covers " << covered.width() << " x " << covered.height()
-                                     << " of trump " << trump << " and its name";
+  // On every shape a toast keeps a few points clear of each option and its name, and stays inside the window.
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    Advance(50ms);
+    for (QQuickItem* toast : FindAll(u"PlayerLeftToast/Note"_s)) {
+      const QRectF drawn = DrawnRect(toast);
+      EXPECT_TRUE(QRectF(QPointF(), size).contains(drawn)) << size.height() << " high";
+      for (int trump = 1; trump <= 7; ++trump) {
+        QQuickItem* option = Find(Format(u"TrumpSelectDialog/Trump{0}", trump));
+        if (!option) continue;
+        const QRectF covered = drawn.adjusted(-6, -6, 6, 6) & DrawnRect(option->parentItem());
+        EXPECT_TRUE(covered.isEmpty()) << size.height() << " high: a toast lies closer than 6 points to trump " << trump
+                                       << " and its name";
+      }
     }
   }
+  Resize(Phone);
   ScreenshotEveryShape(u"table_players_left"_s);
   Advance(2100ms);
   EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));

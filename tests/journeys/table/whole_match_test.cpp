@@ -54,6 +54,18 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   for (int trick = 0; trick < 2; ++trick) PlayACard(*this);
   Advance(3s);
   ScreenshotEveryShape(u"table_07_trick"_s);
+  // Each won trick covers its own place from the star's side, which is the right in Persian, and no other.
+  for (const QString& counter : {u"OurTricks"_s, u"TheirTricks"_s}) {
+    const std::vector<QQuickItem*> places = FindAll(counter + u"/Place"_s);
+    const std::vector<QQuickItem*> tricks = FindAll(counter + u"/Trick"_s);
+    ASSERT_EQ(places.size(), 7U);
+    EXPECT_EQ(DrawnRect(places.front()).x() > DrawnRect(places.back()).x(), GetParam() == Tongue::Persian);
+    for (std::size_t place = 0; place < places.size(); ++place) {
+      const bool covered = std::ranges::any_of(
+          tricks, [&](QQuickItem* trick) { return DrawnRect(trick).intersects(DrawnRect(places[place])); });
+      EXPECT_EQ(covered, place < tricks.size()) << counter.toStdString() << " place " << place;
+    }
+  }
   Rooms().Release();
   PlayHand();
   Advance(1500ms);
@@ -63,6 +75,18 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Advance(3s);
   EXPECT_EQ(Shown(), Truth());
   ScreenshotEveryShape(u"table_09_waiting"_s);
+  // The Hakem sits lifted in the message, whose frame leaves both side seats in sight on every shape.
+  QQuickItem* frame = Find(u"WaitingForTrumpDialog/Message"_s)->parentItem();
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    Advance(100ms);
+    for (const QString& seat : {u"LeftSeat"_s, u"RightSeat"_s}) {
+      const QRectF covered = DrawnRect(frame) & DrawnRect(Find(seat));
+      EXPECT_TRUE(covered.isEmpty()) << size.width() << " x " << size.height() << ": the message covers "
+                                     << covered.width() << " x " << covered.height() << " of " << seat.toStdString();
+    }
+  }
+  Resize(Phone);
   WaitForCommand("TrumpSelectCmd");
   Advance(1500ms);
   ScreenshotEveryShape(u"table_10_their_announcement"_s);

@@ -25,7 +25,8 @@ ChatBurgerView {
         objectName: "EmojiPanel"
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 1060
-        height: grid.height + 80
+        // The lower row keeps clear of the screen's edge, which a phone's rounded corners and gesture bar crowd.
+        height: grid.height + 120
 
         MouseArea { anchors.fill: parent }
         Panel { anchors { fill: parent; bottomMargin: -80 } tone: Theme.blue }
