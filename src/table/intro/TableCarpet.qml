@@ -52,35 +52,54 @@ TableAnimator {
             height: 150 - 110 * progress
             opacity: Math.min(1, progress * 30, (1 - progress) * 30)
 
-            // Scaled, because a plate is painted anew at every size.
-            Plate {
-                y: 16
-                width: parent.width
-                height: 150
-                radius: 20
-                color: "#70020414"
-                shadow: 24
-                transform: Scale { yScale: prop.height / 150 }
+            // The carpet's pictures leave this much bare at either side.
+            readonly property real sideMargin: width * 4 / 900
+
+            // Its shadow falls below it, and no wider than the carpet.
+            Rectangle {
+                x: prop.sideMargin
+                y: parent.height * 0.6
+                width: parent.width - 2 * prop.sideMargin
+                height: parent.height * 0.55
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#90020414" }
+                    GradientStop { position: 1; color: "#00020414" }
+                }
             }
-            Item {
-                anchors.fill: parent
+            // The rolled carpet is solid: its outer turn is the carpet's far end, border and all, over the carpet's
+            // own red, and the light and shade of a cylinder lie on top.
+            Rectangle {
+                anchors { fill: parent; leftMargin: prop.sideMargin; rightMargin: prop.sideMargin }
+                radius: Math.min(10, height / 4)
+                color: "#7A1626"
                 clip: true
 
-                // The pattern runs upwards over the roll as it turns.
-                Picture {
-                    y: -carpet.height * (0.1 + 0.7 * prop.progress)
+                // Drawn at the roll's full height and squeezed with it, because a picture is painted anew at every
+                // size.
+                Item {
+                    x: -prop.sideMargin
                     width: carpet.width
-                    height: carpet.height
-                    source: carpet.source
-                    fillMode: Picture.Stretch
+                    height: 150
+                    transform: Scale { yScale: prop.height / 150 }
+
+                    Picture {
+                        // The share of the carpet's height that its far border takes.
+                        readonly property real band: 0.13
+
+                        y: parent.height - height
+                        width: carpet.width
+                        height: parent.height / band
+                        source: carpet.source
+                        fillMode: Picture.Stretch
+                    }
                 }
                 Rectangle {
                     anchors.fill: parent
                     gradient: Gradient {
-                        GradientStop { position: 0; color: "#B0020414" }
-                        GradientStop { position: 0.3; color: "#50FFF8E7" }
-                        GradientStop { position: 0.55; color: "#10020414" }
-                        GradientStop { position: 1; color: "#D0020414" }
+                        GradientStop { position: 0; color: "#C0020414" }
+                        GradientStop { position: 0.3; color: "#38FFF8E7" }
+                        GradientStop { position: 0.55; color: "#00020414" }
+                        GradientStop { position: 1; color: "#E0020414" }
                     }
                 }
             }
