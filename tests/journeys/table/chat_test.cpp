@@ -25,8 +25,9 @@ class Talking : public HokmJourney {
     HoldAtThePlayersTurn();
   }
 
-  /// Two people wait for the player: the opponent on the left, and then the mate.
-  void SitDownWithPeople(bool toATrick = false) {
+  /// Two people wait for the player, the opponent on the left and then the mate, and the table plays to the player's
+  /// turn.
+  void SitDownWithPeople() {
     auto& server = Server();
     Mate = &server.Accounts().AddPerson("Shirin");
     Mate->Trophy = 640;
@@ -39,8 +40,7 @@ class Talking : public HokmJourney {
     table.PeopleNeeded = 3;
     server.Matchmaking().Seat(table, *Opponent);
     server.Matchmaking().Seat(table, *Mate);
-    if (toATrick) return SitDownToATrickAndHold();
-    SitDownAndHold();
+    SitDownToATrickAndHold();
   }
 
   standin::Account* Mate = nullptr;
@@ -69,7 +69,7 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
 }
 
 TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
-  SitDownWithPeople(true);
+  SitDownWithPeople();
   Tap(u"MateSeat/Stats"_s);
   Advance(300ms);
   EXPECT_THAT(TextOf(u"PlayerCard/Avatar"_s).toStdString(), HasSubstr("Shirin"));
@@ -94,7 +94,7 @@ TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
 }
 
 TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
-  SitDownWithPeople(true);
+  SitDownWithPeople();
   // Once the cards already played have turned over and come to rest.
   Advance(1500ms);
   Tap(u"RightTalk/Name"_s);
@@ -141,6 +141,17 @@ TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
   Tap(u"OpenChat"_s);
   Type(greeting);
   ScreenshotEveryShape(u"table_typing"_s);
+  // What is being typed shows clear of the trick and of the player's own seat, in front of which the card will land.
+  for (const auto& [size, ending] : Shapes) {
+    SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
+    Resize(size);
+    const QRectF field = DrawnRect(WaitFor(u"ChatField"_s));
+    const QRectF trick = DrawnRect(Find(u"Board"_s));
+    ASSERT_FALSE(trick.isEmpty());
+    EXPECT_FALSE(field.intersects(trick));
+    EXPECT_FALSE(field.intersects(DrawnRect(Find(u"LocalSeat"_s))));
+  }
+  Resize(Shapes.front().first);
   PressKey(Qt::Key_Return);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":1)")));

@@ -33,12 +33,13 @@ ChatBurgerView {
         Grid { id: grid; anchors.horizontalCenter: parent.horizontalCenter; y: 52; columns: 8 }
     }
 
-    // The field waits beyond the screen, and comes into sight only to show what is being typed.
+    // The field waits beyond the screen, and comes into sight only to show what is being typed: at the foot of the
+    // screen, over the lower edge of the hand where a keyboard rises, so that it hides none of the played cards.
     InputBox {
         id: field
         objectName: "ChatField"
         x: editing ? (menu.width - width) / 2 : menu.width
-        y: menu.height * 0.5
+        y: menu.height - height - 48
         width: 920
         opacity: editing ? 1 : 0
         icon: "icons/chat"
