@@ -95,9 +95,19 @@ TEST_P(TableLooks, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
     EXPECT_EQ(VisibleCardsOf(hand), left) << hand.toStdString();
   }
   EXPECT_FALSE(IsShown(u"HandResultDialog"_s));
+  // The hand's end clears both trick counters before the cards are shown, and its point reaches the score board only
+  // once they are hidden again.
+  const auto scoreOf = [&](const QString& team) { return Find(team + u"/Score"_s)->property("text").toInt(); };
+  for (const QString& counter : {u"OurTricks"_s, u"TheirTricks"_s}) {
+    EXPECT_TRUE(FindAll(counter + u"/Trick"_s).empty()) << counter.toStdString();
+  }
+  EXPECT_EQ(scoreOf(u"Ours"_s) + scoreOf(u"Theirs"_s), 0);
   ScreenshotEveryShape(u"table_reveal"_s);
   Advance(200ms);
   EXPECT_TRUE(IsShown(u"HandResultDialog"_s));
+  const auto result = boost::json::parse(Rooms().Sent("HandResultCmd").back()).as_object();
+  const bool oursWon = result.at("WinnerTeamIndex").to_number<int>() == Get<hokm::Seats>().front()->Address().TeamIndex;
+  EXPECT_EQ(scoreOf(oursWon ? u"Ours"_s : u"Theirs"_s), result.at("NewScore").to_number<int>());
 
   WaitForCommand("InitialDealCmd");
   Advance(1800ms);
