@@ -135,6 +135,16 @@ TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   EXPECT_FALSE(IsShown(u"TutorialGuide/DragHint"_s));
   ReadAndGoOn(FollowSuit);
   EXPECT_THAT(Playable(), testing::IsEmpty());
+  // With no chat buttons between them, the hand comes as close to the carpet on a tall phone as on the phone.
+  const auto bandAt = [&](QSize shape) {
+    Resize(shape);
+    QQuickItem* carpet = Find(u"Felt/Carpet"_s);
+    const double units = Find(u"HokmTable"_s)->width() / shape.width();
+    return (DrawnRect(Find(u"Hand"_s)).top() - carpet->mapRectToScene(carpet->boundingRect()).bottom()) * units;
+  };
+  const double phoneBand = bandAt(Phone);
+  EXPECT_LT(bandAt(TallPhone), phoneBand + 30) << "on the phone " << phoneBand;
+  Resize(_shape);
   // The score board pulses to be noticed; its picture is taken as it comes back, not at its largest.
   ReadAndGoOn(Score, 1800ms);
   Read(LeadTrump);

@@ -175,7 +175,7 @@ GameSceneInstaller {
             LayoutMirroring.childrenInherit: true
 
             IconButton { id: openChat; objectName: "OpenChat"; anchors.left: parent.left; tone: Theme.golden; icon: chat.isOpenChat ? "icons/edit" : "icons/emoji" }
-            ChatSwitch { anchors.right: parent.right; chatBurgerView: chat; reAdjuster: chatButtons }
+            ChatSwitch { id: chatSwitch; anchors.right: parent.right; chatBurgerView: chat; reAdjuster: chatButtons }
         }
     }
     Item {
@@ -184,8 +184,9 @@ GameSceneInstaller {
         Item {
             id: handCanvas
 
-            // The share of a tall screen's spare height by which the hand and the chat buttons rise.
-            readonly property real handRise: 0.16
+            // The share of a tall screen's spare height by which the hand and the chat buttons rise. Where the room
+            // has no chat, the hand rises further into the place of the buttons.
+            readonly property real handRise: openChat.visible || chatSwitch.visible ? 0.16 : 0.3
 
             x: scene.width / 2
             y: scene.height - 20 - felt.spare * handRise
