@@ -69,6 +69,25 @@ TEST_P(MenuScreens, TheLobby) {
   ScreenshotEveryShape(u"menu_matchmaking"_s);
 }
 
+TEST_P(MenuScreens, ALongRowOfNextLevelPrizesStaysBetweenTheStarAndTheGift) {
+  Server().Content()["XpLevels"].at(1).at("prize_meta") =
+      standin::ParseStrictly(R"([{"Type": 1, "Data": "100"}, {"Type": 6, "Data": "20"}, {"Type": 4, "Data": "3"}])");
+  StartAtHome(*this);
+  Tap(u"NextLevelGift"_s);
+  Advance(700ms);
+  ScreenshotEveryShape(u"menu_home_next_prizes"_s);
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const QRectF prizes = DrawnRect(Find(u"NextLevelGift/Prizes"_s));
+    const QRectF star = DrawnRect(Find(u"XpBar/Level"_s));
+    const QRectF gift = DrawnRect(Find(u"NextLevelGift"_s));
+    const auto where = " on " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+    EXPECT_FALSE(prizes.intersects(star)) << where;
+    // The panel's point reaches into the box, so of the box only the side is checked: the star's.
+    EXPECT_EQ(prizes.center().x() < gift.center().x(), GetParam() == Tongue::English) << where;
+  }
+}
+
 TEST_P(MenuScreens, OnANotchedPhoneTheHeaderKeepsClearOfTheNotchAndItsGroundReachesTheTop) {
   StartAtHome(*this);
   // The safe area is fitted again when the screen changes its size.
