@@ -174,6 +174,18 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
 
   Tap(u"LevelPrize"_s);
   Look(u"xp"_s);
+  // A taller board parts its height evenly above and below the prizes, and leaves no empty band under them.
+  std::optional<double> unevenness;
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const QRectF prizes = DrawnRect(Find(u"XpOverlay/Prizes"_s));
+    const QRectF message = DrawnRect(Find(u"XpOverlay/Message"_s));
+    const QRectF board = DrawnRect(Find(u"XpOverlay/Board"_s));
+    const double uneven = (board.bottom() - prizes.bottom()) - (prizes.top() - message.bottom());
+    if (!unevenness) unevenness = uneven;
+    EXPECT_NEAR(uneven, *unevenness, 2) << size.width() << " x " << size.height();
+  }
+  Resize(Phone);
   Tap(u"XpOverlay/Claim"_s);
   Tap(u"RateUs/Star4"_s);
   Advance(1s);
