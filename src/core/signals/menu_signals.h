@@ -33,8 +33,6 @@ struct OnRequestAvatarUpdateSignal : ASignal<int> {};
 struct OnRequestUsernameUpdateSignal : ASignal<QString> {};
 
 struct OnDailyRewardRecievedSignal : ASignal<records::DailyRewardResult> {};
-/// The level that a level-up celebration shows on its badge, for the bar to show the same; 0 once it has gone.
-struct OnCelebratedLevelSignal : ASignal<int> {};
 struct OnPromotionUpdated : ASignal<> {};
 
 struct OnNewsTabOpenedSignal : ASignal<> {};

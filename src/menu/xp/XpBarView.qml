@@ -24,7 +24,7 @@ XPBar {
             height: 56
             value: bar.fill
         }
-        StarBadge { objectName: "Level"; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 108; visible: bar.level > 0; text: bar.level }
+        StarBadge { id: star; objectName: "Level"; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 108; visible: bar.level > 0; text: bar.level }
         OpenOverlayPageButton {
             objectName: "LevelPrize"
             anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
@@ -37,16 +37,16 @@ XPBar {
             Picture { anchors.fill: parent; source: "shop/gift" }
             NoticeDot { x: 84; width: 44 }
         }
-        // The prizes open along the bar, over its track, and keep clear of the buttons under it.
+        // The prizes open along the bar, over its track between the level's star and the box, and keep clear of the
+        // buttons under it.
         PrizeGiftBox {
             id: gift
             objectName: "NextLevelGift"
             anchors { right: track.right; rightMargin: -24; verticalCenter: parent.verticalCenter }
             width: 124
             opensBeside: true
+            besideRoom: track.width - (star.width - track.anchors.leftMargin) - (width + anchors.rightMargin)
             prizeItemTemplate: PrizeItemView {
-                id: prize
-
                 width: 220
                 height: 64
                 contents: row
@@ -68,7 +68,7 @@ XPBar {
                         tailRoom: 0
                         borderColor: Theme.goldLight
                         borderBottomColor: Theme.goldDeep
-                        label.size: 34
+                        label.size: Theme.textSmall
                     }
                     CustomImage { id: icon; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 64; height: 64 }
                 }

@@ -1,8 +1,5 @@
 #include "menu/xp/xp_bar.h"
 
-#include <utility>
-
-#include "core/signals/menu_signals.h"
 #include "localization/numbers/number_texts.h"
 #include "menu/rooms/room_rules.h"
 #include "menu/xp/level_prizes.h"
@@ -37,24 +34,6 @@ void XPBar::Init(session::InitDataStore& initData, core::SceneManager& sceneMana
   _initData = &initData;
   _sceneManager = &sceneManager;
   _wallet = &wallet;
-  core::SignalManager::Get<core::OnCelebratedLevelSignal>().AddListener(this, &XPBar::ShowCelebratedLevel);
-}
-
-void XPBar::ShowCelebratedLevel(int level) {
-  const records::UserLevelViewModel& reached = _wallet->XpLevel();
-  const int reachedLevel = reached.LevelTitle.toInt();
-  if (level > 0 && level < reachedLevel) {
-    // The level that the celebration is leaving, filled to its end.
-    _count.Kill();
-    _celebrating = true;
-    SetLevel(level);
-    _xpProgressText->SetText({});
-    SetFill(1);
-    return;
-  }
-  if (!std::exchange(_celebrating, false)) return;
-  SetLevel(reachedLevel);
-  SetXpWithoutAnimation(reached);
 }
 
 void XPBar::RefreshUserState() {

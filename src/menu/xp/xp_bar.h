@@ -43,15 +43,12 @@ class XPBar : public core::CommonUIBehaviour, public ui::IXpBar {
   void Init(session::InitDataStore& initData, core::SceneManager& sceneManager, session::Wallet& wallet);
   void OnEnable() override { RefreshUserState(); }
   void ShowProgress(double points, double range);
-  /// While a level-up is celebrated, the bar shows the level on the celebration's badge.
-  void ShowCelebratedLevel(int level);
 
   Injection _injection{this, &XPBar::Init};
   const session::InitDataStore* _initData = nullptr;
   const core::SceneManager* _sceneManager = nullptr;
   const session::Wallet* _wallet = nullptr;
   Tween _count;
-  bool _celebrating = false;
 };
 
 }  // namespace zelmora::menu

@@ -1,6 +1,5 @@
 #include "shop/badges/badge_animators.h"
 
-#include "core/signals/menu_signals.h"
 #include "platform/tween/animate.h"
 #include "platform/tween/transform.h"
 
@@ -66,11 +65,7 @@ void BadgeAnimator::Play(const Style& style, TweenTime delay) {
                   .Append(ExplodeGlow(style))
                   .InsertCallback(OrbsAt, [this] { _rankFX->StartOrbs(); })
                   .Insert(OrbsAt, ImplodeGlow(style))
-                  .InsertCallback(style.StampAt,
-                                  [this] {
-                                    _nextRankView->setVisible(true);
-                                    OnNewBadgeShown();
-                                  })
+                  .InsertCallback(style.StampAt, [this] { _nextRankView->setVisible(true); })
                   .Insert(style.StampAt, Stamp(style))
                   .InsertCallback(style.ExplosionAt, explode)
                   .SetDelay(delay);
@@ -142,16 +137,7 @@ Tween BadgeAnimator::Stamp(const Style& style) {
 void LevelUpAnimator::AnimateLevel(int oldLevel, int nextLevel, TweenTime delay) {
   SetCurrentLevel(oldLevel);
   SetNextLevel(nextLevel);
-  core::SignalManager::Get<core::OnCelebratedLevelSignal>().Dispatch(oldLevel);
   Play({}, delay);
-}
-
-void LevelUpAnimator::OnNewBadgeShown() {
-  core::SignalManager::Get<core::OnCelebratedLevelSignal>().Dispatch(NextLevel());
-}
-
-void LevelUpAnimator::OnDestroy() {
-  core::SignalManager::Get<core::OnCelebratedLevelSignal>().Dispatch(0);
 }
 
 void RankAnimator::AnimateRank(const QString& oldRankSprite, const QString& nextRankSprite, TweenTime delay) {

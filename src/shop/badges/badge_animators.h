@@ -69,8 +69,6 @@ class BadgeAnimator : public Component {
 
   /// Stops a running change and starts afresh.
   void Play(const Style& style, TweenTime delay);
-  /// When the new badge appears.
-  virtual void OnNewBadgeShown() {}
 
  private:
   void Reset();
@@ -90,12 +88,7 @@ class LevelUpAnimator : public BadgeAnimator {
   ZELMORA_PROPERTY(int, nextLevel, NextLevel, 0)
 
  public:
-  /// The level on show is told to the experience bar, so that the two never disagree.
   void AnimateLevel(int oldLevel, int nextLevel, TweenTime delay);
-
- private:
-  void OnNewBadgeShown() override;
-  void OnDestroy() override;
 };
 
 /// The player enters a new league. Its template is `RankUpEffect`.

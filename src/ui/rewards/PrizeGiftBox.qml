@@ -7,8 +7,11 @@ GiftBox {
 
     // Shows the prizes under the box in place of over it.
     property bool opensDownwards
-    // Shows the prizes beside the box, towards the start of the line, so that a row of buttons under it stays clear.
+    // Shows the prizes beside the box, on the side where its line begins (the left in English, the right in
+    // Persian), so that a row of buttons under it stays clear.
     property bool opensBeside
+    // How wide the prizes may open beside the box; a longer row is drawn smaller to stay within it.
+    property real besideRoom: Infinity
 
     implicitWidth: 140
     implicitHeight: width
@@ -22,16 +25,25 @@ GiftBox {
         id: panel
 
         objectName: "Prizes"
-        x: (box.width - width) / 2
-        y: box.opensDownwards ? box.height + 12 : -height - 12
-        anchors { right: box.opensBeside ? box.left : undefined; rightMargin: 12; verticalCenter: box.opensBeside ? box.verticalCenter : undefined }
+        LayoutMirroring.enabled: Theme.rtl
+        LayoutMirroring.childrenInherit: true
+        anchors {
+            horizontalCenter: box.opensBeside ? undefined : box.horizontalCenter
+            right: box.opensBeside ? box.left : undefined
+            verticalCenter: box.opensBeside ? box.verticalCenter : undefined
+            top: !box.opensBeside && box.opensDownwards ? box.bottom : undefined
+            bottom: !box.opensBeside && !box.opensDownwards ? box.top : undefined
+            margins: 12
+        }
         width: prizes.width + (box.opensBeside ? 36 : 56)
         height: prizes.height + (box.opensBeside ? 28 : 48)
+        transformOrigin: !box.opensBeside ? Item.Center : Theme.rtl ? Item.Left : Item.Right
+        scale: box.opensBeside ? Math.min(1, (box.besideRoom - anchors.rightMargin) / width) : 1
         opacity: 0
         ornate: false
         radius: Theme.radius
 
-        Row { id: prizes; anchors.centerIn: parent; spacing: Theme.gapSmall; LayoutMirroring.enabled: Theme.rtl }
+        Row { id: prizes; anchors.centerIn: parent; spacing: Theme.gapSmall }
 
         // A point on the side that faces the box, under the board's rim, so that the prizes read as the box's own.
         Rectangle {
@@ -39,9 +51,9 @@ GiftBox {
             anchors {
                 horizontalCenter: box.opensBeside ? parent.right : parent.horizontalCenter
                 horizontalCenterOffset: box.opensBeside ? -6 : 0
-                verticalCenter: box.opensBeside ? parent.verticalCenter : undefined
+                verticalCenter: box.opensBeside ? parent.verticalCenter : box.opensDownwards ? parent.top : parent.bottom
+                verticalCenterOffset: box.opensBeside ? 0 : box.opensDownwards ? 6 : -6
             }
-            y: box.opensDownwards ? -height / 2 + 6 : parent.height - height / 2 - 6
             width: 44
             height: 44
             rotation: 45

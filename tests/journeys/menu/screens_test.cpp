@@ -69,6 +69,25 @@ TEST_P(MenuScreens, TheLobby) {
   ScreenshotEveryShape(u"menu_matchmaking"_s);
 }
 
+TEST_P(MenuScreens, ALongRowOfNextLevelPrizesStaysBetweenTheStarAndTheGift) {
+  Server().Content()["XpLevels"].at(1).at("prize_meta") =
+      standin::ParseStrictly(R"([{"Type": 1, "Data": "100"}, {"Type": 6, "Data": "20"}, {"Type": 4, "Data": "3"}])");
+  StartAtHome(*this);
+  Tap(u"NextLevelGift"_s);
+  Advance(700ms);
+  ScreenshotEveryShape(u"menu_home_next_prizes"_s);
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const QRectF prizes = DrawnRect(Find(u"NextLevelGift/Prizes"_s));
+    const QRectF star = DrawnRect(Find(u"XpBar/Level"_s));
+    const QRectF gift = DrawnRect(Find(u"NextLevelGift"_s));
+    const auto where = " on " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+    EXPECT_FALSE(prizes.intersects(star)) << where;
+    // The panel's point reaches into the box, so of the box only the side is checked: the star's.
+    EXPECT_EQ(prizes.center().x() < gift.center().x(), GetParam() == Tongue::English) << where;
+  }
+}
+
 TEST_P(MenuScreens, OnANotchedPhoneTheHeaderKeepsClearOfTheNotchAndItsGroundReachesTheTop) {
   StartAtHome(*this);
   // The safe area is fitted again when the screen changes its size.
@@ -155,6 +174,18 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
 
   Tap(u"LevelPrize"_s);
   Look(u"xp"_s);
+  // A taller board parts its height evenly above and below the prizes, and leaves no empty band under them.
+  std::optional<double> unevenness;
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const QRectF prizes = DrawnRect(Find(u"XpOverlay/Prizes"_s));
+    const QRectF message = DrawnRect(Find(u"XpOverlay/Message"_s));
+    const QRectF board = DrawnRect(Find(u"XpOverlay/Board"_s));
+    const double uneven = (board.bottom() - prizes.bottom()) - (prizes.top() - message.bottom());
+    if (!unevenness) unevenness = uneven;
+    EXPECT_NEAR(uneven, *unevenness, 2) << size.width() << " x " << size.height();
+  }
+  Resize(Phone);
   Tap(u"XpOverlay/Claim"_s);
   Tap(u"RateUs/Star4"_s);
   Advance(1s);

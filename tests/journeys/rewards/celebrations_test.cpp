@@ -1,5 +1,6 @@
 #include "core/prefs/prefs.h"
 #include "journeys/rewards/rewards_journey.h"
+#include "localization/numbers/number_texts.h"
 #include "shop/celebrations/celebration_handler.h"
 #include "shop/celebrations/reward_dialog.h"
 #include "standin/matchmaking/matchmaker.h"
@@ -62,17 +63,20 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   WaitFor(u"Celebration"_s);
   const int level = Get<session::Wallet>().XpLevel().LevelTitle.toInt();
   EXPECT_EQ(TextOf(u"OldBadge"_s), QString::number(level - 1));
-  // The bar behind shows the level on the badge at every moment: the old one full, then the new one.
-  EXPECT_EQ(TextOf(u"XpBar/Level"_s), TextOf(u"OldBadge"_s));
-  EXPECT_DOUBLE_EQ(Find(u"XpBar"_s)->property("fill").toReal(), 1);
+  // The bar behind keeps what the home page set it up with: 200 of the level's 250 points, counted from 1.
+  const auto expectBarAsSetUp = [&] {
+    EXPECT_EQ(TextOf(u"XpBar/Level"_s), QString::number(level));
+    EXPECT_EQ(TextOf(u"XpBar/Progress"_s), localization::OutOf(u"200"_s, u"250"_s));
+    EXPECT_DOUBLE_EQ(Find(u"XpBar"_s)->property("fill").toReal(), 200. / 250);
+  };
+  expectBarAsSetUp();
   Advance(1900ms);
-  EXPECT_EQ(TextOf(u"XpBar/Level"_s), TextOf(u"OldBadge"_s));
+  expectBarAsSetUp();
   ScreenshotEveryShape(u"celebration_shaking"_s);
   Advance(1500ms);
   EXPECT_FALSE(IsShown(u"OldBadge"_s));
   EXPECT_EQ(TextOf(u"NewBadge"_s), QString::number(level));
-  EXPECT_EQ(TextOf(u"XpBar/Level"_s), TextOf(u"NewBadge"_s));
-  EXPECT_LT(Find(u"XpBar"_s)->property("fill").toReal(), 1);
+  expectBarAsSetUp();
   ScreenshotEveryShape(u"celebration_level"_s);
   Tap(u"Celebration/Claim"_s);
 
