@@ -1,5 +1,9 @@
+#include <QQuickWindow>
+
 #include "hokm/table/dialogs/hand_result_dialog.h"
 #include "hokm/table/dialogs/trump_select_dialog.h"
+#include "platform/particles/particles.h"
+#include "platform/scene/stage.h"
 #include "ui/ui_test.h"
 
 namespace zelmora::hokm {
@@ -150,6 +154,38 @@ TEST_P(HandBanners, EveryKindOfHandResultHasItsBanner) {
     Advance(1s);
     EXPECT_EQ(TextOf(u"Result"_s), ui::GameLocalization::Translate(u"Dialog/HandResult/"_s + key));
     ScreenshotEveryShape(u"table_hand_"_s + key.remove(u'/').toLower());
+  }
+}
+
+TEST_P(HandBanners, AWonHandsSparklesLeaveEveryFigureAndItsLabelInSight) {
+  Show({.Type = DialogType::HandResult,
+        .BeforeShowData = HandResultDialog::HandResultBeforeShowData{true, WinStatus::Normal, 3, 2, 1}});
+  Advance(1s);
+  const auto label = [](const char16_t* key) { return ui::GameLocalization::Translate(QString::fromUtf16(key)); };
+  EXPECT_EQ(TextOf(u"HandScoreCaptions"_s),
+            label(u"Scene/Game/Us") + u'\n' + label(u"Dialog/HandResult/Hand") + u'\n' + label(u"Scene/Game/Them"));
+
+  // Each glance compares the figures as drawn with the sparkles and without them, through the whole burst.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Show({.Type = DialogType::HandResult,
+          .BeforeShowData = HandResultDialog::HandResultBeforeShowData{true, WinStatus::Cot, 3, 2, 1}});
+    Advance(500ms);
+    auto* sparkles = qobject_cast<platform::Particles*>(WaitFor(u"Sparkles"_s));
+    ASSERT_NE(sparkles, nullptr);
+    const QRect figures =
+        (DrawnRect(Find(u"HandScore"_s)) | DrawnRect(Find(u"HandScoreCaptions"_s)) | DrawnRect(Find(u"Result"_s)))
+            .toAlignedRect();
+    for (int glance = 0; glance < 12 && !HasFailure(); ++glance) {
+      Advance(80ms);
+      ASSERT_GT(sparkles->Count(), 0) << "at glance " << glance;
+      const QImage with = Stage::Current().Window().grabWindow().copy(figures);
+      sparkles->setOpacity(0);
+      const QImage without = Stage::Current().Window().grabWindow().copy(figures);
+      sparkles->setOpacity(1);
+      EXPECT_EQ(with, without) << "a sparkle crosses a figure at " << size.width() << " x " << size.height()
+                               << ", glance " << glance;
+    }
   }
 }
 

@@ -48,10 +48,24 @@ HandResultDialog {
             bottomColor: dialog.isWin ? Theme.gold : Theme.mist
             outlineColor: Theme.nightDeep
         }
+        // Each figure of the score row is named above it: our hands won, this hand's number, theirs.
+        Mirrored {
+            id: captions
+            objectName: "HandScoreCaptions"
+            anchors { top: parent.bottom; topMargin: 28; horizontalCenter: parent.horizontalCenter }
+            width: score.width
+            height: 48
+            visible: score.visible
+            opacity: result.opacity
+
+            CustomText { anchors.left: parent.left; width: score.width * 0.42; height: parent.height; key: "Scene/Game/Us"; size: Theme.textSmall; color: Theme.turquoise; outlineColor: Theme.nightDeep }
+            CustomText { anchors.horizontalCenter: parent.horizontalCenter; width: score.width * 0.16; height: parent.height; key: "Dialog/HandResult/Hand"; size: Theme.textSmall; outlineColor: Theme.nightDeep }
+            CustomText { anchors.right: parent.right; width: score.width * 0.42; height: parent.height; key: "Scene/Game/Them"; size: Theme.textSmall; color: Theme.rubyLight; outlineColor: Theme.nightDeep }
+        }
         HandScoreRow {
             id: score
             objectName: "HandScore"
-            anchors { top: parent.bottom; topMargin: 36; horizontalCenter: parent.horizontalCenter }
+            anchors { top: captions.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter }
             width: 560
             opacity: result.opacity
         }
@@ -62,6 +76,7 @@ HandResultDialog {
             size: Theme.textSmall
             outlineColor: Theme.nightDeep
         }
-        Particles { anchors.fill: parent; visible: dialog.isWin && result.opacity > 0; autoPlay: true; fromRim: true; burst: 40; speed: 520; life: 1.4 }
+        // The sparkles rise from the banner's upper rim, so that none crosses the score beneath it.
+        Particles { objectName: "Sparkles"; anchors.fill: parent; visible: dialog.isWin && result.opacity > 0; autoPlay: true; fromRim: true; direction: 90; spread: 150; burst: 40; speed: 520; life: 1.4 }
     }
 }
