@@ -39,10 +39,6 @@ TEST_F(EndOfMatch, GainsAreSignedAndThoseOfZeroAreLeftOut) {
   EXPECT_EQ(TextOf(u"Chips"_s), u" -1"_s);
   EXPECT_EQ(TextOf(u"Xp"_s), u"-3"_s);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"-12"_s);
-
-  // A lost match as it usually ends: the stake and some trophies gone, a little experience gained.
-  Open({.CoinAmount = -50, .TrophyAmount = -12, .XpAmount = 10, .EndGameTrophyData = Trophies(-12, {})});
-  Screenshot(u"table_end_lost"_s);
 }
 
 TEST_F(EndOfMatch, TheFirstThreeBonusesFlyIntoTheCounterOneByOne) {
@@ -55,10 +51,8 @@ TEST_F(EndOfMatch, TheFirstThreeBonusesFlyIntoTheCounterOneByOne) {
   EXPECT_EQ(FindAll(u"Feat"_s).size(), 3U);
   Advance(2400ms);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"+20"_s);
-  Screenshot(u"table_end_bonuses_in_flight"_s);
   Advance(3s);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"+30"_s);
-  Screenshot(u"table_end_won"_s);
 }
 
 TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesAWaveringWake) {

@@ -1,5 +1,6 @@
 #include "hokm/table/seats/player_controller.h"
 #include "hokm_journey.h"
+#include "localization/numbers/number_texts.h"
 
 namespace zelmora::test {
 namespace {
@@ -31,6 +32,7 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
                       .HandPerMatch = 3};
   EnterRoom(*this, CasualRoom);
   WaitFor(u"CarpetRoll"_s);
+  const int coinsAtTable = Player().Coins;
   Advance(450ms);
   ScreenshotEveryShape(u"table_01_intro"_s);
   WaitForCommand("TrumpCallerCmd");
@@ -97,7 +99,9 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   WaitFor(u"EndGameDialog"_s);
   // Once the rewards have reached their places.
   Advance(8s);
-  ScreenshotEveryShape(u"table_12_rewards"_s);
+  EXPECT_TRUE(IsShown(u"EndGameDialog/Result"_s));
+  EXPECT_EQ(TextOf(u"EndGameDialog/Coins"_s), u" +"_s + localization::GroupedNumber(Player().Coins - coinsAtTable));
+  ScreenshotEveryShape(u"table_end_won"_s);
   Tap(u"EndGameDialog/Continue"_s);
   WaitForScene(core::Scenes::MainMenu);
 
@@ -131,6 +135,28 @@ TEST_P(WholeMatch, HoldsOnATallPhoneAndOnATablet) {
   }
   PlayMatch(*this);
   WaitFor(u"EndGameDialog"_s);
+}
+
+TEST_P(WholeMatch, ALostMatchEndsOnTheLossAndTheTrophiesItCost) {
+  // The opponent on the player's right holds every trump, and one hand decides the match.
+  standin::Deal deal;
+  deal.Hands.at(3) = standin::WholeSuit(Card::Spades);
+  Rooms().Script() = {
+      .FirstSeat = 3, .Deals = {deal}, .Trump = Card::Spades, .TricksPerRound = 2, .HandPerMatch = 1, .Autoplay = true};
+  Player().Trophy = 200;
+  SitDown(RankedRoom);
+  WaitFor(u"EndGameDialog"_s, 90s);
+  // Once the panel has opened and its gains have popped.
+  Advance(6s);
+  ASSERT_EQ(Player().Loses, 1);
+  const int lost = 200 - Player().Trophy;
+  ASSERT_GT(lost, 0);
+  EXPECT_EQ(TextOf(u"EndGameDialog/Trophies"_s), localization::GroupedNumber(-lost));
+  EXPECT_FALSE(IsShown(u"EndGameDialog/Coins"_s));
+  EXPECT_FALSE(IsShown(u"EndGameDialog/Spotlight"_s));
+  ScreenshotEveryShape(u"table_end_lost"_s);
+  Tap(u"EndGameDialog/Continue"_s);
+  WaitForScene(core::Scenes::MainMenu);
 }
 
 ZELMORA_IN_BOTH_LANGUAGES(WholeMatch);
