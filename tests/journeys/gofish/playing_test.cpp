@@ -1,5 +1,6 @@
 #include "core/prefs/prefs.h"
 #include "journeys/gofish/go_fish_journey.h"
+#include "localization/numbers/number_texts.h"
 #include "support/warnings.h"
 
 namespace zelmora::test {
@@ -22,7 +23,6 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
 
   PlayGoFishByTaps(*this);
   Advance(4s);
-  ScreenshotEveryShape(u"gofish_result"_s);
   const bool won = Player().Wins == 1;
   // The sea's emblem, not the spade of Hokm.
   EXPECT_EQ(Find(u"EndGameDialog/ResultEmblem"_s)->property("source").toString(),
@@ -34,6 +34,18 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
   EXPECT_EQ(Coins(), Player().Coins);
   EXPECT_EQ(Coins(), coinsBefore - Fee + (won ? 100 : 0));
   EXPECT_EQ(core::Prefs::WinStrikes.Get(), won ? 1 : 0);
+}
+
+TEST_P(GoFishGame, AShortGameEndsOnItsGainsOnceTheResultHasSettled) {
+  // The same game in both languages, so that their pictures of the result agree.
+  Rooms().Script().SetsPerMatch = 3;
+  SitDown();
+  PlayGoFishByTaps(*this);
+  // Once the panel has opened, its gains have popped and the confetti has fallen.
+  Advance(6s);
+  if (Player().Wins == 1) EXPECT_EQ(TextOf(u"EndGameDialog/Coins"_s), u" +"_s + localization::GroupedNumber(100));
+  EXPECT_FALSE(IsShown(u"EndGameDialog/Trophies"_s)) << "Go Fish hands over no trophy breakdown";
+  ScreenshotEveryShape(u"gofish_result"_s);
 }
 
 TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
