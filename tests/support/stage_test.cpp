@@ -136,8 +136,12 @@ QQuickItem* StageTest::WaitFor(const QString& path, Duration limit) {
 }
 
 QString StageTest::TextOf(const QString& path) {
-  QQuickItem* root = path.isEmpty() ? _window->contentItem() : Find(path);
+  return TextOf(path.isEmpty() ? _window->contentItem() : Find(path));
+}
+
+QString StageTest::TextOf(QQuickItem* root) {
   if (!root) return {};
+  LayOut();
   QStringList texts;
   for (const QQuickItem* item : VisibleItems(root)) {
     // A button repeats the text of its label.
@@ -220,9 +224,13 @@ void StageTest::Resize(QSize windowSize) {
   LayOut();
 }
 
-QImage StageTest::Screenshot(const QString& name) {
+QImage StageTest::Grab() {
   Settle();
-  const QImage picture = _window->grabWindow();
+  return _window->grabWindow();
+}
+
+QImage StageTest::Screenshot(const QString& name) {
+  const QImage picture = Grab();
   for (const QQuickItem* item : VisibleItems(_window->contentItem())) {
     const QString text = ShownText(item);
     EXPECT_FALSE(LooksLikeAKey(text)) << name.toStdString() << " shows the key " << text.toStdString();

@@ -44,6 +44,7 @@ class StageTest : public LoopTest {
 
   /// The visible texts at or below an item, joined by line breaks; of the whole screen when none is named.
   QString TextOf(const QString& path = {});
+  QString TextOf(QQuickItem* item);
   bool ShowsText(const QString& text) { return TextOf().contains(text); }
 
   /// Waits for the item to appear and stand still, as a player would, and taps its centre.
@@ -60,6 +61,9 @@ class StageTest : public LoopTest {
   QRectF DrawnRect(QQuickItem* item);
 
   void Resize(QSize windowSize);
+  /// What the window shows once everything has settled. Unlike `Screenshot`, it keeps no file and checks no text, for
+  /// the pictures that check the drawing itself.
+  QImage Grab();
   /// Writes build/screens/<language>/<name>.png. Fails the test on a raw text key or a text that overflows its box.
   QImage Screenshot(const QString& name);
   /// A screenshot in each of the `Shapes`; then the window has its former size again.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "core/time/time_handler.h"
 #include "journeys/boards/boards_journey.h"
 #include "liveops/leaderboard/hill/king_of_the_hill_view.h"
@@ -51,12 +54,33 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   // The player is below the podium, with fewer wins than the third.
   view->SetLocalPlayerViewData(records::LeaderBoardUser{
       .UserId = QString::fromStdString(Player().Id), .Name = QString::fromStdString(Player().Name), .Value = 4});
-  EXPECT_EQ(FindAll(u"KingOfTheHill/Player"_s).size(), 3);
-  for (const auto* step : FindAll(u"KingOfTheHill/Player"_s)) EXPECT_TRUE(step->isVisible());
-  EXPECT_TRUE(TextOf(u"OwnWins"_s).contains(u'4'));
+  // Each stands on the step of their rank, the first highest, with their wins and the prize of that rank.
+  const auto places = FindAll(u"KingOfTheHill/Player"_s);
+  ASSERT_EQ(places.size(), 3);
+  qreal above = -1;
+  for (std::size_t rank = 0; rank < places.size(); ++rank) {
+    const auto& rival = board.TopUsers[rank];
+    const auto& prize = board.Prize[rank];
+    const auto place = std::ranges::find_if(
+        places, [&](QQuickItem* player) { return TextOf(player->parentItem()).split(u'\n').contains(rival.Name); });
+    ASSERT_NE(place, places.end()) << rival.Name.toStdString();
+    const QStringList texts = TextOf((*place)->parentItem()).split(u'\n');
+    EXPECT_TRUE(texts.contains(QString::number(rival.Value))) << texts.join(u' ').toStdString();
+    EXPECT_TRUE(texts.contains(prize.Prizes.front().Data)) << texts.join(u' ').toStdString();
+    const qreal top = PointOf(*place, {0, 0}).y();
+    EXPECT_GT(top, above) << rival.Name.toStdString();
+    above = top;
+  }
+  EXPECT_TRUE(TextOf(u"OwnWins"_s).split(u'\n').contains(u"4"_s));
   EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:03"_s);
   ScreenshotEveryShape(u"boards_hill"_s);
   // On every shape the board takes the height down to the footer, and the podium and its counters stand inside it.
+  // What a taller board has past a phone's goes first to a larger podium, then in equal parts to the bands above the
+  // podium, between it and the counters, and under them.
+  struct Bands {
+    qreal podium, above, between, below;
+  };
+  std::optional<Bands> onPhone;
   for (const auto& [size, suffix] : Shapes) {
     Resize(size);
     const QRectF board = DrawnRect(view);
@@ -66,6 +90,26 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
     const qreal footer = PointOf(Find(u"Footer"_s), {0, 0}).y();
     EXPECT_LT(board.bottom(), footer);
     EXPECT_GT(board.bottom(), footer - 60) << "a band under the board on " << size.height();
+
+    // The steps and the places that stand on them.
+    const QRectF podium = DrawnRect(Find(u"KingOfTheHill/Player"_s)->parentItem()->parentItem());
+    const QRectF counters = DrawnRect(Find(u"KingOfTheHill/Countdown"_s)) | DrawnRect(Find(u"KingOfTheHill/OwnWins"_s));
+    const Bands bands{.podium = podium.height(),
+                      .above = podium.top() - board.top(),
+                      .between = counters.top() - podium.bottom(),
+                      .below = board.bottom() - counters.bottom()};
+    if (!onPhone) {
+      ASSERT_EQ(size, Phone);
+      onPhone = bands;
+      continue;
+    }
+    if (size == TallPhone) {
+      EXPECT_GT(bands.podium, 1.08 * onPhone->podium) << "the podium hardly grows on a tall phone";
+    }
+    const qreal grownAbove = bands.above - onPhone->above;
+    EXPECT_NEAR(bands.between - onPhone->between, grownAbove, 1)
+        << "between the podium and the counters on " << size.height();
+    EXPECT_NEAR(bands.below - onPhone->below, grownAbove, 1) << "under the counters on " << size.height();
   }
   Resize(Phone);
   Advance(10s);

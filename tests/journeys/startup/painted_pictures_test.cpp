@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include "platform/art/painted_store.h"
@@ -24,8 +23,7 @@ class OneStart : public Journey {
 
   QImage Home() {
     StartAtHome(*this);
-    Settle();
-    return Stage::Current().Window().grabWindow();
+    return Grab();
   }
 
  private:

@@ -1,7 +1,6 @@
 #include "platform/art/picture.h"
 
 #include <QPainter>
-#include <QQuickWindow>
 #include <QSvgRenderer>
 
 #include "platform/art/picture_content.h"
@@ -19,12 +18,6 @@ class Pictures : public test::StageTest {
     picture->SetSource(u"icons/star"_s);
     picture->setSize({400, 400});
     return *picture;
-  }
-
-  /// What the window shows. These pictures check the drawing, so they are kept out of the game's screens.
-  QImage Grab() {
-    Settle();
-    return Stage::Current().Window().grabWindow();
   }
 
   QColor At(int x, int y) { return Grab().pixelColor(x, y); }

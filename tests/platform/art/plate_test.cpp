@@ -1,7 +1,5 @@
 #include "platform/art/plate.h"
 
-#include <QQuickWindow>
-
 #include "support/stage_test.h"
 
 namespace zelmora::platform {
@@ -33,12 +31,6 @@ class Plates : public test::StageTest, public testing::WithParamInterface<Plate:
     plate->setPosition({Left, Top});
     plate->setSize({qreal(width), Height});
     return *plate;
-  }
-
-  /// What the window shows. These pictures check the drawing, so they are kept out of the game's screens.
-  QImage Grab() {
-    Settle();
-    return Stage::Current().Window().grabWindow();
   }
 
   /// The pixels of `columns` columns from `column` on, over the plate's height and its shadow.

@@ -4,7 +4,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QQuickWindow>
 
 #include "platform/assets/assets.h"
 #include "support/bundle_pages.h"
@@ -82,8 +81,7 @@ TEST_F(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
   FinishPainting();
   ASSERT_EQ(painter.PaintedAhead(), Images);
   // A frame drawn and read back synchronises the frame's images.
-  Settle();
-  (void)Stage::Current().Window().grabWindow();
+  (void)Grab();
   painter.Take(Images - 1);
   EXPECT_EQ(painter.PaintedHere(), 1);
 }
