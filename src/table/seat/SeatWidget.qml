@@ -7,8 +7,10 @@ import Kesharo.Ui
 PlayerInfo {
     id: seat
 
-    readonly property color tint: highlighted ? "white" : "#D2D5E6"
+    readonly property color tint: hasLeft ? "#9A9EB4" : highlighted ? "white" : "#D2D5E6"
     readonly property alias plate: namePlate
+    readonly property alias portraitImage: portrait
+    readonly property alias nameText: name
 
     component Ring: Picture { anchors.fill: parent; source: "seats/timer_ring" }
 
@@ -55,8 +57,14 @@ PlayerInfo {
             bottomColor: seat.highlighted ? Theme.gold : Theme.night
             shadow: 14
         }
-        CustomImage { id: portrait; anchors.fill: parent; source: "avatars/default"; color: seat.tint }
-        AvatarFrameHandler { id: frame; anchors { fill: parent; margins: -seat.width * 0.125 } color: seat.tint; visible: false }
+        CustomImage { id: portrait; anchors.fill: parent; source: "avatars/default"; color: seat.tint; picture.grayscale: seat.hasLeft }
+        AvatarFrameHandler {
+            id: frame
+            anchors { fill: parent; margins: -seat.width * 0.125 }
+            color: seat.tint
+            picture.grayscale: seat.hasLeft
+            visible: false
+        }
         CustomText { id: level; visible: false }
     }
 
@@ -80,10 +88,38 @@ PlayerInfo {
             id: name
             anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
             size: 32
-            color: seat.highlighted ? Theme.golden.text : Theme.ivory
+            color: seat.hasLeft ? Theme.mist : seat.highlighted ? Theme.golden.text : Theme.ivory
             overflowMode: CustomText.Ellipsis
         }
         CustomText { anchors.fill: name; visible: name.text === ""; key: "Scene/Game/Nameless"; size: name.size; color: name.color }
+    }
+
+    // Across the lower half of the portrait, clear of the name below it and of the crown above.
+    Plate {
+        id: leftMark
+        objectName: "LeftMark"
+        x: (seat.width - width) / 2
+        y: seat.height * 0.66 - height / 2
+        width: Math.max(seat.width * 0.9, marks.implicitWidth + 44)
+        height: 50
+        visible: seat.hasLeft
+        radius: height / 2
+        color: Theme.red.top
+        bottomColor: Theme.red.bottom
+        borderWidth: 3
+        borderColor: Theme.goldLight
+        borderBottomColor: Theme.goldDeep
+        shadow: 10
+
+        Row {
+            id: marks
+            anchors.centerIn: parent
+            spacing: 8
+            LayoutMirroring.enabled: Theme.rtl
+
+            Picture { anchors.verticalCenter: parent.verticalCenter; width: 30; height: 30; source: "icons/exit"; color: Theme.ivory }
+            CustomText { id: leftText; anchors.verticalCenter: parent.verticalCenter; key: "Scene/Game/SeatLeft"; size: Theme.textTiny; color: Theme.ivory }
+        }
     }
 
     Item {

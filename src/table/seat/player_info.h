@@ -25,6 +25,8 @@ class PlayerInfo : public Component {
   /// Where the widget goes to take a trick; an item outside the widget.
   Q_PROPERTY(QQuickItem* collectPosition MEMBER _collectPosition)
   ZELMORA_PROPERTY(bool, highlighted, Highlighted, false)
+  /// The player has left the match: the portrait greys and carries a mark, whoever plays on in the seat.
+  ZELMORA_PROPERTY(bool, hasLeft, HasLeft, false)
   /// Of the time left: where the ring is fully orange, and where it starts to redden and the warning sounds.
   ZELMORA_PROPERTY(qreal, greenToOrangeThresholdPercent, GreenToOrangeThresholdPercent, 50)
   ZELMORA_PROPERTY(qreal, orangeToRedThresholdPercent, OrangeToRedThresholdPercent, 25)

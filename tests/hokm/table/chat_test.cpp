@@ -14,7 +14,8 @@ class SeatChat : public ui::UiTest {
     Services.Make<session::AnalyticsManager>();
     const QVariantMap middle{{u"x"_s, 540}, {u"y"_s, 1200}};
     Make<MessageSection>(u"SeatMessages"_s, middle)->SetPlayerAdress({0, 1});
-    Make(u"PhraseOffer"_s, middle);
+    // As large as the local seat's portrait, with the same middle.
+    Make(u"PhraseOffer"_s, {{u"x"_s, 465}, {u"y"_s, 1125}, {u"width"_s, 150}, {u"height"_s, 150}});
   }
 
   static void Hear(HokmMessageType type, const QString& text, PlayerAddress sender = {0, 1}) {
@@ -64,6 +65,33 @@ TEST_F(SeatChat, ARepeatedOfferStaysItsOwnFiveSeconds) {
   EXPECT_EQ(FindAll(u"Phrase"_s).size(), 1U);
   Advance(500ms);
   EXPECT_FALSE(IsShown(u"Phrase"_s));
+}
+
+TEST_F(SeatChat, EachSidesPhrasesStandOnAPanelThatLeavesThePortraitFree) {
+  Offer(1);
+  ASSERT_EQ(FindAll(u"PhrasePanel"_s).size(), 1U);
+  // A side with one phrase has a panel of one row.
+  const QRectF alone = DrawnRect(Find(u"Phrase"_s));
+  EXPECT_TRUE(DrawnRect(Find(u"PhrasePanel"_s)).contains(alone));
+  EXPECT_LT(DrawnRect(Find(u"PhrasePanel"_s)).height(), 1.5 * alone.height());
+
+  Offer(4);
+  const auto panels = FindAll(u"PhrasePanel"_s);
+  ASSERT_EQ(panels.size(), 2U);
+  const QQuickItem* portrait = Find<ChatSenarioOptionHandler>();
+  const QRectF seat = portrait->mapRectToScene(portrait->boundingRect());
+  for (QQuickItem* phrase : FindAll(u"Phrase"_s)) {
+    EXPECT_EQ(
+        std::ranges::count_if(panels, [&](QQuickItem* panel) { return DrawnRect(panel).contains(DrawnRect(phrase)); }),
+        1);
+  }
+  // Between the two lies the portrait with its timer ring, which reaches a fifth of the seat past it.
+  const QRectF ring = seat.adjusted(-seat.width() / 5, -seat.height() / 5, seat.width() / 5, seat.height() / 5);
+  for (QQuickItem* panel : panels) EXPECT_FALSE(DrawnRect(panel).intersects(ring));
+
+  TapAt({20, 20});
+  Advance(500ms);
+  EXPECT_THAT(FindAll(u"PhrasePanel"_s), testing::IsEmpty());
 }
 
 }  // namespace

@@ -175,6 +175,28 @@ TEST_F(PersianChat, APhraseThatTheRoomOffersIsPickedAndSaid) {
   // Once the seat that took the trick is back in its place.
   Advance(1200ms);
   ScreenshotEveryShape(u"table_phrases"_s);
+  // Each side's phrases stand on a panel, which keeps clear of what every seat shows of itself on every shape.
+  std::vector<QQuickItem*> kept = FindAll(u"NamePlate"_s);
+  ASSERT_EQ(kept.size(), 4U);
+  for (const QString& name :
+       {u"OurTricks"_s, u"TheirTricks"_s, u"LocalSeat"_s, u"MateSeat"_s, u"LeftSeat"_s, u"RightSeat"_s}) {
+    kept.push_back(Find(name));
+  }
+  const auto rectOf = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+  for (const auto& [size, ending] : Shapes) {
+    Resize(size);
+    const std::vector<QQuickItem*> panels = FindAll(u"PhrasePanel"_s);
+    ASSERT_FALSE(panels.empty());
+    for (QQuickItem* panel : panels) {
+      EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(rectOf(panel))) << size.height() << " high";
+      for (QQuickItem* item : kept) {
+        EXPECT_FALSE(rectOf(panel).intersects(rectOf(item)))
+            << size.width() << " x " << size.height() << ": a phrase panel covers " << item->objectName().toStdString()
+            << " of " << item->parentItem()->objectName().toStdString();
+      }
+    }
+  }
+  Resize(Phone);
   const QString phrase = TextOf(u"Phrase"_s);
   Tap(u"Phrase"_s);
   Advance(400ms);

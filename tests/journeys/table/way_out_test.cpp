@@ -60,6 +60,27 @@ TEST_P(WayOut, QuitRemindsOfTheFriendsInAFriendlyMatch) {
   ExpectQuitMessage(u"PwfMessage"_s);
 }
 
+TEST_P(WayOut, AnOpponentWhoLeavesStaysMarkedAsGoneWhilePlayGoesOn) {
+  LetTheTablePlay();
+  SitDown();
+  HoldAtThePlayersTurn();
+  EXPECT_FALSE(IsShown(u"LeftMark"_s));
+  Rooms().Leave(3);
+  Advance(1s);
+  EXPECT_TRUE(IsShown(u"PlayerLeftToast"_s));
+  Advance(3s);
+  EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
+  ASSERT_EQ(FindAll(u"LeftMark"_s).size(), 1U);
+  EXPECT_EQ(TextOf(u"LeftMark"_s), Translate(u"Scene/Game/SeatLeft"_s));
+  ScreenshotEveryShape(u"table_player_gone"_s);
+
+  Rooms().Release();
+  PlayACard(*this);
+  WaitForTurn(*this);
+  EXPECT_EQ(FindAll(u"LeftMark"_s).size(), 1U);
+  EXPECT_EQ(ShownTable(*this), ServerTable(*this));
+}
+
 TEST_P(WayOut, AKickAfterAReconnectionLeadsToTheMenu) {
   LetTheTablePlay();
   SitDown();

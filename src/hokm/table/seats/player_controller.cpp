@@ -37,6 +37,8 @@ void PlayerController::TakeServices(ui::IDialogManager& dialogs, ui::ITouchBlock
 }
 
 void PlayerController::Init(PlayerAddress address, const records::MatchParticipant& participant, bool isFriend) {
+  // Somebody else in the seat has not left; the one who did stays marked.
+  if (!_participant || _participant->userId != participant.userId) _playerInfo->SetHasLeft(false);
   _address = address;
   _participant = participant;
   _deck->SetOwnerIndex(participant.playerIndex);
@@ -126,6 +128,7 @@ void PlayerController::ShowStatClicked() {
 }
 
 void PlayerController::OnPlayerDC() {
+  _playerInfo->SetHasLeft(true);
   _dialogManager->ShowDialog(
       {.Type = ui::DialogType::Toast_PlayerLeft,
        .DialogShow = ui::DialogShow::STACK_ON_TOP,

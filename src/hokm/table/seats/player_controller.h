@@ -67,7 +67,9 @@ class PlayerController : public table::IntroSeat {
   /// Hides a revealed hand, and empties the hand.
   void Clear();
 
+  /// The player has left: the toast at the seat, and the seat marked for the rest of the match.
   void OnPlayerDC();
+  [[nodiscard]] bool HasLeft() const { return _playerInfo->HasLeft(); }
 
  private:
   void TakeServices(ui::IDialogManager& dialogs, ui::ITouchBlock& touchBlock);
