@@ -27,6 +27,9 @@ void PlayerController::Seat(const GoFishPlayer& player, bool withAnimation) {
     _playerCardsDeck->OnSync(player.Hand);
   }
   _playerControllerMessage->Hide();
+  // A seat keeps the mark of the player who left it until somebody else sits there.
+  if (player.GetUserId() != _seatedUserId) _playerInfo->SetHasLeft(false);
+  _seatedUserId = player.GetUserId();
   _playerInfo->Init(player.User);
 }
 

@@ -56,6 +56,7 @@ class PlayerController : public core::CommonUIBehaviour {
   Injection _injection{this, &PlayerController::Init};
   const TurnState* _turn = nullptr;
   const GoFishPlayer* _player = nullptr;
+  QString _seatedUserId;
   Tween _scaling;
   Tween _step;
 };

@@ -172,9 +172,13 @@ TEST_F(GoFishConnection, LeavingWaitsForTheServerAndForgetsTheRoomToRejoin) {
   SitDown();
   core::Prefs::WinStrikes.Set(3);
   core::Prefs::OnlineRecoverRoomData.Set(core::RecoverRoomData());
+  EXPECT_FALSE(IsShown(u"LeftMark"_s));
   Rooms().Leave(2);
   WaitFor(u"PlayerLeftToast"_s);
   Advance(5s);
+  // The toast has gone; the seat still shows who left.
+  ASSERT_EQ(FindAll(u"LeftMark"_s).size(), 1U);
+  EXPECT_EQ(TextOf(u"LeftMark"_s), Translate(u"Scene/Game/SeatLeft"_s));
 
   Rooms().Ignore("LeaveRequestCmd");
   Tap(u"Leave"_s);
