@@ -76,10 +76,11 @@ def carpet():
 
 
 def carpet_roll():
-    return (rect(0, 120, 1080, 80, linear((0, BLACK, 0.55), (1, BLACK, 0)))
+    # Only a faint contact shadow falls from the roll: a deeper one reads as a dark band over the scene below.
+    return (rect(0, 130, 1080, 26, linear((0, BLACK, 0.2), (1, BLACK, 0)))
             + rect(0, 0, 1080, 130, RUBY) + rect(0, 0, 130, 130, NIGHT) + rect(950, 0, 130, 130, NIGHT)
             + rect(124, 0, 12, 130, GOLD) + rect(944, 0, 12, 130, GOLD) + row(rosette(30), 7, (210, 62), (870, 62))
-            + rect(0, 0, 1080, 130, linear((0, BLACK, 0.5), (0.35, WHITE, 0.18), (0.6, BLACK, 0.05), (1, BLACK, 0.65))))
+            + rect(0, 0, 1080, 130, linear((0, BLACK, 0.5), (0.35, WHITE, 0.18), (0.6, BLACK, 0.05), (1, BLACK, 0.4))))
 
 
 def build():

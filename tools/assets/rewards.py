@@ -125,7 +125,9 @@ def build():
     art("wheel_pointer", pointer(), 136)
     art("wheel_stand", wheel_stand())
 
-    art("offer_daily", fan(card_back(LAPIS), card_back(), suit_card("hearts") + place(coin(84), 0, 86)))
+    for suffix, persian in (("", False), ("_fa", True)):
+        daily = fan(card_back(LAPIS, persian), card_back(persian=persian), suit_card("hearts") + place(coin(84), 0, 86))
+        art(f"offer_daily{suffix}", daily)
     art("offer_wheel", small_wheel())
     art("offer_invite", envelope())
     art("offer_referral", ticket())

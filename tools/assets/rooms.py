@@ -170,7 +170,8 @@ def teahouse():
                + path(symmetric("M0 -176L24 -176L28 -156L54 -148C68 -90 50 -56 16 -40L14 -24L44 -10L48 0L0 0"),
                       GILT_ACROSS, BRONZE)
                + place(frieze(112, 14, RUBY, GOLD), 0, -122) + place(rosette(17, BRONZE), 0, -94)
-               + line("M0 -66V-48M-9 -68H9", BRONZE, 6))
+               + path("M-4 -60H12Q22 -60 22 -50V-44H16V-50Q16 -54 12 -54H-4Z", GILT, BRONZE, 2)
+               + circle(-4, -57, 7, GOLD, BRONZE, 2))
     pot = (line("M28 -38C56 -44 54 -10 28 -14", IVORY, 6) + path("M-28 -12Q-50 -18 -58 -46Q-42 -42 -30 -30Z", IVORY)
            + path(symmetric("M0 -58Q16 -56 20 -48C42 -38 40 -8 22 0L0 0"), shaded(IVORY), SAND)
            + circle(0, -61, 5, GOLD) + place(rosette(15, RUBY), 0, -26))

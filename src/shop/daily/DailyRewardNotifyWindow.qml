@@ -12,7 +12,7 @@ DailyRewardNotificationDialog {
         titleKey: "Page/DailyRewward/Title"
         closable: true
 
-        PrizeShowcase { source: "rewards/offer_daily" }
+        PrizeShowcase { source: Theme.rtl ? "rewards/offer_daily_fa" : "rewards/offer_daily" }
         Column {
             width: parent.width
             spacing: Theme.gapSmall

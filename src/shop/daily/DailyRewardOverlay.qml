@@ -83,6 +83,6 @@ DailyRewardOverlayPage {
         objectName: "Info"
         x: frame.x + (Theme.rtl ? frame.width - width - Theme.margin : Theme.margin)
         y: frame.ribbon.y + (frame.ribbon.height - height) / 2
-        icon: "icons/help"
+        icon: Theme.rtl ? "icons/help_fa" : "icons/help"
     }
 }

@@ -12,7 +12,7 @@ DailyRewardButtonHandler {
         type: Overlays.DailyReward
         key: "Page/DailyReward/Shortcut"
 
-        ShortcutFace { tone: Theme.blue; icon: "rewards/offer_daily" }
+        ShortcutFace { tone: Theme.blue; icon: Theme.rtl ? "rewards/offer_daily_fa" : "rewards/offer_daily" }
         NoticeDot { x: 122; width: 44 }
     }
 }

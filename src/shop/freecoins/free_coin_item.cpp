@@ -1,9 +1,21 @@
 #include "shop/freecoins/free_coin_item.h"
 
 #include "core/util/extensions.h"
+#include "localization/game_localization.h"
 #include "localization/numbers/number_texts.h"
+#include "platform/art/picture.h"
 
 namespace zelmora::shop {
+namespace {
+
+/// A picture that is read in one direction, such as a question mark, has a Persian form beside it.
+QString ShownIcon(const QString& icon) {
+  if (localization::GameLocalization::CurrentLanguage() != localization::LanguageCode::Fa) return icon;
+  const QString persian = icon + u"_fa"_s;
+  return platform::Picture::Exists(persian) ? persian : icon;
+}
+
+}  // namespace
 
 void FreeCoinItem::Inject(session::InitDataStore& initData, session::IShopItemsIconContainer& icons) {
   _initData = &initData;
@@ -18,7 +30,7 @@ void FreeCoinItem::Init(bool isUsedBefore, const records::FreeCoinsDto& data) {
                                                                : u"+"_s + localization::GroupedNumber(*data.coins));
   SetUsedBefore(isUsedBefore);
   const auto* art = _shopItemsIconContainer->GetShopFreeItemData(QString::number(data.id));
-  SetIcon(art ? art->Icon : QString());
+  SetIcon(art ? ShownIcon(art->Icon) : QString());
   SetTitleKey(data.title);
 }
 

@@ -3,6 +3,7 @@
 #include "journeys/boards/boards_journey.h"
 #include "liveops/leaderboard/card/player_card_info_dialog_leader_board.h"
 #include "localization/numbers/number_texts.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::test {
 namespace {
@@ -94,6 +95,10 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   EXPECT_EQ(Server().Log().Last(LeagueBoardTarget).Name, std::string(LeagueBoardTarget) + "?leagueMaxTrophy=2999");
   EXPECT_TRUE(ShowsText(Translate(u"Page/Leaderboard/CurrentLeagueTtitle"_s, {Translate(u"Server/League/Ruby"_s)})));
   EXPECT_EQ(TextOf(u"LeagueHead/Range"_s), u"1,800-2,999"_s);
+  // Shown with the language's digits and thousands separator, as every other amount.
+  const auto* range = Find(u"LeagueHead/Range"_s)->property("label").value<ui::CustomText*>();
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(range->DisplayText(), GetParam() == Tongue::Persian ? u"۱٬۸۰۰-۲٬۹۹۹"_s : u"1,800-2,999"_s);
   EXPECT_TRUE(TextOf(u"NextLeague"_s).contains(Translate(u"Server/League/Diamond"_s)));
   EXPECT_EQ(RankOf(Find(u"PinnedRow"_s)), OwnRank);
   EXPECT_EQ(TextOf(u"PinnedRow/Name"_s).toStdString(), "Guest_" + Player().Id);

@@ -191,6 +191,10 @@ TEST_P(FreeCoinScreens, TheSocialLinkPaysOnceAndAWaitingOfferBecomesReady) {
   Tap(u"FreeCoinsButton"_s);
   Advance(300ms);
   EXPECT_FALSE(TextOf(u"FreeCoins/Wheel/Countdown"_s).isEmpty());
+  // The daily offer's face-down cards carry the question mark of the player's language.
+  const bool persian = localization::GameLocalization::CurrentIsoCode() == u"fa"_s;
+  EXPECT_EQ(Find(u"FreeCoins/DailyReward"_s)->property("icon"),
+            persian ? u"rewards/offer_daily_fa"_s : u"rewards/offer_daily"_s);
   ScreenshotEveryShape(u"free_coins"_s);
   Tap(u"FreeCoins/Follow"_s);
   ExpectCoins(StartingCoins + 100);

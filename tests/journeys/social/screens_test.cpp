@@ -64,6 +64,9 @@ TEST_P(SocialScreens, PlayingWithFriends) {
 
   Press(u"CreateTab"_s);
   TapFriend(QString::fromStdString(friends[1]->Name));
+  // The number of rounds is written in the language's digits.
+  EXPECT_EQ(Find(u"Rounds"_s)->property("label").value<ui::CustomText*>()->DisplayText(),
+            QString::fromStdString(Name("7", "۷")));
   ScreenshotEveryShape(u"social_create"_s);
   Press(u"Start"_s);
   Server().Friends().JoinRoom(*friends[1], Find(u"Share"_s)->property("text").toString().toStdString());

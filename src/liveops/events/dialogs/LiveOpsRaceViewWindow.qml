@@ -70,7 +70,7 @@ LiveOpsRaceDialog {
             width: parent.width
             height: 132
 
-            IconButton { id: help; objectName: "Help"; anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } icon: "icons/help" }
+            IconButton { id: help; objectName: "Help"; anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } icon: Theme.rtl ? "icons/help_fa" : "icons/help" }
             Pill {
                 id: timer
 
