@@ -29,8 +29,10 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Resize(phone);
 
   Tap(u"CardsTabButton"_s);
+  Shoot(u"cards"_s);
+  // The preview lifts one card after another out of the fan for as long as it plays.
   Tap(u"CardPack2/Preview"_s);
-  Shoot(u"cards"_s, 400ms);
+  Shoot(u"cards_preview"_s, 400ms);
   Tap(u"AvatarsTabButton"_s);
   Shoot(u"avatars"_s);
   ScrollTo(u"Avatar115"_s);
