@@ -47,7 +47,8 @@ XPBar {
             opensBeside: true
             besideRoom: track.width - (star.width - track.anchors.leftMargin) - (width + anchors.rightMargin)
             prizeItemTemplate: PrizeItemView {
-                width: 220
+                // A prize without an amount, an avatar, is its picture alone and takes no room for a label.
+                width: caption.visible ? 220 : 64
                 height: 64
                 contents: row
                 iconImage: icon

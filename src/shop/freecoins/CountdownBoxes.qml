@@ -3,35 +3,27 @@ import Kesharo.Platform
 import Kesharo.Shop
 import Kesharo.Ui
 
-// Hours, minutes and seconds, each in a box, from left to right in both languages.
+// Hours, minutes and seconds in one capsule, read as a clock from left to right in both languages, like the other
+// timers of the home page.
 RewardCountdown {
     id: countdown
 
-    component Box: Plate {
-        property alias text: digits.text
+    objectName: "Countdown"
 
-        radius: height * 0.24
+    Plate {
+        anchors.fill: parent
+        visible: !countdown.ready
+        radius: height / 2
         color: Theme.nightDeep
         bottomColor: Theme.night
         borderWidth: 3
         borderColor: Theme.goldDeep
 
-        CustomText { id: digits; anchors.fill: parent; size: Math.round(parent.height * 0.56); color: Theme.goldLight }
-    }
-
-    readonly property real boxWidth: (width - 2 * boxes.spacing) / 3
-
-    objectName: "Countdown"
-
-    Row {
-        id: boxes
-
-        visible: !countdown.ready
-        spacing: countdown.width * 0.02
-        LayoutMirroring.enabled: false
-
-        Box { width: countdown.boxWidth; height: countdown.height; text: countdown.hours }
-        Box { width: countdown.boxWidth; height: countdown.height; text: countdown.minutes }
-        Box { width: countdown.boxWidth; height: countdown.height; text: countdown.seconds }
+        CustomText {
+            objectName: "Clock"
+            anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+            size: Math.round(parent.height * 0.5)
+            text: countdown.hours + ":" + countdown.minutes + ":" + countdown.seconds
+        }
     }
 }

@@ -28,7 +28,8 @@ ShopPage {
                     id: underlay
                     objectName: "Underlay"
                     width: parent.width
-                    height: Math.max(packs.height + Theme.gap, packList.height - 2 * packList.padding)
+                    // Room under the last pack, as under the avatars, lets it scroll clear of the footer's raised tab.
+                    height: Math.max(packs.y + packs.height + Math.max(Theme.gapLarge, packs.spacing), packList.height - 2 * packList.padding)
                     pressedScale: 1
                     includeSound: false
 

@@ -32,6 +32,7 @@ PwfCreateRoomTab {
                 anchors { left: cards.right; right: chooser.left; margins: 22 }
                 height: parent.height
                 key: "Page/PlayWithFriends/CreateRoomTab/Rounds"
+                wrap: true
                 size: 46
                 align: CustomText.Leading
                 outlineColor: Theme.emerald.outline

@@ -3,6 +3,8 @@
 #include "menu_journey.h"
 #include "platform/particles/particles.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/text/custom_text.h"
+#include "ui/widgets/custom_image.h"
 
 namespace zelmora::test {
 namespace {
@@ -70,8 +72,8 @@ TEST_P(MenuScreens, TheLobby) {
 }
 
 TEST_P(MenuScreens, ALongRowOfNextLevelPrizesStaysBetweenTheStarAndTheGift) {
-  Server().Content()["XpLevels"].at(1).at("prize_meta") =
-      standin::ParseStrictly(R"([{"Type": 1, "Data": "100"}, {"Type": 6, "Data": "20"}, {"Type": 4, "Data": "3"}])");
+  Server().Content()["XpLevels"].at(1).at("prize_meta") = standin::ParseStrictly(
+      R"([{"Type": 1, "Data": "100"}, {"Type": 6, "Data": "20"}, {"Type": 4, "Data": "avatar_9"}])");
   StartAtHome(*this);
   Tap(u"NextLevelGift"_s);
   Advance(700ms);
@@ -85,6 +87,12 @@ TEST_P(MenuScreens, ALongRowOfNextLevelPrizesStaysBetweenTheStarAndTheGift) {
     EXPECT_FALSE(prizes.intersects(star)) << where;
     // The panel's point reaches into the box, so of the box only the side is checked: the star's.
     EXPECT_EQ(prizes.center().x() < gift.center().x(), GetParam() == Tongue::English) << where;
+    // The pictures span the panel: a prize without an amount leaves no empty stretch at its far end.
+    QRectF pictures;
+    for (auto* picture : Find(u"NextLevelGift/Prizes"_s)->findChildren<ui::CustomImage*>()) {
+      if (picture->isVisible()) pictures |= DrawnRect(picture);
+    }
+    EXPECT_LT(prizes.width() - pictures.width(), prizes.width() * 0.12) << where;
   }
 }
 
@@ -189,6 +197,11 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   Tap(u"XpOverlay/Claim"_s);
   Tap(u"RateUs/Star4"_s);
   Advance(1s);
+  // Side by side, the two answers are written at one size.
+  const auto labelSize = [this](const QString& button) {
+    return Find(button)->findChild<ui::CustomText*>()->FittedSize();
+  };
+  EXPECT_EQ(labelSize(u"RateUs/Never"_s), labelSize(u"RateUs/Submit"_s));
   Look(u"rate_us"_s);
   Tap(u"RateUs/Submit"_s);
   Look(u"feedback"_s);

@@ -137,7 +137,7 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
 
   WaitUntilGone(u"WheelOverlay"_s);
   ExpectCoins(StartingCoins + 50);
-  EXPECT_TRUE(TextOf(u"WheelButton/Countdown"_s).startsWith(u"07\n59"_s));
+  EXPECT_TRUE(TextOf(u"WheelButton/Countdown"_s).startsWith(u"07:59:"_s));
   ScreenshotEveryShape(u"home_rewards_waiting"_s);
   Tap(u"WheelButton"_s);
   EXPECT_FALSE(IsShown(u"WheelOverlay"_s));
@@ -180,8 +180,8 @@ TEST_P(FreeCoinScreens, TheShopsTimedOffersCountDownAgainAfterTheirClaim) {
 
   openOffer(u"DailyReward"_s);
   EXPECT_FALSE(IsShown(u"DailyOverlay"_s));
-  EXPECT_TRUE(TextOf(u"FreeCoins/DailyReward/Countdown"_s).startsWith(u"23\n59"_s));
-  EXPECT_TRUE(TextOf(u"FreeCoins/Wheel/Countdown"_s).startsWith(u"07\n59"_s));
+  EXPECT_TRUE(TextOf(u"FreeCoins/DailyReward/Countdown"_s).startsWith(u"23:59:"_s));
+  EXPECT_TRUE(TextOf(u"FreeCoins/Wheel/Countdown"_s).startsWith(u"07:59:"_s));
   ScreenshotEveryShape(u"shop_free_coins"_s);
 }
 

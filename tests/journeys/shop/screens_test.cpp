@@ -29,8 +29,10 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Resize(phone);
 
   Tap(u"CardsTabButton"_s);
+  Shoot(u"cards"_s);
+  // The preview lifts one card after another out of the fan for as long as it plays.
   Tap(u"CardPack2/Preview"_s);
-  Shoot(u"cards"_s, 400ms);
+  Shoot(u"cards_preview"_s, 400ms);
   Tap(u"AvatarsTabButton"_s);
   Shoot(u"avatars"_s);
   ScrollTo(u"Avatar115"_s);
@@ -64,6 +66,19 @@ TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
   EXPECT_EQ(TextOf(u"PurchaseSheet/Product"_s), TextOf(u"Package203/Amount"_s) + u'\n' + TextOf(u"Package203/Price"_s));
   Tap(u"PurchaseSheet/Pay"_s);
   Shoot(u"purchase_finished"_s, 1s);
+  // The coins bought fly to the header once the message is closed. The dialogs below are pictured over a header at
+  // rest, once the last coin has landed and its pulse is over.
+  Tap(u"CloseButton"_s);
+  const auto pulsing = [this] { return Transform(Find(u"Header/Coins"_s)).Scale() != platform::Scale2D{1}; };
+  ASSERT_TRUE(AdvanceUntil(pulsing, 5s));
+  const auto settled = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      if (pulsing()) return false;
+      Advance(20ms);
+    }
+    return true;
+  };
+  ASSERT_TRUE(AdvanceUntil(settled, 10s));
 
   using enum ui::DialogType;
   for (const auto type : {GetGiftCode, EnterReferralCode, InviteFriends, MarketNotConnected, FirstTimeOfferPromotion}) {
