@@ -63,24 +63,37 @@ def lights(string):
                          + ellipse(0, 0, 5, 8, WHITE), x, y + 4) for x, y, colour in bulbs()[string::2])
 
 
-def carpet():
-    flower = shared(palmette(84, TURQUOISE, GOLD))
-    border = (row(flower, 9, (-400, -850), (400, -850)) + place(row(flower, 9, (-400, -850), (400, -850)), turn=180)
-              + mirrored(place(row(flower, 16, (-790, -430), (790, -430)), turn=90)))
+# The carpet covers screens of every shape, so it is drawn in parts that the scene lays out: a ground that stretches,
+# a border flower that repeats along each edge, and the motifs of the field, which keep their proportions.
+def carpet_ground():
+    return (rect(-540, -960, 1080, 1920, NIGHT, GOLD, 20)
+            + rect(-410, -830, 820, 1660, radial(RUBY, WINE, radius=0.75), GOLD, 12)
+            + rect(-386, -806, 772, 1612, None, IVORY, 3, 0.6))
+
+
+def carpet_flower():
+    """One flower of the border, pointing up, in a square tile; its stem stands on the field's edge."""
+    return place(palmette(84, TURQUOISE, GOLD), 50, 52)
+
+
+def carpet_motifs():
     sprigs = mirrored("".join(place(shared(boteh(110)), 230, y, turn=turn)
                               for y, turn in ((-620, 0), (-400, 20), (400, 160), (620, 180))))
     pendants = "".join(place(medallion(92), 0, y) for y in (-500, 500))
-    return (rect(-540, -960, 1080, 1920, NIGHT, GOLD, 20) + border
-            + rect(-410, -830, 820, 1660, radial(RUBY, WINE, radius=0.75), GOLD, 12)
-            + rect(-386, -806, 772, 1612, None, IVORY, 3, 0.6) + sprigs + pendants + medallion(330))
+    return sprigs + pendants + medallion(330)
 
 
 def carpet_roll():
+    """The roll without its flowers, which the scene sets along it so that they stay round on a wide screen."""
     # Only a faint contact shadow falls from the roll: a deeper one reads as a dark band over the scene below.
     return (rect(0, 130, 1080, 26, linear((0, BLACK, 0.2), (1, BLACK, 0)))
             + rect(0, 0, 1080, 130, RUBY) + rect(0, 0, 130, 130, NIGHT) + rect(950, 0, 130, 130, NIGHT)
-            + rect(124, 0, 12, 130, GOLD) + rect(944, 0, 12, 130, GOLD) + row(rosette(30), 7, (210, 62), (870, 62))
-            + rect(0, 0, 1080, 130, linear((0, BLACK, 0.5), (0.35, WHITE, 0.18), (0.6, BLACK, 0.05), (1, BLACK, 0.4))))
+            + rect(124, 0, 12, 130, GOLD) + rect(944, 0, 12, 130, GOLD))
+
+
+def carpet_roll_shade():
+    """The light on the roll's curve, laid over the roll and its flowers."""
+    return rect(0, 0, 1080, 130, linear((0, BLACK, 0.5), (0.35, WHITE, 0.18), (0.6, BLACK, 0.05), (1, BLACK, 0.4)))
 
 
 def build():
@@ -91,5 +104,9 @@ def build():
     save("intro/garland", 1080, 400, garland())
     for string in (0, 1):
         save(f"intro/lights_{string}", 1080, 400, lights(string))
-    save("intro/carpet", 1080, 1920, carpet(), centred=True)
+    save("intro/carpet_ground", 1080, 1920, carpet_ground(), centred=True)
+    save("intro/carpet_flower", 100, 100, carpet_flower())
+    save("intro/carpet_motifs", 640, 1400, carpet_motifs(), centred=True)
     save("intro/carpet_roll", 1080, 200, carpet_roll())
+    save("intro/carpet_roll_flower", 64, 64, rosette(30), centred=True)
+    save("intro/carpet_roll_shade", 1080, 130, carpet_roll_shade())

@@ -161,14 +161,96 @@ IntroSceneInstaller {
             height: Math.max(0, parent.height * carpet.hanging)
             clip: true
 
-            Picture { width: carpet.width; height: carpet.height; source: "intro/carpet"; fillMode: Picture.Stretch }
+            Item {
+                id: face
+
+                // The ground stretches to any shape; the flowers and motifs on it keep their proportions.
+                readonly property real insetX: width * 130 / 1080
+                readonly property real insetY: height * 130 / 1920
+
+                // A row of border flowers whose stems stand just outside the field's edge, centred on (`edgeX`, `edgeY`).
+                // The flowers share one painting, as they are the same drawing at the same size.
+                component Border: Item {
+                    id: border
+
+                    required property real length
+                    required property real edgeX
+                    required property real edgeY
+                    readonly property int count: Math.max(1, Math.round(length / 100))
+
+                    width: length
+                    height: 100
+                    x: edgeX - width / 2
+                    y: edgeY - height / 2
+
+                    Repeater {
+                        model: border.count
+
+                        Picture {
+                            required property int index
+
+                            x: index * border.length / border.count + (border.length / border.count - width) / 2
+                            width: 100
+                            height: 100
+                            source: "intro/carpet_flower"
+                        }
+                    }
+                }
+
+                width: carpet.width
+                height: carpet.height
+
+                Picture { anchors.fill: parent; source: "intro/carpet_ground"; fillMode: Picture.Stretch }
+                Border { length: face.width - 2 * face.insetX + 80; edgeX: face.width / 2; edgeY: face.insetY - 22 }
+                Border {
+                    length: face.width - 2 * face.insetX + 80
+                    edgeX: face.width / 2
+                    edgeY: face.height - face.insetY + 22
+                    rotation: 180
+                }
+                Border {
+                    length: face.height - 2 * face.insetY + 30
+                    edgeX: face.insetX - 22
+                    edgeY: face.height / 2
+                    rotation: -90
+                }
+                Border {
+                    length: face.height - 2 * face.insetY + 30
+                    edgeX: face.width - face.insetX + 22
+                    edgeY: face.height / 2
+                    rotation: 90
+                }
+                Picture { anchors.centerIn: parent; width: 640; height: 1400; source: "intro/carpet_motifs" }
+            }
         }
-        Picture {
+        Item {
             y: parent.height * carpet.hanging - 50
             width: parent.width
             height: 200
-            source: "intro/carpet_roll"
-            fillMode: Picture.Stretch
+
+            Picture { anchors.fill: parent; source: "intro/carpet_roll"; fillMode: Picture.Stretch }
+            Row {
+                id: rollFlowers
+
+                // The flowers keep their spacing between the roll's gold bands, and their round shape, on any width.
+                readonly property real span: parent.width * 770 / 1080
+                readonly property int count: Math.max(1, Math.round(span / 110))
+
+                x: (parent.width - span) / 2
+                y: 30
+
+                Repeater {
+                    model: rollFlowers.count
+
+                    Item {
+                        width: rollFlowers.span / rollFlowers.count
+                        height: 64
+
+                        Picture { anchors.centerIn: parent; width: 64; height: 64; source: "intro/carpet_roll_flower" }
+                    }
+                }
+            }
+            Picture { width: parent.width; height: 130; source: "intro/carpet_roll_shade"; fillMode: Picture.Stretch }
         }
     }
 }
