@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
-#include "platform/art/painted_store.h"
 #include "platform/art/raster.h"
 #include "standin/events/event_hub.h"
 #include "standin/room/rooms.h"
@@ -82,8 +81,7 @@ void Rig::ComeToRest() {
   DrawFrame();
   // The hand-stepped clock runs no event loop, so a deletion that QML asked for waits until one happens to run.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  platform::raster::FinishPainting();
-  if (auto* store = platform::PaintedStore::CurrentOrNull()) store->WriteKept();
+  platform::raster::WriteKept();
   malloc_trim(0);
 }
 

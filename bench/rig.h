@@ -43,7 +43,8 @@ class Rig : public test::Journey {
   void DrawFrame();
   /// Brings the game to rest before a reading of its memory, as a quiet game comes to it: draws a frame, deletes what
   /// QML handed over for deletion (the closed table's items and their contexts, which only an event loop would delete
-  /// otherwise), lets the painters' threads end, writes what the painted store keeps and gives free pages back.
+  /// otherwise), lets the painters' threads end, writes what the painted store keeps, lets go of the images that only
+  /// the store still held, and gives free pages back.
   void ComeToRest();
   /// Drops the stand-in's logs of requests, room commands and event packets.
   void ForgetServerHistory();

@@ -176,13 +176,14 @@ void PaintedStore::Keep(const QString& key, const QImage& image) {
   _pending.insert(key, image);
 }
 
-void PaintedStore::WriteKept() {
+bool PaintedStore::WriteKept() {
   QHash<QString, QImage> pending;
   {
     const std::scoped_lock lock(_lock);
     pending.swap(_pending);
   }
   for (auto entry = pending.cbegin(); entry != pending.cend(); ++entry) Write(entry.key(), entry.value());
+  return !pending.isEmpty();
 }
 
 void PaintedStore::Write(const QString& key, const QImage& image) {

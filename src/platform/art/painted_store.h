@@ -46,8 +46,9 @@ class PaintedStore : public Ambient<PaintedStore> {
   /// is long over: what a run paints later, as the text of a countdown every second, would only wear the disk.
   void Keep(const QString& key, const QImage& image);
   /// Writes what was kept, each entry atomically. An entry is not written when the disk is full or the store would grow
-  /// past its bound: once it reaches its bound, the entries that this run has not used are removed first.
-  void WriteKept();
+  /// past its bound: once it reaches its bound, the entries that this run has not used are removed first. Returns
+  /// whether anything was kept, so that whoever shares the images knows that the store has let go of them.
+  bool WriteKept();
 
   [[nodiscard]] const QString& Folder() const { return _folder; }
 

@@ -107,6 +107,9 @@ class ImageCache {
     DropSpares();
   }
 
+  /// An image that the store is still to write is shared with it, so it is not counted as spare until it is written.
+  void DropSparesOnceWritten() { DropSpares(); }
+
   /// Only once nothing is being painted.
   void Clear() {
     _entries.clear();
@@ -143,17 +146,19 @@ class ImageCache {
   /// pages of the asset bundle that the drawings were read from. Each painter's thread parses its drawings in a heap of
   /// its own, which would keep the most that it ever held; trimming locks every heap in turn, the main thread's too, so
   /// it is not done in a frame that paints. Writing waits too, so that a start is not slowed by what the next one will
-  /// read.
-  static void WhenQuiet() {
+  /// read. Once the entries are written, the images that nothing shows any more are let go of on the main thread.
+  void WhenQuiet() {
     static QPointer<QTimer> quiet;
     if (!quiet) {
       quiet = new QTimer(&Painters());
       quiet->setSingleShot(true);
       quiet->setInterval(QuietBeforeTrimming);
-      QObject::connect(quiet, &QTimer::timeout, [] {
+      QObject::connect(quiet, &QTimer::timeout, [this] {
         // The store waits for the painters' threads before it ends.
-        Painters().start([store = PaintedStore::CurrentOrNull()] {
-          if (store) store->WriteKept();
+        Painters().start([this, store = PaintedStore::CurrentOrNull()] {
+          if (store && store->WriteKept()) {
+            QMetaObject::invokeMethod(&Painters(), [this] { DropSparesOnceWritten(); }, Qt::QueuedConnection);
+          }
 #ifdef __GLIBC__
           malloc_trim(0);
 #endif
@@ -230,6 +235,12 @@ void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage
 void FinishPainting() {
   // Once it is done, the pool also ends its threads.
   Painters().waitForDone();
+}
+
+void WriteKept() {
+  FinishPainting();
+  if (auto* store = PaintedStore::CurrentOrNull()) store->WriteKept();
+  TheCache().DropSparesOnceWritten();
 }
 
 void ForgetPainted() {

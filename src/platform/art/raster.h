@@ -29,6 +29,10 @@ void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage
 /// Waits until everything painted ahead is finished, and lets the painters' threads end with what they hold.
 void FinishPainting();
 
+/// Writes what the painted store keeps now, rather than at the next quiet moment, and lets go of the images that it
+/// alone held. Main thread only.
+void WriteKept();
+
 /// Lets go of every image that is kept in memory. What still shows them keeps its own share.
 void ForgetPainted();
 

@@ -1,10 +1,13 @@
 #include "platform/art/raster.h"
 
 #include <atomic>
+#include <vector>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include "platform/art/painted_store.h"
 #include "platform/assets/assets.h"
 #include "support/bundle_pages.h"
 #include "support/stage_test.h"
@@ -84,6 +87,22 @@ TEST_F(PaintingAhead, AFrameKeepsAllItsImagesAndWhatItLeavesBecomesSpare) {
   (void)Grab();
   painter.Take(Images - 1);
   EXPECT_EQ(painter.PaintedHere(), 1);
+}
+
+// The store shares each image that it is still to write, so until then the cache cannot count it as spare.
+TEST_F(PaintingAhead, WhatOnlyTheStoreHeldIsLetGoOfOnceItIsWritten) {
+  QTemporaryDir folder;
+  PaintedStore store(folder.path(), "build");
+  Painter painter(u"kept "_s);
+  constexpr int Images = 3;
+  std::vector<qint64> shown;
+  for (int index = 0; index < Images; ++index) shown.push_back(painter.Take(index).cacheKey());
+  WriteKept();
+  EXPECT_EQ(painter.Take(Images - 1).cacheKey(), shown.back());
+  // Read back from the disk rather than held in memory, and not painted again.
+  EXPECT_NE(painter.Take(0).cacheKey(), shown.front());
+  EXPECT_EQ(painter.Take(0).pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(painter.PaintedHere(), Images);
 }
 
 TEST_F(PaintingAhead, TheLastJobOfABatchLetsGoOfTheAssetBundlesPages) {
