@@ -126,7 +126,11 @@ TEST_P(TableLooks, EachHandsBannerNumbersTheHandAndGivesTheMatchScore) {
     WaitFor(u"HandResultDialog"_s);
     Advance(800ms);
     EXPECT_EQ(TextOf(u"HandScore"_s), Format(u"{0}\n{1}\n{2}", hand, scores.at(ours), scores.at(1 - ours)));
-    if (hand == 1) ScreenshotEveryShape(u"table_hand_result"_s);
+    if (hand != 1) continue;
+    // Once the sparkles have burnt out over the settled banner.
+    Advance(1200ms);
+    ASSERT_TRUE(IsShown(u"HandResultDialog/Result"_s));
+    ScreenshotEveryShape(u"table_hand_result"_s);
   }
 }
 

@@ -82,6 +82,7 @@ TEST_P(Trump, NarasIsAnnouncedWithoutMovingASuit) {
   for (int suit = 1; suit <= 4; ++suit) {
     EXPECT_EQ(Transform(WaitFor(Format(u"WaitingForTrumpDialog/Trump{0}", suit))).Offset(), QPointF());
   }
+  WaitForTheTrumpOnTheScoreBoard();
   ScreenshotEveryShape(u"table_naras"_s);
   WaitForTurn(*this);
   EXPECT_TRUE(IsShown(u"LeftSeat/Crown"_s)) << "The borrowed widget is back at its seat.";
