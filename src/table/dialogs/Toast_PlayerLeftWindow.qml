@@ -10,7 +10,8 @@ ToastDialog_PlayerLeft {
     Pill {
         id: note
         objectName: "Note"
-        width: 440
+        // Narrow enough that a toast pushed to the bottom corner still leaves our own seat's ring clear.
+        width: 344
         height: 92
         icon: "icons/exit"
         color: Theme.red.top
@@ -20,6 +21,6 @@ ToastDialog_PlayerLeft {
         borderBottomColor: Theme.goldDeep
         inset: 0
         shadow: 14
-        label.size: 36
+        label.size: 34
     }
 }

@@ -139,6 +139,12 @@ class HandBanners : public TrumpDialogs, public testing::WithParamInterface<ui::
   HandBanners() {
     ui::GameLocalization::SetLanguage(GetParam());
     Hakem->setVisible(false);
+    // The banners are pictured over a bare table, as they stand over the felt in play.
+    Declare(R"(Item {
+        anchors.fill: parent
+        Picture { anchors.fill: parent; source: "tables/background_0"; fillMode: Picture.Stretch }
+        Picture { anchors.centerIn: parent; width: 940; height: 1110; source: "tables/table_0"; fillMode: Picture.Stretch }
+    })");
   }
 };
 INSTANTIATE_TEST_SUITE_P(Languages, HandBanners, testing::Values(ui::LanguageCode::En, ui::LanguageCode::Fa));
@@ -150,9 +156,10 @@ TEST_P(HandBanners, EveryKindOfHandResultHasItsBanner) {
       {false, WinStatus::TrumpCot, u"Lose/TrumpCot"_s}, {false, static_cast<WinStatus>(7), u"Lose/Normal"_s}};
   for (auto [isWin, status, key] : results) {
     Show({.Type = DialogType::HandResult, .BeforeShowData = HandResultDialog::HandResultBeforeShowData{isWin, status}});
-    // The reveal has settled by 0.82 s.
+    // The reveal has settled by 0.82 s, and the sparkles have burnt out by 2.5 s.
     Advance(1s);
     EXPECT_EQ(TextOf(u"Result"_s), ui::GameLocalization::Translate(u"Dialog/HandResult/"_s + key));
+    Advance(1500ms);
     ScreenshotEveryShape(u"table_hand_"_s + key.remove(u'/').toLower());
   }
 }

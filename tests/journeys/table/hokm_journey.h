@@ -64,6 +64,14 @@ class HokmJourney : public Journey {
     Advance(1500ms);
   }
 
+  /// Lets time pass until the announced trump has settled in the score board's star and the Hakem is back in his
+  /// seat, while the message that names the trump is still up.
+  void WaitForTheTrumpOnTheScoreBoard() {
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"ScoreBoard/Trump/TrumpSuit"_s); }));
+    Advance(300ms);
+    ASSERT_TRUE(IsShown(u"TrumpSelectDialog/Message"_s) || IsShown(u"WaitingForTrumpDialog/Message"_s));
+  }
+
   /// Lets time pass until the server has sent another command of that class.
   void WaitForCommand(const char* command) {
     const std::size_t before = Rooms().Sent(command).size();

@@ -126,7 +126,24 @@ TEST_P(TableLooks, EachHandsBannerNumbersTheHandAndGivesTheMatchScore) {
     WaitFor(u"HandResultDialog"_s);
     Advance(800ms);
     EXPECT_EQ(TextOf(u"HandScore"_s), Format(u"{0}\n{1}\n{2}", hand, scores.at(ours), scores.at(1 - ours)));
-    if (hand == 1) ScreenshotEveryShape(u"table_hand_result"_s);
+    if (hand != 1) continue;
+    // Once the sparkles have burnt out over the settled banner, whose ribbon and wings leave both side seats whole.
+    Advance(1200ms);
+    ASSERT_TRUE(IsShown(u"HandResultDialog/Result"_s));
+    const QQuickItem* ribbon = Find(u"HandResultDialog/Result"_s)->parentItem();
+    for (const auto& [size, name] : Shapes) {
+      Resize(size);
+      for (const QString& seat : {u"LeftSeat"_s, u"RightSeat"_s}) {
+        for (QQuickItem* part : ribbon->childItems()) {
+          const QRectF covered = DrawnRect(part) & DrawnRect(Find(seat));
+          EXPECT_TRUE(covered.isEmpty()) << size.width() << " x " << size.height() << ": the ribbon covers "
+                                         << covered.width() << " x " << covered.height() << " of "
+                                         << seat.toStdString();
+        }
+      }
+    }
+    Resize(Phone);
+    ScreenshotEveryShape(u"table_hand_result"_s);
   }
 }
 

@@ -28,6 +28,9 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
     for (QQuickItem* toast : FindAll(u"PlayerLeftToast/Note"_s)) {
       const QRectF drawn = DrawnRect(toast);
       EXPECT_TRUE(QRectF(QPointF(), size).contains(drawn)) << size.height() << " high";
+      const QRectF ours = drawn & DrawnRect(Find(u"LocalSeat"_s));
+      EXPECT_TRUE(ours.isEmpty()) << size.height() << " high: a toast covers " << ours.width() << " x " << ours.height()
+                                  << " of our own seat";
       for (int trump = 1; trump <= 7; ++trump) {
         QQuickItem* option = Find(Format(u"TrumpSelectDialog/Trump{0}", trump));
         if (!option) continue;
@@ -82,6 +85,7 @@ TEST_P(Trump, NarasIsAnnouncedWithoutMovingASuit) {
   for (int suit = 1; suit <= 4; ++suit) {
     EXPECT_EQ(Transform(WaitFor(Format(u"WaitingForTrumpDialog/Trump{0}", suit))).Offset(), QPointF());
   }
+  WaitForTheTrumpOnTheScoreBoard();
   ScreenshotEveryShape(u"table_naras"_s);
   WaitForTurn(*this);
   EXPECT_TRUE(IsShown(u"LeftSeat/Crown"_s)) << "The borrowed widget is back at its seat.";

@@ -33,20 +33,23 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   EnterRoom(*this, CasualRoom);
   WaitFor(u"CarpetRoll"_s);
   const int coinsAtTable = Player().Coins;
-  Advance(450ms);
+  // Once the carpet has unrolled and its counters and buttons have come in.
+  Advance(1200ms);
   ScreenshotEveryShape(u"table_01_intro"_s);
   WaitForCommand("TrumpCallerCmd");
-  // Once the crown has landed on the Hakem's seat.
-  Advance(2200ms);
+  // Once the crown has landed on the Hakem's seat, before the four cards go back to the pile.
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"LocalSeat/Crown"_s); }, 5s));
+  Advance(950ms);
   ScreenshotEveryShape(u"table_02_pick"_s);
   WaitForCommand("InitialDealCmd");
-  Advance(450ms);
+  // Once the five cards have landed in the hand, before the trump chooser opens.
+  Advance(1550ms);
   ScreenshotEveryShape(u"table_03_deal"_s);
-  Advance(4s);
+  Advance(2900ms);
   EXPECT_EQ(Shown(), Truth());
   ScreenshotEveryShape(u"table_04_trump_choice"_s);
   ChooseTrump(*this, Card::Spades);
-  Advance(1500ms);
+  WaitForTheTrumpOnTheScoreBoard();
   ScreenshotEveryShape(u"table_05_announcement"_s);
   WaitForTurn(*this);
   EXPECT_EQ(Shown(), Truth());
@@ -90,7 +93,7 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   }
   Resize(Phone);
   WaitForCommand("TrumpSelectCmd");
-  Advance(1500ms);
+  WaitForTheTrumpOnTheScoreBoard();
   ScreenshotEveryShape(u"table_10_their_announcement"_s);
   WaitForTurn(*this);
   Advance(700ms);

@@ -238,6 +238,8 @@ GameSceneInstaller {
     // The trump dialogs keep between the partner's name and the crown over our own seat, wherever the felt has them.
     Binding { target: TableRoom; property: "top"; value: felt.y + felt.height + (mate.y + mate.height / 2 + 128 - felt.height) * felt.scale }
     Binding { target: TableRoom; property: "bottom"; value: felt.y + felt.height + (local.y + local.height / 2 - 160 - felt.height) * felt.scale }
+    // A seat's name plate is 1.3 times as wide as the seat.
+    Binding { target: TableRoom; property: "sideGap"; value: (after.x - before.x - before.width * 1.3) * felt.scale }
     TutorialGuide {
         id: guide
         deckController: localHand
