@@ -27,9 +27,9 @@ class CurrencyFlight : public UiTest, public IMainMenuHeader, public IXpBar {
   std::size_t InTheAir() { return FindAll(u"Splash"_s).size(); }
 
   IStatViewManager* Coins = Declare<IStatViewManager>("CurrencyCounter { objectName: 'Coins'; x: 40; y: 40 }");
-  IStatViewManager* Chips =
-      Declare<IStatViewManager>("CurrencyCounter { objectName: 'Chips'; x: 400; y: 40; doesHaveCap: true }");
-  IStatViewManager* Trophies = Declare<IStatViewManager>("CurrencyCounter { x: 760; y: 40 }");
+  IStatViewManager* Chips = Declare<IStatViewManager>(
+      "CurrencyCounter { objectName: 'Chips'; x: 400; y: 40; doesHaveCap: true; icon: 'common/chip' }");
+  IStatViewManager* Trophies = Declare<IStatViewManager>("CurrencyCounter { x: 760; y: 40; icon: 'common/trophy' }");
   SplashManager* Flights = nullptr;
 };
 

@@ -73,6 +73,12 @@ TEST_P(Gallery, Dialogs) {
 
   Show(MessageBoxRequest((message + u' ').repeated(20)));
   ScreenshotEveryShape(u"ui_long_message_box"_s);
+  // The lines under the box fade out, until it is scrolled to its end.
+  EXPECT_TRUE(IsShown(u"MessageArea/Fade"_s));
+  auto* view = Find(u"MessageArea"_s)->property("view").value<QQuickItem*>();
+  view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+  Advance(100ms);
+  EXPECT_FALSE(IsShown(u"MessageArea/Fade"_s));
 
   Show({.Type = DialogType::Simple,
         .BeforeShowData = SimpleDialogShowData{
