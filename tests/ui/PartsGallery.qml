@@ -40,7 +40,7 @@ CommonUIBehaviour {
             CloseMark {}
         }
         // An amount out of another stays one left-to-right run, as the game writes it.
-        ProgressBar { width: parent.width; value: 0.6; text: "\u206660 / 100\u2069 🎁" }
+        ProgressBar { width: parent.width; value: 0.6; text: "\u206660 / 100\u2069" }
         ListRow {
             highlighted: true
 
@@ -68,7 +68,7 @@ CommonUIBehaviour {
             }
         }
         ButtonRow {
-            GoldText { text: Theme.rtl ? "بردید! 🎉" : "You won! 🎉"; size: Theme.textHuge }
+            GoldText { text: Theme.rtl ? "بردید!" : "You won!"; size: Theme.textHuge }
             Spinner { width: 130 }
             LoadingDots { y: 40 }
         }

@@ -26,16 +26,19 @@ class CurrencyFlight : public UiTest, public IMainMenuHeader, public IXpBar {
 
   std::size_t InTheAir() { return FindAll(u"Splash"_s).size(); }
 
-  IStatViewManager* Coins = Declare<IStatViewManager>("CurrencyCounter { objectName: 'Coins'; x: 40; y: 40 }");
-  IStatViewManager* Chips =
-      Declare<IStatViewManager>("CurrencyCounter { objectName: 'Chips'; x: 400; y: 40; doesHaveCap: true }");
-  IStatViewManager* Trophies = Declare<IStatViewManager>("CurrencyCounter { x: 760; y: 40 }");
+  IStatViewManager* Coins =
+      Declare<IStatViewManager>("CurrencyCounter { objectName: 'Coins'; x: 40; y: 40; pill.mirrored: false }");
+  IStatViewManager* Chips = Declare<IStatViewManager>(
+      "CurrencyCounter { objectName: 'Chips'; x: 400; y: 40; doesHaveCap: true; icon: 'common/chip'; pill.mirrored: "
+      "false }");
+  IStatViewManager* Trophies =
+      Declare<IStatViewManager>("CurrencyCounter { x: 760; y: 40; icon: 'common/trophy'; pill.mirrored: false }");
   SplashManager* Flights = nullptr;
 };
 
 TEST_F(CurrencyFlight, TenIconsLeaveFiftyMillisecondsApartAndTheLastCarriesTheRest) {
   Coins->UpdateValue(200);
-  // The other counters hold amounts of their own, as in the header.
+  // The other counters hold amounts of their own, and read left to right in both languages, as in the header.
   Chips->UpdateValue(50, 500);
   Trophies->UpdateValue(12);
   std::vector<int> steps;
@@ -52,7 +55,11 @@ TEST_F(CurrencyFlight, TenIconsLeaveFiftyMillisecondsApartAndTheLastCarriesTheRe
   }
   Advance(350ms);
   EXPECT_EQ(Coins->Value(), 200);
-  Screenshot(u"ui_coin_flight"_s);
+  // In both languages and on every shape, at one moment of the flight.
+  for (const auto language : {LanguageCode::Fa, LanguageCode::En}) {
+    GameLocalization::SetLanguage(language);
+    ScreenshotEveryShape(u"ui_coin_flight"_s);
+  }
 
   Advance(2s);
   EXPECT_THAT(steps, ElementsAre(100, 100, 100, 100, 100, 100, 100, 100, 100, 105));

@@ -73,13 +73,20 @@ TEST_P(Gallery, Dialogs) {
 
   Show(MessageBoxRequest((message + u' ').repeated(20)));
   ScreenshotEveryShape(u"ui_long_message_box"_s);
+  // The lines under the box fade out, until it is scrolled to its end.
+  EXPECT_TRUE(IsShown(u"MessageArea/Fade"_s));
+  auto* view = Find(u"MessageArea"_s)->property("view").value<QQuickItem*>();
+  view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+  Advance(100ms);
+  EXPECT_FALSE(IsShown(u"MessageArea/Fade"_s));
 
   Show({.Type = DialogType::Simple,
-        .BeforeShowData = SimpleDialogShowData{
-            .Title = Say(u"Remove friend"_s, u"حذف دوست"_s),
-            .Message = Say(u"Remove Nima from your friends?"_s, u"نیما از فهرست دوستان حذف شود؟"_s),
-            .CloseButtonData = {GameLocalization::Translate(u"No"_s)},
-            .ActionButtonData = {GameLocalization::Translate(u"Yes"_s)}}});
+        .BeforeShowData =
+            SimpleDialogShowData{.Title = Say(u"Invite a friend"_s, u"دعوت از دوست"_s),
+                                 .Message = Say(u"Invite Nima to your table?"_s,
+                                                u"نیما را به میزتان دعوت می‌کنید؟"_s),
+                                 .CloseButtonData = {GameLocalization::Translate(u"No"_s)},
+                                 .ActionButtonData = {GameLocalization::Translate(u"Yes"_s)}}});
   Show(SampleToast::Request(Say(u"Reza has left the table."_s, u"رضا میز را ترک کرد."_s)));
   Advance(500ms);
   ScreenshotEveryShape(u"ui_simple_dialog_and_toast"_s);

@@ -74,7 +74,10 @@ TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {
   auto* field = Make<CustomInputField>(u"InputBox"_s);
   text->SetTextWithValue(u"{0}"_s, hostile);
   field->SetText(hostile);
-  Screenshot(u"ui_literal_text"_s);
+  for (const auto language : {LanguageCode::Fa, LanguageCode::En}) {
+    GameLocalization::SetLanguage(language);
+    ScreenshotEveryShape(u"ui_literal_text"_s);
+  }
 
   EXPECT_EQ(text->DisplayText(), hostile);
   EXPECT_GT(text->implicitWidth(), 700);

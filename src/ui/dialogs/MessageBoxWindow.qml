@@ -15,10 +15,14 @@ MessageBoxDialog {
 
         StarBadge { anchors.horizontalCenter: parent.horizontalCenter; width: 200; tone: Theme.teal; icon: "icons/info" }
         ScrollList {
+            id: area
+
             objectName: "MessageArea"
             width: parent.width
             height: dialog.messageAreaHeight(message.implicitHeight, dialog.height)
             padding: Math.max(0, (height - Math.ceil(message.implicitHeight)) / 2)
+            // The board's own shade where the area ends, down its gradient.
+            fadeColor: Qt.tint(frame.tone.top, Qt.alpha(frame.tone.bottom, Math.min(1, (frame.column.y + y + height) / frame.height)))
 
             BodyText { id: message; objectName: "Message"; size: 46 }
         }

@@ -25,6 +25,19 @@ Item {
 
         Column { id: column; y: list.padding; width: view.width; spacing: Theme.gapSmall }
     }
+    // Where it is set, the lines that go on under the bottom edge fade into this colour, rather than show cut.
+    property color fadeColor: "transparent"
+
+    Rectangle {
+        anchors { left: view.left; right: view.right; bottom: view.bottom }
+        objectName: "Fade"
+        height: Math.min(96, view.height / 4)
+        visible: list.fadeColor.a > 0 && view.interactive && !view.atYEnd
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(list.fadeColor, 0) }
+            GradientStop { position: 1; color: list.fadeColor }
+        }
+    }
     ScrollMark { view: view }
     ScrollRectPosFixer { scroll: view }
 }

@@ -7,7 +7,8 @@ Plate {
     required property Flickable view
 
     visible: view.contentHeight > view.height
-    x: Theme.rtl ? view.x - width - 8 : view.x + view.width + 8
+    // Clear of the lines' ends on either side: a Persian line runs to its last letter at the left edge.
+    x: Theme.rtl ? view.x - width - 18 : view.x + view.width + 18
     y: view.y + (view.height - height) * Math.max(0, Math.min(1, view.contentY / Math.max(1, view.contentHeight - view.height)))
     width: 10
     height: Math.max(60, view.height * view.height / Math.max(1, view.contentHeight))
