@@ -55,6 +55,17 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   Tap(u"OpenChat"_s);
   Advance(500ms);
   ScreenshotEveryShape(u"table_emoji_panel"_s);
+  // The whole panel is in sight, and the hand behind it shows on neither side.
+  for (const auto& [size, ending] : Shapes) {
+    SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
+    Resize(size);
+    const QRectF panel = DrawnRect(Find(u"EmojiPanel"_s));
+    const QRectF hand = DrawnRect(Find(u"Hand"_s));
+    EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(panel));
+    EXPECT_LE(panel.left(), hand.left());
+    EXPECT_GE(panel.right(), hand.right());
+  }
+  Resize(Shapes.front().first);
   Tap(u"EmojiPanel/Emoji7"_s);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":0,"Message":"7")")));
