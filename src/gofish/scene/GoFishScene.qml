@@ -156,13 +156,14 @@ GoFishGameInstaller {
                 Behavior on opacity { NumberAnimation { duration: 400 } }
             }
 
-            // Off the board, in the band above it beside the way out, where nothing else is drawn on any shape.
+            // Off the board, in the band above it between the way out and the game's sign, where nothing else is
+            // drawn on any shape.
             Mirrored {
                 anchors.fill: parent
 
                 TurnPrompt {
-                    anchors { left: parent.left; leftMargin: Theme.touch + Theme.gap * 1.5; top: parent.top; topMargin: Theme.gap * 0.75 }
-                    width: 236
+                    anchors { left: parent.left; leftMargin: Theme.touch + Theme.gap * 1.5; top: parent.top; topMargin: Theme.gap * 0.375 }
+                    width: Math.min(760, parent.width - Theme.touch - Theme.gap * 3 - 300)
                     key: pond.open ? "GoFish/Prompt/Draw"
                        : ownSeat.choiceAwaits === LocalPlayerController.Card ? "GoFish/Prompt/PickCard"
                        : ownSeat.choiceAwaits === LocalPlayerController.Seat ? "GoFish/Prompt/PickPlayer" : ""

@@ -124,10 +124,13 @@ TEST_P(GoFishGame, LargeHandsFitEveryScreenAndEachCardCanBePicked) {
   SitDown();
   Rooms().Hold();
   standin::GoFishState state = Rooms().GoFish();
-  state.Hands = {standin::WholeSuit(1), standin::WholeSuit(2), standin::WholeSuit(3), standin::WholeSuit(4)};
+  // Early in a game, one pack dealt out: eighteen cards of every rank in our hand, no rank whole anywhere and no set
+  // collected yet.
+  state.Hands = {standin::ParseCards("3H 4H 2C 3C 4C 5C 6C"), standin::WholeSuit(standin::Card::Diamonds),
+                 standin::ParseCards("6H 7H 7C 8C 9C 10C JC"), standin::ParseCards("8H 10H QC KC AC 2S 3S")};
   std::ranges::move(standin::ParseCards("2H 5H 9H JH AH"), std::back_inserter(state.Hands[Me]));
-  state.Scores = {2, 1, 0, 3};
-  state.Pile.resize(6);
+  state.Scores = {0, 0, 0, 0};
+  state.Pile = standin::ParseCards("QH KH 4S 5S 6S 7S 8S 9S 10S JS QS KS AS");
   Rooms().Send(wire::Sync(state, {}, Me, 8s));
   Advance(3s);
 

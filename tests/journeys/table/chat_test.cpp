@@ -55,6 +55,17 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   Tap(u"OpenChat"_s);
   Advance(500ms);
   ScreenshotEveryShape(u"table_emoji_panel"_s);
+  // The whole panel is in sight, and the hand behind it shows on neither side.
+  for (const auto& [size, ending] : Shapes) {
+    SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
+    Resize(size);
+    const QRectF panel = DrawnRect(Find(u"EmojiPanel"_s));
+    const QRectF hand = DrawnRect(Find(u"Hand"_s));
+    EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(panel));
+    EXPECT_LE(panel.left(), hand.left());
+    EXPECT_GE(panel.right(), hand.right());
+  }
+  Resize(Shapes.front().first);
   Tap(u"EmojiPanel/Emoji7"_s);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":0,"Message":"7")")));
@@ -63,9 +74,23 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
 
   Hear(1, 1, "دمت گرم، این دست مال ماست");
   Hear(2, 0, "12");
+  Hear(3, 0, "5");
   EXPECT_EQ(IsShown(u"MateTalk/ChatBubble"_s), GetParam() == Tongue::Persian);
   EXPECT_TRUE(IsShown(u"LeftTalk/ShownEmoji"_s));
   ScreenshotEveryShape(u"table_chat"_s);
+  // The side seats' emoji keep clear of the cards on the felt, their own included.
+  for (const auto& [size, ending] : Shapes) {
+    SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
+    Resize(size);
+    const QRectF trick = DrawnRect(Find(u"Board"_s));
+    ASSERT_FALSE(trick.isEmpty());
+    for (const QString& side : {u"LeftTalk"_s, u"RightTalk"_s}) {
+      const QRectF emoji = DrawnRect(WaitFor(side + u"/ShownEmoji"_s)->parentItem());
+      EXPECT_FALSE(emoji.intersects(trick)) << side.toStdString();
+      EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(emoji)) << side.toStdString();
+    }
+  }
+  Resize(Shapes.front().first);
 }
 
 TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {

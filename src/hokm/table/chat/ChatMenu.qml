@@ -23,13 +23,14 @@ ChatBurgerView {
     Item {
         id: panel
         objectName: "EmojiPanel"
-        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: 1060
-        // The lower row keeps clear of the screen's edge, which a phone's rounded corners and gesture bar crowd.
-        height: grid.height + 120
+        // The whole framed board stands above the screen's edge, which a phone's rounded corners and gesture bar
+        // crowd, and it is as wide as the hand that it lies over.
+        anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+        width: Math.max(1060, parent.width - 60)
+        height: grid.height + 112
 
         MouseArea { anchors.fill: parent }
-        Panel { anchors { fill: parent; bottomMargin: -80 } tone: Theme.blue }
+        Panel { anchors.fill: parent; tone: Theme.blue }
         Grid { id: grid; anchors.horizontalCenter: parent.horizontalCenter; y: 52; columns: 8 }
     }
 

@@ -5,14 +5,22 @@ import Kesharo.Table
 import Kesharo.Ui
 
 // Lay it over a seat's portrait. `tail` is the side of the bubbles that points at the seat, so with Item.Left they
-// open to its right.
+// open to its right. Above or below the seat, `align` keeps them flush with the portrait's left or right edge, so that
+// a side seat's bubbles grow along the screen's edge instead of over the trick beside it.
 MessageSection {
     id: section
 
     property int tail: Item.Bottom
+    property int align: Qt.AlignHCenter
 
-    function placeX(size) { return tail === Item.Left ? width + 44 : tail === Item.Right ? -size - 44 : (width - size) / 2 }
-    function placeY(size) { return tail === Item.Top ? height + 84 : tail === Item.Bottom ? -size - 44 : (height - size) / 2 }
+    function placeX(size, side = tail) {
+        if (side === Item.Left)
+            return width + 44
+        if (side === Item.Right)
+            return -size - 44
+        return align === Qt.AlignLeft ? 0 : align === Qt.AlignRight ? width - size : (width - size) / 2
+    }
+    function placeY(size, side = tail) { return side === Item.Top ? height + 84 : side === Item.Bottom ? -size - 44 : (height - size) / 2 }
 
     bubble: bubble
     emojiSection: emojiBubble

@@ -40,18 +40,21 @@ Item {
         id: before
         objectName: "LeftTalk"
         seat: talk.seats[2]
-        tail: Item.Left
+        // Below the name, where the card this seat plays never lands.
+        tail: Item.Top
+        align: Qt.AlignLeft
 
         NameButton { id: beforeName; objectName: "Name" }
-        FriendBubble { id: beforeFriend; x: before.placeX(width); y: before.placeY(height); transformOrigin: before.tail; openButton: beforeName }
+        FriendBubble { id: beforeFriend; x: before.placeX(width, Item.Left); y: before.placeY(height, Item.Left); transformOrigin: Item.Left; openButton: beforeName }
     }
     Messages {
         id: after
         objectName: "RightTalk"
         seat: talk.seats[3]
-        tail: Item.Right
+        tail: Item.Top
+        align: Qt.AlignRight
 
         NameButton { id: afterName; objectName: "Name" }
-        FriendBubble { id: afterFriend; x: after.placeX(width); y: after.placeY(height); transformOrigin: after.tail; openButton: afterName }
+        FriendBubble { id: afterFriend; x: after.placeX(width, Item.Right); y: after.placeY(height, Item.Right); transformOrigin: Item.Right; openButton: afterName }
     }
 }
