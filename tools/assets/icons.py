@@ -62,6 +62,7 @@ GLYPHS = {
     "clock": RING + pen("M0 -21V1L15 12", 7),
     "info": RING + pen("M0 -2V20") + circle(0, -18, 6, WHITE),
     "help": RING + letters("?", 38, WHITE, 20),
+    "help_fa": RING + letters("؟", 38, WHITE, 20),
     "news": solid("M-38 -12H-16L22 -34V30L-16 10H-38ZM-28 17H-14L-8 37H-21Z") + pen("M33 -12Q42 -2 33 8", 6),
     "support": pen("M-31 4V-4C-31 -46 31 -46 31 -4V18Q31 35 6 35", 7) + rect(-40, -6, 18, 30, WHITE, radius=7)
     + rect(22, -6, 18, 30, WHITE, radius=7) + ellipse(2, 35, 10, 7, WHITE),

@@ -24,7 +24,8 @@ DailyRewardOverlayPage {
             height: Math.max(1480, Math.min(parent.height, 1800))
             scale: Math.min(1, parent.height / height)
 
-            GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/DailyReward/Hint" }
+            GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/DailyReward/Hint"; visible: !page.collecting }
+            GoldText { objectName: "Won"; width: parent.width; height: 70; size: Theme.textLarge; text: page.wonText; visible: page.collecting }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 90
@@ -83,6 +84,6 @@ DailyRewardOverlayPage {
         objectName: "Info"
         x: frame.x + (Theme.rtl ? frame.width - width - Theme.margin : Theme.margin)
         y: frame.ribbon.y + (frame.ribbon.height - height) / 2
-        icon: "icons/help"
+        icon: Theme.rtl ? "icons/help_fa" : "icons/help"
     }
 }
