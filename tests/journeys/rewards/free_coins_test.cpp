@@ -144,7 +144,8 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   Advance(300ms);
 
   const double angle = std::fmod(Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation() + 3600, 360);
-  EXPECT_THAT(angle, testing::AllOf(testing::Ge(95), testing::Le(130)));
+  // Slice 2 of eight spans 90 to 135 degrees; the stop keeps clear of both its seams.
+  EXPECT_THAT(angle, testing::AllOf(testing::Ge(102), testing::Le(123)));
   const QPointF pointer = PointOf(Find(u"WheelOverlay/Pointer"_s));
   const auto* nearest = std::ranges::min(FindAll(u"WheelOverlay/Prize"_s), {},
                                          [&](QQuickItem* label) { return QLineF(pointer, PointOf(label)).length(); });
