@@ -26,7 +26,9 @@ CelebrationDialog {
         TurningRays { anchors.centerIn: art; width: 1400; opacity: 0.6 }
         Panel { width: content.width; height: claim.y + claim.height / 2; shape: Plate.Arch; tone: Theme.dark }
         Picture { anchors.centerIn: art; width: art.width + 80; height: width; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
-        CustomImage { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 170 + content.spare * 0.15; width: 720 + content.spare * 0.35; height: width }
+        // The wings of the widest emblems span the whole picture, which grows only so far as to keep them inside the
+        // arch's gold borders; its middle moves down as if it grew on.
+        CustomImage { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 170 + content.spare * 0.325 + (720 - width) / 2; width: Math.min(760, 720 + content.spare * 0.35); height: width }
         Ribbon { id: ribbon; objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; y: 860 + content.spare * 0.5; width: 980; height: 160 }
         Grid {
             id: prizes

@@ -30,8 +30,11 @@ ChestRewardOverlayPage {
             // A short screen shrinks the whole; a tall one gives its height to the chest, which grows, and to the gaps
             // between the message, the prizes and the button.
             readonly property real spare: height - 1480
-            // Closed, the chest stands higher, in the room that its prizes take once it is open.
-            readonly property real lift: page.opened ? 0 : 240
+            // Closed, the chest stands higher, in the room that its prizes take once it is open. Only the opening moves
+            // it gently: a screen that changes shape puts it in its place at once.
+            property real lift: page.opened ? 0 : 240
+
+            Behavior on lift { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
 
             anchors.centerIn: parent
             width: parent.width
@@ -49,9 +52,7 @@ ChestRewardOverlayPage {
                 // Its fringes stay inside the screen.
                 scale: Math.min(1 + stage.spare / 2000, (stage.width - 60) / width)
 
-                Behavior on y { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
-
-                ChestFigure { id: chest; x: (carpet.width - width) / 2; y: -380; width: 620 }
+                ChestFigure { id: chest; objectName: "Chest"; x: (carpet.width - width) / 2; y: -380; width: 620 }
             }
             Item {
                 id: spot

@@ -40,6 +40,9 @@ DailyRewardCardItem {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.height * 0.69
+            // Once the winners are collected, the dimmed cards under their fan keep their suit but not their coins,
+            // whose cut-off figures would read as another prize.
+            visible: card.opacity > 0.99
             spacing: 6
             scale: Math.min(1, card.width * 0.76 / Math.max(1, width))
 

@@ -24,7 +24,8 @@ DailyRewardOverlayPage {
             height: Math.max(1480, Math.min(parent.height, 1800))
             scale: Math.min(1, parent.height / height)
 
-            GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/DailyReward/Hint" }
+            GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/DailyReward/Hint"; visible: !page.collecting }
+            GoldText { objectName: "Won"; width: parent.width; height: 70; size: Theme.textLarge; text: page.wonText; visible: page.collecting }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 90

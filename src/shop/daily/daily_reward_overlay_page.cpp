@@ -6,6 +6,7 @@
 #include "localization/game_localization.h"
 #include "platform/async/wait.h"
 #include "platform/scene/templates.h"
+#include "platform/tween/animate.h"
 #include "platform/tween/transform.h"
 #include "shop/daily/daily_reward_winner_suit_sequencer.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -14,6 +15,7 @@ namespace zelmora::shop {
 namespace {
 
 constexpr auto InfoKey = "Page/DailyReward/Info"_L1;
+constexpr auto WonKey = "Page/DailyReward/Won"_L1;
 
 constexpr auto LastFlipTime = 400ms;
 constexpr auto FlightTime = 450ms;
@@ -102,6 +104,7 @@ Task<> DailyRewardOverlayPage::Consume(CancellationToken cancel) {
 }
 
 Task<> DailyRewardOverlayPage::Collect() {
+  SetWonText(localization::GameLocalization::Translate(WonKey, _prizingCards.front()->Reward()));
   SetCollecting(true);
   for (auto* card : _cards) card->SetClickable(false);
   auto delay = 0ms;

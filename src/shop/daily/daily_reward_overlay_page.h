@@ -21,6 +21,8 @@ class DailyRewardOverlayPage : public ui::OverlayPage {
   ZELMORA_PROPERTY(QList<int>, suitPrizes, SuitPrizes)
   /// The server has paid, and the winning cards are on their way.
   ZELMORA_PROPERTY(bool, collecting, Collecting, false)
+  /// What the winning suit paid, told in place of the rules while the cards are collected.
+  ZELMORA_PROPERTY(QString, wonText, WonText)
 
  public:
   [[nodiscard]] ui::OverlayPageType GetOverlayPageType() const override { return ui::OverlayPageType::DailyReward; }

@@ -10,6 +10,8 @@ WheelOfFortuneObject {
 
     height: width
     wheel: face
+    // A stop well inside its slice, so that the pointer's tip never seems to rest on the seam with a neighbour.
+    minimumAngleFromEdges: 12
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: fortune.height * 0.62; width: fortune.width * 0.64; height: width; source: "rewards/wheel_stand" }
     WheelFace { id: face; objectName: "Slices"; anchors.centerIn: parent; width: fortune.width * 0.82; prizes: fortune.prizes }

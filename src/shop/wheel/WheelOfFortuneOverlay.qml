@@ -19,14 +19,20 @@ WOFOverlayPage {
         titleKey: "Page/Wheel/Title"
 
         Item {
+            id: stage
+
+            // A short screen shrinks the whole; on a tall one the line stays under the title, the button goes down to
+            // the bottom margin and the wheel stands in the middle of the height between them.
+            readonly property real spare: height - 1480
+
             anchors.centerIn: parent
             width: parent.width
-            height: 1480
+            height: Math.max(1480, Math.min(parent.height, 1900))
             scale: Math.min(1, parent.height / height)
 
             Picture { anchors.centerIn: wheel; width: 1500; height: 1500; source: "common/rays"; color: Theme.gold; opacity: 0.45 }
             GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/Wheel/Hint" }
-            FortuneWheel { id: wheel; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 980 }
+            FortuneWheel { id: wheel; anchors.horizontalCenter: parent.horizontalCenter; y: 110 + stage.spare / 2; width: 980 }
             GameButton {
                 id: spin
 

@@ -30,6 +30,18 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
   Advance(900ms);
   EXPECT_THAT(TextOf(u"ChestOverlay"_s).toStdString(), testing::HasSubstr("+250\n+12"));
   ScreenshotEveryShape(u"chest_open"_s);
+  // On every shape, from its first frame, the prizes stand above the open chest and the carpet above the button.
+  for (const auto& [size, ending] : Shapes) {
+    Resize(size);
+    Advance(16ms);
+    const double lid = PointOf(Find(u"ChestOverlay/Chest"_s), {0.5, 0}).y();
+    for (QQuickItem* prize : FindAll(u"ChestOverlay/Prize"_s)) {
+      EXPECT_LT(PointOf(prize, {0.5, 1}).y(), lid) << size.height();
+    }
+    EXPECT_LT(PointOf(Find(u"ChestOverlay/Chest"_s), {0.5, 1}).y(),
+              PointOf(Find(u"ChestOverlay/Claim"_s), {0.5, 0}).y());
+  }
+  Resize(Phone);
   Tap(u"ChestOverlay/Claim"_s);
   ExpectCoins(StartingCoins + 250);
 

@@ -5,6 +5,7 @@
 #include "platform/random/random.h"
 #include "platform/tween/transform.h"
 #include "shop/daily/daily_reward_winner_suit_sequencer.h"
+#include "ui/currency/stat_view_manager.h"
 
 namespace zelmora::test {
 namespace {
@@ -68,6 +69,20 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   ASSERT_EQ(winners.size(), 3U);
   EXPECT_GT(winners[1] - winners[0], 30);
   EXPECT_GT(winners[2] - winners[1], 30);
+  // The rules give way to what was won, and under the fan no cut-off figure of another suit's coins is left.
+  EXPECT_FALSE(ShowsText(Translate(u"Page/DailyReward/Hint"_s)));
+  EXPECT_EQ(TextOf(u"DailyOverlay/Won"_s), Translate(u"Page/DailyReward/Won"_s, {150}));
+  for (QQuickItem* face : FindAll(u"Card/Front"_s)) {
+    const bool figureShown = face->childItems().last()->isVisible();
+    EXPECT_EQ(figureShown, isWinner(face)) << face->property("rewardText").toString().toStdString();
+  }
+  // Taken once the coins have reached the header.
+  ASSERT_TRUE(AdvanceUntil(
+      [this] {
+        return qobject_cast<ui::StatViewManagerManager*>(Find(u"Header/Coins"_s))->Value() == StartingCoins + 150;
+      },
+      3s));
+  EXPECT_TRUE(IsShown(u"DailyOverlay/Won"_s));
   ScreenshotEveryShape(u"daily_won"_s);
   WaitUntilGone(u"DailyOverlay"_s);
   ExpectCoins(StartingCoins + 150);
@@ -129,7 +144,8 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   Advance(300ms);
 
   const double angle = std::fmod(Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation() + 3600, 360);
-  EXPECT_THAT(angle, testing::AllOf(testing::Ge(95), testing::Le(130)));
+  // Slice 2 of eight spans 90 to 135 degrees; the stop keeps clear of both its seams.
+  EXPECT_THAT(angle, testing::AllOf(testing::Ge(102), testing::Le(123)));
   const QPointF pointer = PointOf(Find(u"WheelOverlay/Pointer"_s));
   const auto* nearest = std::ranges::min(FindAll(u"WheelOverlay/Prize"_s), {},
                                          [&](QQuickItem* label) { return QLineF(pointer, PointOf(label)).length(); });
