@@ -7,7 +7,7 @@ import Kesharo.Ui
 PlayerInfo {
     id: seat
 
-    readonly property color tint: hasLeft ? "#9A9EB4" : highlighted ? "white" : "#D2D5E6"
+    readonly property color tint: highlighted ? "white" : hasLeft ? "#9A9EB4" : "#D2D5E6"
     readonly property alias plate: namePlate
     readonly property alias portraitImage: portrait
     readonly property alias nameText: name
@@ -88,39 +88,14 @@ PlayerInfo {
             id: name
             anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
             size: 32
-            color: seat.hasLeft ? Theme.mist : seat.highlighted ? Theme.golden.text : Theme.ivory
+            color: seat.highlighted ? Theme.golden.text : seat.hasLeft ? Theme.mist : Theme.ivory
             overflowMode: CustomText.Ellipsis
         }
         CustomText { anchors.fill: name; visible: name.text === ""; key: "Scene/Game/Nameless"; size: name.size; color: name.color }
     }
 
     // Across the lower half of the portrait, clear of the name below it and of the crown above.
-    Plate {
-        id: leftMark
-        objectName: "LeftMark"
-        x: (seat.width - width) / 2
-        y: seat.height * 0.66 - height / 2
-        width: Math.max(seat.width * 0.9, marks.implicitWidth + 44)
-        height: 50
-        visible: seat.hasLeft
-        radius: height / 2
-        color: Theme.red.top
-        bottomColor: Theme.red.bottom
-        borderWidth: 3
-        borderColor: Theme.goldLight
-        borderBottomColor: Theme.goldDeep
-        shadow: 10
-
-        Row {
-            id: marks
-            anchors.centerIn: parent
-            spacing: 8
-            LayoutMirroring.enabled: Theme.rtl
-
-            Picture { anchors.verticalCenter: parent.verticalCenter; width: 30; height: 30; source: "icons/exit"; color: Theme.ivory }
-            CustomText { id: leftText; anchors.verticalCenter: parent.verticalCenter; key: "Scene/Game/SeatLeft"; size: Theme.textTiny; color: Theme.ivory }
-        }
-    }
+    SeatLeftMark { seat: seat; visible: seat.hasLeft }
 
     Item {
         id: crown

@@ -85,8 +85,11 @@ TEST_F(SeatChat, EachSidesPhrasesStandOnAPanelThatLeavesThePortraitFree) {
         std::ranges::count_if(panels, [&](QQuickItem* panel) { return DrawnRect(panel).contains(DrawnRect(phrase)); }),
         1);
   }
-  // Between the two lies the portrait with its timer ring, which reaches a fifth of the seat past it.
-  const QRectF ring = seat.adjusted(-seat.width() / 5, -seat.height() / 5, seat.width() / 5, seat.height() / 5);
+  // Between the two lies the portrait with its timer ring, whose dark disc reaches 0.215 of the seat and 4 units past
+  // it; the panels keep their shadow's breadth, 20 units, clear of that. The seat is 150 units wide.
+  const qreal unit = seat.width() / 150;
+  const qreal reach = seat.width() * 0.215 + (4 + 20) * unit;
+  const QRectF ring = seat.adjusted(-reach, -reach, reach, reach);
   for (QQuickItem* panel : panels) EXPECT_FALSE(DrawnRect(panel).intersects(ring));
 
   TapAt({20, 20});

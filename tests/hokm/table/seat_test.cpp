@@ -93,5 +93,32 @@ TEST_F(HokmSeat, APlayerWhoLeftIsMarkedUntilSomebodyElseSitsThere) {
   EXPECT_EQ(ui::GameLocalization::Translate(u"Scene/Game/SeatLeft"_s), u"خارج شد"_s);
 }
 
+TEST_F(HokmSeat, APlayerWhoLeftIsStillLitOnTurnAndMarkedWhileTheWaitingDialogShowsHim) {
+  const auto nameColour = [this] {
+    return Seat->Widget()->property("nameText").value<QQuickItem*>()->property("color");
+  };
+  Seat->Widget()->SetActive(true);
+  Advance(300ms);
+  const QVariant litName = nameColour();
+  const QVariant litTint = Seat->Widget()->property("tint");
+  Seat->Widget()->SetActive(false);
+
+  Seat->OnPlayerDC();
+  Advance(4s);
+  // Whoever plays on in the seat has the turn like anybody else: the name stays readable on the lit plate.
+  Seat->Widget()->SetActive(true);
+  Advance(300ms);
+  EXPECT_EQ(nameColour(), litName);
+  EXPECT_EQ(Seat->Widget()->property("tint"), litTint);
+  EXPECT_TRUE(IsShown(u"RightSeat/LeftMark"_s));
+  Seat->Widget()->SetActive(false);
+
+  Dialogs.ShowDialog({.Type = DialogType::WaitingForTrumpSelect,
+                      .BeforeShowData = TrumpSelectionBeforeShowData{.TrumpCallerView = Seat->Widget()}});
+  Advance(1s);
+  ASSERT_TRUE(IsShown(u"RightSeat/StandIn"_s));
+  EXPECT_TRUE(IsShown(u"StandIn/LeftMark"_s)) << "The face left at the seat keeps the mark too.";
+}
+
 }  // namespace
 }  // namespace zelmora::hokm

@@ -178,6 +178,7 @@ TEST_F(GoFishConnection, LeavingWaitsForTheServerAndForgetsTheRoomToRejoin) {
   Advance(5s);
   // The toast has gone; the seat still shows who left.
   ASSERT_EQ(FindAll(u"LeftMark"_s).size(), 1U);
+  EXPECT_TRUE(IsShown(u"RightSeat/LeftMark"_s)) << "The mark lies on the seat of the one who left.";
   EXPECT_EQ(TextOf(u"LeftMark"_s), Translate(u"Scene/Game/SeatLeft"_s));
 
   Rooms().Ignore("LeaveRequestCmd");

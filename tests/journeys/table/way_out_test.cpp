@@ -71,6 +71,7 @@ TEST_P(WayOut, AnOpponentWhoLeavesStaysMarkedAsGoneWhilePlayGoesOn) {
   Advance(3s);
   EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
   ASSERT_EQ(FindAll(u"LeftMark"_s).size(), 1U);
+  EXPECT_TRUE(IsShown(u"RightSeat/LeftMark"_s)) << "The mark lies on the seat of the one who left.";
   EXPECT_EQ(TextOf(u"LeftMark"_s), Translate(u"Scene/Game/SeatLeft"_s));
   ScreenshotEveryShape(u"table_player_gone"_s);
 

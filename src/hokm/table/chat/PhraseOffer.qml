@@ -10,8 +10,8 @@ import Kesharo.Ui
 ChatSenarioOptionHandler {
     id: offer
 
-    readonly property size phraseSize: Qt.size(370, 104)
-    readonly property real reach: 310
+    readonly property size phraseSize: Qt.size(350, 104)
+    readonly property real reach: 322
     readonly property real lowerRow: -100
     readonly property real upperRow: -226
     readonly property real rim: 14

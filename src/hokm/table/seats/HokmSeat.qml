@@ -67,6 +67,7 @@ PlayerController {
             }
             CustomText { anchors.fill: standInName; visible: standInName.text === ""; key: "Scene/Game/Nameless"; size: 32; color: Theme.mist }
         }
+        SeatLeftMark { seat: seat; visible: widget.hasLeft }
     }
     Item { id: collect; x: seat.lean.x; y: seat.lean.y; width: seat.width; height: seat.height }
     SeatWidget { id: widget; width: seat.width; height: seat.height; collectPosition: collect }
