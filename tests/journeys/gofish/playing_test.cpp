@@ -40,10 +40,13 @@ TEST_P(GoFishGame, AShortGameEndsOnItsGainsOnceTheResultHasSettled) {
   // The same game in both languages, so that their pictures of the result agree.
   Rooms().Script().SetsPerMatch = 3;
   SitDown();
+  const int xpBefore = Player().Xp;
   PlayGoFishByTaps(*this);
   // Once the panel has opened, its gains have popped and the confetti has fallen.
   Advance(6s);
-  if (Player().Wins == 1) EXPECT_EQ(TextOf(u"EndGameDialog/Coins"_s), u" +"_s + localization::GroupedNumber(100));
+  ASSERT_EQ(Player().Wins, 0) << "the scripted short game is lost, in both languages";
+  EXPECT_FALSE(IsShown(u"EndGameDialog/Coins"_s)) << "a lost game pays no coins";
+  EXPECT_EQ(TextOf(u"EndGameDialog/Xp"_s), u"+"_s + localization::GroupedNumber(Player().Xp - xpBefore));
   EXPECT_FALSE(IsShown(u"EndGameDialog/Trophies"_s)) << "Go Fish hands over no trophy breakdown";
   ScreenshotEveryShape(u"gofish_result"_s);
 }

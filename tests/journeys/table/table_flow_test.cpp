@@ -141,6 +141,11 @@ TEST_P(TableLooks, EachHandsBannerNumbersTheHandAndGivesTheMatchScore) {
                                          << seat.toStdString();
         }
       }
+      // What hangs under the ribbon ends above our own seat and its crown, if we hold it.
+      qreal seatTop = DrawnRect(Find(u"LocalSeat"_s)).top();
+      for (QQuickItem* crown : FindAll(u"LocalSeat/Crown"_s)) seatTop = std::min(seatTop, DrawnRect(crown).top());
+      EXPECT_LT(DrawnRect(Find(u"HandResultDialog/WaitingForNextHand"_s)).bottom(), seatTop - 8)
+          << size.width() << " x " << size.height();
     }
     Resize(Phone);
     ScreenshotEveryShape(u"table_hand_result"_s);

@@ -25,7 +25,7 @@ HandResultDialog {
 
     DialogBlackShade {}
     Item {
-        anchors { centerIn: parent; verticalCenterOffset: -80 }
+        anchors { centerIn: parent; verticalCenterOffset: -130 }
         width: frame.width
         height: frame.height
 
