@@ -105,9 +105,11 @@ TEST_P(WayOut, ARoomThatCannotBeReachedLeadsToTheMenu) {
 }
 
 TEST_P(WayOut, TheRewardsCountEveryBonusOntoTheBase) {
-  // The stand-in knows few feats, so one of them earns three bonuses here.
+  // The stand-in knows few feats, so one of them earns three bonuses here, each of them one that this match, a cot
+  // of the Hakem with every trump in our hand, could have earned.
   boost::json::array bonuses;
-  for (const auto& [value, feat] : {std::pair{5, "HakemCot"}, {3, "WinPlus5Hand"}, {2, "Win2HigherLeague"}}) {
+  for (const auto& [value, feat] :
+       {std::pair{5, "HakemCot"}, {3, "HighHokmLazem"}, {2, "UseAceInLastHandOfTheRound"}}) {
     bonuses.push_back(boost::json::object{{"ActionType", 2},
                                           {"TrophyPriority", 1},
                                           {"TrophyValue", value},
