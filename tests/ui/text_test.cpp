@@ -1,5 +1,7 @@
+#include <QQuickWindow>
 #include <QTcpServer>
 
+#include "platform/art/raster.h"
 #include "ui/avatars/match_making_remaining_time_handler.h"
 #include "ui/input/custom_input_field.h"
 #include "ui/text/localized_digit_modifier.h"
@@ -64,6 +66,26 @@ TEST_F(Text, ShrinksToItsBoxAndOverflowsOnlyWhenThatIsNotEnough) {
   EXPECT_FALSE(text->Overflows());
   text->SetText(u"Far, far too long 🎉 "_s.repeated(5));
   EXPECT_TRUE(text->Overflows());
+}
+
+// A painter's thread lays the text out again with fonts of its own before it paints it: what it paints is what the
+// frame paints when nothing was painted ahead, a rim, a shadow, a shading, Persian digits and an emoji included.
+TEST_F(Text, WhatIsPaintedAheadIsWhatTheFramePaints) {
+  GameLocalization::SetLanguage(LanguageCode::Fa);
+  auto* text = Declare<CustomText>(
+      "CustomText { width: 330; height: 70; size: 60; text: 'سکه‌های Homa832: 12,500 🎉'; outlineColor: "
+      "'#402010'; "
+      "shadowColor: '#80000000'; bottomColor: '#f0b000' }");
+  ASSERT_LT(text->FittedSize(), 60);
+  Settle();
+  const QImage ahead = Window.Window().grabWindow();
+  platform::raster::ForgetPainted();
+  // Without a polish, nothing is painted ahead.
+  text->update();
+  const QImage inTheFrame = Window.Window().grabWindow();
+  EXPECT_EQ(ahead, inTheFrame);
+  text->setVisible(false);
+  EXPECT_NE(Window.Window().grabWindow(), ahead);
 }
 
 TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {

@@ -1,6 +1,7 @@
 #include "platform/art/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <list>
@@ -35,20 +36,33 @@ constexpr qsizetype SpareBytes = 4 * 1024 * 1024;
 constexpr qsizetype SpareBytesBesideStore = 256 * 1024;
 constexpr std::chrono::milliseconds QuietBeforeTrimming(500);
 
-/// The threads that paint ahead. They belong to the application, which waits for them before it lets go of anything
-/// that painting uses.
-QThreadPool& Painters() {
-  static QPointer<QThreadPool> pool;
+/// The pools of threads that paint ahead, by `PaintingThreads`. They belong to the application, which waits for them
+/// before it lets go of anything that painting uses.
+std::array<QPointer<QThreadPool>, 2> pools;
+
+void WaitForPainters() {
+  for (const auto& pool : pools) {
+    if (pool) pool->waitForDone();
+  }
+}
+
+QThreadPool& Pool(PaintingThreads threads) {
+  auto& pool = pools.at(static_cast<std::size_t>(threads));
   if (!pool) {
     pool = new QThreadPool(QCoreApplication::instance());
-    // Each thread keeps caches of its own, a mebibyte or more, while it lives; a few threads do most of the good.
+    // Each thread keeps caches of its own, a mebibyte or more, while it lives; a few threads do most of the good. A
+    // thread that lays out text loads the fonts that it uses for itself, with their glyphs, so texts have one.
     constexpr int MostPainters = 4;
-    pool->setMaxThreadCount(std::min(MostPainters, QThread::idealThreadCount()));
-    qAddPostRoutine([] {
-      if (pool) pool->waitForDone();
-    });
+    pool->setMaxThreadCount(threads == PaintingThreads::Texts ? 1
+                                                              : std::min(MostPainters, QThread::idealThreadCount()));
+    qAddPostRoutine(WaitForPainters);
   }
   return *pool;
+}
+
+/// The threads that paint pictures and plates.
+QThreadPool& Painters() {
+  return Pool(PaintingThreads::Pictures);
 }
 
 /// What `paint` paints, or what the store kept of it in an earlier run; what is painted is kept there for the next.
@@ -90,7 +104,7 @@ class ImageCache {
     return _entries.front().Image;
   }
 
-  void PaintAhead(QQuickWindow& window, const QString& key, std::function<QImage()> paint) {
+  void PaintAhead(QQuickWindow& window, const QString& key, std::function<QImage()> paint, PaintingThreads threads) {
     Follow(window);
     _isAwaiting = true;
     if (const auto found = _places.constFind(key); found != _places.cend()) {
@@ -98,10 +112,12 @@ class ImageCache {
       _entries.front().IsAwaited = true;
       return;
     }
-    auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint)] {
-      return PaintedByPainter(store, key, paint);
+    // Texts read nothing from the asset bundle.
+    auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint), threads] {
+      return threads == PaintingThreads::Texts ? FoundOrPainted(store, key, paint)
+                                               : PaintedByPainter(store, key, paint);
     };
-    _entries.push_front({key, {}, QtConcurrent::run(&Painters(), std::move(findOrPaint)), true});
+    _entries.push_front({key, {}, QtConcurrent::run(&Pool(threads), std::move(findOrPaint)), true});
     _hasPainted = true;
     _places.insert(key, _entries.begin());
     DropSpares();
@@ -228,13 +244,13 @@ QImage Cached(const QString& key, const std::function<QImage()>& paint) {
   return TheCache().Get(key, paint);
 }
 
-void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint) {
-  if (item.window()) TheCache().PaintAhead(*item.window(), key, std::move(paint));
+void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint, PaintingThreads threads) {
+  if (item.window()) TheCache().PaintAhead(*item.window(), key, std::move(paint), threads);
 }
 
 void FinishPainting() {
-  // Once it is done, the pool also ends its threads.
-  Painters().waitForDone();
+  // Once they are done, the pools also end their threads.
+  WaitForPainters();
 }
 
 void WriteKept() {

@@ -21,10 +21,15 @@ namespace raster {
 /// holds the image, and otherwise keeps what it paints there; so `key` names all that the image shows.
 [[nodiscard]] QImage Cached(const QString& key, const std::function<QImage()>& paint);
 
+/// Which threads paint ahead: pictures and plates on a few of their own, texts on one, since each thread that lays out
+/// text loads the fonts that it uses for itself.
+enum class PaintingThreads { Pictures, Texts };
+
 /// Starts painting the image for `key` on another thread, unless it is stored or being painted already, for `Cached` to
 /// take in the item's next frame; until that frame is synchronised the image is not dropped. `paint` runs away from the
 /// item, so it holds by value everything that it reads.
-void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint);
+void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint,
+                PaintingThreads threads = PaintingThreads::Pictures);
 
 /// Waits until everything painted ahead is finished, and lets the painters' threads end with what they hold.
 void FinishPainting();

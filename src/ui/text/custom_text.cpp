@@ -32,8 +32,37 @@ QStringList FontStack(const QString& style) {
 
 }  // namespace
 
+/// Everything that the image shows, by value, so that it can be painted on a painter's thread: the block is laid out
+/// again there from the same shape and box, into the same size.
+struct CustomText::Painting {
+  TextShape Shape;
+  QSizeF Box;
+  qreal LeastShare;
+  QString Ending;
+  TextInk Ink;
+  QRectF Area;
+  QSize Pixels;
+  qreal Margin;
+  bool Grayscale;
+  QString Key;
+
+  [[nodiscard]] TextBlock Fitted() const { return TextBlock::Fitted(Shape, Box, LeastShare, Ending); }
+
+  [[nodiscard]] QImage Paint(const TextBlock& block) const {
+    QImage painted = raster::Blank(Pixels);
+    QPainter painter(&painted);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(painted.width() / Area.width(), painted.height() / Area.height());
+    painter.translate(Margin, Margin);
+    block.Paint(painter, Ink);
+    painter.end();
+    if (Grayscale) raster::Desaturate(painted);
+    return painted;
+  }
+};
+
 CustomText::CustomText(QQuickItem* parent) : CommonUIBehaviour(parent) {
-  raster::RepaintOnChange(*this, staticMetaObject);
+  raster::RepaintOnChange(*this, staticMetaObject, "Repaint()");
   raster::ConnectOwnProperties(*this, staticMetaObject, "Measure()");
   for (const auto inkOnly : {&CustomText::colorChanged, &CustomText::bottomColorChanged}) {
     disconnect(this, QMetaMethod::fromSignal(inkOnly), this,
@@ -86,7 +115,12 @@ void CustomText::Show(const QString& text) {
 void CustomText::OnLanguageChanged() {
   _keySetter.Refresh();
   Measure();
+  Repaint();
+}
+
+void CustomText::Repaint() {
   update();
+  polish();
 }
 
 Qt::Alignment CustomText::EffectiveAlignment() const {
@@ -148,11 +182,16 @@ TextInk CustomText::Ink() const {
   return {_color, _bottomColor, _outlineColor, _shadowColor};
 }
 
+qreal CustomText::LeastShare() const {
+  return _overflowMode == Shrink ? LeastShrunkShare : LeastShareBeforeCut;
+}
+
+QString CustomText::Ending() const {
+  return _overflowMode == Truncate ? QString() : u"…"_s;
+}
+
 const TextBlock& CustomText::Fitted() const {
-  if (!_fitted) {
-    _fitted = TextBlock::Fitted(Shape(), size(), _overflowMode == Shrink ? LeastShrunkShare : LeastShareBeforeCut,
-                                _overflowMode == Truncate ? QString() : u"…"_s);
-  }
+  if (!_fitted) _fitted = TextBlock::Fitted(Shape(), size(), LeastShare(), Ending());
   return *_fitted;
 }
 
@@ -178,8 +217,8 @@ void CustomText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
   if (_wrap && newGeometry.width() != oldGeometry.width()) Measure();
 }
 
-QSGNode* CustomText::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
-  if (!isVisible() || _text.isEmpty() || size().isEmpty()) return raster::Show(*this, node, {}, {});
+std::optional<CustomText::Painting> CustomText::CurrentPainting() const {
+  if (!isVisible() || _text.isEmpty() || size().isEmpty()) return std::nullopt;
   const TextBlock& block = Fitted();
   const QSizeF spare = size() - block.Size();
   const Qt::Alignment side = EffectiveAlignment();
@@ -189,20 +228,33 @@ QSGNode* CustomText::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*
                        _centerVerticallyByGlyphs ? height() / 2 - block.InkBounds().center().y() : spare.height() / 2);
   const qreal margin = PaintMarginEms * block.FontSize();
   const QRectF area = QRectF(corner, block.Size()).adjusted(-margin, -margin, margin, margin);
-
   const QSize pixels = raster::PixelSize(*this, area.size());
-  const QImage image = raster::Cached(PaintedKey(area, pixels), [&] {
-    QImage painted = raster::Blank(pixels);
-    QPainter painter(&painted);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(painted.width() / area.width(), painted.height() / area.height());
-    painter.translate(margin, margin);
-    block.Paint(painter, Ink());
-    painter.end();
-    if (_grayscale) raster::Desaturate(painted);
-    return painted;
-  });
-  return raster::Show(*this, node, image, area);
+  return Painting{.Shape = Shape(),
+                  .Box = size(),
+                  .LeastShare = LeastShare(),
+                  .Ending = Ending(),
+                  .Ink = Ink(),
+                  .Area = area,
+                  .Pixels = pixels,
+                  .Margin = margin,
+                  .Grayscale = _grayscale,
+                  .Key = PaintedKey(area, pixels)};
+}
+
+void CustomText::updatePolish() {
+  if (auto painting = CurrentPainting()) {
+    QString key = painting->Key;
+    raster::PaintAhead(
+        *this, key, [painting = *std::move(painting)] { return painting.Paint(painting.Fitted()); },
+        raster::PaintingThreads::Texts);
+  }
+}
+
+QSGNode* CustomText::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
+  const auto painting = CurrentPainting();
+  if (!painting) return raster::Show(*this, node, {}, {});
+  const QImage image = raster::Cached(painting->Key, [&] { return painting->Paint(Fitted()); });
+  return raster::Show(*this, node, image, painting->Area);
 }
 
 QString CustomText::PaintedKey(const QRectF& area, QSize pixels) const {

@@ -129,18 +129,28 @@ class CustomText : public core::CommonUIBehaviour {
  protected:
   void componentComplete() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  /// Starts painting the image on the thread that paints texts, so that the texts of a frame are painted beside its
+  /// pictures rather than in its synchronisation.
+  void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
  private Q_SLOTS:
   void Measure();
+  void Repaint();
 
  private:
+  struct Painting;
+  /// What the image to show depends on; nothing when the text shows nothing.
+  [[nodiscard]] std::optional<Painting> CurrentPainting() const;
   void Show(const QString& text);
   void OnLanguageChanged();
   [[nodiscard]] bool IsRightToLeft() const { return _forceRightToLeft || IsRtlText(_text); }
   [[nodiscard]] QFont Font() const;
   [[nodiscard]] TextShape Shape() const;
   [[nodiscard]] TextInk Ink() const;
+  [[nodiscard]] qreal LeastShare() const;
+  /// What takes the place of a cut end.
+  [[nodiscard]] QString Ending() const;
   [[nodiscard]] const TextBlock& Fitted() const;
   /// Names everything that the painted image shows, for the cache of painted images.
   [[nodiscard]] QString PaintedKey(const QRectF& area, QSize pixels) const;
