@@ -160,7 +160,8 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   rival.avatar_id = 101;
   scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
   scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
-  Advance(1200ms);
+  // Once the carpet has unrolled and the table is dressed.
+  Advance(4s);
   ScreenshotEveryShape(u"gofish_intro"_s);
   PressKey(Qt::Key_A);
   Advance(3s);
