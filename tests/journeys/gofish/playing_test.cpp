@@ -106,9 +106,13 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
     before = hand();
     Advance(100ms);
   }
+  // The turn comes back to us, who got what we asked for: our seat wears the turn's ring and the banner asks again.
+  WaitForCommand("ChangeTurnCmd", 3);
+  Advance(600ms);
+  EXPECT_TRUE(IsShown(u"OwnSeat/Timer"_s));
+  EXPECT_EQ(Find(u"Prompt"_s)->property("key"), u"GoFish/Prompt/PickCard"_s);
   ScreenshotEveryShape(u"gofish_hand_over"_s);
 
-  WaitForCommand("ChangeTurnCmd", 3);
   Ask(13, 0);
   WaitForCommand("DrawCardCmd");
   Advance(400ms);
