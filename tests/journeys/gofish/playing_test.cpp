@@ -61,6 +61,8 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
     EXPECT_TRUE(QRectF(QPointF(), size).contains(prompt)) << shape;
     EXPECT_FALSE(prompt.intersects(carpet))
         << shape << ": the prompt's bottom lies " << prompt.bottom() - carpet.top() << " into the board";
+    // The hand sits at the bottom edge, a tall screen's too, with no band of water below it.
+    EXPECT_LT(size.height() - DrawnRect(Find(u"OwnHand"_s)).bottom(), 20) << shape;
     for (const auto* other : {u"OwnSeat", u"LeftSeat", u"RightSeat", u"TopSeat", u"TopHand", u"Leave"}) {
       EXPECT_FALSE(prompt.intersects(DrawnRect(Find(QString::fromUtf16(other)))))
           << QString::fromUtf16(other).toStdString() << " at " << shape;
