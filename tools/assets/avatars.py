@@ -41,7 +41,10 @@ def roundel(figure, colour):
 
 def stranger():
     shoulders = f"M0 56C-40 58 -66 64 -76 86A{BUST_RADIUS} {BUST_RADIUS} 0 0 0 76 86C66 64 40 58 0 56Z"
-    return path(shoulders, NIGHT) + ellipse(0, -4, 45, 54, NIGHT) + place(letters("?", 50, "#9DB2EA"), 0, -4)
+    # No mark on the face: a question mark would have to be written in the player's script.
+    rim = "#9DB2EA"
+    return (path(shoulders, NIGHT) + ellipse(0, -4, 45, 54, NIGHT) + path(shoulders, None, rim, 3, 0.5)
+            + ellipse(0, -4, 45, 54, None, rim, 3, 0.5) + ellipse(-14, -22, 14, 20, WHITE, opacity=0.1))
 
 
 def frame(rank, colour, stone):

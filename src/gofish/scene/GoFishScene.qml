@@ -51,7 +51,7 @@ GoFishGameInstaller {
             InGameTableHandler {
                 id: floor
 
-                anchors { centerIn: parent; verticalCenterOffset: -70 - table.slack * 0.05 }
+                anchors { centerIn: parent; verticalCenterOffset: -70 + table.slack * 0.07 }
                 width: Math.min(1000, table.width - 90)
                 height: 1160 + table.slack * 0.1
 
@@ -148,7 +148,8 @@ GoFishGameInstaller {
 
                 objectName: "OwnHand"
                 x: table.width / 2
-                y: table.height - 215 - table.slack * 0.22
+                // On the bottom edge on every shape.
+                y: table.height - 215
                 distanceRange: Qt.point(table.width / 590, 0.75)
                 rotationRange: 1.7
                 collectCardsPlaces: setPlaces

@@ -201,10 +201,11 @@ Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
 void TutorialManager::PointAt(QQuickItem* target) {
   if (!target) return;
   const QPointF place = Transform(target).WorldPosition();
-  // The ring circles the suit a little above the middle of its button, clear of the name below it.
-  Transform(_touchIndicator).SetWorldPosition(place + QPointF(0, 12));
-  // The hand reaches in from below and to the side, so that the option's name stays readable.
-  Transform(_touchIcon).SetWorldPosition(place + QPointF(0.78 * WorldUnit, -0.47 * WorldUnit));
+  // The ring circles the suit a little above the middle of its button, between the name below it and the name of the
+  // option above.
+  Transform(_touchIndicator).SetWorldPosition(place + QPointF(0, 6));
+  // The hand reaches in from the side, its fingertip on the suit's edge above the option's name, which stays readable.
+  Transform(_touchIcon).SetWorldPosition(place + QPointF(0.8 * WorldUnit, -0.08 * WorldUnit));
 }
 
 void TutorialManager::DragFrom(QQuickItem* card) {

@@ -64,6 +64,8 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
     EXPECT_TRUE(QRectF(QPointF(), size).contains(prompt)) << shape;
     EXPECT_FALSE(prompt.intersects(carpet))
         << shape << ": the prompt's bottom lies " << prompt.bottom() - carpet.top() << " into the board";
+    // The hand sits at the bottom edge, a tall screen's too, with no band of water below it.
+    EXPECT_LT(size.height() - DrawnRect(Find(u"OwnHand"_s)).bottom(), 20) << shape;
     for (const auto* other : {u"OwnSeat", u"LeftSeat", u"RightSeat", u"TopSeat", u"TopHand", u"Leave"}) {
       EXPECT_FALSE(prompt.intersects(DrawnRect(Find(QString::fromUtf16(other)))))
           << QString::fromUtf16(other).toStdString() << " at " << shape;
@@ -109,9 +111,13 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
     before = hand();
     Advance(100ms);
   }
+  // The turn comes back to us, who got what we asked for: our seat wears the turn's ring and the banner asks again.
+  WaitForCommand("ChangeTurnCmd", 3);
+  Advance(600ms);
+  EXPECT_TRUE(IsShown(u"OwnSeat/Timer"_s));
+  EXPECT_EQ(Find(u"Prompt"_s)->property("key"), u"GoFish/Prompt/PickCard"_s);
   ScreenshotEveryShape(u"gofish_hand_over"_s);
 
-  WaitForCommand("ChangeTurnCmd", 3);
   Ask(13, 0);
   WaitForCommand("DrawCardCmd");
   Advance(400ms);
@@ -163,7 +169,8 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   rival.avatar_id = 101;
   scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
   scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
-  Advance(1200ms);
+  // Once the carpet has unrolled and the table is dressed.
+  Advance(4s);
   ScreenshotEveryShape(u"gofish_intro"_s);
   PressKey(Qt::Key_A);
   Advance(3s);

@@ -36,10 +36,10 @@ TrumpSelectDialog {
 
         Picture { id: motif; anchors { centerIn: parent; verticalCenterOffset: (firstRow + secondRow) / 2 } width: 520 * grow; height: width; source: "seats/trump_motif"; color: "#A9B0D0" }
         TrumpMessage { id: message; anchors { centerIn: parent; verticalCenterOffset: contentTop + 65 } label.key: "Dialog/TrumpSelect/Message" }
-        Suit { id: spades; suit: 4; key: "Suit/Spades"; place: Qt.point(-165 * grow, firstRow) }
-        Suit { id: hearts; suit: 1; key: "Suit/Heart"; place: Qt.point(165 * grow, firstRow) }
-        Suit { id: clubs; suit: 3; key: "Suit/Clubs"; place: Qt.point(165 * grow, secondRow) }
-        Suit { id: diamonds; suit: 2; key: "Suit/Diamonds"; place: Qt.point(-165 * grow, secondRow) }
+        Suit { id: spades; suit: 4; key: "Suit/Spades"; place: Qt.point(-140 * grow, firstRow) }
+        Suit { id: hearts; suit: 1; key: "Suit/Heart"; place: Qt.point(140 * grow, firstRow) }
+        Suit { id: clubs; suit: 3; key: "Suit/Clubs"; place: Qt.point(140 * grow, secondRow) }
+        Suit { id: diamonds; suit: 2; key: "Suit/Diamonds"; place: Qt.point(-140 * grow, secondRow) }
         // The sides keep clear of our own seat, which only the middle one stands above.
         NoTrump { id: saras; suit: 5; key: "Dialog/TrumpSelect/Saras"; place: Qt.point(-268, noTrumpRow) }
         NoTrump { id: naras; suit: 6; key: "Dialog/TrumpSelect/Naras"; place: Qt.point(0, noTrumpRow) }

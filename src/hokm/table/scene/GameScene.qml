@@ -51,7 +51,8 @@ GameSceneInstaller {
             scale: 1 - (squeeze - drop) / (height + seatRise)
             transformOrigin: Item.Bottom
             width: 940 + Math.min(100, (scene.width - 1080) * 0.3)
-            height: 1110 + spare * 0.45
+            // Where the hand need not rise above chat buttons, the carpet reaches further down to meet it.
+            height: 1110 + spare * (handCanvas.handRise > 0 ? 0.45 : 0.7)
 
             PlayArea {
                 objectName: "PlayArea"
@@ -185,8 +186,8 @@ GameSceneInstaller {
             id: handCanvas
 
             // The share of a tall screen's spare height by which the hand and the chat buttons rise. Where the room
-            // has no chat, the hand rises further into the place of the buttons.
-            readonly property real handRise: openChat.visible || chatSwitch.visible ? 0.16 : 0.3
+            // has no chat, the hand stays on the bottom edge as on a phone.
+            readonly property real handRise: openChat.visible || chatSwitch.visible ? 0.16 : 0
 
             x: scene.width / 2
             y: scene.height - 20 - felt.spare * handRise
