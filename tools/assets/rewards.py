@@ -92,7 +92,7 @@ def ticket():
     outline = "M-140 -74H140V-22A22 22 0 0 0 140 22V74H-140V22A22 22 0 0 0 -140 -22Z"
     face = (path(outline, shaded(RUBY), GOLD, 7) + rect(-102, -52, 204, 104, "none", PALE_GOLD, 2.5, radius=10)
             + row(path(star(24), GILT, BRONZE, 2), 3, (-60, 0), (60, 0)))
-    return place(path(outline, shaded(LAPIS), GOLD, 7), 0, -26, 0.94, -24) + place(face, 0, 8, turn=-8) + place(coin(92), 92, 92)
+    return place(path(outline, shaded(LAPIS), GOLD, 7), 0, -26, 0.94, -24) + place(face, 0, 8, turn=-8)
 
 
 def heart_bubble():
