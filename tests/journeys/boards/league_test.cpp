@@ -167,6 +167,16 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   // The footer takes room from the list again: the own row stays in sight, or else the pinned row shows it.
   EXPECT_TRUE(OwnRankInSight() == OwnRank || RankOf(Find(u"PinnedRow"_s)) == OwnRank);
   EXPECT_EQ(OwnRankInSight() == OwnRank, !IsShown(u"PinnedRow"_s));
+  // The board ends above the chosen tab's arch and its shadow on every shape.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Advance(300ms);
+    QQuickItem* board = Find(u"Standings"_s);
+    const QRectF boardBox = board->mapRectToScene(QRectF(0, 0, board->width(), board->height()));
+    EXPECT_LE(boardBox.bottom(), DrawnRect(Find(u"Footer/HomeTab"_s)).top()) << size.width() << "x" << size.height();
+  }
+  Resize(Phone);
+  Advance(300ms);
   ScreenshotEveryShape(u"boards_league_again"_s);
 }
 
