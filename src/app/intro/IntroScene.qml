@@ -107,17 +107,20 @@ IntroSceneInstaller {
             }
         }
 
+        // The message stands above the button, with the same room over and under it inside the frame.
         Panel {
+            id: errorPanel
+            objectName: "ErrorPanel"
             visible: view.failed
-            anchors { bottom: retry.verticalCenter; horizontalCenter: parent.horizontalCenter }
+            anchors { bottom: retry.top; bottomMargin: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
             width: parent.width
-            height: 330
+            height: 320
             tone: Theme.dark
 
             CustomText {
                 id: error
                 objectName: "Error"
-                anchors { fill: parent; margins: 56; topMargin: 36; bottomMargin: 86 }
+                anchors { fill: parent; margins: 56; bottomMargin: 56 + errorPanel.lip }
                 wrap: true
                 overflowMode: CustomText.Ellipsis
             }

@@ -39,6 +39,8 @@ MainMenuInstaller {
                 anchors { left: parent.left; right: parent.right }
                 anchors.top: header.opacity > 0 ? header.bottom : parent.top
                 anchors.bottom: footer.visible ? footer.top : parent.bottom
+                // Over the footer an overlay also keeps clear of the chosen tab's arch and its shadow.
+                anchors.bottomMargin: footer.visible ? footer.archRise + Theme.gapSmall : 0
             }
 
             MenuHeader { id: header; onSettingsClicked: settingsMenu.Open() }

@@ -8,6 +8,8 @@ MainMenuFooter {
     objectName: "Footer"
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     height: 190
+    // How far the chosen tab's arch rises above the footer.
+    readonly property int archRise: -home.archY
     footerButtons: [shop, home, friends]
     homeLine: line
 

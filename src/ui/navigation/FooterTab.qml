@@ -6,6 +6,7 @@ FooterButton {
     id: button
 
     property alias icon: icon.source
+    readonly property alias archY: arch.y
 
     implicitWidth: 360
     implicitHeight: 190

@@ -5,6 +5,7 @@
 #include "journeys/boards/boards_journey.h"
 #include "liveops/leaderboard/hill/king_of_the_hill_view.h"
 #include "platform/scene/templates.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::test {
 namespace {
@@ -55,6 +56,22 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   view->SetLocalPlayerViewData(records::LeaderBoardUser{
       .UserId = QString::fromStdString(Player().Id), .Name = QString::fromStdString(Player().Name), .Value = 4});
   // Each stands on the step of their rank, the first highest, with their wins and the prize of that rank.
+  // What the player reads: each visible text as drawn, in Persian with Persian digits.
+  const auto shown = [](QQuickItem* item) {
+    QStringList texts;
+    auto parts = item->findChildren<ui::CustomText*>();
+    if (auto* own = qobject_cast<ui::CustomText*>(item)) parts.prepend(own);
+    for (const ui::CustomText* part : parts) {
+      if (part->isVisible()) texts.append(part->DisplayText());
+    }
+    return texts;
+  };
+  const auto digits = [english](QString text) {
+    for (QChar& character : text) {
+      if (!english && character.isDigit()) character = QChar(u'۰' + character.digitValue());
+    }
+    return text;
+  };
   const auto places = FindAll(u"KingOfTheHill/Player"_s);
   ASSERT_EQ(places.size(), 3);
   qreal above = -1;
@@ -64,15 +81,15 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
     const auto place = std::ranges::find_if(
         places, [&](QQuickItem* player) { return TextOf(player->parentItem()).split(u'\n').contains(rival.Name); });
     ASSERT_NE(place, places.end()) << rival.Name.toStdString();
-    const QStringList texts = TextOf((*place)->parentItem()).split(u'\n');
-    EXPECT_TRUE(texts.contains(QString::number(rival.Value))) << texts.join(u' ').toStdString();
-    EXPECT_TRUE(texts.contains(prize.Prizes.front().Data)) << texts.join(u' ').toStdString();
+    const QStringList texts = shown((*place)->parentItem());
+    EXPECT_TRUE(texts.contains(digits(QString::number(rival.Value)))) << texts.join(u' ').toStdString();
+    EXPECT_TRUE(texts.contains(digits(prize.Prizes.front().Data))) << texts.join(u' ').toStdString();
     const qreal top = PointOf(*place, {0, 0}).y();
     EXPECT_GT(top, above) << rival.Name.toStdString();
     above = top;
   }
-  EXPECT_TRUE(TextOf(u"OwnWins"_s).split(u'\n').contains(u"4"_s));
-  EXPECT_EQ(TextOf(u"KingOfTheHill/Countdown/Time"_s), u"00:00:03"_s);
+  EXPECT_TRUE(shown(Find(u"OwnWins"_s)).contains(digits(u"4"_s))) << shown(Find(u"OwnWins"_s)).join(u' ').toStdString();
+  EXPECT_EQ(shown(Find(u"KingOfTheHill/Countdown/Time"_s)), QStringList{digits(u"00:00:03"_s)});
   ScreenshotEveryShape(u"boards_hill"_s);
   // On every shape the board takes the height down to the footer, and the podium and its counters stand inside it.
   // What a taller board has past a phone's goes first to a larger podium, then in equal parts to the bands above the

@@ -123,16 +123,24 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
     EXPECT_LT(trophiesOf(rows[index]), trophiesOf(rows[index - 1]));
   }
   EXPECT_EQ(names.size(), rows.size());
-  // A new shape lays the list out again and takes the button away, so it is offered again on each.
+  // A new shape lays the list out again and takes the button away, so it is offered again on each. A lower screen
+  // can leave the own row out of sight under the pinned row; the player brings it back and opens the next row below.
   for (const auto& [size, suffix] : Shapes) {
     Resize(size);
     Advance(300ms);
     EXPECT_FALSE(IsShown(u"ShowProfile"_s));
+    if (IsShown(u"PinnedRow"_s)) TapAndRest(u"ToOwnRow"_s);
     // Once the list rests, the fast buttons fade and leave the rows uncovered.
     Advance(2500ms);
+    EXPECT_EQ(OwnRankInSight(), OwnRank) << size.width() << "x" << size.height();
+    EXPECT_FALSE(IsShown(u"ToTop"_s));
     EXPECT_FALSE(IsShown(u"ToBottom"_s));
-    Tap(Rows()[Rows().size() - 2]);
+    const auto inSight = Rows();
+    const auto next = std::ranges::find(inSight, OwnRank + 1, RankOf);
+    ASSERT_NE(next, inSight.end());
+    Tap(*next);
     Advance(500ms);
+    EXPECT_TRUE(IsShown(u"ShowProfile"_s)) << size.width() << "x" << size.height();
     Screenshot(u"boards_own_rank"_s + QStringView(suffix).toString());
   }
   Resize(Phone);
@@ -167,6 +175,16 @@ TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   // The footer takes room from the list again: the own row stays in sight, or else the pinned row shows it.
   EXPECT_TRUE(OwnRankInSight() == OwnRank || RankOf(Find(u"PinnedRow"_s)) == OwnRank);
   EXPECT_EQ(OwnRankInSight() == OwnRank, !IsShown(u"PinnedRow"_s));
+  // The board ends above the chosen tab's arch and its shadow on every shape.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Advance(300ms);
+    QQuickItem* board = Find(u"Standings"_s);
+    const QRectF boardBox = board->mapRectToScene(QRectF(0, 0, board->width(), board->height()));
+    EXPECT_LE(boardBox.bottom(), DrawnRect(Find(u"Footer/HomeTab"_s)).top()) << size.width() << "x" << size.height();
+  }
+  Resize(Phone);
+  Advance(300ms);
   ScreenshotEveryShape(u"boards_league_again"_s);
 }
 

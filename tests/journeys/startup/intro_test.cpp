@@ -25,6 +25,23 @@ TEST_P(IntroLook, TheCarpetRollsUpAndAFailureOffersARetry) {
   Restart();
   WaitFor(u"Retry"_s);
   Advance(2s);
+  // On every shape the button stands clear of the framed message, which has as much room above it as below.
+  const auto boxOf = [this](const QString& name) {
+    QQuickItem* item = Find(name);
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  };
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Advance(300ms);
+    const QRectF panel = boxOf(u"ErrorPanel"_s);
+    const QRectF message = boxOf(u"Error"_s);
+    QQuickItem* frame = Find(u"ErrorPanel"_s);
+    const qreal lip = frame->property("lip").toReal() * panel.height() / frame->height();
+    EXPECT_GT(boxOf(u"Retry"_s).top(), panel.bottom()) << size.width() << "x" << size.height();
+    EXPECT_TRUE(panel.contains(message));
+    EXPECT_NEAR(message.top() - panel.top(), panel.bottom() - lip - message.bottom(), 1);
+  }
+  Resize(Phone);
   ScreenshotEveryShape(u"intro_failed"_s);
 }
 
