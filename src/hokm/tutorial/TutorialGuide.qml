@@ -92,7 +92,8 @@ TutorialManager {
         }
     }
     Picture { id: ring; objectName: "Ring"; width: 200; height: width; source: "guide/touch"; visible: false }
-    Picture { id: finger; objectName: "Finger"; width: 250; height: width; rotation: -36; source: "guide/hand"; visible: false }
+    // It points up and to the right.
+    Picture { id: finger; objectName: "Finger"; width: 250; height: width; rotation: 36; mirrored: true; source: "guide/hand"; visible: false }
     Item {
         id: drag
         objectName: "DragHint"

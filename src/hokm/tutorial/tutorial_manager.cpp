@@ -201,11 +201,17 @@ Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
 void TutorialManager::PointAt(QQuickItem* target) {
   if (!target) return;
   const QPointF place = Transform(target).WorldPosition();
-  // The ring circles the suit a little above the middle of its button, between the name below it and the name of the
-  // option above.
-  Transform(_touchIndicator).SetWorldPosition(place + QPointF(0, 6));
-  // The hand reaches in from the side, its fingertip on the suit's edge above the option's name, which stays readable.
-  Transform(_touchIcon).SetWorldPosition(place + QPointF(0.8 * WorldUnit, -0.08 * WorldUnit));
+  const double across = Transform(target).WorldBounds().width();
+  // The ring circles the suit a little above the middle of its button, a little smaller than the button on every
+  // shape, between the name below it and the name of the option above.
+  if (QQuickItem* layer = _touchIndicator->parentItem()) {
+    const double size = 0.88 * target->mapRectToItem(layer, target->boundingRect()).width();
+    _touchIndicator->setSize({size, size});
+  }
+  Transform(_touchIndicator).SetWorldPosition(place + QPointF(0, 10));
+  // The hand reaches in from the middle of the chooser, its fingertip on the suit's inner edge above the option's
+  // name, so that the names and the seats beside the chooser stay readable.
+  Transform(_touchIcon).SetWorldPosition(place + QPointF(-across / 2 - 54, -0.08 * WorldUnit));
 }
 
 void TutorialManager::DragFrom(QQuickItem* card) {
