@@ -60,12 +60,29 @@ def poster():
             + rect(6, 6, w - 12, h - 12, None, GILT, 10, radius=34))
 
 
+def gate():
+    """A start gate shut across the road: two posts, a striped boom and a no-entry disc, 260 x 200."""
+    post = rect(-9, -156, 18, 156, GILT_ACROSS, BRONZE, 2, radius=5) + circle(0, -158, 12, GILT, BRONZE, 1.5)
+    stripes = "".join(rect(40 + n * 44, 92, 22, 22, RUBY) for n in range(4))
+    boom = rect(24, 90, 212, 26, IVORY, darker(RUBY, 0.45), 2.5, radius=13) + stripes
+    sign = (rect(126, 70, 8, 22, BRONZE) + circle(130, 42, 34, shaded(RUBY), darker(RUBY, 0.45), 4)
+            + circle(130, 42, 27, None, IVORY, 2.5, 0.7) + rect(110, 36, 40, 12, IVORY, radius=4))
+    return place(shadow(120, 6), 130, 196) + place(post, 23, 196) + place(post, 237, 196) + boom + sign
+
+
+def grand_emblem():
+    """The grand race: a trophy raised over two crossed chequered flags, 128 x 128 around the origin."""
+    return mirrored(place(flag(), -6, 30, 0.6, 24)) + place(glow(40, PALE_GOLD, 0.5), 0, -8) + place(trophy(70), 0, 6)
+
+
 def build():
     save("races/car_mine", 200, 100, car(SCARLET, GOLD), centred=True)
     save("races/car_other", 200, 100, car(TURQUOISE, IVORY), centred=True)
     save("races/flag", 128, 128, place(flag(), 24, 122))
     save("races/emblem", 128, 128,
          mirrored(place(flag(), -4, 22, 0.56, 14)) + place(car(SCARLET, GOLD), 0, 20, 0.6), centred=True)
+    save("races/grand_emblem", 128, 128, grand_emblem(), centred=True)
+    save("races/gate", 260, 200, gate())
     save("races/crest", 600, 230,
          place(mirrored(place(flag(), 60, 0, 1.75, 24)) + place(star_badge(92) + trophy(104), 0, -112), 300, 215))
     save("races/finish_line", 32, 64,

@@ -14,6 +14,7 @@ TEST_P(JoiningLooks, APaidRaceTakesItsFeeSearchesAndStarts) {
   Advance(1s);
   Shoot(u"home"_s);
   Tap(u"RaceButton"_s);
+  EXPECT_FALSE(IsShown(u"RaceStart/Gate"_s));
   Shoot(u"start_free"_s);
   CloseDialog();
 
@@ -21,6 +22,8 @@ TEST_P(JoiningLooks, APaidRaceTakesItsFeeSearchesAndStarts) {
   JoinPaidRace();
   WaitFor(u"RaceJoinFailed"_s);
   ExpectShownCoins(800);
+  // A refused entry shows the start gate shut before the player's car, not the end of a race.
+  EXPECT_TRUE(IsShown(u"RaceJoinFailed/Gate"_s));
   Shoot(u"join_failed"_s);
   Tap(u"RaceJoinFailed/Ok"_s);
 

@@ -141,6 +141,19 @@ TEST_P(RacingAtTheTable, AHandScoresAtTheTableAndFliesToTheButton) {
   Advance(2s);
   ASSERT_FALSE(IsShown(u"EndGameDialog"_s));
   EXPECT_EQ(Find(u"RaceCounter/Flag"_s)->opacity(), 1);
+  // The hall's lanterns hang in from the sides by a share of the width, so the flag keeps left of the right one on
+  // every shape; in Persian the car drives in from the right, as on the race's own track.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Advance(300ms);
+    const QRectF flag = DrawnRect(Find(u"RaceCounter/Flag"_s));
+    EXPECT_LT(flag.right(), 0.9 * size.width()) << size.width() << "x" << size.height();
+    EXPECT_GT(flag.left(), 0.6 * size.width()) << size.width() << "x" << size.height();
+  }
+  Resize(Phone);
+  const auto* flagItem = Find(u"RaceCounter/Flag"_s);
+  EXPECT_EQ(flagItem->mapToScene({flagItem->width(), 0}).x() < flagItem->mapToScene({0, 0}).x(),
+            GetParam() == Tongue::Persian);
   Shoot(u"table_flag"_s);
   WaitFor(u"EndGameDialog"_s, 30s);
   Advance(8s);

@@ -225,11 +225,12 @@ GameSceneInstaller {
                     height: quit.height
                 }
                 // The place of a running race's counter: on the right in both languages, as the seats are never
-                // mirrored, so it keeps clear of the opponents' trick counter on the felt's left corner.
+                // mirrored, so it keeps clear of the opponents' trick counter on the felt's left corner, and left of
+                // the hall's lantern, which hangs in from the side by a share of the width.
                 Item {
                     id: racePlace
                     LayoutMirroring.enabled: false
-                    anchors { right: parent.right; rightMargin: 24; top: parent.bottom }
+                    anchors { right: parent.right; rightMargin: parent.width * 0.1 - 40; top: parent.bottom }
                     width: 300
                     height: 110
                 }

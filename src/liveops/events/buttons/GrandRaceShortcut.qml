@@ -6,5 +6,6 @@ import Kesharo.LiveOps
 RaceShortcut {
     objectName: "GrandRaceButton"
     face.tone: Theme.golden
+    face.emblem: "races/grand_emblem"
     face.start.key: "LiveOps/GrandRace/Button"
 }

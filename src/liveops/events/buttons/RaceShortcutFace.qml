@@ -8,6 +8,8 @@ CustomButton {
     id: face
 
     property var tone: Theme.teal
+    // The race's own picture on the badge.
+    property string emblem: "races/emblem"
     readonly property alias normal: normal
     readonly property alias grayed: grayed
     readonly property alias start: start
@@ -53,12 +55,12 @@ CustomButton {
 
                 anchors { fill: parent; margins: 14 }
 
-                Picture { id: still; anchors.fill: parent; source: "races/emblem" }
+                Picture { id: still; anchors.fill: parent; source: face.emblem }
                 Picture {
                     id: waving
 
                     anchors.fill: parent
-                    source: "races/emblem"
+                    source: face.emblem
 
                     SequentialAnimation on rotation {
                         running: waving.visible
@@ -95,7 +97,7 @@ CustomButton {
         visible: false
 
         StarBadge { x: 7; width: 156; tone: Theme.muted }
-        Picture { x: 21; y: 14; width: 128; height: 128; source: "races/emblem"; grayscale: true }
+        Picture { x: 21; y: 14; width: 128; height: 128; source: face.emblem; grayscale: true }
         Caption { id: rejoinTimer; objectName: "RejoinTimer"; label.color: Theme.mist }
     }
 }

@@ -9,7 +9,7 @@ LiveOpsFailedDialog {
     DialogFrame {
         titleKey: "LiveOps/JoinFailed/Title"
 
-        RacePoster {}
+        RacePoster { shut: true }
         BodyText { key: "LiveOps/JoinFailed/Message" }
         ButtonRow {
             CloseButton {

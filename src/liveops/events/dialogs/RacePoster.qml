@@ -10,6 +10,8 @@ Item {
     property bool moving
     // The player's car leads; otherwise it is left behind, in grey.
     property bool cheering
+    // The start gate is shut before the player's car, and the road beyond it is empty.
+    property bool shut
 
     component Racer: Picture {
         property real along
@@ -35,7 +37,22 @@ Item {
     height: width * 0.55
 
     Picture { anchors.fill: parent; source: "races/poster"; mirrored: Theme.rtl }
-    Racer { along: poster.cheering ? 0.2 : 0.74; y: poster.height * 0.6; width: 220; shaking: poster.moving && poster.visible }
+    Racer {
+        along: poster.cheering ? 0.2 : 0.74
+        y: poster.height * 0.6
+        width: 220
+        visible: !poster.shut
+        shaking: poster.moving && poster.visible
+    }
+    Picture {
+        objectName: "Gate"
+        visible: poster.shut
+        x: (Theme.rtl ? 0.42 : 0.58) * parent.width - width / 2
+        y: poster.height * 0.9 - height
+        width: 260
+        height: 200
+        source: "races/gate"
+    }
     Racer {
         along: poster.cheering ? 0.56 : 0.26
         y: poster.height * 0.6

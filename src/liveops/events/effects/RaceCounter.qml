@@ -50,6 +50,8 @@ InGameLiveOpsCounter {
             anchors.centerIn: parent
             width: 170
             height: 110
+            // In Persian the car drives in from the right towards the flag, as it races on the track.
+            transform: Scale { origin.x: banner.width / 2; xScale: Theme.rtl ? -1 : 1 }
 
             Picture { x: 62; y: -14; width: 112; height: 112; source: "races/flag"; detail: 2 }
             Picture {
