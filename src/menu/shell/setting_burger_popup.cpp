@@ -3,6 +3,7 @@
 #include "localization/game_localization.h"
 #include "localization/localization_keys.h"
 #include "menu/tutorial/tutorial_dialog.h"
+#include "platform/scene/templates.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::menu {
@@ -16,6 +17,7 @@ void SettingBurgerPopup::Init(ui::IDialogManager& dialogManager, ui::IPagesManag
 }
 
 void SettingBurgerPopup::Open() {
+  if (!_panel) _panel = Instantiate<QQuickItem>(u"SettingsPanel"_s, this, {{u"menu"_s, QVariant::fromValue(this)}});
   SetActive(true);
   Animate(_panel).ScaleTo(1, 200ms).From(0).SetEase(Ease::OutBack);
 }

@@ -9,11 +9,11 @@
 
 namespace zelmora::menu {
 
-/// The small menu that drops from the header's settings button.
+/// The small menu that drops from the header's settings button. Its board is built from the `SettingsPanel` template
+/// when the menu is first opened, as the menu's first frame does not show it.
 class SettingBurgerPopup : public core::CommonUIBehaviour {
   Q_OBJECT
   QML_ELEMENT
-  ZELMORA_REFERENCE(QQuickItem, panel)
 
  public:
   using CommonUIBehaviour::CommonUIBehaviour;
@@ -34,6 +34,7 @@ class SettingBurgerPopup : public core::CommonUIBehaviour {
   ui::IPagesManager* _pagesManager = nullptr;
   const TutorialsContainer* _tutorialsContainer = nullptr;
   session::IAnalyticsManager* _analyticsManager = nullptr;
+  QQuickItem* _panel = nullptr;
 };
 
 }  // namespace zelmora::menu
