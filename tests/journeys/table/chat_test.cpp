@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "core/prefs/prefs.h"
 #include "hokm_journey.h"
 
@@ -53,6 +55,9 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   AllowFreeText(false);
   SitDownToATrickAndHold();
   Tap(u"OpenChat"_s);
+  // It slides up from below the screen's edge: none of it shows at once.
+  Advance(1ms);
+  EXPECT_GE(DrawnRect(Find(u"EmojiPanel"_s)).top(), platform::Stage::Current().Window().height() - 2);
   Advance(500ms);
   ScreenshotEveryShape(u"table_emoji_panel"_s);
   // The whole panel is in sight, and the hand behind it shows on neither side.

@@ -15,7 +15,7 @@ void BurgerView::TogglePanel() {
 }
 
 void BurgerView::ShowPanel() {
-  if (!_panel->isVisible()) Transform(_panel).SetOffset({0, -_panel->height()});
+  if (!_panel->isVisible()) Transform(_panel).SetOffset({0, ClosedOffset()});
   _panel->setVisible(true);
   _isOpen = true;
   SlideTo(0).OnComplete([this] { SetAutoCloseTimer(); });
@@ -23,7 +23,13 @@ void BurgerView::ShowPanel() {
 
 void BurgerView::HidePanel() {
   _isOpen = false;
-  SlideTo(-_panel->height()).OnComplete([this] { _panel->setVisible(false); });
+  SlideTo(ClosedOffset()).OnComplete([this] { _panel->setVisible(false); });
+}
+
+double BurgerView::ClosedOffset() const {
+  const QQuickItem* screen = _panel->parentItem();
+  const double gap = screen ? std::max(0.0, screen->height() - _panel->y() - _panel->height()) : 0;
+  return -(_panel->height() + gap);
 }
 
 Tween BurgerView::SlideTo(double offsetY) {

@@ -28,6 +28,8 @@ class BurgerView : public core::CommonUIBehaviour {
 
  private:
   Tween SlideTo(double offsetY);
+  /// Far enough down that the whole panel is below the screen's edge, with the gap it keeps above that edge.
+  [[nodiscard]] double ClosedOffset() const;
   void SetAutoCloseTimer();
   void ClosePanelOnClick(const PointerEvent& touch);
 
