@@ -91,9 +91,10 @@ TutorialManager {
             tone: Theme.golden
         }
     }
-    Picture { id: ring; objectName: "Ring"; width: 200; height: width; source: "guide/touch"; visible: false }
-    // It points up and to the right.
-    Picture { id: finger; objectName: "Finger"; width: 250; height: width; rotation: 36; mirrored: true; source: "guide/hand"; visible: false }
+    // Under an option's name, small enough to keep clear of it as it pulses.
+    Picture { id: ring; objectName: "Ring"; width: 96; height: width; source: "guide/touch"; visible: false }
+    // It points straight up; its place is the fingertip's, about which it pulses.
+    Picture { id: finger; objectName: "Finger"; width: 220; height: width; transformOrigin: Item.Top; source: "guide/hand"; visible: false }
     Item {
         id: drag
         objectName: "DragHint"

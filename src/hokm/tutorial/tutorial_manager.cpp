@@ -24,6 +24,8 @@ constexpr auto PulseDuration = 1s;
 constexpr double LockedOptionOpacity = 0.45;
 constexpr double TouchPulseScale = 1.2;
 constexpr double ScoreBoardPulseScale = 1.5;
+/// How far below the trump option the touch help stands.
+constexpr double TouchHelpDrop = 1 * WorldUnit;
 /// Over the trump dialog and its announcement.
 constexpr int OverTrumpDialog = DrawOrder::Dialogs + 10;
 
@@ -200,23 +202,17 @@ Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
 
 void TutorialManager::PointAt(QQuickItem* target) {
   if (!target) return;
-  const QPointF place = Transform(target).WorldPosition();
-  const double across = Transform(target).WorldBounds().width();
-  // The ring circles the suit a little above the middle of its button, a little smaller than the button on every
-  // shape, between the name below it and the name of the option above.
-  if (QQuickItem* layer = _touchIndicator->parentItem()) {
-    const double size = 0.88 * target->mapRectToItem(layer, target->boundingRect()).width();
-    _touchIndicator->setSize({size, size});
-  }
-  Transform(_touchIndicator).SetWorldPosition(place + QPointF(0, 10));
-  // The hand reaches in from the middle of the chooser, its fingertip on the suit's inner edge above the option's
-  // name, so that the names and the seats beside the chooser stay readable.
-  Transform(_touchIcon).SetWorldPosition(place + QPointF(-across / 2 - 54, -0.08 * WorldUnit));
+  // Both stand one unit below the option, under its name: the ring marks the spot and the hand points up from it.
+  const QPointF spot = Transform(target).WorldPosition() - QPointF(0, TouchHelpDrop);
+  Transform(_touchIndicator).SetWorldPosition(spot);
+  Transform(_touchIcon).SetWorldPosition(spot);
 }
 
-void TutorialManager::DragFrom(QQuickItem* card) {
+void TutorialManager::DragFrom(QQuickItem* hand, QQuickItem* card) {
   Animate(_dragIcon).Kill();
-  Transform(_dragIcon).SetWorldPosition(Transform(card).WorldPosition());
+  Transform(_dragIcon).SetWorldPosition(Transform(hand).WorldPosition());
+  const double parentScale = Transform(_dragIcon->parentItem()).WorldScale().X;
+  Transform(_dragIcon).SetScale(Transform(card).WorldScale().X / parentScale);
   Animate(_dragIcon).MoveTo({0, 0}, DragIconTravel).SetLoops(Forever);
 }
 
@@ -229,11 +225,12 @@ Task<> TutorialManager::ShowFirstCardHelp(CancellationToken cancel) {
 
   co_await Delay(FirstCardHelpDelay, cancel);
   CardController* card = _deckController->PeekCard(TutorialLogic::FirstLead);
-  const QPointer<QQuickItem> start = card ? card : static_cast<QQuickItem*>(_deckController);
-  // The hand travels from where the card is now, also after the window has changed its shape.
-  DragFrom(start);
-  _targetWatch.Watch(start, [this, start] {
-    if (start) DragFrom(start);
+  const QPointer<QQuickItem> picked = card ? card : static_cast<QQuickItem*>(_deckController);
+  // The hint rises from the hand, through the card to lead in its middle, to the table; the window may change its
+  // shape on the way.
+  DragFrom(_deckController, picked);
+  _targetWatch.Watch(_deckController, [this, picked] {
+    if (picked) DragFrom(_deckController, picked);
   });
   co_await Delay(DragIconShowDelay, cancel);
   _dragIcon->setVisible(true);

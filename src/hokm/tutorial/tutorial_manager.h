@@ -49,7 +49,7 @@ class TutorialManager : public core::CommonBehaviour {
   Task<> ShowTrumpHelp(CancellationToken cancel);
   Task<> ShowFirstCardHelp(CancellationToken cancel);
   void PointAt(QQuickItem* target);
-  void DragFrom(QQuickItem* card);
+  void DragFrom(QQuickItem* hand, QQuickItem* card);
   void PulseScoreBoard();
   void EnablePlayableCards();
   void ShowBottomButtons();

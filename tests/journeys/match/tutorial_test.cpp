@@ -1,3 +1,5 @@
+#include <QLineF>
+
 #include "hokm/tutorial/tutorial_manager.h"
 #include "match_journey.h"
 
@@ -10,6 +12,8 @@ using hokm::TutorialStep;
 
 class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tongue> {
  protected:
+  static constexpr double TouchPulse = 1.2;
+
   GuidedMatch() { Speak(GetParam()); }
 
   // Where the match is played; the pictures are taken at every shape.
@@ -55,21 +59,59 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
     Resize(_shape);
   }
 
-  // The pointing hand stays on what it points at whatever shape the window takes.
+  // The pointing hand stays on what it points at whatever shape the window takes: the trump help one unit below the
+  // Clubs option, clear of every suit's name even at the height of its pulse, and the first card's hint on its way
+  // from the hand.
   void ExpectTheHandOnItsTarget(TutorialStep step) {
-    const bool trump = step == TutorialStep::ChooseTrump;
-    if (!trump && step != TutorialStep::FirstCard) return;
-    const QString hand = trump ? u"TutorialGuide/Ring"_s : u"TutorialGuide/DragHint"_s;
+    if (step == TutorialStep::ChooseTrump) return ExpectTheTrumpHelpUnderClubs();
+    if (step != TutorialStep::FirstCard) return;
     const std::string lead = standin::NameOf({static_cast<int>(Suit::Diamonds), HokmCardData::Ace + 1});
     for (const auto& [size, suffix] : Shapes) {
       Resize(size);
-      QQuickItem* pointer = Find(hand);
-      ASSERT_NE(pointer, nullptr) << hand.toStdString();
-      const QPointF centre = PointOf(pointer, {0.5, 0.5});
-      QQuickItem* target = trump ? Find(u"Trump3"_s) : CardInHand(*this, lead);
-      EXPECT_TRUE(DrawnRect(target).contains(centre))
-          << "at " << size.width() << " x " << size.height() << " the hand points beside its target, at " << centre.x()
-          << ", " << centre.y();
+      QQuickItem* hint = Find(u"TutorialGuide/DragHint"_s);
+      ASSERT_NE(hint, nullptr);
+      // It travels from the hand to the table's centre, a way that crosses the card to lead in the fan's middle.
+      const QPointF from = Transform(Find(u"Hand"_s)).WorldPosition();
+      const QPointF now = Transform(hint).WorldPosition();
+      const double along = QPointF::dotProduct(now, from) / QPointF::dotProduct(from, from);
+      const double aside = std::abs(from.x() * now.y() - from.y() * now.x()) / QLineF({}, from).length();
+      EXPECT_TRUE(along >= 0 && along <= 1 && aside < 3)
+          << "at " << size.width() << " x " << size.height() << " the hint is off its way, at " << now.x() << ", "
+          << now.y();
+      const QRectF card = Transform(CardInHand(*this, lead)).WorldBounds();
+      bool crosses = false;
+      for (double share = 0; share <= 1; share += 0.02) crosses = crosses || card.contains(from * (1 - share));
+      EXPECT_TRUE(crosses) << "at " << size.width() << " x " << size.height() << " the hint's way misses the card";
+    }
+    Resize(_shape);
+  }
+
+  void ExpectTheTrumpHelpUnderClubs() {
+    for (const auto& [size, suffix] : Shapes) {
+      Resize(size);
+      const std::string at = std::to_string(size.width()) + " x " + std::to_string(size.height());
+      QQuickItem* ring = Find(u"TutorialGuide/Ring"_s);
+      QQuickItem* finger = Find(u"TutorialGuide/Finger"_s);
+      ASSERT_TRUE(ring && finger) << at;
+      const QPointF spot = Transform(Find(u"Trump3"_s)).WorldPosition() - QPointF(0, WorldUnit);
+      for (QQuickItem* help : {ring, finger}) {
+        const QPointF place = Transform(help).WorldPosition();
+        EXPECT_LT(QLineF(place, spot).length(), 2)
+            << at << ": " << help->objectName().toStdString() << " stands at " << place.x() << ", " << place.y();
+      }
+      // At the height of the pulse, about each one's own pivot.
+      const auto pulsed = [&](QQuickItem* item, QPointF pivot) {
+        const QRectF drawn = DrawnRect(item);
+        const double grow = TouchPulse / Transform(item).Scale().X;
+        return QRectF(pivot + (drawn.topLeft() - pivot) * grow, drawn.size() * grow);
+      };
+      const QRectF ringRect = pulsed(ring, DrawnRect(ring).center());
+      const QRectF fingerRect = pulsed(finger, PointOf(finger, {0.5, 0}));
+      for (int suit = 1; suit <= 4; ++suit) {
+        const QRectF name = DrawnRect(Find(u"TrumpName"_s + QString::number(suit)));
+        EXPECT_FALSE(name.intersects(ringRect)) << at << ": the ring covers the name of suit " << suit;
+        EXPECT_FALSE(name.intersects(fingerRect)) << at << ": the hand covers the name of suit " << suit;
+      }
     }
     Resize(_shape);
   }

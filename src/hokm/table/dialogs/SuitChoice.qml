@@ -36,6 +36,7 @@ Item {
     }
     Pill {
         id: caption
+        objectName: "TrumpName" + button.eSuit
         x: (tile.width - width) / 2
         y: tile.height - 26
         width: 210
