@@ -72,6 +72,15 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   // The rules give way to what was won, and under the fan no cut-off figure of another suit's coins is left.
   EXPECT_FALSE(ShowsText(Translate(u"Page/DailyReward/Hint"_s)));
   EXPECT_EQ(TextOf(u"DailyOverlay/Won"_s), Translate(u"Page/DailyReward/Won"_s, {150}));
+  // Like every other text, it follows a change of language while the page is open.
+  using localization::GameLocalization;
+  using localization::LanguageCode;
+  const LanguageCode spoken = GameLocalization::CurrentLanguage();
+  GameLocalization::SetLanguage(spoken == LanguageCode::Fa ? LanguageCode::En : LanguageCode::Fa, false);
+  Advance(100ms);
+  EXPECT_EQ(TextOf(u"DailyOverlay/Won"_s), Translate(u"Page/DailyReward/Won"_s, {150}));
+  GameLocalization::SetLanguage(spoken, false);
+  Advance(100ms);
   for (QQuickItem* face : FindAll(u"Card/Front"_s)) {
     const bool figureShown = face->childItems().last()->isVisible();
     EXPECT_EQ(figureShown, isWinner(face)) << face->property("rewardText").toString().toStdString();
