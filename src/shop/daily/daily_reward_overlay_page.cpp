@@ -4,6 +4,7 @@
 #include "core/signals/menu_signals.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
+#include "localization/numbers/number_texts.h"
 #include "platform/async/wait.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/animate.h"
@@ -33,6 +34,7 @@ void DailyRewardOverlayPage::Init(backend::ClientApiService& api, ui::ISplashMan
   _splashManager = &splashManager;
   _userDailyReward = _initData->GameInitData()->UserDailyReward;
   _infoButton->OnButtonClicked.Subscribe(this, &DailyRewardOverlayPage::ShowInfo);
+  localization::GameLocalization::LanguageChanged().Subscribe(this, [this](auto) { ShowWonText(); });
 }
 
 void DailyRewardOverlayPage::OpenTab(int tabNumber, ui::IPageData pageData) {
@@ -55,6 +57,7 @@ void DailyRewardOverlayPage::Deal() {
 void DailyRewardOverlayPage::ResetCards() {
   for (auto* card : std::exchange(_cards, {})) card->Destroy();
   _prizingCards.clear();
+  _wonCoins.reset();
   SetCollecting(false);
 }
 
@@ -104,7 +107,8 @@ Task<> DailyRewardOverlayPage::Consume(CancellationToken cancel) {
 }
 
 Task<> DailyRewardOverlayPage::Collect() {
-  SetWonText(localization::GameLocalization::Translate(WonKey, _prizingCards.front()->Reward()));
+  _wonCoins = _prizingCards.front()->Reward();
+  ShowWonText();
   SetCollecting(true);
   for (auto* card : _cards) card->SetClickable(false);
   auto delay = 0ms;
@@ -118,6 +122,10 @@ Task<> DailyRewardOverlayPage::Collect() {
   }
   co_await Delay(std::chrono::ceil<std::chrono::seconds>(FlightTime + delay * std::ssize(_prizingCards)), Token());
   _splashManager->StartSplash(ui::SplashTypes::Coin, _prizingCards.front()->Reward(), ui::NoCap, Token());
+}
+
+void DailyRewardOverlayPage::ShowWonText() {
+  if (_wonCoins) SetWonText(localization::GameLocalization::Translate(WonKey, localization::GroupedNumber(*_wonCoins)));
 }
 
 void DailyRewardOverlayPage::ShowInfo() {

@@ -38,6 +38,8 @@ class DailyRewardOverlayPage : public ui::OverlayPage {
   Task<bool> TryConsume();
   Task<> Consume(CancellationToken cancel);
   Task<> Collect();
+  /// In the language of the moment, and again at every change of language.
+  void ShowWonText();
   void ShowInfo();
 
   Injection _injection{this, &DailyRewardOverlayPage::Init};
@@ -48,6 +50,8 @@ class DailyRewardOverlayPage : public ui::OverlayPage {
   std::vector<records::DailySuit> _dailySuitsSequence;
   std::vector<DailyRewardCardItem*> _cards;
   std::vector<DailyRewardCardItem*> _prizingCards;
+  /// What the game being collected has won.
+  std::optional<int> _wonCoins;
 };
 
 }  // namespace zelmora::shop

@@ -21,17 +21,17 @@ WOFOverlayPage {
         Item {
             id: stage
 
-            // A short screen shrinks the whole; on a tall one the line stays under the title, the button goes down to
-            // the bottom margin and the wheel stands in the middle of the height between them.
+            // A short screen shrinks the whole; on a tall one, with the footer or without it, the line stays under
+            // the title, the button goes down to the bottom margin and the wheel stands in the middle between them.
             readonly property real spare: height - 1480
 
             anchors.centerIn: parent
             width: parent.width
-            height: Math.max(1480, Math.min(parent.height, 1900))
+            height: Math.max(1480, parent.height)
             scale: Math.min(1, parent.height / height)
 
             Picture { anchors.centerIn: wheel; width: 1500; height: 1500; source: "common/rays"; color: Theme.gold; opacity: 0.45 }
-            GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/Wheel/Hint" }
+            GoldText { objectName: "Hint"; width: parent.width; height: 70; size: Theme.textLarge; key: "Page/Wheel/Hint" }
             FortuneWheel { id: wheel; anchors.horizontalCenter: parent.horizontalCenter; y: 110 + stage.spare / 2; width: 980 }
             GameButton {
                 id: spin

@@ -1,5 +1,6 @@
 #include "shop/wheel/wheel_of_fortune_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio.h"
@@ -19,7 +20,9 @@ constexpr auto RestAfterSpin = 1s;
 bool WheelOfFortuneObject::Rotate(int index, SpinActions actions) {
   if (_isRotating || index < 0 || index >= _prizes.size()) return false;
   const double sliceWidth = 360. / static_cast<double>(_prizes.size());
-  const double offset = Random::Shared().Range(_minimumAngleFromEdges, sliceWidth - _minimumAngleFromEdges);
+  // A slice narrower than both margins is stopped in its middle, never in a neighbour.
+  const double margin = std::min(_minimumAngleFromEdges, sliceWidth / 2);
+  const double offset = Random::Shared().Range(margin, sliceWidth - margin);
   Turn(offset + _initialRotation + sliceWidth * index, std::move(actions));
   return true;
 }

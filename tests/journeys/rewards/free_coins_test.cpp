@@ -5,6 +5,7 @@
 #include "platform/random/random.h"
 #include "platform/tween/transform.h"
 #include "shop/daily/daily_reward_winner_suit_sequencer.h"
+#include "shop/wheel/wheel_of_fortune_object.h"
 #include "ui/currency/stat_view_manager.h"
 
 namespace zelmora::test {
@@ -72,6 +73,15 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   // The rules give way to what was won, and under the fan no cut-off figure of another suit's coins is left.
   EXPECT_FALSE(ShowsText(Translate(u"Page/DailyReward/Hint"_s)));
   EXPECT_EQ(TextOf(u"DailyOverlay/Won"_s), Translate(u"Page/DailyReward/Won"_s, {150}));
+  // Like every other text, it follows a change of language while the page is open.
+  using localization::GameLocalization;
+  using localization::LanguageCode;
+  const LanguageCode spoken = GameLocalization::CurrentLanguage();
+  GameLocalization::SetLanguage(spoken == LanguageCode::Fa ? LanguageCode::En : LanguageCode::Fa, false);
+  Advance(100ms);
+  EXPECT_EQ(TextOf(u"DailyOverlay/Won"_s), Translate(u"Page/DailyReward/Won"_s, {150}));
+  GameLocalization::SetLanguage(spoken, false);
+  Advance(100ms);
   for (QQuickItem* face : FindAll(u"Card/Front"_s)) {
     const bool figureShown = face->childItems().last()->isVisible();
     EXPECT_EQ(figureShown, isWinner(face)) << face->property("rewardText").toString().toStdString();
@@ -157,6 +167,76 @@ TEST_P(FreeCoinScreens, TheWheelStopsOnTheSliceOfTheOldRecord) {
   ScreenshotEveryShape(u"home_rewards_waiting"_s);
   Tap(u"WheelButton"_s);
   EXPECT_FALSE(IsShown(u"WheelOverlay"_s));
+}
+
+TEST_F(FreeCoins, EveryStopIsWellInsideTheSliceItPaysAndThatSliceIsUnderThePointer) {
+  struct Spin {
+    int slices;
+    int paid;
+    std::uint32_t seed;
+  };
+  // Seeds 5 and 11 draw offsets near either end of the allowed range; 36 slices are narrower than both margins.
+  const std::vector<Spin> spins{{8, 0, 1},  {8, 2, 5},  {8, 7, 11},  {5, 4, 2},   {6, 1, 3},
+                                {10, 9, 4}, {12, 6, 5}, {12, 0, 11}, {36, 17, 7}, {36, 35, 11}};
+  StartUndisturbed();
+  Tap(u"WheelButton"_s);
+  Advance(300ms);
+  auto* wheel = Find<shop::WheelOfFortuneObject>();
+  ASSERT_NE(wheel, nullptr);
+  const double margin = wheel->MinimumAngleFromEdges();
+  ASSERT_GE(margin, 12);
+  for (const auto& [slices, paid, seed] : spins) {
+    SCOPED_TRACE(testing::Message() << slices << " slices, slice " << paid << ", seed " << seed);
+    QList<int> prizes;
+    for (int slice = 0; slice < slices; ++slice) prizes.append(10 * (slice + 1));
+    wheel->SetPrizes(prizes);
+    Random::Shared().Seed(seed);
+    ASSERT_TRUE(wheel->Rotate(paid, {}));
+    Advance(7s);
+
+    const double width = 360. / slices;
+    const double angle = std::fmod(Transform(Find(u"WheelOverlay/Slices"_s)).LocalRotation() + 3600, 360);
+    const double inside = angle - paid * width;
+    EXPECT_GE(inside, std::min(margin, width / 2) - 1e-9);
+    EXPECT_LE(inside, width - std::min(margin, width / 2) + 1e-9);
+    const QPointF pointer = PointOf(Find(u"WheelOverlay/Pointer"_s));
+    const auto* nearest = std::ranges::min(FindAll(u"WheelOverlay/Prize"_s), {},
+                                           [&](QQuickItem* label) { return QLineF(pointer, PointOf(label)).length(); });
+    EXPECT_EQ(nearest->property("text").toString(), QString::number(prizes[paid]));
+  }
+}
+
+TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithOrWithoutTheFooter) {
+  StartUndisturbed();
+  for (const bool overFooter : {true, false}) {
+    Get<ui::IPagesManager>().ShowOverlayPage(ui::OverlayPageType::WheelOfFortune, 0, {}, std::nullopt, !overFooter);
+    Advance(500ms);
+    for (const auto& [size, ending] : Shapes) {
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << (overFooter ? " over" : " without")
+                                      << " the footer");
+      Resize(size);
+      Advance(300ms);
+      // In canvas units, which are as wide on every shape.
+      const double unit = 1080. / size.width();
+      const QRectF close = DrawnRect(Find(u"CloseOverlay"_s));
+      const QRectF hint = DrawnRect(Find(u"WheelOverlay/Hint"_s));
+      QQuickItem* face = Find(u"WheelOverlay/Slices"_s);
+      const QPointF middle = face->mapToScene({face->width() / 2, face->height() / 2});
+      const double radius = QLineF(middle, face->mapToScene({face->width() / 2, 0})).length();
+      const QRectF spin = DrawnRect(Find(u"Spin"_s));
+      const double floor = overFooter ? DrawnRect(Find(u"Footer/HomeTab"_s)).top() : size.height();
+      EXPECT_LT((hint.top() - close.bottom()) * unit, 60);
+      EXPECT_LE(spin.bottom(), floor);
+      EXPECT_LT((floor - spin.bottom()) * unit, 120);
+      EXPECT_LT(hint.bottom(), DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top());
+      EXPECT_LT(middle.y() + radius, spin.top());
+    }
+    Resize(Phone);
+    Advance(300ms);
+    if (overFooter) ScreenshotEveryShape(u"wheel_over_footer"_s);
+    Tap(u"CloseOverlay"_s);
+    Advance(500ms);
+  }
 }
 
 TEST_F(FreeCoins, AFailedSpinSaysSoAndCanBeTriedAgainOnAnyWheel) {
