@@ -7,7 +7,8 @@ CardItemInUI {
     id: tile
 
     implicitWidth: 984
-    implicitHeight: 390
+    // Low enough for the three packs to stand whole above the footer's raised tab on a phone.
+    implicitHeight: 360
     packImage: pack
     nameText: name
     lockText: needed
@@ -28,19 +29,20 @@ CardItemInUI {
 
     Item {
         x: (tile.width - width) / 2
+        y: (tile.height - height) / 2
         width: 280
-        height: tile.height
+        height: 360
 
-        GoldText { id: name; y: 52; width: parent.width; height: 96; size: 54 }
-        Divider { y: 156; x: 20; width: 240; height: 26 }
-        PriceButton { id: price; objectName: "Price"; y: 216; width: parent.width; height: 112; visible: !tile.locked }
+        GoldText { id: name; y: 37; width: parent.width; height: 96; size: 54 }
+        Divider { y: 141; x: 20; width: 240; height: 26 }
+        PriceButton { id: price; objectName: "Price"; y: 201; width: parent.width; height: 112; visible: !tile.locked }
         Item {
             objectName: "Lock"
             anchors.fill: parent
             visible: tile.locked
 
-            Picture { x: (parent.width - width) / 2; y: 196; width: 92; height: 92; source: "common/lock" }
-            CustomText { id: needed; y: 292; width: parent.width; height: 60; size: Theme.textSmall; color: Theme.mist }
+            Picture { x: (parent.width - width) / 2; y: 181; width: 92; height: 92; source: "common/lock" }
+            CustomText { id: needed; y: 277; width: parent.width; height: 60; size: Theme.textSmall; color: Theme.mist }
         }
     }
 
@@ -48,7 +50,7 @@ CardItemInUI {
         id: preview
         objectName: "Preview"
         x: Theme.rtl ? 36 : tile.width - width - 36
-        y: 30
+        y: (tile.height - height) / 2
         width: stack.width
         height: 330
 

@@ -45,7 +45,8 @@ CoinsTab {
             objectName: "ShopGiftCode"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 984
-            height: code.height + Theme.gapLarge
+            // Room below the field for the footer's raised tab and its shadow when the list is scrolled to its end.
+            height: code.height + Theme.gapLarge + Theme.gapSmall
             giftCodeInputField: code
             redeemButton: redeem
 

@@ -27,20 +27,23 @@ ShopPage {
                 CustomButton {
                     id: underlay
                     objectName: "Underlay"
+
+                    // What the footer's raised tab and its shadow cover at the foot of the list.
+                    readonly property real footerRoom: Theme.gapLarge + Theme.gapSmall
+
                     width: parent.width
-                    // Room under the last pack, as under the avatars, lets it scroll clear of the footer's raised tab.
-                    height: Math.max(packs.y + packs.height + Math.max(Theme.gapLarge, packs.spacing), packList.height - 2 * packList.padding)
+                    height: Math.max(packs.y + packs.height + footerRoom, packList.height - 2 * packList.padding)
                     pressedScale: 1
                     includeSound: false
 
                     Column {
                         id: packs
 
-                        // On a tall screen the packs share out the height that they leave, in place of a bare band
-                        // under the last one.
+                        // On a tall screen the packs share out the height that they leave above the raised tab, in
+                        // place of a bare band under the last one.
                         readonly property var shownTiles: Array.from(children).filter(tile => tile.visible)
                         readonly property real tilesHeight: shownTiles.reduce((sum, tile) => sum + tile.height, 0)
-                        readonly property real share: (packList.height - 2 * packList.padding - tilesHeight) / (shownTiles.length + 1)
+                        readonly property real share: (packList.height - 2 * packList.padding - underlay.footerRoom - tilesHeight) / (shownTiles.length + 1)
 
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: share > Theme.gap ? share : Theme.gapSmall
@@ -64,7 +67,8 @@ ShopPage {
                     width: 984
                     columns: 3
                     spacing: 24
-                    bottomPadding: Theme.gapLarge
+                    // Room for the footer's raised tab and its shadow under the last row.
+                    bottomPadding: Theme.gapLarge + Theme.gapSmall
                     LayoutMirroring.enabled: Theme.rtl
                 }
             }

@@ -11,7 +11,26 @@ namespace {
 
 class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongue> {
  protected:
-  MenuScreens() { Speak(GetParam()); }
+  MenuScreens() {
+    Speak(GetParam());
+    SpellTheBotsInTheScreensLanguage();
+  }
+
+  /// The bots go by the spelling of the screen's language, as the same people do on the friends' screens.
+  void SpellTheBotsInTheScreensLanguage() {
+    const std::size_t spelling = GetParam() == Tongue::English ? 0 : 1;
+    for (const auto& [_, group] : Server().Content()["Cast"].as_object()) {
+      for (const auto& names : group.at("names").as_array()) {
+        const auto isCalled = [&names](const standin::Account& bot) {
+          return bot.IsBot() && std::ranges::any_of(names.as_array(), [&bot](const auto& name) {
+                   return standin::AsText(name) == bot.Name;
+                 });
+        };
+        for (auto* bot : Server().Accounts().Where(isCalled))
+          bot->Name = standin::AsText(names.as_array().at(spelling));
+      }
+    }
+  }
 
   void Look(const QString& name) {
     Advance(700ms);
@@ -68,6 +87,11 @@ TEST_P(MenuScreens, TheLobby) {
   for (int frame = 0; frame < 40 && sparkling(); ++frame) Advance(50ms);
   EXPECT_FALSE(sparkling());
   EXPECT_TRUE(IsShown(u"MatchMaking/Versus"_s));
+  // The players found are spelled as on the friends' screens: on the English screen, in Latin letters.
+  if (GetParam() == Tongue::English) {
+    EXPECT_FALSE(TextOf(u"MatchMaking"_s).contains(QRegularExpression(u"[\u0600-\u06FF]"_s)))
+        << TextOf(u"MatchMaking"_s).toStdString();
+  }
   ScreenshotEveryShape(u"menu_matchmaking"_s);
 }
 

@@ -12,6 +12,13 @@ class ShopScreens : public ShopJourney, public testing::WithParamInterface<Tongu
     Advance(after);
     ScreenshotEveryShape(u"shop_"_s + name);
   }
+
+  /// Where the footer starts to cover the page: the top of the chosen tab's raised arch, less the arch's shadow.
+  double FooterTop() {
+    constexpr double ArchShadow = 16;
+    QQuickItem* footer = Find(u"Footer"_s);
+    return DrawnRect(footer).top() - ArchShadow * footer->mapRectToScene({0, 0, 1, 1}).height();
+  }
 };
 
 TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
@@ -23,13 +30,19 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
     Resize(size);
     ScrollTo(u"ShopGiftCode"_s);
     Advance(500ms);
-    EXPECT_LT(DrawnRect(Find(u"ShopGiftCode"_s)).bottom(), DrawnRect(Find(u"Footer"_s)).top()) << suffix.size();
+    EXPECT_LT(DrawnRect(Find(u"ShopGiftCode"_s)).bottom(), FooterTop()) << suffix.size();
     Screenshot(u"shop_coins_end"_s + QStringView(suffix).toString());
   }
   Resize(phone);
 
   Tap(u"CardsTabButton"_s);
   Shoot(u"cards"_s);
+  // The three packs stand whole above the raised tab on every shape, with no need to scroll.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    EXPECT_LT(DrawnRect(Find(u"CardPack3"_s)).bottom(), FooterTop()) << size.width() << " x " << size.height();
+  }
+  Resize(phone);
   // The preview lifts one card after another out of the fan for as long as it plays.
   Tap(u"CardPack2/Preview"_s);
   Shoot(u"cards_preview"_s, 400ms);
@@ -37,6 +50,16 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Shoot(u"avatars"_s);
   ScrollTo(u"Avatar115"_s);
   Shoot(u"avatars_locked"_s);
+  // Scrolled to its end, the last row of avatars stands clear of the raised tab too.
+  const QString lastAvatar = Find(u"Avatar115"_s)->parentItem()->childItems().back()->objectName();
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    ScrollTo(lastAvatar);
+    Advance(500ms);
+    EXPECT_LT(DrawnRect(Find(lastAvatar)).bottom(), FooterTop()) << size.width() << " x " << size.height();
+  }
+  Resize(phone);
+  ScrollTo(u"Avatar115"_s);
   Tap(u"Avatar114/Price"_s);
   Shoot(u"conversion"_s);
   Shoot(u"conversion_chip"_s, 1600ms);
