@@ -177,14 +177,15 @@ def beats(pattern, gap, start=0, level=1):
 def card_play(take):
     """A card laid down: the snap of its edge at once, then each take its own way of settling on the board.
 
-    0 lands flat and stops, 1 slides on after the snap, 2 bounces once, 3 slaps down and brushes a long way.
+    0 lands flat and stops, 1 slides on after the snap, 2 bounces and lands again a moment later, 3 slaps down
+    and brushes a long way.
     """
     snap = [(0, burst(0.014, 3000, 9500, take + 11, (380, 300, 520, 260)[take]), 1.4)]
     settle = (
         [(0, knock(200, 0.05), 0.35), (0.002, rustle(0.045, 2600, 1500, 0.1), 0.35)],
         [(0, knock(240, 0.04), 0.3), (0.006, rustle(0.1, 1700, 3400, 0.35), 0.85)],
-        [(0, knock(170, 0.035), 0.3), (0.013, burst(0.01, 2800, 8500, take + 23, 600), 0.8),
-         (0.013, knock(185, 0.045), 0.25)],
+        [(0, knock(170, 0.035), 0.3), (0.028, burst(0.012, 2400, 7500, take + 23, 420), 0.8),
+         (0.028, knock(200, 0.045), 0.3), (0.031, rustle(0.04, 2300, 1400, 0.15), 0.35)],
         [(0.002, burst(0.05, 300, 1600, take + 31, 70), 0.7), (0.01, rustle(0.14, 1500, 900, 0.25), 0.6)],
     )[take]
     return snap + settle
