@@ -77,12 +77,13 @@ class StageTest : public LoopTest {
 
   void OnTimePassed() override;
   Duration LongestStep() override { return 50ms; }
+  /// Polishes what asked for it, as a frame does before it is synchronised, and draws nothing.
+  void LayOut();
 
  private:
   class Animations;
 
   QQuickItem* FindByType(const QMetaObject& type);
-  void LayOut();
 
   std::unique_ptr<Animations> _animations;
   std::unique_ptr<Stage> _stage;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QQuickWindow>
 #include <QTcpServer>
 
@@ -68,24 +70,55 @@ TEST_F(Text, ShrinksToItsBoxAndOverflowsOnlyWhenThatIsNotEnough) {
   EXPECT_TRUE(text->Overflows());
 }
 
-// A painter's thread lays the text out again with fonts of its own before it paints it: what it paints is what the
-// frame paints when nothing was painted ahead, a rim, a shadow, a shading, Persian digits and an emoji included.
+// The texts' thread lays the text out again with fonts of its own before it paints it: what the frame takes from it is
+// what the frame paints itself when nothing was painted ahead, a rim, a shadow, a shading, Persian digits and an emoji
+// included. A text that changes after its polish is shown as it is now, never as the thread painted it before.
 TEST_F(Text, WhatIsPaintedAheadIsWhatTheFramePaints) {
   GameLocalization::SetLanguage(LanguageCode::Fa);
   auto* text = Declare<CustomText>(
       "CustomText { width: 330; height: 70; size: 60; text: 'سکه‌های Homa832: 12,500 🎉'; outlineColor: "
-      "'#402010'; "
-      "shadowColor: '#80000000'; bottomColor: '#f0b000' }");
+      "'#402010'; shadowColor: '#80000000'; bottomColor: '#f0b000' }");
   ASSERT_LT(text->FittedSize(), 60);
   Settle();
-  const QImage ahead = Window.Window().grabWindow();
-  platform::raster::ForgetPainted();
-  // Without a polish, nothing is painted ahead.
-  text->update();
-  const QImage inTheFrame = Window.Window().grabWindow();
-  EXPECT_EQ(ahead, inTheFrame);
-  text->setVisible(false);
-  EXPECT_NE(Window.Window().grabWindow(), ahead);
+  // Painted in the frame, by the main thread alone: nothing is polished between the forgetting and the grab.
+  const auto paintedInTheFrame = [&] {
+    platform::raster::ForgetPainted();
+    text->update();
+    const int before = platform::raster::PaintedInTheFrame();
+    QImage frame = Window.Window().grabWindow();
+    EXPECT_GT(platform::raster::PaintedInTheFrame(), before);
+    return frame;
+  };
+  // Polished, and painted by the texts' thread before the frame is synchronised.
+  const auto paintedAhead = [&](const std::function<void()>& afterPolish) {
+    platform::raster::ForgetPainted();
+    text->polish();
+    const int ahead = platform::raster::PaintedAhead(platform::raster::PaintingThreads::Texts);
+    const int inTheFrame = platform::raster::PaintedInTheFrame();
+    LayOut();
+    platform::raster::FinishPainting();
+    EXPECT_EQ(platform::raster::PaintedAhead(platform::raster::PaintingThreads::Texts), ahead + 1);
+    afterPolish();
+    QImage frame = Window.Window().grabWindow();
+    return std::pair(frame, platform::raster::PaintedInTheFrame() - inTheFrame);
+  };
+
+  const auto [ahead, paintedByTheFrame] = paintedAhead([] {});
+  EXPECT_EQ(paintedByTheFrame, 0);
+  EXPECT_EQ(ahead, paintedInTheFrame());
+
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } changes[] = {{"a new text", [&] { text->SetText(u"سکه‌های Homa832: 13,750 🎉"_s); }},
+                 {"a narrower box", [&] { text->setWidth(250); }}};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const QImage before = paintedAhead([] {}).first;
+    const QImage changed = paintedAhead(change).first;
+    EXPECT_NE(changed, before);
+    EXPECT_EQ(changed, paintedInTheFrame());
+  }
 }
 
 TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {

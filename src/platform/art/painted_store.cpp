@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,8 +13,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include <zlib.h>
-
 #include "platform/art/raster.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_descriptor.h"
@@ -23,7 +22,7 @@ namespace zelmora::platform {
 
 namespace {
 
-constexpr std::array<char, 8> Magic{'K', 'S', 'R', 'P', 'I', 'X', '0', '1'};
+constexpr std::array<char, 8> Magic{'K', 'S', 'R', 'P', 'I', 'X', '0', '2'};
 constexpr QImage::Format KeptFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr int LongestSide = 4096;
 constexpr quint32 LongestName = 64 * 1024;
@@ -48,13 +47,34 @@ qsizetype PixelsOffset(quint32 keyBytes, quint32 buildBytes) {
   return (names + PixelsAlignment - 1) / PixelsAlignment * PixelsAlignment;
 }
 
+/// Tells a damaged entry from a whole one. It guards against a cut or garbled file, not against a forger, so it is made
+/// for speed: four lanes of multiply-and-rotate rounds over eight bytes each, a fraction of an instruction a byte,
+/// where a CRC took more than two, on every entry that a usual start reads and a very first start writes.
 quint32 Checksum(const uchar* bytes, qsizetype length) {
-  uLong sum = crc32(0, nullptr, 0);
-  // crc32 takes lengths that fit in its own integer type, so long images go in pieces.
-  constexpr qsizetype Piece = qsizetype(1) << 30;
-  for (qsizetype done = 0; done < length; done += Piece) {
-    sum = crc32(sum, bytes + done, static_cast<uInt>(std::min(Piece, length - done)));
+  constexpr quint64 Prime1 = 0x9E3779B185EBCA87ULL;
+  constexpr quint64 Prime2 = 0xC2B2AE3D27D4EB4FULL;
+  constexpr quint64 Prime3 = 0x165667B19E3779F9ULL;
+  const auto word = [&](qsizetype at) {
+    quint64 value = 0;
+    std::memcpy(&value, bytes + at, sizeof value);
+    return value;
+  };
+  const auto round = [](quint64 lane, quint64 value) { return std::rotl(lane + value * Prime2, 31) * Prime1; };
+
+  std::array<quint64, 4> lanes{Prime1 + Prime2, Prime2, 0, 0 - Prime1};
+  qsizetype at = 0;
+  for (; at + 32 <= length; at += 32) {
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+      lanes[lane] = round(lanes[lane], word(at + 8 * qsizetype(lane)));
+    }
   }
+  quint64 sum = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18);
+  sum += static_cast<quint64>(length);
+  for (; at + 8 <= length; at += 8) sum = std::rotl(sum ^ round(0, word(at)), 27) * Prime1 + Prime3;
+  for (; at < length; ++at) sum = std::rotl(sum ^ (bytes[at] * Prime3), 11) * Prime1;
+  sum = (sum ^ (sum >> 33)) * Prime2;
+  sum = (sum ^ (sum >> 29)) * Prime3;
+  sum ^= sum >> 32;
   return static_cast<quint32>(sum);
 }
 

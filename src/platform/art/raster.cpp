@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <list>
@@ -39,6 +40,20 @@ constexpr std::chrono::milliseconds QuietBeforeTrimming(500);
 /// The pools of threads that paint ahead, by `PaintingThreads`. They belong to the application, which waits for them
 /// before it lets go of anything that painting uses.
 std::array<QPointer<QThreadPool>, 2> pools;
+
+/// The images painted or read back on a thread of each pool before their frame asked for them, and those that the main
+/// thread painted or read back itself.
+std::array<std::atomic<int>, 2> paintedAhead;
+std::atomic<int> paintedInTheFrame;
+
+/// Counts where a job ran: a job that no thread had begun by its frame is run by the frame itself.
+void CountPainting(PaintingThreads threads) {
+  if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    ++paintedInTheFrame;
+  } else {
+    ++paintedAhead.at(static_cast<std::size_t>(threads));
+  }
+}
 
 void WaitForPainters() {
   for (const auto& pool : pools) {
@@ -96,6 +111,7 @@ class ImageCache {
       entry.IsAwaited = false;
       if (entry.Painting.isValid()) TakePainted(entry);
     } else {
+      ++paintedInTheFrame;
       _entries.push_front({key, FoundOrPainted(PaintedStore::CurrentOrNull(), key, paint)});
       _hasPainted = true;
       _places.insert(key, _entries.begin());
@@ -114,6 +130,7 @@ class ImageCache {
     }
     // Texts read nothing from the asset bundle.
     auto findOrPaint = [store = PaintedStore::CurrentOrNull(), key, paint = std::move(paint), threads] {
+      CountPainting(threads);
       return threads == PaintingThreads::Texts ? FoundOrPainted(store, key, paint)
                                                : PaintedByPainter(store, key, paint);
     };
@@ -246,6 +263,14 @@ QImage Cached(const QString& key, const std::function<QImage()>& paint) {
 
 void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint, PaintingThreads threads) {
   if (item.window()) TheCache().PaintAhead(*item.window(), key, std::move(paint), threads);
+}
+
+int PaintedAhead(PaintingThreads threads) {
+  return paintedAhead.at(static_cast<std::size_t>(threads));
+}
+
+int PaintedInTheFrame() {
+  return paintedInTheFrame;
 }
 
 void FinishPainting() {

@@ -31,6 +31,13 @@ enum class PaintingThreads { Pictures, Texts };
 void PaintAhead(const QQuickItem& item, const QString& key, std::function<QImage()> paint,
                 PaintingThreads threads = PaintingThreads::Pictures);
 
+/// How many images the threads of `threads` have painted, or read back from the painted store, before their frame asked
+/// for them, since the process began.
+[[nodiscard]] int PaintedAhead(PaintingThreads threads);
+/// How many images the main thread has painted or read back itself: those that nothing painted ahead, and the jobs
+/// that no thread had begun by the frame that needed them.
+[[nodiscard]] int PaintedInTheFrame();
+
 /// Waits until everything painted ahead is finished, and lets the painters' threads end with what they hold.
 void FinishPainting();
 

@@ -66,12 +66,22 @@ void Rewrite(const QString& path, const std::function<void(QByteArray&)>& change
 }
 
 TEST_F(PaintedStoreTest, AnEntryThatIsDamagedOrForeignReadsAsAbsentAndIsWrittenAgain) {
-  const QString key = u"plate 64x40"_s;
-  const QImage image = Gradient({64, 40}, 5);
+  const QString key = u"plate 63x41"_s;
+  // Its pixels do not fill whole runs of the checksum, so the last bytes are checked on a path of their own.
+  const QImage image = Gradient({63, 41}, 5);
   const std::vector<Damage> damages{
       {"cut short", [](const QString& entry, auto) { Rewrite(entry, [](QByteArray& bytes) { bytes.chop(7); }); }},
       {"a pixel changed",
        [](const QString& entry, auto) { Rewrite(entry, [](QByteArray& bytes) { bytes[bytes.size() / 2] ^= 1; }); }},
+      {"its last pixel changed",
+       [](const QString& entry, auto) { Rewrite(entry, [](QByteArray& bytes) { bytes[bytes.size() - 2] ^= 4; }); }},
+      {"two pixels exchanged",
+       [](const QString& entry, auto) {
+         Rewrite(entry, [](QByteArray& bytes) {
+           for (qsizetype byte = 0; byte < 4; ++byte)
+             std::swap(bytes[bytes.size() - 40 + byte], bytes[bytes.size() - 8 + byte]);
+         });
+       }},
       {"its size in the header changed",
        [](const QString& entry, auto) { Rewrite(entry, [](QByteArray& bytes) { bytes[8] ^= 2; }); }},
       {"emptied", [](const QString& entry, auto) { Rewrite(entry, [](QByteArray& bytes) { bytes.clear(); }); }},
@@ -79,7 +89,7 @@ TEST_F(PaintedStoreTest, AnEntryThatIsDamagedOrForeignReadsAsAbsentAndIsWrittenA
        [&](const QString& entry, const QString&) {
          QTemporaryDir elsewhere;
          PaintedStore other(elsewhere.path(), "another build");
-         other.Keep(key, Gradient({64, 40}, 9));
+         other.Keep(key, Gradient({63, 41}, 9));
          other.WriteKept();
          const QString written = other.Folder() + u'/' + Entries(other.Folder()).value(0);
          ASSERT_TRUE(QFile::remove(entry) && QFile::copy(written, entry));
@@ -87,7 +97,7 @@ TEST_F(PaintedStoreTest, AnEntryThatIsDamagedOrForeignReadsAsAbsentAndIsWrittenA
       {"kept under another key",
        [&](const QString& entry, const QString& folder) {
          PaintedStore same(QFileInfo(folder).path(), "build");
-         same.Keep(u"plate 64x41"_s, Gradient({64, 40}, 9));
+         same.Keep(u"plate 63x42"_s, Gradient({63, 41}, 9));
          same.WriteKept();
          const QStringList names = Entries(folder);
          const QString other = names.value(names.value(0) == QFileInfo(entry).fileName() ? 1 : 0);
