@@ -2,10 +2,12 @@ import QtQuick
 import Kesharo.Platform
 import Kesharo.Ui
 
-// The look of a speech bubble. Its tail is on the side of its parent's transform origin, which it grows out of.
+// The look of a speech bubble. Its tail is on the side of its parent's transform origin, which it grows out of, and
+// `tailShift` moves it along that side from the middle, so that it can point at a speaker who is not straight across.
 Plate {
     id: face
 
+    property real tailShift: 0
     readonly property int side: parent.transformOrigin
     readonly property int across: side === Item.Left ? -1 : side === Item.Right ? 1 : 0
     readonly property int down: side === Item.Top ? -1 : side === Item.Bottom ? 1 : 0
@@ -17,10 +19,17 @@ Plate {
     borderColor: Theme.gold
     shadow: 12
 
+    // Along the side, it keeps clear of the rounded corners.
+    readonly property real shift: {
+        const room = Math.max(0, (face.across !== 0 ? face.height : face.width) / 2 - face.radius - 22)
+        return Math.max(-room, Math.min(room, face.tailShift))
+    }
+
     Picture {
+        objectName: "Tail"
         visible: face.side !== Item.Center
-        x: (face.width - width) / 2 + face.across * (face.width / 2 + 6)
-        y: (face.height - height) / 2 + face.down * (face.height / 2 + 6)
+        x: (face.width - width) / 2 + face.across * (face.width / 2 + 6) + (face.across === 0 ? face.shift : 0)
+        y: (face.height - height) / 2 + face.down * (face.height / 2 + 6) + (face.down === 0 ? face.shift : 0)
         rotation: face.down < 0 ? 180 : -90 * face.across
         source: "seats/bubble_tail"
     }

@@ -8,13 +8,14 @@ ChatBubble {
 
     property int tail: Item.Bottom
     property real maximumWidth: 440
+    property alias tailShift: face.tailShift
 
     width: Math.max(150, Math.min(maximumWidth, Math.ceil(message.implicitWidth) + 60))
     height: Math.max(100, message.height + 36)
     transformOrigin: tail
     messageText: message
 
-    BubbleFace {}
+    BubbleFace { id: face }
     CustomText {
         id: message
         objectName: "ChatText"

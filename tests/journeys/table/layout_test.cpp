@@ -6,6 +6,7 @@
 
 #include <QQuickWindow>
 
+#include "hokm/table/cards/card_controller.h"
 #include "standin/hokm/hokm_wire.h"
 #include "standin/room/rooms.h"
 #include "support/journey/hokm_steps.h"
@@ -25,10 +26,18 @@ constexpr double WidestBand = 170;
 
 class TableLayout : public Journey {
  protected:
+  // The player is the last to play in the first trick, so that the other three cards lie on the felt.
   void SetUp() override {
+    auto& rooms = Server().Rooms();
+    rooms.Script().FirstSeat = 3;
+    rooms.Script().Trump = standin::Card::Diamonds;
+    rooms.Script().Autoplay = true;
     StartAtHome(*this);
     SitDownAt(*this, CasualRoom);
+    ASSERT_TRUE(AdvanceUntil([&] { return rooms.HasRoom() && rooms.Hokm().Trick.size() == 3; }, 60s));
+    rooms.Hold();
     WaitForTurn(*this);
+    Advance(1500ms);
   }
 
   /// Canvas units per window pixel.
@@ -38,12 +47,15 @@ class TableLayout : public Journey {
   }
   QRectF RectOf(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
 
+  void EverybodySays(int type, const char* message) {
+    for (int seat = 0; seat < 4; ++seat) {
+      Server().Rooms().Send(Command("ChatCmd", {{"HokmMessageType", type}, {"Message", message}}, Address(seat)));
+    }
+  }
+
   /// Every seat says something at once, and the room offers the player its phrases.
   void EverybodyTalks() {
-    for (int seat = 0; seat < 4; ++seat) {
-      Server().Rooms().Send(
-          Command("ChatCmd", {{"HokmMessageType", 1}, {"Message", "دمت گرم، این دست مال ماست"}}, Address(seat)));
-    }
+    EverybodySays(1, "دمت گرم، این دست مال ماست");
     boost::json::array phrases;
     for (const char* key : {"Phrase/Proud1", "Phrase/Taunt1", "Phrase/Encouragement2", "Phrase/Surprise1"}) {
       phrases.push_back(PhraseOf(2, key));
@@ -51,6 +63,47 @@ class TableLayout : public Journey {
     Server().Rooms().Send(Command("SenarioOptionsCmd", {{"SenarioType", 0}, {"MessageOptions", std::move(phrases)}}));
     // Each phrase 100 ms after the one before, then the last one's flight.
     Advance(700ms);
+  }
+
+  /// The cards on the felt, each by itself: together they span the gaps between them too.
+  std::vector<QRectF> PlayedCards() {
+    std::vector<QRectF> cards;
+    std::vector<QQuickItem*> open{Find(u"Board"_s)};
+    while (!open.empty()) {
+      QQuickItem* item = open.back();
+      open.pop_back();
+      if (!item->isVisible()) continue;
+      if (qobject_cast<hokm::CardController*>(item)) cards.push_back(DrawnRect(item));
+      for (QQuickItem* child : item->childItems()) open.push_back(child);
+    }
+    return cards;
+  }
+
+  /// The side seats' bubbles stand above their portraits, clear of every card on the felt, their tails pointing down
+  /// at the portrait's middle.
+  void ExpectTheSidesClearOfTheTrick(const QString& shown) {
+    for (const auto& [size, ending] : Shapes) {
+      SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
+      Resize(size);
+      const std::vector<QRectF> cards = PlayedCards();
+      ASSERT_EQ(cards.size(), 3U);
+      for (const auto& [talk, seat] :
+           {std::pair{u"LeftTalk"_s, u"LeftSeat"_s}, std::pair{u"RightTalk"_s, u"RightSeat"_s}}) {
+        QQuickItem* said = WaitFor(talk + u"/"_s + shown);
+        if (shown == u"ShownEmoji"_s) said = said->parentItem();
+        const QRectF bubble = DrawnRect(said);
+        const QRectF portrait = RectOf(Find(seat));
+        EXPECT_LT(bubble.bottom(), portrait.top()) << talk.toStdString() << " is not above its portrait";
+        for (const QRectF& card : cards) {
+          EXPECT_FALSE(bubble.intersects(card)) << talk.toStdString() << " covers a played card";
+        }
+        const QRectF tail = DrawnRect(Find(talk + u"/Tail"_s));
+        EXPECT_GE(tail.top(), bubble.bottom() - tail.height()) << talk.toStdString();
+        EXPECT_LT(tail.bottom(), portrait.top()) << talk.toStdString();
+        EXPECT_NEAR(tail.center().x(), portrait.center().x(), portrait.width() * 0.15)
+            << talk.toStdString() << "'s tail points beside the portrait";
+      }
+    }
   }
 };
 
@@ -98,6 +151,12 @@ TEST_F(TableLayout, NoBubbleCoversASeatsNameOrATrickCounter) {
       }
     }
   }
+  ExpectTheSidesClearOfTheTrick(u"ChatBubble"_s);
+  // A bubble lasts a little over two seconds.
+  Advance(3s);
+  EverybodySays(0, "12");
+  Advance(400ms);
+  ExpectTheSidesClearOfTheTrick(u"ShownEmoji"_s);
 }
 
 }  // namespace

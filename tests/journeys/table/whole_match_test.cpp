@@ -37,10 +37,27 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Advance(1200ms);
   ScreenshotEveryShape(u"table_01_intro"_s);
   WaitForCommand("TrumpCallerCmd");
-  // Once the crown has landed on the Hakem's seat, before the four cards go back to the pile.
+  // Once the crown has popped up over the pile and come down on the Hakem's seat, before the cards go back to it.
   ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"LocalSeat/Crown"_s); }, 5s));
-  Advance(950ms);
+  Advance(1000ms);
   ScreenshotEveryShape(u"table_02_pick"_s);
+  // Every card the pick has shown lies over the pile, each readable, and the Hakem's Ace keeps clear of the place
+  // where the crown comes to rest over the seat.
+  const std::vector<QQuickItem*> pile = FindAll(u"Pile/PileCard"_s);
+  const auto isShown = [](QQuickItem* card) { return card->property("drawn").toBool(); };
+  const auto firstShown = std::ranges::find_if(pile, isShown);
+  ASSERT_NE(firstShown, pile.end());
+  EXPECT_TRUE(std::all_of(firstShown, pile.end(), isShown));
+  std::vector<QRectF> aces;
+  for (const auto& [size, ending] : Shapes) {
+    Resize(size);
+    aces.push_back(DrawnRect(pile.back()));
+  }
+  for (std::size_t shape = 0; shape < Shapes.size(); ++shape) {
+    Resize(Shapes[shape].first);
+    EXPECT_FALSE(aces[shape].intersects(DrawnRect(Find(u"LocalSeat/Crown"_s)))) << Shapes[shape].first.width();
+  }
+  Resize(Phone);
   WaitForCommand("InitialDealCmd");
   // Once the five cards have landed in the hand, before the trump chooser opens.
   Advance(1550ms);

@@ -62,7 +62,8 @@ Task<> CardDealerView::PlayChooseTrumpCallerAnimation() {
   for (const HokmCardData card : _cardsData) (card.Rank == HokmCardData::Ace ? aces : others).push_back(card);
   std::ranges::shuffle(others, Random::Shared());
 
-  // Cards come from the bottom of the pile, so each is drawn over those before it.
+  // Cards come from the bottom of the pile; each shown one lies over the pile and over those shown before it, so that
+  // every face stays readable, and goes back under the pile as it returns.
   std::vector<CardInMainDeck*> shown;
   for (bool isHakem = false; !isHakem && shown.size() + CardsSparedByPick < CardsInMainDeck().size();) {
     const std::size_t turn = shown.size();
@@ -72,13 +73,17 @@ Task<> CardDealerView::PlayChooseTrumpCallerAnimation() {
     const HokmCardData value = isHakem ? core::Extensions::GetRandomItem(aces) : others.at(turn);
     const std::vector<CardInMainDeck*> deck = CardsInMainDeck();
     CardInMainDeck* card = shown.emplace_back(deck[deck.size() - 1 - turn]);
+    Transform(card).BringToFront();
     co_await WithCancellation(card->ShowCard(_cardsFactory->GetCardSprite(_equippedCardPackId, value),
                                              Transform(seat->TrumpCallerCardSlot()).WorldPosition()),
                               cancel);
   }
 
   co_await Delay(Ms(&Timing::TrumpCallerPreviewCardsReturnDelayMs), cancel);
-  for (CardInMainDeck* card : shown) card->MoveToDeck(_cardsFactory->GetCardBack());
+  for (CardInMainDeck* card : shown | std::views::reverse) {
+    Transform(card).SendToBack();
+    card->MoveToDeck(_cardsFactory->GetCardBack());
+  }
 }
 
 Task<> CardDealerView::PlayInitialDealAnimation() {

@@ -6,12 +6,15 @@ import Kesharo.Ui
 
 // Lay it over a seat's portrait. `tail` is the side of the bubbles that points at the seat, so with Item.Left they
 // open to its right. Above or below the seat, `align` keeps them flush with the portrait's left or right edge, so that
-// a side seat's bubbles grow along the screen's edge instead of over the trick beside it.
+// a side seat's bubbles grow along the screen's edge instead of towards the trick, and their tails still point at the
+// portrait. `rise` is the gap between the seat and a bubble above or below it.
 MessageSection {
     id: section
 
     property int tail: Item.Bottom
     property int align: Qt.AlignHCenter
+    property real rise: 44
+    property real maximumWidth: 400
 
     function placeX(size, side = tail) {
         if (side === Item.Left)
@@ -20,13 +23,26 @@ MessageSection {
             return -size - 44
         return align === Qt.AlignLeft ? 0 : align === Qt.AlignRight ? width - size : (width - size) / 2
     }
-    function placeY(size, side = tail) { return side === Item.Top ? height + 84 : side === Item.Bottom ? -size - 44 : (height - size) / 2 }
+    function placeY(size, side = tail) { return side === Item.Top ? height + rise + 40 : side === Item.Bottom ? -size - rise : (height - size) / 2 }
+    // From a bubble's middle to the portrait's, along the side that carries the tail.
+    function tailShift(item) {
+        return tail === Item.Top || tail === Item.Bottom ? width / 2 - (item.x + item.width / 2) : height / 2 - (item.y + item.height / 2)
+    }
 
     bubble: bubble
     emojiSection: emojiBubble
     emojiView: emoji
 
-    SpeechBubble { id: bubble; objectName: "ChatBubble"; x: section.placeX(width); y: section.placeY(height); visible: false; tail: section.tail; maximumWidth: 400 }
+    SpeechBubble {
+        id: bubble
+        objectName: "ChatBubble"
+        x: section.placeX(width)
+        y: section.placeY(height)
+        visible: false
+        tail: section.tail
+        tailShift: section.tailShift(bubble)
+        maximumWidth: section.maximumWidth
+    }
     Item {
         id: emojiBubble
         x: section.placeX(width)
@@ -36,7 +52,7 @@ MessageSection {
         visible: false
         transformOrigin: section.tail
 
-        BubbleFace {}
+        BubbleFace { tailShift: section.tailShift(emojiBubble) }
         EmojiView { id: emoji; objectName: "ShownEmoji"; anchors.centerIn: parent; width: 140; height: 140 }
     }
 }

@@ -14,6 +14,9 @@ Item {
     readonly property alias after: after
     readonly property alias beforeFriend: beforeFriend
     readonly property alias afterFriend: afterFriend
+    // A side seat's bubbles stand this far above its portrait, over the crown, and are at most this wide.
+    readonly property real sideRise: 96
+    readonly property real sideWidth: 340
 
     component Messages: SeatMessages {
         required property Item seat
@@ -40,8 +43,10 @@ Item {
         id: before
         objectName: "LeftTalk"
         seat: talk.seats[2]
-        // Below the name, where the card this seat plays never lands.
-        tail: Item.Top
+        // Above the portrait and the Hakem's crown over it, flush with the screen's edge and narrow enough to keep clear
+        // of the cards that this seat and the mate play.
+        rise: talk.sideRise
+        maximumWidth: talk.sideWidth
         align: Qt.AlignLeft
 
         NameButton { id: beforeName; objectName: "Name" }
@@ -51,7 +56,8 @@ Item {
         id: after
         objectName: "RightTalk"
         seat: talk.seats[3]
-        tail: Item.Top
+        rise: talk.sideRise
+        maximumWidth: talk.sideWidth
         align: Qt.AlignRight
 
         NameButton { id: afterName; objectName: "Name" }

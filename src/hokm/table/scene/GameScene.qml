@@ -80,7 +80,8 @@ GameSceneInstaller {
                     objectName: "Pile"
                     anchors { centerIn: parent; verticalCenterOffset: -20 }
 
-                    Slot { id: localPick; place: Qt.point(0, 250) }
+                    // High enough for its tilted corners to keep clear of the crown over our own seat.
+                    Slot { id: localPick; place: Qt.point(0, 160) }
                     Slot { id: matePick; place: Qt.point(0, -246) }
                     Slot { id: beforePick; place: Qt.point(-205, 0) }
                     Slot { id: afterPick; place: Qt.point(205, 0) }
