@@ -22,7 +22,8 @@ WOFOverlayPage {
             id: stage
 
             // A short screen shrinks the whole; on a tall one, with the footer or without it, the line stays under
-            // the title, the button goes down to the bottom margin and the wheel stands in the middle between them.
+            // the title, and the height to spare goes evenly above the wheel, between its stand and the button, and
+            // under the button.
             readonly property real spare: height - 1480
 
             anchors.centerIn: parent
@@ -32,12 +33,12 @@ WOFOverlayPage {
 
             Picture { anchors.centerIn: wheel; width: 1500; height: 1500; source: "common/rays"; color: Theme.gold; opacity: 0.45 }
             GoldText { objectName: "Hint"; width: parent.width; height: 70; size: Theme.textLarge; key: "Page/Wheel/Hint" }
-            FortuneWheel { id: wheel; anchors.horizontalCenter: parent.horizontalCenter; y: 110 + stage.spare / 2; width: 980 }
+            FortuneWheel { id: wheel; anchors.horizontalCenter: parent.horizontalCenter; y: 110 + stage.spare / 3; width: 980 }
             GameButton {
                 id: spin
 
                 objectName: "Spin"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: stage.spare / 3 }
                 width: 600
                 height: 160
                 tone: Theme.golden

@@ -72,7 +72,6 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   expectBarAsSetUp();
   Advance(1900ms);
   expectBarAsSetUp();
-  ScreenshotEveryShape(u"celebration_shaking"_s);
   Advance(1500ms);
   EXPECT_FALSE(IsShown(u"OldBadge"_s));
   EXPECT_EQ(TextOf(u"NewBadge"_s), QString::number(level));

@@ -226,9 +226,11 @@ TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithO
       const QRectF spin = DrawnRect(Find(u"Spin"_s));
       const double floor = overFooter ? DrawnRect(Find(u"Footer/HomeTab"_s)).top() : size.height();
       EXPECT_LT((hint.top() - close.bottom()) * unit, 60);
+      const double aboveTheWheel = DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top() - hint.bottom();
+      EXPECT_GT(aboveTheWheel, 0);
+      // No band under the button that is much wider than the room above the wheel.
       EXPECT_LE(spin.bottom(), floor);
-      EXPECT_LT((floor - spin.bottom()) * unit, 120);
-      EXPECT_LT(hint.bottom(), DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top());
+      EXPECT_LE(floor - spin.bottom(), aboveTheWheel + 70 / unit);
       EXPECT_LT(middle.y() + radius, spin.top());
     }
     Resize(Phone);
