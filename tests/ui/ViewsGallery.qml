@@ -16,7 +16,7 @@ CommonUIBehaviour {
         ButtonRow {
             objectName: "Prizes"
 
-            PlayerAvatar { objectName: "Player"; showLevel: true; y: 14 }
+            PlayerAvatar { objectName: "Player"; showLevel: true; y: -4 }
         }
         ButtonRow {
             ShowcaseCell { icon: "leagues/league_3"; text: "1,250" }
@@ -40,8 +40,8 @@ CommonUIBehaviour {
 
                 ChestFigure { objectName: "Chest"; x: 160; y: -150; width: 300 }
             }
-            MarqueeLights { x: 730; y: 220; width: 220; lampSize: 20 }
-            PrizeGiftBox { objectName: "Gift"; x: 770; y: 260 }
+            MarqueeLights { x: 680; y: 220; width: 220; lampSize: 20 }
+            PrizeGiftBox { objectName: "Gift"; x: 720; y: 260 }
         }
     }
     Row {

@@ -144,7 +144,8 @@ class CustomText : public core::CommonUIBehaviour {
   [[nodiscard]] std::optional<Painting> CurrentPainting() const;
   void Show(const QString& text);
   void OnLanguageChanged();
-  [[nodiscard]] bool IsRightToLeft() const { return _forceRightToLeft || IsRtlText(_text); }
+  /// The direction that the text is laid out in.
+  [[nodiscard]] bool IsRightToLeft() const;
   [[nodiscard]] QFont Font() const;
   [[nodiscard]] TextShape Shape() const;
   [[nodiscard]] TextInk Ink() const;
