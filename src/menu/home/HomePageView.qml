@@ -8,7 +8,7 @@ import Kesharo.Menu
 HomePage {
     id: page
     objectName: "HomePage"
-    carousel: rooms
+    carouselParent: swipes
     swipeArea: swipes
     modeSelectorRoot: modes
     onlinePlayButton: online
@@ -64,8 +64,6 @@ HomePage {
         anchors.top: shortcuts.visible ? shortcuts.bottom : progress.bottom
         draggable: true
         watchesChildren: true
-
-        RoomCarousel { id: rooms; anchors.fill: parent }
     }
 
     Column {

@@ -3,6 +3,7 @@
 #include "core/signals/menu_signals.h"
 #include "localization/game_localization.h"
 #include "menu/home/return_from_table.h"
+#include "platform/scene/templates.h"
 #include "platform/text/numbers.h"
 #include "shop/chest/chest_reward_overlay_page.h"
 
@@ -44,7 +45,7 @@ void HomePage::Show(ui::PageType currentPage, bool withAnimation, int tabNumber,
 }
 
 void HomePage::Hide() {
-  _carousel->ResetCurrentTableView();
+  if (_carousel) _carousel->ResetCurrentTableView();
   Page::Hide();
   core::SignalManager::Get<core::OnPromotionUpdated>().Dispatch();
 }
@@ -70,7 +71,11 @@ void HomePage::EnterLanding() {
 
 void HomePage::SetState(HomePageState state) {
   _state = state;
-  _carousel->SetActive(HomePageStatePolicy::ShowsTables(state));
+  if (HomePageStatePolicy::ShowsTables(state)) {
+    Carousel().SetActive(true);
+  } else if (_carousel) {
+    _carousel->SetActive(false);
+  }
   _modeSelectorRoot->setVisible(HomePageStatePolicy::ShowsModeSelector(state));
   _landingShortcutsRoot->setVisible(HomePageStatePolicy::ShowsLandingShortcuts(state));
 }
@@ -78,7 +83,7 @@ void HomePage::SetState(HomePageState state) {
 bool HomePage::SetTablesContent(SessionKind kind) {
   const auto rooms = Rooms(kind);
   if (rooms.empty()) return false;
-  _carousel->SetTables(rooms, 0, LevelAmount(_initData->User()->UserTrophyLevelInfo, records::LevelMetaType::WinAmount),
+  Carousel().SetTables(rooms, 0, LevelAmount(_initData->User()->UserTrophyLevelInfo, records::LevelMetaType::WinAmount),
                        kind);
   return true;
 }
@@ -99,10 +104,15 @@ void HomePage::ReturnToPlayedMode() {
   }
 }
 
+TablesUIController& HomePage::Carousel() {
+  if (!_carousel) _carousel = Instantiate<TablesUIController>(u"RoomCarousel"_s, _carouselParent);
+  return *_carousel;
+}
+
 void HomePage::RefreshUserState() {
   _leaderboardButton->setVisible(RankedUnlockHelper::IsRankedUnlocked(*_initData, *_wallet));
   _xpBar->RefreshUserState();
-  _carousel->RefreshUserState();
+  if (_carousel) _carousel->RefreshUserState();
   HandlePrizes();
 }
 

@@ -16,7 +16,9 @@ namespace zelmora::menu {
 class HomePage : public ui::Page {
   Q_OBJECT
   QML_ELEMENT
-  ZELMORA_REFERENCE(zelmora::menu::TablesUIController, carousel)
+  /// Where the carousel of rooms goes. It is built from its template when rooms are first shown: a menu that opens on
+  /// the choice between online and single-player rooms does not show it at its first frame.
+  ZELMORA_REFERENCE(QQuickItem, carouselParent)
   ZELMORA_REFERENCE(zelmora::platform::PointerArea, swipeArea)
   ZELMORA_REFERENCE(QQuickItem, modeSelectorRoot)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, onlinePlayButton)
@@ -58,6 +60,8 @@ class HomePage : public ui::Page {
   bool SetTablesContent(core::SessionKind kind);
   bool TryShowTables(core::SessionKind kind, HomePageState state);
   void ReturnToPlayedMode();
+  /// The carousel, built if it is not yet.
+  TablesUIController& Carousel();
   void HandlePrizes();
   void OnPointerMoved(const PointerEvent& pointer);
 
@@ -66,6 +70,7 @@ class HomePage : public ui::Page {
   const session::Wallet* _wallet = nullptr;
   const core::SceneManager* _sceneManager = nullptr;
   const session::IPlayerSegmentationService* _segmentation = nullptr;
+  TablesUIController* _carousel = nullptr;
   HomePageState _state = HomePageState::ModeSelector;
   /// This gesture has changed the table already.
   bool _isSwipeTaken = false;

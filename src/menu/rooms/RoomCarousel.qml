@@ -3,8 +3,10 @@ import Kesharo.Platform
 import Kesharo.Ui
 import Kesharo.Menu
 
+// Built into the home page's swipe area when rooms are first shown.
 TablesUIController {
     id: carousel
+    anchors.fill: parent
 
     readonly property real descriptionHeight: descriptionKey === "" ? 0 : 190
     // The room above the buttons, which the cards grow into on a tall screen.
