@@ -53,15 +53,17 @@ QNetworkRequest Prepare(const HttpRequest& request) {
 /// Cuts the answer off as soon as it grows past its limit, or announces that it will.
 class AnswerLimit {
  public:
-  AnswerLimit(QNetworkReply& reply, qsizetype maxSize) : _maxSize(maxSize) {
+  AnswerLimit(QNetworkReply& reply, qsizetype maxSize, TaskSource<> finished) : _maxSize(maxSize) {
     // Qt stops reading the line while its buffer is full, so nothing past the limit is held meanwhile.
     reply.setReadBufferSize(maxSize + 1);
-    const auto check = [this, &reply] {
+    const auto check = [this, &reply, finished] {
       const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
       if (_exceeded || (announced <= _maxSize && reply.bytesAvailable() <= _maxSize)) return;
       _exceeded = true;
-      // Not inside the reply's own signal, which Qt does not expect.
-      QMetaObject::invokeMethod(&reply, &QNetworkReply::abort, Qt::QueuedConnection);
+      // The wait ends at once, though not inside the reply's own signal, and the reply goes with its manager, which
+      // drops the line. An abort instead would race the other end closing the line: the reply would then be given a
+      // second error, which Qt reports as its own internal fault.
+      QMetaObject::invokeMethod(qApp, [finished] { finished.SetResult(); }, Qt::QueuedConnection);
     };
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, qApp, check);
     QObject::connect(&reply, &QNetworkReply::readyRead, qApp, check);
@@ -106,7 +108,7 @@ Task<HttpResponse> SendHttp(HttpRequest request, CancellationToken cancel) {
 
   // Queued, so that the reply is not destroyed inside its own signal.
   const TaskSource<> finished;
-  const AnswerLimit limit(*reply, request.MaxAnswerSize);
+  const AnswerLimit limit(*reply, request.MaxAnswerSize, finished);
   QObject::connect(reply, &QNetworkReply::finished, qApp, [finished] { finished.SetResult(); }, Qt::QueuedConnection);
   co_await WithTimeout(finished.GetTask(), request.Timeout, cancel);
   limit.ThrowIfExceeded();
