@@ -195,7 +195,7 @@ qreal Plate::EvenFrom() const {
 }
 
 // Every plate builds its key at each polish and each frame that shows it, so the values go in as the hexadecimal digits
-// of their bits: decimal numbers and colour names took three times as long, much of the main thread's share of
+// of their bits: decimal numbers and colour names took nearly twice as long, much of the main thread's share of
 // showing plates that are already painted.
 QString Plate::CacheKey(QSize pixels, QSizeF size) const {
   QString key = u"plate"_s;
