@@ -1,6 +1,7 @@
 #include "platform/art/plate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -193,13 +194,29 @@ qreal Plate::EvenFrom() const {
   return -1;
 }
 
+// Every plate builds its key at each polish and each frame that shows it, so the values go in as the hexadecimal digits
+// of their bits: decimal numbers and colour names took nearly twice as long, much of the main thread's share of
+// showing plates that are already painted.
 QString Plate::CacheKey(QSize pixels, QSizeF size) const {
-  QString key = u"plate %1x%2 %3x%4"_s.arg(pixels.width()).arg(pixels.height()).arg(size.width()).arg(size.height());
+  QString key = u"plate"_s;
+  key.reserve(160);
+  const auto add = [&](quint64 bits) {
+    key += u' ';
+    key += QString::number(bits, 16);
+  };
+  add(static_cast<quint64>(pixels.width()));
+  add(static_cast<quint64>(pixels.height()));
+  add(std::bit_cast<quint64>(size.width()));
+  add(std::bit_cast<quint64>(size.height()));
   for (int index = staticMetaObject.propertyOffset(); index < staticMetaObject.propertyCount(); ++index) {
     const QVariant value = staticMetaObject.property(index).read(this);
-    const auto color = value.typeId() == QMetaType::QColor ? value.value<QColor>() : QColor();
-    key += u' ';
-    key += color.isValid() ? color.name(QColor::HexArgb) : QString::number(value.toReal());
+    if (value.typeId() != QMetaType::QColor) {
+      add(std::bit_cast<quint64>(value.toReal()));
+    } else if (const auto color = value.value<QColor>(); color.isValid()) {
+      add(color.rgba64());
+    } else {
+      key += u" -"_s;
+    }
   }
   return key;
 }
