@@ -33,10 +33,14 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   EnterRoom(*this, CasualRoom);
   WaitFor(u"CarpetRoll"_s);
   const int coinsAtTable = Player().Coins;
-  // Once the carpet has unrolled and its counters and buttons have come in.
-  Advance(1200ms);
+  // Once the carpet has unrolled, the score bar and the buttons have bounced in and the seats have taken their places.
+  Advance(2800ms);
+  EXPECT_GT(DrawnRect(Find(u"Quit"_s)).top(), 0);
+  for (const QString& seat : {u"LocalSeat"_s, u"MateSeat"_s, u"LeftSeat"_s, u"RightSeat"_s}) {
+    EXPECT_EQ(Transform(Find(seat + u"/NamePlate"_s)).Offset(), QPointF()) << seat.toStdString();
+  }
   ScreenshotEveryShape(u"table_01_intro"_s);
-  WaitForCommand("TrumpCallerCmd");
+  ASSERT_TRUE(AdvanceUntil([&] { return !Rooms().Sent("TrumpCallerCmd").empty(); }));
   // Once the crown has popped up over the pile and come down on the Hakem's seat, before the cards go back to it.
   ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"LocalSeat/Crown"_s); }, 5s));
   Advance(1000ms);
