@@ -162,11 +162,17 @@ TEST_P(WholeMatch, HoldsOnATallPhoneAndOnATablet) {
 }
 
 TEST_P(WholeMatch, ALostMatchEndsOnTheLossAndTheTrophiesItCost) {
-  // The opponent on the player's right holds every trump, and one hand decides the match.
+  // The opponent on the player's right holds every trump, and one hand decides the match: the cot's two points take
+  // their team from one to the room's three.
   standin::Deal deal;
   deal.Hands.at(3) = standin::WholeSuit(Card::Spades);
-  Rooms().Script() = {
-      .FirstSeat = 3, .Deals = {deal}, .Trump = Card::Spades, .TricksPerRound = 2, .HandPerMatch = 1, .Autoplay = true};
+  Rooms().Script() = {.FirstSeat = 3,
+                      .Deals = {deal},
+                      .Trump = Card::Spades,
+                      .TricksPerRound = 2,
+                      .HandPerMatch = 3,
+                      .StartScores = {0, 1},
+                      .Autoplay = true};
   Player().Trophy = 200;
   SitDown(RankedRoom);
   WaitFor(u"EndGameDialog"_s, 90s);
