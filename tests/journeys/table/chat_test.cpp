@@ -60,15 +60,21 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   EXPECT_GE(DrawnRect(Find(u"EmojiPanel"_s)).top(), platform::Stage::Current().Window().height() - 2);
   Advance(500ms);
   ScreenshotEveryShape(u"table_emoji_panel"_s);
-  // The whole panel is in sight, and the hand behind it shows on neither side.
+  // The whole panel is in sight and covers the whole hand, leaving our own name free; the chat buttons, which it
+  // would cut, step aside.
   for (const auto& [size, ending] : Shapes) {
     SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
     Resize(size);
+    const QRectF window{QPointF(), QSizeF(size)};
     const QRectF panel = DrawnRect(Find(u"EmojiPanel"_s));
-    const QRectF hand = DrawnRect(Find(u"Hand"_s));
-    EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(panel));
-    EXPECT_LE(panel.left(), hand.left());
-    EXPECT_GE(panel.right(), hand.right());
+    EXPECT_TRUE(window.contains(panel));
+    const QRectF hand = DrawnRect(Find(u"Hand"_s)) & window;
+    EXPECT_TRUE(panel.contains(hand)) << hand.x() << ", " << hand.y() << ", " << hand.width() << " x " << hand.height()
+                                      << " beside " << panel.x() << ", " << panel.y() << ", " << panel.width() << " x "
+                                      << panel.height();
+    EXPECT_FALSE(panel.intersects(DrawnRect(Find(u"LocalSeat/NamePlate"_s))));
+    const QQuickItem* open = Find(u"OpenChat"_s);
+    EXPECT_TRUE(!open || open->parentItem()->opacity() == 0);
   }
   Resize(Shapes.front().first);
   Tap(u"EmojiPanel/Emoji7"_s);

@@ -33,10 +33,14 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   EnterRoom(*this, CasualRoom);
   WaitFor(u"CarpetRoll"_s);
   const int coinsAtTable = Player().Coins;
-  // Once the carpet has unrolled and its counters and buttons have come in.
-  Advance(1200ms);
+  // Once the carpet has unrolled, the score bar and the buttons have bounced in and the seats have taken their places.
+  Advance(2800ms);
+  EXPECT_GT(DrawnRect(Find(u"Quit"_s)).top(), 0);
+  for (const QString& seat : {u"LocalSeat"_s, u"MateSeat"_s, u"LeftSeat"_s, u"RightSeat"_s}) {
+    EXPECT_EQ(Transform(Find(seat + u"/NamePlate"_s)).Offset(), QPointF()) << seat.toStdString();
+  }
   ScreenshotEveryShape(u"table_01_intro"_s);
-  WaitForCommand("TrumpCallerCmd");
+  ASSERT_TRUE(AdvanceUntil([&] { return !Rooms().Sent("TrumpCallerCmd").empty(); }));
   // Once the crown has popped up over the pile and come down on the Hakem's seat, before the cards go back to it.
   ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"LocalSeat/Crown"_s); }, 5s));
   Advance(1000ms);
@@ -158,11 +162,17 @@ TEST_P(WholeMatch, HoldsOnATallPhoneAndOnATablet) {
 }
 
 TEST_P(WholeMatch, ALostMatchEndsOnTheLossAndTheTrophiesItCost) {
-  // The opponent on the player's right holds every trump, and one hand decides the match.
+  // The opponent on the player's right holds every trump, and one hand decides the match: the cot's two points take
+  // their team from one to the room's three.
   standin::Deal deal;
   deal.Hands.at(3) = standin::WholeSuit(Card::Spades);
-  Rooms().Script() = {
-      .FirstSeat = 3, .Deals = {deal}, .Trump = Card::Spades, .TricksPerRound = 2, .HandPerMatch = 1, .Autoplay = true};
+  Rooms().Script() = {.FirstSeat = 3,
+                      .Deals = {deal},
+                      .Trump = Card::Spades,
+                      .TricksPerRound = 2,
+                      .HandPerMatch = 3,
+                      .StartScores = {0, 1},
+                      .Autoplay = true};
   Player().Trophy = 200;
   SitDown(RankedRoom);
   WaitFor(u"EndGameDialog"_s, 90s);

@@ -20,18 +20,28 @@ ChatBurgerView {
         EmojiView { id: face; anchors { fill: parent; margins: 3 } }
     }
 
+    // How far up from the screen's lower edge the panel reaches, set by the scene: over the whole hand and no further,
+    // clear of our own seat's name. The chat buttons beside it step aside while it is up.
+    property real cover: 400
+    readonly property bool panelShown: panel.visible
+
     Item {
         id: panel
         objectName: "EmojiPanel"
-        // The whole framed board stands above the screen's edge, which a phone's rounded corners and gesture bar
-        // crowd, and it is as wide as the hand that it lies over.
-        anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+        // A sheet on the screen's lower edge, as wide as the hand that it lies over; its rows keep to the middle of it.
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: Math.max(1060, parent.width - 60)
-        height: grid.height + 112
+        height: Math.max(menu.cover, 112 + 2 * 140)
 
         MouseArea { anchors.fill: parent }
         Panel { anchors.fill: parent; tone: Theme.blue }
-        Grid { id: grid; anchors.horizontalCenter: parent.horizontalCenter; y: 52; columns: 8 }
+        Grid {
+            id: grid
+            readonly property real spare: panel.height - 112 - 2 * 140
+            anchors.centerIn: parent
+            columns: 8
+            rowSpacing: Math.max(0, Math.min(60, spare / 3))
+        }
     }
 
     // The field waits beyond the screen, and comes into sight only to show what is being typed: at the foot of the

@@ -173,6 +173,10 @@ GameSceneInstaller {
             anchors { left: parent.left; right: parent.right; margins: 28 }
             y: -186 - felt.spare * handCanvas.handRise
             height: openChat.height
+            // Out of the emoji panel's way while it is up, rather than cut by its edge.
+            opacity: chat.panelShown ? 0 : 1
+            enabled: !chat.panelShown
+            Behavior on opacity { NumberAnimation { duration: 150 } }
             LayoutMirroring.enabled: Theme.rtl
             LayoutMirroring.childrenInherit: true
 
@@ -253,7 +257,8 @@ GameSceneInstaller {
         leftSeat: before
         rightSeat: after
     }
-    ChatMenu { id: chat; openButton: openChat; localPlayer: local }
+    // The panel covers the hand, lifted cards included.
+    ChatMenu { id: chat; openButton: openChat; localPlayer: local; cover: scene.height - handCanvas.y + 370 }
     DialogBlackShade { id: shade; showingAlphaValue: 0.6 }
     TouchBlockLayer { id: touchBlock }
 
