@@ -6,7 +6,7 @@ from drawing import *
 LEAGUES = (
     ("#C9814A", "#6B3A1E", SAFFRON),
     ("#BFC9DE", "#46557F", LAPIS),
-    (GOLD, "#9A5A10", RUBY),
+    (GOLD, DEEP_GOLD, RUBY),
     ("#5FDCD2", TEAL, TURQUOISE),
     ("#F0707F", WINE, SCARLET),
     ("#BFE6FF", LAPIS, "#6FD0FF"),

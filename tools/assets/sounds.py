@@ -210,6 +210,7 @@ def effects():
     """Each sound's events and its level in dB below full scale, as `loudness` measures it."""
     return {
         "deal_card": ([(0, rustle(0.12, 1600, 3300), 1)], -23),
+        "deal_card.2": ([(0, rustle(0.105, 1900, 3000, 0.22), 1)], -23),
         "play_card_1": (card_play(0), -22),
         "play_card_1.2": (card_play(2), -22),
         "play_card_2": (card_play(1), -22),
@@ -221,6 +222,7 @@ def effects():
         "rotate_avatar": ([(0, knock(920, 0.05), 1)], -26),
         "wheel_of_fortune_rotate": ([(0, knock(1250, 0.04), 1), (0, rustle(0.02, 3000, 2400, 0.1), 0.7)], -24),
         "coin_earn": ([(0, bell(1976, 0.14), 0.8), (0.055, bell(2637, 0.3), 1)], -23),
+        "coin_earn.2": ([(0, bell(2217, 0.14), 0.8), (0.045, bell(2960, 0.28), 1)], -23),
         "trophy_earn": (in_hall(chimes((7, 9, 11, 14), 0.07)), -19),
         "player_turn": (in_hall(chimes((7, 11), 0.11)), -20),
         "player_timer": (timer_ticks(), -23),
