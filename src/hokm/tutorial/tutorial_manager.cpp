@@ -85,6 +85,13 @@ SelectEsuitButton* LockTrumpOptions() {
   return scripted;
 }
 
+void UnlockTrumpOptions() {
+  for (SelectEsuitButton* option : TrumpOptions()) {
+    option->parentItem()->setEnabled(true);
+    option->parentItem()->setOpacity(1);
+  }
+}
+
 }  // namespace
 
 void TutorialManager::PrepareRoom(core::SceneManager& sceneManager) {
@@ -179,10 +186,13 @@ void TutorialManager::ShowTeams() {
 
 Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
   _nextStepButton->SetActive(false);
+  // The next-step button stays hidden until the first trick is taken: a tap on it before the first lead would move
+  // the guide past the step that waits for that card, and the bots would then wait for ever.
   _stepCompleted = [this, home = parentItem()] {
     _targetWatch.Stop();
     StopAndHide(_touchIcon);
     StopAndHide(_touchIndicator);
+    UnlockTrumpOptions();
     setParentItem(home);
   };
 

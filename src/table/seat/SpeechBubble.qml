@@ -8,6 +8,8 @@ ChatBubble {
 
     property int tail: Item.Bottom
     property real maximumWidth: 440
+    // A longer text ends in an ellipsis.
+    property real maximumTextHeight: 200
     property alias tailShift: face.tailShift
 
     width: Math.max(150, Math.min(maximumWidth, Math.ceil(message.implicitWidth) + 60))
@@ -21,7 +23,7 @@ ChatBubble {
         objectName: "ChatText"
         anchors.centerIn: parent
         width: bubble.width - 56
-        height: Math.min(implicitHeight, 200)
+        height: Math.min(implicitHeight, bubble.maximumTextHeight)
         wrap: true
         size: 38
         color: Theme.ink

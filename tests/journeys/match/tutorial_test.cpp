@@ -160,6 +160,13 @@ TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   Tap(Find(u"Trump1"_s));
   Read(ChooseTrump);
   Tap(u"Trump3"_s);
+  // The chosen trump frees the other options, but the next step waits for the first lead, so its button stays hidden.
+  for (int suit : {1, 2, 4}) {
+    QQuickItem* option = Find(Format(u"Trump{0}", suit));
+    ASSERT_NE(option, nullptr) << suit;
+    EXPECT_TRUE(option->parentItem()->isEnabled()) << suit;
+  }
+  EXPECT_FALSE(IsShown(u"TutorialGuide/Next"_s));
   WaitFor(u"TutorialGuide/DragHint"_s);
   Read(FirstCard);
   // The card to lead is held out of the fan until it is played, also after the window's changes of shape.

@@ -97,6 +97,10 @@ class TableLayout : public Journey {
         for (const QRectF& card : cards) {
           EXPECT_FALSE(bubble.intersects(card)) << talk.toStdString() << " covers a played card";
         }
+        for (const QString& counter : {u"OurTricks"_s, u"TheirTricks"_s, u"MateSeat/NamePlate"_s}) {
+          EXPECT_FALSE(bubble.intersects(RectOf(Find(counter))))
+              << talk.toStdString() << " covers " << counter.toStdString();
+        }
         const QRectF tail = DrawnRect(Find(talk + u"/Tail"_s));
         EXPECT_GE(tail.top(), bubble.bottom() - tail.height()) << talk.toStdString();
         EXPECT_LT(tail.bottom(), portrait.top()) << talk.toStdString();
@@ -157,6 +161,13 @@ TEST_F(TableLayout, NoBubbleCoversASeatsNameOrATrickCounter) {
   EverybodySays(0, "12");
   Advance(400ms);
   ExpectTheSidesClearOfTheTrick(u"ShownEmoji"_s);
+  // The longest text that the chat field takes wraps onto more lines, which rise away from the trick.
+  Advance(3s);
+  EverybodySays(1,
+                "این دست را با هم می‌بریم، فقط حواستان به حکم باشد و ورق‌های بالا را نگه دارید تا "
+                "آخر");
+  Advance(400ms);
+  ExpectTheSidesClearOfTheTrick(u"ChatBubble"_s);
 }
 
 }  // namespace

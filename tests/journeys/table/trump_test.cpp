@@ -1,3 +1,5 @@
+#include <QLineF>
+
 #include "hokm_journey.h"
 #include "platform/tween/transform.h"
 
@@ -73,6 +75,29 @@ TEST_P(Trump, TheChooserKeepsClearOfThePartnerAndOurOwnSeatOnEveryShape) {
                                        << " x " << covered.height() << " of " << seat.toStdString();
       }
     }
+  }
+}
+
+// The announced suit flies to the score board's star and comes to rest inside it on every shape, also when the
+// window changes its shape during the flight.
+TEST_P(Trump, TheAnnouncedSuitComesToRestInTheScoreBoardsStar) {
+  Rooms().Script().FirstSeat = 0;
+  SitDown();
+  ChooseTrump(*this, Card::Spades);
+  ASSERT_TRUE(AdvanceUntil([&] {
+    QQuickItem* suit = Find(u"TrumpSuit"_s);
+    return suit && suit->parentItem() != Find(u"ScoreBoard/Trump"_s);
+  }));
+  Advance(100ms);
+  Resize(TallPhone);
+  WaitForTheTrumpOnTheScoreBoard();
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    QQuickItem* slot = Find(u"ScoreBoard/Trump"_s);
+    const QRectF star = slot->mapRectToScene(slot->boundingRect());
+    const QRectF suit = DrawnRect(Find(u"ScoreBoard/Trump/TrumpSuit"_s));
+    EXPECT_TRUE(star.adjusted(-1, -1, 1, 1).contains(suit)) << size.width() << " x " << size.height();
+    EXPECT_LT(QLineF(star.center(), suit.center()).length(), 2) << size.width() << " x " << size.height();
   }
 }
 

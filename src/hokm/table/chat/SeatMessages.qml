@@ -15,6 +15,7 @@ MessageSection {
     property int align: Qt.AlignHCenter
     property real rise: 44
     property real maximumWidth: 400
+    property real maximumTextHeight: 200
 
     function placeX(size, side = tail) {
         if (side === Item.Left)
@@ -42,6 +43,7 @@ MessageSection {
         tail: section.tail
         tailShift: section.tailShift(bubble)
         maximumWidth: section.maximumWidth
+        maximumTextHeight: section.maximumTextHeight
     }
     Item {
         id: emojiBubble

@@ -14,9 +14,11 @@ Item {
     readonly property alias after: after
     readonly property alias beforeFriend: beforeFriend
     readonly property alias afterFriend: afterFriend
-    // A side seat's bubbles stand this far above its portrait, over the crown, and are at most this wide.
+    // A side seat's bubbles stand this far above its portrait, over the crown, and are at most this wide; a text
+    // takes three lines at the most, below the trick counter in the felt's corner.
     readonly property real sideRise: 96
     readonly property real sideWidth: 340
+    readonly property real sideTextHeight: 150
 
     component Messages: SeatMessages {
         required property Item seat
@@ -47,6 +49,7 @@ Item {
         // of the cards that this seat and the mate play.
         rise: talk.sideRise
         maximumWidth: talk.sideWidth
+        maximumTextHeight: talk.sideTextHeight
         align: Qt.AlignLeft
 
         NameButton { id: beforeName; objectName: "Name" }
@@ -58,6 +61,7 @@ Item {
         seat: talk.seats[3]
         rise: talk.sideRise
         maximumWidth: talk.sideWidth
+        maximumTextHeight: talk.sideTextHeight
         align: Qt.AlignRight
 
         NameButton { id: afterName; objectName: "Name" }
