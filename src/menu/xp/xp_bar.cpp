@@ -44,8 +44,8 @@ void XPBar::RefreshUserState() {
 }
 
 void XPBar::ShowProgress(double points, double range) {
-  _xpProgressText->SetText(
-      localization::OutOf(QString::number(std::llround(points)), QString::number(std::llround(range))));
+  _xpProgressText->SetText(localization::OutOf(localization::GroupedNumber(std::llround(points)),
+                                               localization::GroupedNumber(std::llround(range))));
   SetFill(points / range);
 }
 

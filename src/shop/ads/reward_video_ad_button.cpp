@@ -88,7 +88,7 @@ void RewardVideoAdButton::ShowDescriptionMessage() {
        .BeforeShowData = ui::MessageBoxShowData{
            .Title = GameLocalization::Translate(localization::LocalizationKeys::Page_RewardAd::Title),
            .Message = GameLocalization::Translate(localization::LocalizationKeys::Page_RewardAd::Description,
-                                                  AdData().RewardValue),
+                                                  localization::GroupedNumber(AdData().RewardValue)),
            .OnCloseButtonClicked = [button = Ref(this)] {
              if (button) button->ShowAds();
            }}});

@@ -6,6 +6,7 @@
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
 #include "localization/localization_keys.h"
+#include "localization/numbers/number_texts.h"
 #include "shop/codes/code_entry.h"
 #include "shop/gain.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -72,12 +73,13 @@ void EnterReferralCodeDialog::ShowMessageBox(const QString& localizationKey) {
 
 // The coins fly also when another dialog replaces the box, or the header would stay behind the wallet.
 void EnterReferralCodeDialog::ShowRewardMessageBox(int rewardCount) {
-  _dialogManager->ShowDialog({.BeforeShowData = ui::MessageBoxShowData{
-                                  .Message = localization::GameLocalization::Translate(
-                                      localization::LocalizationKeys::Dialog_Reward::Message, rewardCount),
-                                  .OnDialogClosed = [splash = _splashManager, rewardCount] {
-                                    splash->StartSplash(ui::SplashTypes::Coin, rewardCount);
-                                  }}});
+  _dialogManager->ShowDialog(
+      {.BeforeShowData = ui::MessageBoxShowData{
+           .Message = localization::GameLocalization::Translate(localization::LocalizationKeys::Dialog_Reward::Message,
+                                                                localization::GroupedNumber(rewardCount)),
+           .OnDialogClosed = [splash = _splashManager, rewardCount] {
+             splash->StartSplash(ui::SplashTypes::Coin, rewardCount);
+           }}});
 }
 
 }  // namespace zelmora::shop

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Localization
 import Kesharo.Platform
 import Kesharo.Shop
 import Kesharo.Ui
@@ -46,7 +47,7 @@ DailyRewardOverlayPage {
                         tone: Theme.light
 
                         Picture { anchors { left: parent.left; leftMargin: 14 } y: 10; width: 66; height: 66; source: "common/suit_" + legend.modelData }
-                        CustomText { anchors { fill: parent; margins: 12; leftMargin: 80; rightMargin: 60; bottomMargin: 18 } color: Theme.ink; text: page.suitPrizes[legend.index] ?? "" }
+                        CustomText { anchors { fill: parent; margins: 12; leftMargin: 80; rightMargin: 60; bottomMargin: 18 } color: Theme.ink; text: page.suitPrizes[legend.index] === undefined ? "" : Language.grouped(page.suitPrizes[legend.index]) }
                         Picture { anchors { right: parent.right; rightMargin: 16 } y: 22; width: 42; height: 42; source: "common/coin" }
                     }
                 }

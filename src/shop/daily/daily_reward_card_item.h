@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "localization/numbers/number_texts.h"
 #include "platform/input/pointer_area.h"
 #include "platform/scene/component.h"
 #include "platform/scene/properties.h"
@@ -50,7 +51,7 @@ class DailyRewardCardItemFrontView : public DailyRewardCardItemView_Base {
 
  public:
   void SetCardSuit(records::DailySuit suit);
-  void SetSuitReward(int reward) { SetRewardText(u"+"_s + QString::number(reward)); }
+  void SetSuitReward(int reward) { SetRewardText(u"+"_s + localization::GroupedNumber(reward)); }
 
  private:
   void Init(session::ICardsSuitContainer& suits) { _cardsSuitContainer = &suits; }

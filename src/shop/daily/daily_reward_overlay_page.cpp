@@ -130,7 +130,8 @@ void DailyRewardOverlayPage::ShowWonText() {
 
 void DailyRewardOverlayPage::ShowInfo() {
   _dialogManager->ShowDialog(ui::MessageBoxRequest(localization::GameLocalization::Translate(
-      InfoKey, _suitPrizes[0], _suitPrizes[1], _suitPrizes[2], _suitPrizes[3])));
+      InfoKey, localization::GroupedNumber(_suitPrizes[0]), localization::GroupedNumber(_suitPrizes[1]),
+      localization::GroupedNumber(_suitPrizes[2]), localization::GroupedNumber(_suitPrizes[3]))));
 }
 
 }  // namespace zelmora::shop

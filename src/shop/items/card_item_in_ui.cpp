@@ -45,7 +45,7 @@ void CardItemInUI::CheckForLock() {
   if (lacksLevel) {
     _lockText->SetTextWithValueByKey(localization::LocalizationKeys::Page_Shop_AvatarTab::LockedText, minLevel);
   } else {
-    _lockText->SetTextWithValueByKey(LockedByTrophiesKey, minTrophy);
+    _lockText->SetTextWithValueByKey(LockedByTrophiesKey, localization::GroupedNumber(minTrophy));
   }
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Localization
 import Kesharo.Social
 import Kesharo.Ui
 
@@ -34,7 +35,7 @@ PwfStartButton {
             opacity: button.interactable ? 1 : 0.6
             width: 250
             icon: "common/coin"
-            text: button.price
+            text: Language.grouped(button.price)
         }
     }
     ButtonFace { id: face; tone: Theme.golden }

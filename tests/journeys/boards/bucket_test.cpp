@@ -49,9 +49,11 @@ ZELMORA_IN_BOTH_LANGUAGES(BucketScreens);
 TEST_P(BucketScreens, ItRunsToItsEndAndThePrizeReachesWalletAndHeaderOnce) {
   Speak(GetParam());
   Term("pushesChanges") = false;
+  // Large enough to be grouped, which a prize printed as it came would not be.
+  Term("prizes") = standin::JsonArray{12500, 150, 100};
   LeadTheBucket();
   EXPECT_EQ(OwnRankInSight(), 1);
-  EXPECT_EQ(TextOf(u"FirstPrize"_s), Translate(u"Page/Bucket/Prize"_s, {250}));
+  EXPECT_EQ(TextOf(u"FirstPrize"_s), Translate(u"Page/Bucket/Prize"_s, {u"12,500"_s}));
   EXPECT_EQ(TextOf(u"BucketBoard/Info"_s), Translate(u"Page/Bucket/Info"_s, {12}));
   EXPECT_EQ(TextOf(u"Stage"_s), Translate(u"Page/Bucket/EndAt"_s));
   EXPECT_TRUE(TextOf(u"BucketBoard/Time"_s).startsWith(u"0:0:"_s));
@@ -60,6 +62,7 @@ TEST_P(BucketScreens, ItRunsToItsEndAndThePrizeReachesWalletAndHeaderOnce) {
 
   WaitFor(u"ClaimPrize"_s, 35s);
   EXPECT_EQ(TextOf(u"Stage"_s), Translate(u"Page/Bucket/ExpireAt"_s));
+  EXPECT_EQ(TextOf(u"Earned"_s), u"12,500"_s);
   ScreenshotEveryShape(u"boards_bucket_ended"_s);
 
   auto& prizes = Get<session::InitDataStore>().User()->UserPrizes;
@@ -68,8 +71,8 @@ TEST_P(BucketScreens, ItRunsToItsEndAndThePrizeReachesWalletAndHeaderOnce) {
   Tap(u"ClaimPrize"_s);
   Tap(u"ClaimPrize"_s);
   Advance(1s);
-  ExpectShownCoins(StartingCoins + 250);
-  EXPECT_EQ(Player().Coins, StartingCoins + 250);
+  ExpectShownCoins(StartingCoins + 12500);
+  EXPECT_EQ(Player().Coins, StartingCoins + 12500);
   EXPECT_EQ(Server().Log().Count(ClaimCall), 1);
   EXPECT_THAT(prizes, testing::ElementsAre(testing::Field(&records::UserPrizeViewModel::Id, 2)));
   EXPECT_TRUE(IsShown(u"HomePage"_s));

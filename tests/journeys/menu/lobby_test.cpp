@@ -205,6 +205,12 @@ TEST_F(Lobby, ALevelPrizeNamesItselfAndFliesItsTrophiesIn) {
   EXPECT_EQ(Counter(u"Header/Coins"_s), Player().Coins);
 }
 
+TEST_F(Lobby, TheLastLevelsWideRangeIsShownWithItsThousandsGrouped) {
+  Player().Xp = 509500;
+  StartAtHome(*this);
+  EXPECT_THAT(TextOf(u"XpBar/Progress"_s).toStdString(), testing::HasSubstr("500,000 / 990,500"));
+}
+
 TEST_F(Lobby, NewsAndMessagesAreMarkedUntilTheyHaveBeenSeen) {
   Player().Inbox.push_back(
       boost::json::object{{"id", 1}, {"title", "Hello"}, {"message", "For you"}, {"buttons", boost::json::array()}});

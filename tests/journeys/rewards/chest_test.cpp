@@ -26,14 +26,35 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
   StartUndisturbed();
   Advance(1500ms);
   ScreenshotEveryShape(u"chest_closed"_s);
+  // Closed, the chest takes the room that its prizes take once it is open, on every shape: larger than it is open,
+  // standing on its carpet between the message and the hint, the carpet's fringes inside the screen.
+  const auto bounds = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+  std::vector<double> closedWidths;
+  for (const auto& [size, ending] : Shapes) {
+    Resize(size);
+    Advance(16ms);
+    const QRectF chest = bounds(Find(u"ChestOverlay/Chest"_s));
+    const double top = bounds(Find(u"ChestOverlay/Message"_s)).bottom();
+    const double bottom = bounds(Find(u"ChestOverlay/OpenHint"_s)).top();
+    closedWidths.push_back(chest.width());
+    EXPECT_GT(chest.height(), 0.5 * (bottom - top)) << size.height();
+    EXPECT_GT(chest.top(), top - chest.height() / 3) << size.height();
+    EXPECT_LT(chest.bottom(), bottom) << size.height();
+    EXPECT_GT(chest.bottom(), (top + bottom) / 2) << size.height();
+    const QRectF carpet = DrawnRect(Find(u"ChestOverlay/Carpet"_s));
+    EXPECT_GE(carpet.left(), 0) << size.height();
+    EXPECT_LE(carpet.right(), size.width()) << size.height();
+  }
+  Resize(Phone);
   Tap(u"ChestOverlay/Open"_s);
   Advance(900ms);
   EXPECT_THAT(TextOf(u"ChestOverlay"_s).toStdString(), testing::HasSubstr("+250\n+12"));
   ScreenshotEveryShape(u"chest_open"_s);
   // On every shape, from its first frame, the prizes stand above the open chest and the carpet above the button.
-  for (const auto& [size, ending] : Shapes) {
+  for (std::size_t shape = 0; const auto& [size, ending] : Shapes) {
     Resize(size);
     Advance(16ms);
+    EXPECT_GT(closedWidths.at(shape++), 1.25 * bounds(Find(u"ChestOverlay/Chest"_s)).width()) << size.height();
     const double lid = PointOf(Find(u"ChestOverlay/Chest"_s), {0.5, 0}).y();
     for (QQuickItem* prize : FindAll(u"ChestOverlay/Prize"_s)) {
       EXPECT_LT(PointOf(prize, {0.5, 1}).y(), lid) << size.height();

@@ -65,6 +65,12 @@ TEST_F(PrivateRooms, TheHostInvitesPlaysPaysOnceAndComesBack) {
   EXPECT_FALSE(HasAlert());
 }
 
+TEST_F(PrivateRooms, ALargeEntryIsShownWithItsThousandsGrouped) {
+  Config()["PWFEntry"] = 12500;
+  OpenFriendsPage(u"CreateTab"_s);
+  EXPECT_EQ(TextOf(u"Price"_s), u"12,500"_s);
+}
+
 TEST_F(PrivateRooms, ALargerRoomTakesSeveralGuestsButNobodyWithoutTheEntry) {
   Config()["PWFMaxPlayer"] = 4;
   Player().Coins = Entry - 1;

@@ -1,4 +1,5 @@
 import QtQuick
+import Kesharo.Localization
 import Kesharo.Platform
 import Kesharo.Ui
 import Kesharo.LiveOps
@@ -66,7 +67,7 @@ LocalLeaderBoardOverlayPage {
                     anchors { left: coins.right; right: claim.left; margins: 10; verticalCenter: parent.verticalCenter }
                     height: 110
                     size: 76
-                    text: prize.earnedCoins
+                    text: Language.grouped(prize.earnedCoins)
                 }
                 GameButton {
                     id: claim

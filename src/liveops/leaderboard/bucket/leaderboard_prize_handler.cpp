@@ -3,6 +3,7 @@
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
 #include "localization/localization_keys.h"
+#include "localization/numbers/number_texts.h"
 #include "ui/dialogs/message_box_dialog.h"
 
 namespace zelmora::liveops {
@@ -27,7 +28,7 @@ void LeaderboardPrizeHandler::Init(LocalLeaderboardStateChecker& checker, sessio
 void LeaderboardPrizeHandler::ShowFirstPrize(const records::HokmLeaderboard& board) {
   const auto* first = core::Extensions::FindBy(board.Prize, 1, &records::LeaderBoardPrizeViewModel::ForRank);
   if (!first || first->Prizes.empty()) return _prizeInfoText->SetText(QString());
-  _prizeInfoText->SetTextWithValueByKey(PrizeKey, first->Prizes.front().Data);
+  _prizeInfoText->SetTextWithValueByKey(PrizeKey, localization::GroupedNumber(first->Prizes.front().Data));
 }
 
 void LeaderboardPrizeHandler::OfferPrize(const std::optional<records::LLBClaimReward>& earned) {

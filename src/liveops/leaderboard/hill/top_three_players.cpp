@@ -16,7 +16,7 @@ namespace zelmora::liveops {
 
 void PodiumPlace::Show(const records::LeaderBoardUser* user, const records::LeaderBoardPrizeViewModel* prize,
                        bool withTrophy) {
-  SetPrize(prize && !prize->Prizes.empty() ? prize->Prizes.front().Data : QString());
+  SetPrize(prize && !prize->Prizes.empty() ? localization::GroupedNumber(prize->Prizes.front().Data) : QString());
   SetWithTrophy(withTrophy);
   SetTaken(user != nullptr);
   if (!user) return;
