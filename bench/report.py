@@ -138,17 +138,27 @@ def sign_ins():
     return statistics.median(usual), statistics.median(first)
 
 
-def spin():
-    # Each loop ends with the run that started it, however that run ends.
+def spin(runner):
+    # Each loop ends with the run that started it, however that run ends: the system ends it once the runner is gone,
+    # and a runner gone before the loop asked for that leaves it with another parent, so that the loop ends itself.
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    if os.getppid() != runner:
+        return
     while True:
         pass
 
 
+def usable_cores():
+    """The cores that this process may run on, which in a container or under an affinity mask are fewer than the
+    machine's."""
+    return len(os.sched_getaffinity(0))
+
+
 @contextmanager
 def load(busy):
-    """Keeps all but two of the machine's cores busy, each with a steady loop of its own, while it lasts."""
-    spinners = [multiprocessing.Process(target=spin, daemon=True) for _ in range(max(0, os.cpu_count() - 2) if busy else 0)]
+    """Keeps all but two of the usable cores busy, each with a steady loop of its own, while it lasts."""
+    count = max(0, usable_cores() - 2) if busy else 0
+    spinners = [multiprocessing.Process(target=spin, args=(os.getpid(),), daemon=True) for _ in range(count)]
     for spinner in spinners:
         spinner.start()
     try:
@@ -208,7 +218,7 @@ def main():
         parser.error("--runs needs at least one run")
     with load(arguments.busy) as spinners:
         if spinners:
-            print(f"Beside {spinners} busy loops on {os.cpu_count()} cores.")
+            print(f"Beside {spinners} busy loops on {usable_cores()} usable cores.")
         tables = []
         for run in range(1, arguments.runs + 1):
             begin = time.monotonic()
