@@ -1,11 +1,8 @@
 #include "menu/scene/menu_prompts.h"
 
-#include <array>
-
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
 #include "localization/game_localization.h"
-#include "platform/async/wait.h"
 #include "platform/scene/stage.h"
 #include "shop/prompts/prompt_data.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -28,9 +25,6 @@ ui::ShowDialogRequest Stacked(ui::DialogType type, ui::IBeforeShowData data = {}
   return {.Type = type, .DialogShow = ui::DialogShow::STACK, .BeforeShowData = std::move(data)};
 }
 
-constexpr std::array RewardScreens{ui::OverlayPageType::DailyReward, ui::OverlayPageType::WheelOfFortune,
-                                   ui::OverlayPageType::FreeCoin, ui::OverlayPageType::ChestReward};
-
 }  // namespace
 
 void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager,
@@ -40,10 +34,6 @@ void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dia
   _pagesManager = &pagesManager;
   _sceneManager = &sceneManager;
   _memory = &memory;
-}
-
-bool MenuPrompts::IsRewardScreenOpen() const {
-  return std::ranges::any_of(RewardScreens, [this](auto type) { return _pagesManager->IsOverlayOpen(type); });
 }
 
 bool MenuPrompts::IsDue(const records::NoticeDto& notice) const {
@@ -85,9 +75,6 @@ Task<> MenuPrompts::ShowShopPromotion() {
   }
   if (promotion.IconIds.empty()) co_return ShowRateUsIfPossible();
 
-  // An offer must not cover a reward that the player is reminded of or has just gone to take: it follows the
-  // reminder, and waits until the player is back from the reward's screen.
-  co_await WaitUntil([this] { return _reminderSettled && !IsRewardScreenOpen(); }, Token());
   promotion.OnClose = [this] { ShowRateUsIfPossible(); };
   promotion.OnConfirm = [this] {
     _pagesManager->ShowPage(ui::PageType::Shop, false);
@@ -106,19 +93,6 @@ void MenuPrompts::ShowRateUsIfPossible() {
 }
 
 Task<> MenuPrompts::RemindOfDailyReward() {
-  try {
-    co_await ShowDailyRewardReminder();
-  } catch (const OperationCanceled&) {
-    throw;
-  } catch (...) {
-    // A reminder that could not be shown holds back no offer.
-    _reminderSettled = true;
-    throw;
-  }
-  _reminderSettled = true;
-}
-
-Task<> MenuPrompts::ShowDailyRewardReminder() {
   const auto reward = _initData->GameInitData()->UserDailyReward;
   if (!reward || reward->NextAvailableTime > core::TimeHandler::UtcNow()) co_return;
 

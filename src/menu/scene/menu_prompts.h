@@ -18,25 +18,20 @@ class MenuPrompts : public Owner {
 
   /// Shows the server's notices that are due.
   Task<> CheckNotices();
-  /// Offers the promotions that were never offered, after the daily reward's reminder and while no reward screen is
-  /// open; after that, or in its place, the player may be asked for a rating.
+  /// Offers the promotions that were never offered; after that, or in its place, the player may be asked for a rating.
   Task<> ShowShopPromotion();
   /// Ends when the player has closed the reminder, or at once when no reward is due.
   Task<> RemindOfDailyReward();
 
  private:
   [[nodiscard]] bool IsDue(const records::NoticeDto& notice) const;
-  [[nodiscard]] bool IsRewardScreenOpen() const;
   void ShowRateUsIfPossible();
-  Task<> ShowDailyRewardReminder();
 
   session::InitDataStore* _initData = nullptr;
   ui::IDialogManager* _dialogManager = nullptr;
   ui::IPagesManager* _pagesManager = nullptr;
   const core::SceneManager* _sceneManager = nullptr;
   MenuMemory* _memory = nullptr;
-  /// Whether the daily reward's reminder has been shown and closed, or was not due.
-  bool _reminderSettled = false;
 };
 
 }  // namespace zelmora::menu

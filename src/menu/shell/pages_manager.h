@@ -42,7 +42,7 @@ class PagesManager : public core::CommonBehaviour, public ui::IPagesManager {
   /// Unlike `GetPage`, this builds no page.
   [[nodiscard]] bool IsBuilt(ui::PageType type) const;
   /// Unlike `GetOverlayPage`, this makes no overlay.
-  [[nodiscard]] bool IsOverlayOpen(ui::OverlayPageType type) const override;
+  [[nodiscard]] bool IsOverlayOpen(ui::OverlayPageType type) const;
 
  private:
   void componentComplete() override;

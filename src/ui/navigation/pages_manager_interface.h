@@ -24,8 +24,6 @@ class IPagesManager {
   virtual void Initialize() = 0;
   [[nodiscard]] virtual OverlayPage* GetOverlayPage(OverlayPageType type) = 0;
   [[nodiscard]] virtual Page* GetPage(PageType type) = 0;
-  /// True while that overlay is on the screen; an overlay never opened is not made for the question.
-  [[nodiscard]] virtual bool IsOverlayOpen(OverlayPageType type) const = 0;
 };
 
 }  // namespace zelmora::ui

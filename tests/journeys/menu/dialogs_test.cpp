@@ -75,20 +75,6 @@ TEST_F(MenuDialogs, TheDailyRewardReminderIsOverHoweverItGoes) {
   }
 }
 
-TEST_F(MenuDialogs, TheOfferWaitsUntilThePlayerIsBackFromTheDailyCards) {
-  StartToMenu();
-  WaitFor(u"DailyReminder"_s);
-  Tap(u"LetsGo"_s);
-  ASSERT_TRUE(IsShown(u"DailyOverlay/Info"_s));
-  const auto offered = [&] {
-    return Get<ui::IDialogManager>().IsDialogShowing(ui::DialogType::LimitedTimeOfferPromotion);
-  };
-  EXPECT_FALSE(AdvanceUntil(offered, 5s));
-  Tap(u"CloseOverlay"_s);
-  EXPECT_TRUE(AdvanceUntil(offered, 2s));
-  EXPECT_EQ(core::Prefs::ShownPromotionIDs.Get(), u"2");
-}
-
 TEST_F(MenuDialogs, FiveStarsOpenTheStoreAndThanksFollowTheReturn) {
   StartAtHome(*this);
   ReturnFromAWin(2);
