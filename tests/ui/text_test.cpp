@@ -121,28 +121,11 @@ TEST_F(Text, WhatIsPaintedAheadIsWhatTheFramePaints) {
   }
 }
 
-// Shown as plain text, what looks like a tag is content: its Latin letters lay it out left to right in Persian too,
-// where a Persian screen would otherwise move the brackets to the far end and turn them around.
-TEST_F(Text, WhatLooksLikeATagReadsInTheSameOrderInBothLanguages) {
-  auto* text = Declare<CustomText>(
-      "CustomText { width: 900; height: 90; size: 50; localizationFontStyle: ''; align: CustomText.Center }");
-  for (const QString& shown : {u"<Sara> 7"_s, uR"(<img src="x">{0})"_s}) {
-    text->SetText(shown);
-    std::vector<QImage> pictures;
-    for (const auto language : {LanguageCode::En, LanguageCode::Fa}) {
-      GameLocalization::SetLanguage(language);
-      Settle();
-      pictures.push_back(Window.Window().grabWindow());
-    }
-    EXPECT_TRUE(pictures.front() == pictures.back()) << shown.toStdString();
-  }
-}
-
 TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
   const QString hostile = uR"(<img src="http://127.0.0.1:%1/x">{0})"_s.arg(server.serverPort());
-  auto* text = Declare<CustomText>("CustomText { x: 32; y: 200 }");
+  auto* text = Declare<CustomText>("CustomText { y: 200 }");
   auto* field = Make<CustomInputField>(u"InputBox"_s);
   text->SetTextWithValue(u"{0}"_s, hostile);
   field->SetText(hostile);

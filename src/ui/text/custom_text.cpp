@@ -83,12 +83,6 @@ bool CustomText::IsRtlText(QStringView text) {
   return GameLocalization::IsRtl();
 }
 
-bool CustomText::IsRightToLeft() const {
-  // Shown as plain text, a "<...>" is content, so its letters decide the order of the line too.
-  const auto letter = std::ranges::find_if(_text, [](QChar unit) { return unit.isLetter(); });
-  return _forceRightToLeft || (letter == _text.end() ? GameLocalization::IsRtl() : IsRightToLeftLetter(*letter));
-}
-
 QString CustomText::DisplayText() const {
   return LocalizedDigitModifier::Apply(_text, GameLocalization::CurrentLanguage() == localization::LanguageCode::Fa);
 }

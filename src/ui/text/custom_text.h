@@ -144,8 +144,7 @@ class CustomText : public core::CommonUIBehaviour {
   [[nodiscard]] std::optional<Painting> CurrentPainting() const;
   void Show(const QString& text);
   void OnLanguageChanged();
-  /// The direction that the text is laid out in.
-  [[nodiscard]] bool IsRightToLeft() const;
+  [[nodiscard]] bool IsRightToLeft() const { return _forceRightToLeft || IsRtlText(_text); }
   [[nodiscard]] QFont Font() const;
   [[nodiscard]] TextShape Shape() const;
   [[nodiscard]] TextInk Ink() const;
