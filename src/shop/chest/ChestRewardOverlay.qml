@@ -117,7 +117,7 @@ ChestRewardOverlayPage {
                 id: open
 
                 objectName: "Open"
-                anchors { fill: parent; topMargin: 300 + stage.spare * 0.3 }
+                anchors { fill: parent; topMargin: message.y + message.height }
                 visible: !page.opened
                 pressedScale: 1
 

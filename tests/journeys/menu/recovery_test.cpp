@@ -93,8 +93,8 @@ TEST_F(Recovery, ARoomThatWasLostMeanwhileLowersTheCountersAndRedrawsAMovedLevel
   Advance(5s);
   EXPECT_EQ(Counter(u"Header/Coins"_s), Player().Coins);
   EXPECT_EQ(Counter(u"XpBar/Trophies"_s), 0);
-  EXPECT_EQ(TextOf(u"XpBar/Progress"_s),
-            localization::OutOf(QString::number(Player().Xp), QString::number(Player().Xp + 1000)));
+  EXPECT_EQ(TextOf(u"XpBar/Progress"_s), localization::OutOf(localization::GroupedNumber(Player().Xp),
+                                                             localization::GroupedNumber(Player().Xp + 1000)));
 }
 
 TEST_F(Recovery, AnExpiredRecordIsDeletedWithoutACall) {
