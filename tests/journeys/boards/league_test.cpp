@@ -87,6 +87,8 @@ ZELMORA_IN_BOTH_LANGUAGES(LeagueScreens);
 
 TEST_P(LeagueScreens, FromTheTopListToTheOwnRowACardAndTheLadder) {
   Speak(GetParam());
+  // A guest who has played long, not the new player of the other pictures: an id of their own, and no name.
+  PlayOnOwnPhone("00000000-0000-4000-8000-00000000a11e");
   Player().Name.clear();
   constexpr int OwnRank = 20;
   const auto ranked = StartAmongTheRegulars(OwnRank);

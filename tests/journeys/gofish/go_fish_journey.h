@@ -22,7 +22,9 @@ class GoFishTableOf : public Base {
 
   GoFishTableOf() {
     using standin::ParseCards;
-    this->Player().Name = "Roya";
+    // Roya of the regulars, on her own phone, spelled as the screen's language spells her.
+    this->PlayOnOwnPhone("00000000-0000-4000-8000-00000000a0e5");
+    this->Player().Name = this->Settings.defaultLanguage == u"English"_s ? "Roya" : "رؤیا";
     // A young woman's face, which no one else at the table wears.
     this->Player().Equipped.Avatar = 105;
     this->Player().OwnedItems.insert(105);

@@ -11,26 +11,7 @@ namespace {
 
 class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongue> {
  protected:
-  MenuScreens() {
-    Speak(GetParam());
-    SpellTheBotsInTheScreensLanguage();
-  }
-
-  /// The bots go by the spelling of the screen's language, as the same people do on the friends' screens.
-  void SpellTheBotsInTheScreensLanguage() {
-    const std::size_t spelling = GetParam() == Tongue::English ? 0 : 1;
-    for (const auto& [_, group] : Server().Content()["Cast"].as_object()) {
-      for (const auto& names : group.at("names").as_array()) {
-        const auto isCalled = [&names](const standin::Account& bot) {
-          return bot.IsBot() && std::ranges::any_of(names.as_array(), [&bot](const auto& name) {
-                   return standin::AsText(name) == bot.Name;
-                 });
-        };
-        for (auto* bot : Server().Accounts().Where(isCalled))
-          bot->Name = standin::AsText(names.as_array().at(spelling));
-      }
-    }
-  }
+  MenuScreens() { Speak(GetParam()); }
 
   void Look(const QString& name) {
     Advance(700ms);
@@ -161,8 +142,12 @@ TEST_P(MenuScreens, GoFishIsAwaitedWithoutTeams) {
 
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
   Server().Content()["Config"].at("data").at("AppTheme") = 1;
+  // Someone else than the new player of the other pictures, with her own id.
+  PlayOnOwnPhone("00000000-0000-4000-8000-00000000d5a1");
   Player().Segments.clear();
-  Player().Name = "Shahrzad";
+  Player().Name = GetParam() == Tongue::English ? "Shahrzad" : "شهرزاد";
+  Player().Equipped.Avatar = Server().Accounts().FaceFor(Player().Name);
+  Player().OwnedItems.insert(Player().Equipped.Avatar);
   Player().Xp = 410;
   Player().Trophy = 640;
   Player().Coins = 128'500;

@@ -24,12 +24,15 @@ TEST_P(SocialScreens, PlayingWithFriends) {
   Press(u"JoinTab"_s);
   ScreenshotEveryShape(u"social_join_empty"_s);
 
-  std::vector<standin::Account*> friends;
-  for (const auto& name : {Name("Shirin", "شیرین"), Name("Farhad", "فرهاد"), Name("Nazanin", "نازنین"),
-                           Name("Golnar", "گلنار"), Name("Sohrab", "سهراب"), Name("Roya", "رؤیا")}) {
-    const int rank = static_cast<int>(friends.size());
-    auto& person = *friends.emplace_back(&Friend(name, 12 - 2 * rank));
-    person.Trophy = 2600 - 500 * rank;
+  // Sara, and three of the regulars, who bring the level and trophies that they have wherever else they are seen.
+  std::vector<standin::Account*> friends{&Friend(Name("Sara", "سارا"), 9)};
+  friends.front()->Trophy = 1450;
+  for (const auto& name : {Name("Roya", "رؤیا"), Name("Mahtab", "مهتاب"), Name("Sohrab", "سهراب")}) {
+    const auto regulars = Server().Accounts().Where([&name](const standin::Account& bot) { return bot.Name == name; });
+    ASSERT_EQ(regulars.size(), 1u) << name;
+    auto& person = *friends.emplace_back(&Friend(name));
+    person.Xp = regulars.front()->Xp;
+    person.Trophy = regulars.front()->Trophy;
   }
   Press(u"ListTab"_s);
   ScreenshotEveryShape(u"social_friends"_s);
@@ -112,6 +115,8 @@ TEST_P(SocialScreens, ALongName) {
 }
 
 TEST_P(SocialScreens, TheProfile) {
+  // Not the new player of the other pictures: Dara has played for a while, on a phone and with an id of his own.
+  PlayOnOwnPhone("00000000-0000-4000-8000-0000000000da");
   Player().Name = Name("Dara", "دارا");
   Player().Wins = 128;
   Player().Loses = 97;

@@ -15,8 +15,10 @@ using standin::ParseCards;
 /// A journey at the Hokm table. Unless told otherwise the player has seat 0, and seats 3, 1 and 2 follow in turn.
 class HokmJourney : public Journey {
  protected:
-  // The player's face differs from each regular's who may join the table.
+  // The player's face differs from each regular's who may join the table, and so from the usual player's: this is
+  // someone else, on a phone of their own.
   HokmJourney() {
+    PlayOnOwnPhone("00000000-0000-4000-8000-0000000000b0");
     Player().Equipped.Avatar = 102;
     Player().OwnedItems.insert(102);
   }

@@ -1,5 +1,7 @@
 #include "support/journey/journey.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "platform/net/transit.h"
@@ -18,7 +20,8 @@ Journey::Journey(int framesPerSecond, const QString& folder)
     : StageTest(false, framesPerSecond), _folder(folder.isEmpty() ? _directory.path() : folder) {
   QCoreApplication::setApplicationVersion(QStringLiteral(KESHARO_VERSION));
   Random::Shared().Seed(1);
-  EXPECT_TRUE(_folder.Write(u"device-id"_s, DeviceId));
+  PlayOnOwnPhone(DeviceId);
+  SpellTheRegulars(Tongue::Persian);
   const QString address = QString::fromStdString(_server.BaseUrl());
   Settings.ReplaceSetting(address, address, address);
   Settings.originalLingmereUrl = address;
@@ -81,6 +84,21 @@ void Journey::SetFocused(bool focused) {
 
 void Journey::Speak(Tongue language) {
   Settings.defaultLanguage = language == Tongue::Persian ? u"Persian"_s : u"English"_s;
+  SpellTheRegulars(language);
+}
+
+void Journey::SpellTheRegulars(Tongue language) {
+  const std::size_t spelling = language == Tongue::English ? 0 : 1;
+  for (const auto& [_, group] : _server.Content()["Cast"].as_object()) {
+    for (const auto& names : group.at("names").as_array()) {
+      const auto isCalled = [&names](const standin::Account& bot) {
+        return bot.IsBot() && std::ranges::any_of(names.as_array(), [&bot](const auto& name) {
+                 return standin::AsText(name) == bot.Name;
+               });
+      };
+      for (auto* bot : _server.Accounts().Where(isCalled)) bot->Name = standin::AsText(names.as_array().at(spelling));
+    }
+  }
 }
 
 QString Journey::Translate(const QString& key, const FormatArgs& values) {
@@ -90,7 +108,12 @@ QString Journey::Translate(const QString& key, const FormatArgs& values) {
 }
 
 standin::Account& Journey::Player() {
-  return _server.Accounts().ForDevice(DeviceId);
+  return _server.Accounts().ForDevice(_deviceId);
+}
+
+void Journey::PlayOnOwnPhone(const std::string& deviceId) {
+  _deviceId = deviceId;
+  EXPECT_TRUE(_folder.Write(u"device-id"_s, QByteArray::fromStdString(deviceId)));
 }
 
 bool Journey::IsInTransit() {

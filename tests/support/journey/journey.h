@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QTemporaryDir>
 
@@ -54,6 +55,9 @@ class Journey : public StageTest {
 
   /// The account of the client's device. It exists from the first call, so a journey can furnish it before the start.
   standin::Account& Player();
+  /// Plays on a phone of its own, whose player is another person than the usual one: another id, and so another
+  /// name. For a journey that makes its player someone else; before it furnishes the player and starts.
+  void PlayOnOwnPhone(const std::string& deviceId);
   standin::Server& Server() { return _server; }
   DesktopDevice& Device() { return _client->GetDevice(); }
   const DataFolder& Folder() const { return _folder; }
@@ -71,8 +75,13 @@ class Journey : public StageTest {
   QString ScreenshotLanguage() override;
 
  private:
+  /// The stand-in's regulars go by the spelling of the screen's language, as the same people do wherever a journey
+  /// names them itself, so that one person has one name in each language's pictures.
+  void SpellTheRegulars(Tongue language);
+
   QTemporaryDir _directory;
   DataFolder _folder;
+  std::string _deviceId;
   standin::Server _server{Time};
   std::unique_ptr<app::Client> _client;
 };
