@@ -43,7 +43,7 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _preferences(folder),
       _device(folder),
       _audio(core::Audio::Library(), std::move(options.AudioOutput)),
-      _painted(folder.PathOf(u"painted"_s), PaintedStore::ProgramBuild()),
+      _painted(folder.PathOf(u"painted"_s), PaintedStore::ProgramBuild(localization::GameLocalization::FontFamilies())),
       _stage(options.WindowSize) {
   TuneHeaps();
   // The intro's first sound comes before the start-up applies the player's choice.
