@@ -219,6 +219,11 @@ QByteArray PaintedStore::BuildOf(const Painters& painters) {
   return painters.Program + " qt " + qVersion() + " painters " + digest.result().toHex();
 }
 
+qint64 PaintedStore::MostBytesFor(QSize pixels) {
+  const qint64 area = qint64(std::max(pixels.width(), 0)) * std::max(pixels.height(), 0);
+  return std::max(DefaultMostBytes, area * MostBytesPerWindowPixel);
+}
+
 QByteArray PaintedStore::ProgramBuild(const QStringList& families) {
   return BuildOf(LoadedPainters(families));
 }

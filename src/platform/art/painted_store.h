@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ namespace zelmora::platform {
 class PaintedStore : public Ambient<PaintedStore> {
  public:
   static constexpr qint64 DefaultMostBytes = qint64(64) << 20;
+  /// Images are painted at the window's density, so what a start paints grows with the window's pixels: one sign-in
+  /// keeps about 40 bytes for each, and the bound leaves room for three.
+  static constexpr qint64 MostBytesPerWindowPixel = 128;
   static constexpr std::chrono::seconds DefaultKeepingTime{30};
 
   /// What paints the images, besides the program: each part changes the pixels of some image when it changes.
@@ -52,6 +56,8 @@ class PaintedStore : public Ambient<PaintedStore> {
   /// that draws and of a font file of `families`. Empty when the program has no build identifier, which leaves the
   /// store unused.
   [[nodiscard]] static QByteArray ProgramBuild(const QStringList& families);
+  /// The bound for a window of `pixels`: `DefaultMostBytes`, or room for three sign-ins on a denser screen.
+  [[nodiscard]] static qint64 MostBytesFor(QSize pixels);
   /// What paints in this process. Each font of `families` is looked up once, by the system's font configuration.
   [[nodiscard]] static Painters LoadedPainters(const QStringList& families);
   /// The build that `painters` name, for the constructor: their digest, after the program's own identifier.

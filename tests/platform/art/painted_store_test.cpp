@@ -236,6 +236,16 @@ TEST_F(PaintedStoreWithItems, AnImageReadBackIsTheOnePainted) {
   EXPECT_EQ(painted, 1);
 }
 
+TEST(PaintedStoreBound, FollowsTheWindowsPixelsBeyondTheSmallWindow) {
+  EXPECT_EQ(PaintedStore::MostBytesFor({540, 960}), PaintedStore::DefaultMostBytes);
+  EXPECT_EQ(PaintedStore::MostBytesFor({0, 0}), PaintedStore::DefaultMostBytes);
+  EXPECT_EQ(PaintedStore::MostBytesFor({-5, 960}), PaintedStore::DefaultMostBytes);
+  // A phone of 1080 x 1920 paints four times the small window's bytes, about 84 MB for one sign-in.
+  EXPECT_EQ(PaintedStore::MostBytesFor({1080, 1920}), qint64(1080) * 1920 * 128);
+  EXPECT_GT(PaintedStore::MostBytesFor({1080, 1920}), qint64(3) * 84'000'000);
+  EXPECT_EQ(PaintedStore::MostBytesFor({1440, 3200}), qint64(1440) * 3200 * 128);
+}
+
 // Pictures and texts are drawn by the system's libraries and fonts, which an update changes under the same program.
 TEST_F(PaintedStoreTest, EntriesOfAnotherLibraryOrFontFileReadAsAbsent) {
   const PaintedStore::Painters loaded = PaintedStore::LoadedPainters({u"Noto Sans"_s});
