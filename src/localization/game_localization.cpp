@@ -73,6 +73,17 @@ FontStack GameLocalization::ResolveFont(const QString& styleName) {
   return manager ? manager->ResolveFont(CurrentLanguageCode(), styleName) : FontStack();
 }
 
+QStringList GameLocalization::FontFamilies() {
+  QStringList families;
+  if (const auto& manager = Ready()._manager) {
+    for (const LocalizationFontStyle& style : manager->Settings.Fonts) {
+      for (const LocalizationLanguageFont& language : style.languageFonts) families += language.font;
+    }
+  }
+  families.removeDuplicates();
+  return families;
+}
+
 QString GameLocalization::TranslateWith(const QString& key, std::span<const FormatArg> args) {
   if (key.isEmpty()) return u""_s;
   GameLocalization& self = Ready();

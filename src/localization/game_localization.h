@@ -38,6 +38,8 @@ class GameLocalization : public Ambient<GameLocalization> {
   [[nodiscard]] static QString ServerLanguageCode();
   [[nodiscard]] static bool IsRtl();
   [[nodiscard]] static FontStack ResolveFont(const QString& styleName = {});
+  /// Every family that a style names for any language, each once.
+  [[nodiscard]] static QStringList FontFamilies();
 
   /// The text of `key` with the arguments in its placeholders. A key without a text stands for itself, and so does one
   /// whose text does not fit the arguments.

@@ -5,6 +5,8 @@
 #endif
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "app/client/project_installer.h"
 #include "core/audio/audio.h"
@@ -36,6 +38,12 @@ void TuneHeaps() {
 #endif
 }
 
+/// The window's size in the screen's own pixels, which the pictures are painted at.
+QSize WindowPixels(QSize window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return (window.toSizeF() * (screen ? screen->devicePixelRatio() : 1.0)).toSize();
+}
+
 }  // namespace
 
 Client::Client(const DataFolder& folder, ClientOptions options)
@@ -43,7 +51,8 @@ Client::Client(const DataFolder& folder, ClientOptions options)
       _preferences(folder),
       _device(folder),
       _audio(core::Audio::Library(), std::move(options.AudioOutput)),
-      _painted(folder.PathOf(u"painted"_s), PaintedStore::ProgramBuild()),
+      _painted(folder.PathOf(u"painted"_s), PaintedStore::ProgramBuild(localization::GameLocalization::FontFamilies()),
+               PaintedStore::MostBytesFor(WindowPixels(options.WindowSize))),
       _stage(options.WindowSize) {
   TuneHeaps();
   // The intro's first sound comes before the start-up applies the player's choice.

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -100,6 +102,70 @@ void RemoveFolder(const QString& folder) {
   ::rmdir(QFile::encodeName(folder).constData());
 }
 
+/// The identifier that the linker wrote into a loaded object, in hexadecimal digits; empty when it wrote none.
+QByteArray BuildIdentifierOf(const dl_phdr_info& info) {
+  for (int index = 0; index < info.dlpi_phnum; ++index) {
+    const auto& header = info.dlpi_phdr[index];
+    if (header.p_type != PT_NOTE) continue;
+    const auto* at = reinterpret_cast<const char*>(info.dlpi_addr + header.p_vaddr);
+    const char* end = at + header.p_memsz;
+    while (at + sizeof(ElfW(Nhdr)) <= end) {
+      const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+      const char* name = at + sizeof(ElfW(Nhdr));
+      const char* description = name + ((note->n_namesz + 3) & ~3U);
+      if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+        return QByteArray(description, note->n_descsz).toHex();
+      }
+      at = description + ((note->n_descsz + 3) & ~3U);
+    }
+  }
+  return {};
+}
+
+/// A file as far as a change of it shows without reading it: its path, size and change time.
+QByteArray StampOf(const QByteArray& path) {
+  struct stat found{};
+  if (::stat(path.constData(), &found) != 0) return path + " absent";
+  return path + ' ' + QByteArray::number(qint64(found.st_size)) + ' ' +
+         QByteArray::number(qint64(found.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(found.st_mtim.tv_nsec));
+}
+
+/// Whether a loaded object takes part in painting: Qt's drawing and text, the platform's plugin that finds the fonts,
+/// and the libraries that read fonts, shape texts and decode the pictures inside fonts.
+bool Draws(const QByteArray& path, const QByteArray& name) {
+  static constexpr std::array<const char*, 11> Painting{
+      "libQt6Core.",    "libQt6Gui.", "libQt6Svg.", "libfreetype.", "libharfbuzz.", "libgraphite2.",
+      "libfontconfig.", "libpng",     "libz.",      "libbrotli",    "libm."};
+  return path.contains("/platforms/") ||
+         std::any_of(Painting.begin(), Painting.end(), [&](const char* prefix) { return name.startsWith(prefix); });
+}
+
+/// Every font file that the system's font configuration holds for `families`, stamped, in the order of their paths.
+QList<QByteArray> FontFilesOf(const QStringList& families) {
+  QSet<QByteArray> paths;
+  FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+  for (const QString& family : families) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray named = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(named.constData()));
+    if (FcFontSet* fonts = FcFontList(nullptr, pattern, wanted)) {
+      for (int index = 0; index < fonts->nfont; ++index) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) == FcResultMatch) {
+          paths.insert(QByteArray(reinterpret_cast<const char*>(file)));
+        }
+      }
+      FcFontSetDestroy(fonts);
+    }
+    FcPatternDestroy(pattern);
+  }
+  FcObjectSetDestroy(wanted);
+  QList<QByteArray> stamps;
+  for (const QByteArray& path : paths) stamps.append(StampOf(path));
+  std::sort(stamps.begin(), stamps.end());
+  return stamps;
+}
+
 }  // namespace
 
 PaintedStore::PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes,
@@ -117,32 +183,49 @@ PaintedStore::~PaintedStore() {
   raster::ForgetPainted();
 }
 
-QByteArray PaintedStore::ProgramBuild() {
-  QByteArray identifier;
+PaintedStore::Painters PaintedStore::LoadedPainters(const QStringList& families) {
+  struct Walk {
+    Painters Found;
+    bool IsFirst = true;
+  } walk;
   dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* found) {
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& walk = *static_cast<Walk*>(data);
         // The first object is the program itself.
-        for (int index = 0; index < info->dlpi_phnum; ++index) {
-          const auto& header = info->dlpi_phdr[index];
-          if (header.p_type != PT_NOTE) continue;
-          const auto* at = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
-          const char* end = at + header.p_memsz;
-          while (at + sizeof(ElfW(Nhdr)) <= end) {
-            const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
-            const char* name = at + sizeof(ElfW(Nhdr));
-            const char* description = name + ((note->n_namesz + 3) & ~3U);
-            if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
-              *static_cast<QByteArray*>(found) = QByteArray(description, note->n_descsz).toHex();
-              return 1;
-            }
-            at = description + ((note->n_descsz + 3) & ~3U);
-          }
+        if (std::exchange(walk.IsFirst, false)) {
+          walk.Found.Program = BuildIdentifierOf(*info);
+          return 0;
         }
-        return 1;
+        const QByteArray path(info->dlpi_name ? info->dlpi_name : "");
+        const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+        if (!Draws(path, name)) return 0;
+        const QByteArray identifier = BuildIdentifierOf(*info);
+        walk.Found.Libraries.append(name + ' ' + (identifier.isEmpty() ? StampOf(path) : identifier));
+        return 0;
       },
-      &identifier);
-  if (identifier.isEmpty()) return {};
-  return identifier + " qt " + qVersion();
+      &walk);
+  std::sort(walk.Found.Libraries.begin(), walk.Found.Libraries.end());
+  walk.Found.Fonts = FontFilesOf(families);
+  return walk.Found;
+}
+
+QByteArray PaintedStore::BuildOf(const Painters& painters) {
+  if (painters.Program.isEmpty()) return {};
+  QCryptographicHash digest(QCryptographicHash::Sha1);
+  for (const QList<QByteArray>* part : {&painters.Libraries, &painters.Fonts}) {
+    for (const QByteArray& line : *part) digest.addData(line + '\n');
+    digest.addData("\n");
+  }
+  return painters.Program + " qt " + qVersion() + " painters " + digest.result().toHex();
+}
+
+qint64 PaintedStore::MostBytesFor(QSize pixels) {
+  const qint64 area = qint64(std::max(pixels.width(), 0)) * std::max(pixels.height(), 0);
+  return std::max(DefaultMostBytes, area * MostBytesPerWindowPixel);
+}
+
+QByteArray PaintedStore::ProgramBuild(const QStringList& families) {
+  return BuildOf(LoadedPainters(families));
 }
 
 QString PaintedStore::PathOf(const QString& key) const {

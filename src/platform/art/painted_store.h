@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QSet>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "platform/ambient.h"
 
@@ -25,20 +28,40 @@ namespace zelmora::platform {
 class PaintedStore : public Ambient<PaintedStore> {
  public:
   static constexpr qint64 DefaultMostBytes = qint64(64) << 20;
+  /// Images are painted at the window's density, so what a start paints grows with the window's pixels: one sign-in
+  /// keeps about 40 bytes for each, and the bound leaves room for three.
+  static constexpr qint64 MostBytesPerWindowPixel = 128;
+  static constexpr std::chrono::seconds DefaultKeepingTime{30};
+
+  /// What paints the images, besides the program: each part changes the pixels of some image when it changes.
+  struct Painters {
+    /// The build identifier that the linker wrote into the program.
+    QByteArray Program;
+    /// Each loaded shared object that draws pictures or texts (Qt's, and the libraries of fonts, shaping and images),
+    /// by its name and the build identifier that its linker wrote, or else its path, size and change time.
+    QList<QByteArray> Libraries;
+    /// Each font file that the game's families name, by its path, size and change time.
+    QList<QByteArray> Fonts;
+  };
 
   /// Keeps its entries in a folder of `folder` named after `build`, and removes the folders of other builds. The
   /// folder is the owner's alone; it is not used when it is a link, or not a folder, or cannot be made.
-  static constexpr std::chrono::seconds DefaultKeepingTime{30};
-
   PaintedStore(const QString& folder, const QByteArray& build, qint64 mostBytes = DefaultMostBytes,
                std::chrono::steady_clock::duration keepingTime = DefaultKeepingTime);
   /// Waits for the painters' threads, writes what is still to be written, and lets go of the images that `raster`
   /// keeps in memory.
   ~PaintedStore();
 
-  /// This program's own identity, which changes with every change of its code: the build identifier that the linker
-  /// wrote into it, with the version of Qt that paints. Empty when the program has none, which leaves the store unused.
-  [[nodiscard]] static QByteArray ProgramBuild();
+  /// The identity of what paints in this process, which changes with every change of the program's code, of a library
+  /// that draws and of a font file of `families`. Empty when the program has no build identifier, which leaves the
+  /// store unused.
+  [[nodiscard]] static QByteArray ProgramBuild(const QStringList& families);
+  /// The bound for a window of `pixels`: `DefaultMostBytes`, or room for three sign-ins on a denser screen.
+  [[nodiscard]] static qint64 MostBytesFor(QSize pixels);
+  /// What paints in this process. Each font of `families` is looked up once, by the system's font configuration.
+  [[nodiscard]] static Painters LoadedPainters(const QStringList& families);
+  /// The build that `painters` name, for the constructor: their digest, after the program's own identifier.
+  [[nodiscard]] static QByteArray BuildOf(const Painters& painters);
 
   /// The image kept under `key`, if a whole and matching entry holds it.
   [[nodiscard]] std::optional<QImage> Find(const QString& key);

@@ -234,7 +234,63 @@ TEST_F(PaintedStoreWithItems, AnImageReadBackIsTheOnePainted) {
   PaintedStore store(root.path(), "build");
   EXPECT_EQ(raster::Cached(u"drawn"_s, paint), first);
   EXPECT_EQ(painted, 1);
-  EXPECT_FALSE(PaintedStore::ProgramBuild().isEmpty());
+}
+
+TEST(PaintedStoreBound, FollowsTheWindowsPixelsBeyondTheSmallWindow) {
+  EXPECT_EQ(PaintedStore::MostBytesFor({540, 960}), PaintedStore::DefaultMostBytes);
+  EXPECT_EQ(PaintedStore::MostBytesFor({0, 0}), PaintedStore::DefaultMostBytes);
+  EXPECT_EQ(PaintedStore::MostBytesFor({-5, 960}), PaintedStore::DefaultMostBytes);
+  // A phone of 1080 x 1920 paints four times the small window's bytes, about 84 MB for one sign-in.
+  EXPECT_EQ(PaintedStore::MostBytesFor({1080, 1920}), qint64(1080) * 1920 * 128);
+  EXPECT_GT(PaintedStore::MostBytesFor({1080, 1920}), qint64(3) * 84'000'000);
+  EXPECT_EQ(PaintedStore::MostBytesFor({1440, 3200}), qint64(1440) * 3200 * 128);
+}
+
+// Pictures and texts are drawn by the system's libraries and fonts, which an update changes under the same program.
+TEST_F(PaintedStoreTest, EntriesOfAnotherLibraryOrFontFileReadAsAbsent) {
+  const PaintedStore::Painters loaded = PaintedStore::LoadedPainters({u"Noto Sans"_s});
+  ASSERT_FALSE(loaded.Program.isEmpty());
+  const auto holds = [](const QList<QByteArray>& lines, const char* part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) { return line.contains(part); });
+  };
+  EXPECT_TRUE(holds(loaded.Libraries, "libQt6Gui.") && holds(loaded.Libraries, "libfreetype."));
+  EXPECT_FALSE(holds(loaded.Libraries, "libQt6Network."));
+  ASSERT_TRUE(holds(loaded.Fonts, "NotoSans-Bold."));
+  EXPECT_EQ(PaintedStore::LoadedPainters({u"Noto Sans"_s}).Fonts, loaded.Fonts);
+  EXPECT_EQ(PaintedStore::ProgramBuild({u"Noto Sans"_s}), PaintedStore::BuildOf(loaded));
+  EXPECT_TRUE(PaintedStore::BuildOf({.Program = {}, .Libraries = loaded.Libraries, .Fonts = loaded.Fonts}).isEmpty());
+
+  const QImage image = Gradient({12, 9}, 5);
+  {
+    PaintedStore store(Root(), PaintedStore::BuildOf(loaded));
+    store.Keep(u"label"_s, image);
+  }
+  const struct {
+    const char* Name;
+    std::function<void(PaintedStore::Painters&)> Change;
+  } changes[] = {
+      {"a library rebuilt", [](auto& painters) { painters.Libraries.front().append('0'); }},
+      {"a library added", [](auto& painters) { painters.Libraries.append("libnew.so.1 1234"); }},
+      {"a font file stamped anew", [](auto& painters) { painters.Fonts.back().append('1'); }},
+      {"a font file added", [](auto& painters) { painters.Fonts.prepend("/fonts/Added.ttf 10 1.0"); }},
+      {"a font file moved to the libraries",
+       [](auto& painters) { painters.Libraries.append(painters.Fonts.takeLast()); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.Name);
+    PaintedStore::Painters changed = loaded;
+    change.Change(changed);
+    // The old entries lie in the new build's own folder, so that only what each entry names can tell them apart.
+    QTemporaryDir other;
+    PaintedStore store(other.path(), PaintedStore::BuildOf(changed));
+    ASSERT_FALSE(store.Folder().isEmpty());
+    const QString old = QDir(Root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+    for (const QString& entry : Entries(Root() + u'/' + old)) {
+      ASSERT_TRUE(QFile::copy(Root() + u'/' + old + u'/' + entry, store.Folder() + u'/' + entry));
+    }
+    EXPECT_EQ(store.Find(u"label"_s), std::nullopt);
+  }
+  EXPECT_EQ(PaintedStore(Root(), PaintedStore::BuildOf(loaded)).Find(u"label"_s), image);
 }
 
 }  // namespace
