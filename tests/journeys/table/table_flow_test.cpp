@@ -74,6 +74,23 @@ TEST_F(TableFlow, APlayedCardNeverStartsLargerThanAHandCardNorCoversTheScoreBoar
   EXPECT_TRUE(overScoreBoard.isEmpty()) << overScoreBoard.width() << " x " << overScoreBoard.height();
 }
 
+// The carpet lies still before the bars bounce in over its edge, and the trick counters follow the last seat.
+TEST_F(TableFlow, TheIntroBringsTheCarpetThenTheBarsThenTheSeatsThenTheCounters) {
+  EnterRoom(*this, CasualRoom);
+  WaitFor(u"CarpetRoll"_s);
+  const Transform footer(Find(u"Footer"_s));
+  const QPointF outside = footer.Offset();
+  ASSERT_TRUE(AdvanceUntil([&] { return footer.Offset() != outside; }, 3s));
+  EXPECT_EQ(Find(u"Felt/Carpet"_s)->property("spread").toDouble(), 1);
+  EXPECT_FALSE(IsShown(u"CarpetRoll"_s));
+
+  const auto* counter = Find(u"Felt"_s)->findChild<QQuickItem*>(u"OurTricks"_s);
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(AdvanceUntil([&] { return counter->opacity() > 0; }, 3s));
+  for (const hokm::PlayerController* seat : Get<hokm::Seats>())
+    EXPECT_EQ(seat->opacity(), 1) << seat->objectName().toStdString();
+}
+
 TEST_F(TableFlow, TheTimerTurnsOrangeAtHalfTimeAndSoundsOnceAtAQuarter) {
   SitDown();
   ChooseTrump(*this, Card::Spades);
