@@ -5,7 +5,8 @@
 namespace zelmora::table {
 namespace {
 
-constexpr auto CarpetEntranceTime = 850ms;
+// The carpet lies still before the bars and their buttons come in, 800 ms after it has begun.
+constexpr auto CarpetEntranceTime = 700ms;
 constexpr double FloatingCarpetScale = 1.2;
 
 /// The carpet's edge and its roll must keep together.

@@ -1,4 +1,5 @@
 #include "core/audio/audio.h"
+#include "hokm/table/cards/card_controller.h"
 #include "hokm/table/seats/player_controller.h"
 #include "hokm_journey.h"
 #include "platform/audio/audio_manager.h"
@@ -38,6 +39,56 @@ TEST_F(TableFlow, ThePickEndsWithItsOnlyAceAtTheHakem) {
   Advance(1300ms);
   EXPECT_TRUE(aces().empty());
   EXPECT_TRUE(IsShown(u"RightSeat/Crown"_s));
+}
+
+// Every seat's card, the top seat's under the score board included, flies from the seat no larger than a card in the
+// hand and shrinks as it lands.
+TEST_F(TableFlow, APlayedCardNeverStartsLargerThanAHandCardNorCoversTheScoreBoard) {
+  LetTheTablePlay();
+  SitDown();
+  const hokm::DeckController& hand = *Get<hokm::Seats>().front()->Deck();
+  ASSERT_TRUE(AdvanceUntil([&] { return hand.CurrentCardsCount() == 13; }, 60s));
+  Advance(1s);
+  const hokm::CardController* held = hand.Cards().front();
+  const double handCardWidth = held->width() * Transform(const_cast<hokm::CardController*>(held)).WorldScale().X;
+  ASSERT_TRUE(IsShown(u"ScoreBoard/Trump"_s));
+  std::vector<QRectF> scoreBoard;
+  for (const QString& part : {u"Ours"_s, u"Theirs"_s, u"Trump"_s})
+    scoreBoard.push_back(DrawnRect(Find(u"ScoreBoard/"_s + part)));
+
+  double widest = 0;
+  QRectF overScoreBoard;
+  const auto watch = [&] {
+    for (QQuickItem* item : Find(u"Board"_s)->childItems()) {
+      auto* card = qobject_cast<hokm::CardController*>(item);
+      if (!card || !card->isVisible()) continue;
+      widest = std::max(widest, card->width() * Transform(card).WorldScale().X / handCardWidth);
+      for (const QRectF& part : scoreBoard) {
+        if (const QRectF covered = DrawnRect(card) & part; !covered.isEmpty()) overScoreBoard = covered;
+      }
+    }
+    return Rooms().Sent("RoundResultCmd").size() >= 4;
+  };
+  ASSERT_TRUE(AdvanceUntil(watch, 120s));
+  EXPECT_LE(widest, 1.001);
+  EXPECT_TRUE(overScoreBoard.isEmpty()) << overScoreBoard.width() << " x " << overScoreBoard.height();
+}
+
+// The carpet lies still before the bars bounce in over its edge, and the trick counters follow the last seat.
+TEST_F(TableFlow, TheIntroBringsTheCarpetThenTheBarsThenTheSeatsThenTheCounters) {
+  EnterRoom(*this, CasualRoom);
+  WaitFor(u"CarpetRoll"_s);
+  const Transform footer(Find(u"Footer"_s));
+  const QPointF outside = footer.Offset();
+  ASSERT_TRUE(AdvanceUntil([&] { return footer.Offset() != outside; }, 3s));
+  EXPECT_EQ(Find(u"Felt/Carpet"_s)->property("spread").toDouble(), 1);
+  EXPECT_FALSE(IsShown(u"CarpetRoll"_s));
+
+  const auto* counter = Find(u"Felt"_s)->findChild<QQuickItem*>(u"OurTricks"_s);
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(AdvanceUntil([&] { return counter->opacity() > 0; }, 3s));
+  for (const hokm::PlayerController* seat : Get<hokm::Seats>())
+    EXPECT_EQ(seat->opacity(), 1) << seat->objectName().toStdString();
 }
 
 TEST_F(TableFlow, TheTimerTurnsOrangeAtHalfTimeAndSoundsOnceAtAQuarter) {

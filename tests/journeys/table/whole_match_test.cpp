@@ -33,8 +33,9 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   EnterRoom(*this, CasualRoom);
   WaitFor(u"CarpetRoll"_s);
   const int coinsAtTable = Player().Coins;
-  // Once the carpet has unrolled, the score bar and the buttons have bounced in and the seats have taken their places.
-  Advance(2800ms);
+  // Once the carpet has unrolled, the score bar and the buttons have bounced in, the seats have taken their places and
+  // the trick counters have come in after them.
+  Advance(3000ms);
   EXPECT_GT(DrawnRect(Find(u"Quit"_s)).top(), 0);
   for (const QString& seat : {u"LocalSeat"_s, u"MateSeat"_s, u"LeftSeat"_s, u"RightSeat"_s}) {
     EXPECT_EQ(Transform(Find(seat + u"/NamePlate"_s)).Offset(), QPointF()) << seat.toStdString();

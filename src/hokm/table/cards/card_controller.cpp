@@ -127,7 +127,10 @@ void CardController::CardPlayed(QQuickItem* slot, QQuickItem* from, PlayCardType
     const Transform card(this);
     card.SetWorldPosition(Transform(from).WorldPosition());
     card.SetWorldRotation(0);
-    card.SetScale(1);
+    // It leaves the seat at the size of a card held in a hand, as the player's own card leaves the hand; the board
+    // is drawn larger than the hands, so its own scale of 1 would start the card bigger still.
+    const Scale2D board = Transform(parentItem()).WorldScale();
+    card.SetScale({1 / board.X, 1 / board.Y});
   }
 
   const bool cuts = type == PlayCardType::Cut;

@@ -64,8 +64,10 @@ GameSceneInstaller {
                     objectName: "OurTricks"
                     anchors { right: parent.right; rightMargin: 40; bottom: parent.bottom; bottomMargin: 30 }
                     playerTeam: true
-                    opacity: local.opacity
-                    Behavior on opacity { NumberAnimation { duration: local.opacity > 0 ? 300 : 0 } }
+                    // The counters come in once the last seat has taken its place, after every seat.
+                    readonly property real seatsShown: Math.min(local.opacity, after.opacity)
+                    opacity: seatsShown
+                    Behavior on opacity { NumberAnimation { duration: ourTricks.seatsShown > 0 ? 300 : 0 } }
                 }
                 TrickCounter {
                     id: theirTricks
@@ -153,6 +155,7 @@ GameSceneInstaller {
     }
     Item {
         id: footer
+        objectName: "Footer"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 300
         transformOrigin: Item.Bottom
