@@ -44,6 +44,37 @@ TEST_F(Seat, AResumedTimerStartsPartWayAndWarnsOnlyTheLocalPlayer) {
   EXPECT_FALSE(core::Audio::IsPlaying(core::AudioLibrarySounds::PlayerTimer));
 }
 
+// The warning quickens to its last tick, so that tick must come as the turn ends: it lasts what is left of the turn
+// when it starts, short of less than one of its ticks, whatever the turn's length and however late the turn resumed.
+TEST_F(Seat, TheWarningEndsWithTheTurn) {
+  constexpr Duration LastTickRing = 40ms;
+  struct Case {
+    TweenTime Turn, Elapsed;
+    Duration OneTick;  // The gap between the warning's ticks at the time left when it starts.
+  };
+  for (const auto& [turn, elapsed, oneTick] : {
+           Case{20s, 0s, 520ms},     // Go Fish and the trump call: 5 s left at a quarter.
+           Case{15s, 0s, 450ms},     // A Hokm play: 3.75 s left.
+           Case{10s, 0s, 350ms},     // 2.5 s left.
+           Case{15s, 13.8s, 230ms},  // Resumed after a reconnect inside the warning, 1.2 s left.
+           Case{20s, 16s, 480ms},    // Resumed inside the warning, 4 s left.
+           Case{10s, 12s, 40ms},     // Resumed after the turn's end: the very last tick alone.
+       }) {
+    SCOPED_TRACE(testing::Message() << turn.count() << " s turn resumed at " << elapsed.count() << " s");
+    Warnings = 0;
+    Widget->RunTimer(turn, true, elapsed);
+    const auto sinceStart = Time.Elapsed();
+    const auto turnEnd = sinceStart + std::max(Duration{}, Seconds((turn - elapsed).count()));
+    ASSERT_TRUE(AdvanceUntil([this] { return Warnings == 1; }));
+    if (turnEnd - oneTick > Time.Elapsed()) Advance(turnEnd - oneTick - Time.Elapsed());
+    EXPECT_TRUE(core::Audio::IsPlaying(core::AudioLibrarySounds::PlayerTimer)) << "ends too early";
+    Advance(turnEnd + LastTickRing - Time.Elapsed());
+    EXPECT_FALSE(core::Audio::IsPlaying(core::AudioLibrarySounds::PlayerTimer)) << "outlasts the turn";
+    EXPECT_EQ(Warnings, 1);
+    Widget->StopTimer();
+  }
+}
+
 TEST_F(Seat, InterruptedMotionsStillEndAtHome) {
   Widget->setProperty("collectPosition", QVariant::fromValue(Declare("Item { x: 600; y: 900 }")));
   for (int repeat = 0; repeat < 2; ++repeat) {

@@ -196,13 +196,29 @@ def tick(sharpness):
     return [(0, burst(0.01, 1800, 6500, 41, 500), 0.7), (0, knock(1500 + 500 * sharpness, 0.03), 0.6)]
 
 
-def timer_ticks(seconds=5.0, first_gap=0.55, last_gap=0.14):
+# The longest warning lasts a quarter of a 20 s turn, less the moment that passes before a frame sees the quarter.
+TIMER_SECONDS, TIMER_FIRST_GAP, TIMER_LAST_GAP, TICK_RING = 4.96, 0.55, 0.1, 0.035
+
+
+def countdown():
+    """How much of the turn is left at each tick of the warning, last tick first: the less is left, the closer they
+    come, down to the very last one, which rings out as the turn ends. The first of them is `TIMER_SECONDS` away."""
+    left = [0.0]
+    while left[-1] < TIMER_SECONDS:
+        share = min(1.0, left[-1] / TIMER_SECONDS)
+        left.append(left[-1] + TIMER_LAST_GAP + (TIMER_FIRST_GAP - TIMER_LAST_GAP) * share ** 0.85)
+    stretch = (TIMER_SECONDS - TICK_RING) / left[-2]
+    return [TICK_RING + seconds * stretch for seconds in left[:-1]]
+
+
+def timer_ticks():
     """The warning of a turn running out: ticks that come faster, brighter and louder as the time goes."""
-    events, at = [], 0.0
-    while at < seconds:
-        share = at / seconds
-        events += [(at + start, part, level * (0.55 + 0.45 * share)) for start, part, level in tick(share)]
-        at += max(last_gap, first_gap * (last_gap / first_gap) ** (at / (0.7 * seconds)))
+    left = countdown()
+    events = []
+    for seconds in left:
+        share = 1 - seconds / TIMER_SECONDS
+        events += [(left[-1] - seconds + start, part, level * (0.55 + 0.45 * share))
+                   for start, part, level in tick(share)]
     return events
 
 
@@ -290,9 +306,13 @@ def loudness(samples, window=0.4):
 CEILING = 10 ** (-1 / 20)
 
 
-def write(name, samples, level_db):
-    """At `level_db` below full scale by `loudness`, unless its peaks would then pass the ceiling of -1 dBFS."""
-    gain = min(10 ** (level_db / 20) / loudness(samples), CEILING / max(map(abs, samples)))
+def gain_for(samples, level_db):
+    """What sets `samples` at `level_db` below full scale by `loudness`, unless its peaks would then pass -1 dBFS."""
+    return min(10 ** (level_db / 20) / loudness(samples), CEILING / max(map(abs, samples)))
+
+
+def write(name, samples, level_db=None, gain=None):
+    gain = gain_for(samples, level_db) if gain is None else gain
     folder = ASSETS / "sounds"
     folder.mkdir(parents=True, exist_ok=True)
     with wave.open(str(folder / f"{name}.wav"), "wb") as file:
@@ -300,7 +320,22 @@ def write(name, samples, level_db):
         file.writeframes(struct.pack(f"<{len(samples)}h", *(round(sample * gain * 32767) for sample in samples)))
 
 
+def write_timer_lengths(samples, gain):
+    """The warning's last stretches, each from one of its ticks to the end and named by the milliseconds of the turn
+    left at that tick: a turn with less time left than the whole warning hears the longest that fits, which quickens
+    at the pace of the time left to the turn's very end."""
+    left = countdown()
+    for seconds in left[:-1]:
+        write(f"player_timer.last_{round(seconds * 1000)}", samples[int((left[-1] - seconds) * RATE):], gain=gain)
+
+
 def build():
+    folder = ASSETS / "sounds"
+    for stale in folder.glob("player_timer.last_*.wav"):
+        stale.unlink()
     for name, (events, level_db) in effects().items():
-        write(name, trimmed(mixdown(events)), level_db)
+        samples = trimmed(mixdown(events))
+        write(name, samples, level_db)
+        if name == "player_timer":
+            write_timer_lengths(samples, gain_for(samples, level_db))
     write("main_menu_music", music(), -19)

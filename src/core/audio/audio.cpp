@@ -30,6 +30,10 @@ void Play(AudioLibrarySounds sound) {
   if (auto* audio = AudioManager::CurrentOrNull()) audio->PlaySound(static_cast<int>(sound));
 }
 
+void PlayWithin(AudioLibrarySounds sound, std::chrono::microseconds room) {
+  if (auto* audio = AudioManager::CurrentOrNull()) audio->PlaySoundWithin(static_cast<int>(sound), room);
+}
+
 void Stop(AudioLibrarySounds sound) {
   if (auto* audio = AudioManager::CurrentOrNull()) audio->StopSound(static_cast<int>(sound));
 }

@@ -54,6 +54,8 @@ namespace Audio {
 platform::AudioLibrary Library();
 
 void Play(AudioLibrarySounds sound);
+/// The longest of the sound's lengths that is over within `room`; see `AudioManager::PlaySoundWithin`.
+void PlayWithin(AudioLibrarySounds sound, std::chrono::microseconds room);
 void Stop(AudioLibrarySounds sound);
 bool IsPlaying(AudioLibrarySounds sound);
 

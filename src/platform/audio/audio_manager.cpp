@@ -1,8 +1,12 @@
 #include "platform/audio/audio_manager.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include "platform/vocabulary.h"
@@ -44,19 +48,51 @@ AudioManager::AudioManager(AudioLibrary library, std::unique_ptr<IAudioOutput> o
 void AudioManager::PlaySound(int number) {
   if (!IsListed(_library.Sounds, number)) return;
   const QString& clip = _library.Sounds[number];
-  _soundEnds[number] = Clock::Current().Elapsed() + LengthOf(clip);
+  Start(number, clip, LengthOf(clip));
+}
+
+void AudioManager::PlaySoundWithin(int number, std::chrono::microseconds room) {
+  if (!IsListed(_library.Sounds, number)) return;
+  const auto& lengths = LengthsOf(number);
+  const auto longer = std::ranges::upper_bound(lengths, room, {}, &Length::Duration);
+  const Length& chosen = longer == lengths.begin() ? *longer : *std::prev(longer);
+  Start(number, chosen.Clip, chosen.Duration);
+}
+
+void AudioManager::Start(int number, const QString& clip, std::chrono::microseconds length) {
+  if (const auto sounding = _sounding.find(number); sounding != _sounding.end() && sounding->second.Clip != clip) {
+    _output->Stop(sounding->second.Clip);
+  }
+  _sounding[number] = {.Clip = clip, .End = Clock::Current().Elapsed() + length};
   if (_soundMuted) return;
   _output->Play(clip, 1, false);
   SoundPlayed.Dispatch(number);
 }
 
+const std::vector<AudioManager::Length>& AudioManager::LengthsOf(int number) {
+  auto [found, isNew] = _lengths.try_emplace(number);
+  if (!isNew) return found->second;
+  const QString& clip = _library.Sounds[number];
+  found->second.push_back({.Duration = LengthOf(clip), .Clip = clip});
+  const QFileInfo whole(clip);
+  const QDir folder = whole.dir();
+  static const QRegularExpression stretch(u"^\\.last_\\d+\\.wav$"_s);
+  for (const QString& name : folder.entryList({whole.completeBaseName() + u".last_*.wav"_s}, QDir::Files)) {
+    if (!stretch.match(name.mid(whole.completeBaseName().size())).hasMatch()) continue;
+    const QString path = folder.filePath(name);
+    found->second.push_back({.Duration = LengthOf(path), .Clip = path});
+  }
+  std::ranges::sort(found->second, {}, &Length::Duration);
+  return found->second;
+}
+
 void AudioManager::StopSound(int number) {
-  if (_soundEnds.erase(number)) _output->Stop(_library.Sounds[number]);
+  if (const auto sounding = _sounding.extract(number)) _output->Stop(sounding.mapped().Clip);
 }
 
 bool AudioManager::IsSoundPlaying(int number) const {
-  const auto end = _soundEnds.find(number);
-  return end != _soundEnds.end() && Clock::Current().Elapsed() < end->second;
+  const auto sounding = _sounding.find(number);
+  return sounding != _sounding.end() && Clock::Current().Elapsed() < sounding->second.End;
 }
 
 void AudioManager::PlayMusic(int number) {
@@ -83,7 +119,7 @@ void AudioManager::FadeOutMusic(std::chrono::milliseconds duration) {
 void AudioManager::SetSoundMuted(bool muted) {
   _soundMuted = muted;
   if (!muted) return;
-  for (const auto& [number, end] : _soundEnds) _output->Stop(_library.Sounds[number]);
+  for (const auto& [number, sounding] : _sounding) _output->Stop(sounding.Clip);
 }
 
 void AudioManager::SetMusicMuted(bool muted) {

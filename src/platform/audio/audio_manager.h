@@ -28,6 +28,9 @@ class AudioManager : public Ambient<AudioManager> {
   explicit AudioManager(AudioLibrary library, std::unique_ptr<IAudioOutput> output = nullptr);
 
   void PlaySound(int number);
+  /// Plays the longest of the sound's lengths that lasts no longer than `room`, or its shortest when none does. A
+  /// sound "x.wav" may lie beside its own last stretches, "x.last_<milliseconds>.wav", for when less time is left.
+  void PlaySoundWithin(int number, std::chrono::microseconds room);
   void StopSound(int number);
   bool IsSoundPlaying(int number) const;
 
@@ -47,11 +50,24 @@ class AudioManager : public Ambient<AudioManager> {
   Event<int> SoundPlayed;
 
  private:
+  struct Sounding {
+    QString Clip;
+    std::chrono::microseconds End;
+  };
+  struct Length {
+    std::chrono::microseconds Duration;
+    QString Clip;
+  };
+
+  void Start(int number, const QString& clip, std::chrono::microseconds length);
+  /// The sound's clips from the shortest to the longest; read once.
+  const std::vector<Length>& LengthsOf(int number);
   void SetMusicLevel(double level);
 
   AudioLibrary _library;
   std::unique_ptr<IAudioOutput> _output;
-  std::map<int, std::chrono::microseconds> _soundEnds;
+  std::map<int, Sounding> _sounding;
+  std::map<int, std::vector<Length>> _lengths;
   std::optional<int> _music;
   double _musicLevel = 1;
   std::optional<Timer> _fade;

@@ -69,10 +69,13 @@ double PlayerInfo::OrangeToRedThresholdAmount() const {
 void PlayerInfo::RunTimer(TweenTime duration, bool isLocal, TweenTime elapsed) {
   StopTimer();
   Transform(_timerVisualRoot).SetScale(1);
-  _timerTweener = TweenNumber(this, 1, 0, duration, [this, mayWarn = isLocal](double amount) mutable {
+  _timerTweener = TweenNumber(this, 1, 0, duration, [this, duration, mayWarn = isLocal](double amount) mutable {
     SetTimerRemainingAmount(amount);
     if (_timerRemainingAmount > OrangeToRedThresholdAmount() || !std::exchange(mayWarn, false)) return;
-    if (!core::Audio::IsPlaying(TimerWarning)) core::Audio::Play(TimerWarning);
+    // The warning quickens to its last tick, so it must not outlast the turn: of its lengths, the one that fills
+    // what is left, also when the turn resumes part-way.
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(duration * _timerRemainingAmount);
+    if (!core::Audio::IsPlaying(TimerWarning)) core::Audio::PlayWithin(TimerWarning, left);
   });
   _timerTweener.SetEase(Ease::Linear).Seek(std::max(elapsed, TweenTime::zero()));
 }

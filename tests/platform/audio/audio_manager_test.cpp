@@ -1,5 +1,7 @@
 #include "platform/audio/audio_manager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
 
 #include "support/loop_test.h"
@@ -19,12 +21,14 @@ struct Ear : IAudioOutput {
 
 class AudioManagerTest : public test::LoopTest {
  protected:
-  QString HalfSecondClip() const {
-    QByteArray wav(44 + 500, '\0');
+  /// A clip of `length` that plays 1000 bytes a second.
+  QString Clip(const QString& name, std::chrono::milliseconds length) const {
+    QByteArray wav(44 + length.count(), '\0');
     qToLittleEndian<quint32>(1000, wav.data() + 28);
-    EXPECT_TRUE(device.Folder.Write(u"ding.wav"_s, wav));
-    return device.Folder.PathOf(u"ding.wav"_s);
+    EXPECT_TRUE(device.Folder.Write(name, wav));
+    return device.Folder.PathOf(name);
   }
+  QString HalfSecondClip() const { return Clip(u"ding.wav"_s, 500ms); }
 
   test::TestDevice device;
   Ear* ear = new Ear;
@@ -42,6 +46,29 @@ TEST_F(AudioManagerTest, ASoundPlaysForItsLengthAndIsSilentWhenMuted) {
   audio.SetSoundMuted(true);
   audio.PlaySound(0);
   audio.PlaySound(7);
+  EXPECT_TRUE(ear->Playing.empty());
+}
+
+TEST_F(AudioManagerTest, ASoundWithLengthsPlaysTheLongestThatFits) {
+  const QString whole = HalfSecondClip();
+  const QString longer = Clip(u"ding.last_200.wav"_s, 200ms);
+  const QString shortest = Clip(u"ding.last_100.wav"_s, 100ms);
+  Clip(u"ding.last_x.wav"_s, 300ms);  // Not a length of the sound; nor is another sound's.
+  Clip(u"dingdong.last_300.wav"_s, 300ms);
+  for (const auto& [room, clip] : std::vector<std::pair<std::chrono::milliseconds, QString>>{
+           {2s, whole}, {500ms, whole}, {499ms, longer}, {200ms, longer}, {150ms, shortest}, {0ms, shortest}}) {
+    SCOPED_TRACE(room.count());
+    audio.PlaySoundWithin(0, room);
+    EXPECT_THAT(ear->Playing, testing::ElementsAre(testing::Key(clip))) << "the other length is stopped";
+  }
+
+  audio.PlaySoundWithin(0, 300ms);
+  Advance(199ms);
+  EXPECT_TRUE(audio.IsSoundPlaying(0));
+  Advance(1ms);
+  EXPECT_FALSE(audio.IsSoundPlaying(0));
+  audio.PlaySoundWithin(0, 300ms);
+  audio.StopSound(0);
   EXPECT_TRUE(ear->Playing.empty());
 }
 
@@ -67,6 +94,63 @@ TEST_F(AudioManagerTest, AFadeEndsTheMusicUnlessItIsStartedAgain) {
   audio.FadeOutMusic(1s);
   Advance(1s);
   EXPECT_TRUE(ear->Playing.empty());
+}
+
+/// The samples of a 16-bit mono clip with the plain header.
+std::vector<qint16> SamplesOf(const QString& clip) {
+  QFile file(clip);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << clip.toStdString();
+  const QByteArray data = file.readAll().mid(44);
+  std::vector<qint16> samples(data.size() / 2);
+  for (std::size_t at = 0; at < samples.size(); ++at)
+    samples[at] = qFromLittleEndian<qint16>(data.constData() + 2 * at);
+  return samples;
+}
+
+/// Where each tick starts, in seconds: the first sample past a fifth of the clip's peak, a tick's ring after the last.
+std::vector<double> TicksOf(const std::vector<qint16>& samples) {
+  constexpr double Rate = 22050;
+  constexpr int Ring = 0.07 * Rate;
+  const int peak = std::ranges::max(samples, {}, [](qint16 sample) { return std::abs(sample); });
+  std::vector<double> ticks;
+  for (int at = 0, quietUntil = 0; at < std::ssize(samples); ++at) {
+    if (at < quietUntil || std::abs(samples[at]) * 5 < std::abs(peak)) continue;
+    ticks.push_back(at / Rate);
+    quietUntil = at + Ring;
+  }
+  return ticks;
+}
+
+// The turn timer's warning comes in lengths, each the end of the longest: every one quickens tick by tick to its very
+// last tick, which falls at its end, and none of them clips.
+TEST(TimerWarning, EveryLengthQuickensToItsLastTickAtItsEnd) {
+  const QDir sounds(u":/sounds"_s);
+  const auto longest = SamplesOf(sounds.filePath(u"player_timer.wav"_s));
+  const auto longestTicks = TicksOf(longest);
+  const QStringList lengths = sounds.entryList({u"player_timer.last_*.wav"_s});
+  EXPECT_GE(lengths.size(), 3);
+  for (const QString& name : lengths + QStringList{u"player_timer.wav"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    const auto samples = SamplesOf(sounds.filePath(name));
+    const auto ticks = TicksOf(samples);
+    ASSERT_FALSE(ticks.empty());
+    const double seconds = samples.size() / 22050.0;
+    EXPECT_GT(ticks.back(), seconds - 0.05) << "the last tick rings out as the clip ends";
+    for (std::size_t tick = 2; tick < ticks.size(); ++tick) {
+      EXPECT_LT(ticks[tick] - ticks[tick - 1], ticks[tick - 1] - ticks[tick - 2]) << "tick " << tick;
+    }
+    EXPECT_LT(ticks.size() < 2 ? 0 : ticks.back() - ticks[ticks.size() - 2], 0.13) << "the last ticks are quick";
+    const auto mostSamples = std::ranges::max(samples, {}, [](qint16 sample) { return std::abs(sample); });
+    EXPECT_LE(std::abs(mostSamples), 29205) << "peaks stay below -1 dBFS";
+    EXPECT_GE(std::abs(mostSamples), 25000) << "every length as loud as the whole";
+    // The same ticks as the end of the longest, so that the pace is the one of the time left.
+    const double offset = longest.size() / 22050.0 - seconds;
+    ASSERT_LE(ticks.size(), longestTicks.size());
+    for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
+      EXPECT_NEAR(ticks[tick] + offset, longestTicks[longestTicks.size() - ticks.size() + tick], 0.002);
+    }
+  }
+  EXPECT_GT(longest.size() / 22050.0, 4.9) << "a quarter of a 20 s turn";
 }
 
 }  // namespace
