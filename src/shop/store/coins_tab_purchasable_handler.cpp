@@ -125,20 +125,31 @@ Task<> CoinsTabPurchasableHandler::Purchase(StoreItemDto package, QString trace)
                                                       .UserId = _initData->User()->user_id,
                                                       .LoginToken = realtime::DataAccessPoint::GameCenterToken(),
                                                       .PackageId = package.Id});
-  _touchBlock->ManualHide();
   LogPurchase(u"{0} Purchase returned status={1} coinsAfter={2}", trace, finish.PurchaseStatus, finish.CoinAfter);
+  // The blocker stays until the answer's box is up, so that the screen is never bare between the two.
+  try {
+    co_await ShowPurchaseResult(finish, std::move(package), trace);
+  } catch (...) {
+    _touchBlock->ManualHide();
+    throw;
+  }
+  _touchBlock->ManualHide();
+}
 
+Task<> CoinsTabPurchasableHandler::ShowPurchaseResult(PurchaseFinishModel finish, StoreItemDto package, QString trace) {
   switch (finish.PurchaseStatus) {
-    case PurchaseStatus::OK:
-      ShowPurchaseSuccessfulDialog(finish.CoinAfter, trace);
+    case PurchaseStatus::OK: {
+      const Task<> shown = ShowPurchaseSuccessfulDialog(finish.CoinAfter, trace);
       _analyticsManager->OnIAPSuccess(package.Price, QString::number(package.Id));
+      co_await shown;
       break;
+    }
     case PurchaseStatus::Fail:
-      ShowMessageBox(localization::LocalizationKeys::Alert::PurchaseFailed, trace);
+      co_await ShowMessageBox(localization::LocalizationKeys::Alert::PurchaseFailed, trace);
       break;
     case PurchaseStatus::MarketNotConnected:
       LogPurchase(u"{0} Dialog requested type=MarketNotConnected", trace);
-      _dialogManager->ShowDialog(ui::DialogType::MarketNotConnected);
+      co_await _dialogManager->ShowDialog(ui::DialogType::MarketNotConnected);
       break;
   }
 }
@@ -159,10 +170,10 @@ Task<> CoinsTabPurchasableHandler::HandlePreviousPurchases(QString source, Durat
   LogPurchase(u"{0} Recovery flow finished", trace);
 }
 
-void CoinsTabPurchasableHandler::ShowMessageBox(const QString& messageKey, const QString& trace,
-                                                std::function<void()> onClosed) {
+Task<> CoinsTabPurchasableHandler::ShowMessageBox(const QString& messageKey, const QString& trace,
+                                                  std::function<void()> onClosed) {
   LogPurchase(u"{0} Dialog requested message={1}", trace, messageKey);
-  _dialogManager->ShowDialog(
+  return _dialogManager->ShowDialog(
       {.BeforeShowData = ui::MessageBoxShowData{
            .Message = localization::GameLocalization::Translate(messageKey),
            .OnCloseButtonClicked =
@@ -173,10 +184,10 @@ void CoinsTabPurchasableHandler::ShowMessageBox(const QString& messageKey, const
            })}});
 }
 
-void CoinsTabPurchasableHandler::ShowPurchaseSuccessfulDialog(int coinsAfter, const QString& trace) {
+Task<> CoinsTabPurchasableHandler::ShowPurchaseSuccessfulDialog(int coinsAfter, const QString& trace) {
   HandlePackages(true);
-  ShowMessageBox(localization::LocalizationKeys::Alert::PurchaseFinished, trace,
-                 [this, coinsAfter] { ConfirmPurchaseDialogBoxClosed(coinsAfter); });
+  return ShowMessageBox(localization::LocalizationKeys::Alert::PurchaseFinished, trace,
+                        [this, coinsAfter] { ConfirmPurchaseDialogBoxClosed(coinsAfter); });
 }
 
 void CoinsTabPurchasableHandler::ConfirmPurchaseDialogBoxClosed(int coinsAfter) {

@@ -45,8 +45,10 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   Task<> Purchase(records::StoreItemDto package, QString trace);
   Task<> HandlePreviousPurchases(QString source, Duration delay);
 
-  void ShowMessageBox(const QString& messageKey, const QString& trace, std::function<void()> onClosed = {});
-  void ShowPurchaseSuccessfulDialog(int coinsAfter, const QString& trace);
+  /// Each ends when its box is on the screen.
+  Task<> ShowMessageBox(const QString& messageKey, const QString& trace, std::function<void()> onClosed = {});
+  Task<> ShowPurchaseSuccessfulDialog(int coinsAfter, const QString& trace);
+  Task<> ShowPurchaseResult(PurchaseFinishModel finish, records::StoreItemDto package, QString trace);
   void ConfirmPurchaseDialogBoxClosed(int coinsAfter);
 
   Injection _injection{this, &CoinsTabPurchasableHandler::Init};

@@ -1,6 +1,10 @@
 #include "ui/dialogs/dialog.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/scene/stage.h"
 #include "platform/tween/animate.h"
@@ -13,6 +17,44 @@ namespace zelmora::ui {
 namespace {
 
 constexpr auto PopTime = 200ms;
+/// How near the screen's edges a popping panel may come at the height of its overshoot.
+constexpr qreal EdgeMargin = 12;
+
+/// The largest scale at which the panel, with what sticks out of it, grows about its centre and stays on the screen.
+qreal RoomToGrow(QQuickItem& panel, const QQuickItem& screen) {
+  const QSizeF half = panel.size() / 2;
+  const QRectF drawn = QRectF(QPointF(), panel.size()).united(panel.childrenRect());
+  const QPointF centre = panel.mapToItem(&screen, QPointF(half.width(), half.height()));
+  const std::array<std::pair<qreal, qreal>, 4> sides{{
+      {centre.x() - EdgeMargin, half.width() - drawn.left()},
+      {screen.width() - EdgeMargin - centre.x(), drawn.right() - half.width()},
+      {centre.y() - EdgeMargin, half.height() - drawn.top()},
+      {screen.height() - EdgeMargin - centre.y(), drawn.bottom() - half.height()},
+  }};
+  qreal room = std::numeric_limits<qreal>::max();
+  for (const auto& [space, reach] : sides) {
+    if (reach > 0) room = std::min(room, space / reach);
+  }
+  return std::max<qreal>(1, room);
+}
+
+/// The overshoot of `Ease::OutBack` whose peak is at most `peak`. The curve's peak is 1 + 4s^3 / (27 (s + 1)^2).
+double OvershootWithin(qreal peak) {
+  const auto peakOf = [](double s) { return 1 + 4 * s * s * s / (27 * (s + 1) * (s + 1)); };
+  if (peakOf(DefaultOvershoot) <= peak) return DefaultOvershoot;
+  double low = 0;
+  double high = DefaultOvershoot;
+  for (int step = 0; step < 30; ++step) {
+    const double middle = (low + high) / 2;
+    (peakOf(middle) <= peak ? low : high) = middle;
+  }
+  return low;
+}
+
+bool IsScreenBlocked() {
+  const QQuickItem* layer = Stage::Current().Layer(DrawOrder::TouchBlock);
+  return layer && std::ranges::any_of(layer->childItems(), &QQuickItem::isVisible);
+}
 
 }  // namespace
 
@@ -44,7 +86,8 @@ Task<> Dialog::Show() {
   OnDialogOpened.Dispatch(this);
   // One that stayed in view under a toast must not pop up again from under the player's finger.
   if (wasInView) co_return;
-  if (auto* shade = BlackShade()) shade->Hide();
+  // Over a screen that the touch blocker already dims, the shade takes over at once, so the dim never dips.
+  if (auto* shade = BlackShade()) IsScreenBlocked() ? shade->ShowAtOnce() : shade->Hide();
   if (auto* panel = ContentPanel()) Transform(panel).SetScale(0);
   co_await PlayAnimation(true);
 }
@@ -64,8 +107,11 @@ void Dialog::OnBackKey() {
 
 Task<> Dialog::PlayAnimation(bool isShowing) {
   if (auto* shade = BlackShade()) shade->Show(PopTime);
-  const Animate panel(ContentPanel());
-  co_await (isShowing ? panel.ScaleTo(1, PopTime).From(0).SetEase(Ease::OutBack)
+  auto* content = ContentPanel();
+  const Animate panel(content);
+  // The pop's overshoot never pushes the panel, or its close mark, past the screen's edge.
+  const double overshoot = content ? OvershootWithin(RoomToGrow(*content, *this)) : DefaultOvershoot;
+  co_await (isShowing ? panel.ScaleTo(1, PopTime).From(0).SetEase(Ease::OutBack, overshoot)
                       : panel.ScaleTo(0, PopTime).From(1).SetEase(Ease::Linear));
 }
 

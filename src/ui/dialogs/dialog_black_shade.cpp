@@ -25,6 +25,11 @@ void DialogBlackShade::Hide() {
   setOpacity(0);
 }
 
+void DialogBlackShade::ShowAtOnce() {
+  Animate(this).Kill();
+  setOpacity(_showingAlphaValue);
+}
+
 void DialogBlackShade::componentComplete() {
   CommonUIBehaviour::componentComplete();
   FillParent(*this);

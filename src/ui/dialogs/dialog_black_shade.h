@@ -19,6 +19,8 @@ class DialogBlackShade : public core::CommonUIBehaviour {
 
   void Show(TweenTime duration);
   void Hide();
+  /// At its full darkness at once.
+  void ShowAtOnce();
   void LetTapsThrough() { setAcceptedMouseButtons(Qt::NoButton); }
 
  protected:

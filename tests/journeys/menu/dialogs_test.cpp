@@ -75,6 +75,24 @@ TEST_F(MenuDialogs, TheDailyRewardReminderIsOverHoweverItGoes) {
   }
 }
 
+TEST_F(MenuDialogs, APoppingDialogKeepsItsCloseMarkOnTheScreen) {
+  StartToMenu();
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::DailyRewardNotify); }, 5s));
+  dialogs.CloseDialog(ui::DialogType::DailyRewardNotify);
+  Advance(100ms);
+  const Task<> reminded = Get<menu::MenuPrompts>().RemindOfDailyReward();
+  const QRectF screen(QPointF(), Phone);
+  for (int frame = 0; frame < 20; ++frame) {
+    Advance(16ms);
+    if (auto* mark = Find(u"DailyReminder/CloseMark"_s)) {
+      const QRectF drawn = DrawnRect(mark);
+      EXPECT_TRUE(drawn.isEmpty() || screen.contains(drawn)) << "frame " << frame << ": right edge " << drawn.right();
+    }
+  }
+  EXPECT_TRUE(IsShown(u"DailyReminder/CloseMark"_s));
+}
+
 TEST_F(MenuDialogs, FiveStarsOpenTheStoreAndThanksFollowTheReturn) {
   StartAtHome(*this);
   ReturnFromAWin(2);

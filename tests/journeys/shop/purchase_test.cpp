@@ -1,6 +1,7 @@
 #include "journeys/shop/shop_journey.h"
 #include "shop/store/shop_item.h"
 #include "support/log_lines.h"
+#include "ui/dialogs/dialog_black_shade.h"
 
 namespace zelmora::test {
 namespace {
@@ -63,6 +64,23 @@ TEST_F(Purchase, ADoubleTapBuysOnceAndEndsOnTheServersBalance) {
   for (const QString& secret : {sold.PurchaseToken, sold.OrderId, QString::fromStdString(loginToken)}) {
     EXPECT_THAT(LogLines::Lines.filter(secret), IsEmpty());
   }
+}
+
+TEST_F(Purchase, TheScreenStaysDimFromTheSheetToTheAnswer) {
+  StartInShop();
+  Advance(1s);
+  Pay();
+  int bareFrames = 0;
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        const auto* shade = Find<ui::DialogBlackShade>();
+        const bool blocked = IsShown(u"TouchBlock"_s);
+        if (!blocked && !(shade && shade->opacity() >= 0.5)) ++bareFrames;
+        return !blocked && shade && shade->opacity() >= 0.59;
+      },
+      30s));
+  EXPECT_EQ(bareFrames, 0);
+  WaitForMessage(Finished);
 }
 
 TEST_F(Purchase, ACancelledSheetCostsNothing) {
