@@ -3,6 +3,7 @@
 #include "core/audio/audio.h"
 #include "core/prefs/prefs.h"
 #include "localization/game_localization.h"
+#include "platform/async/frame_loop.h"
 
 namespace zelmora::menu {
 
@@ -33,9 +34,14 @@ void SettingDialog::ChangeLanguage() {
   Close();
   const LanguageCode chosen = PersianChosen() ? LanguageCode::Fa : LanguageCode::En;
   if (chosen == GameLocalization::CurrentLanguage()) return;
-  GameLocalization::SetLanguage(chosen);
-  core::Prefs::Language.Set(GameLocalization::CurrentIsoCode());
+  // The menu goes first and the texts change after it, at the end of this frame, so that the new language is first
+  // seen on the intro and never on a menu re-laid out for it.
+  core::Prefs::Language.Set(chosen == LanguageCode::Fa ? u"fa"_s : u"en"_s);
   _sceneManager->LoadSceneAsync(core::Scenes::Intro, true, false);
+  FrameLoop::Current().AtEndOfFrame([chosen] {
+    GameLocalization::SetLanguage(chosen);
+    core::Prefs::Language.Set(GameLocalization::CurrentIsoCode());
+  });
 }
 
 }  // namespace zelmora::menu

@@ -1,6 +1,7 @@
 #include <QUrl>
 
 #include "backend/login/user_info_handler.h"
+#include "localization/game_localization.h"
 #include "menu/scene/menu_prompts.h"
 #include "menu_journey.h"
 #include "platform/audio/audio_manager.h"
@@ -182,6 +183,23 @@ TEST_F(MenuDialogs, MutingActsAtOnceAndAnotherLanguageRestartsThroughTheIntro) {
   EXPECT_TRUE(core::Prefs::IsMusicMute.Get());
   EXPECT_TRUE(core::Prefs::IsSoundMute.Get());
   EXPECT_TRUE(AudioManager::Current().SoundMuted());
+}
+
+TEST_F(MenuDialogs, TheNewLanguageIsFirstSeenOnTheIntro) {
+  StartAtHome(*this);
+  OpenFromSettingsMenu(u"Settings"_s);
+  Tap(u"Language/Switch"_s);
+  Tap(u"Setting/Accept"_s);
+  int menuFramesInPersian = 0;
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        const bool persian = localization::GameLocalization::CurrentLanguage() == localization::LanguageCode::Fa;
+        if (persian && IsShown(u"HeaderSettingsButton"_s)) ++menuFramesInPersian;
+        return IsIn(Scenes::Intro) && persian;
+      },
+      5s));
+  EXPECT_EQ(menuFramesInPersian, 0);
+  WaitForScene(Scenes::MainMenu);
 }
 
 TEST_F(MenuDialogs, TheTutorialFromTheSettingsStoresItsProgressButReportsNoPages) {
