@@ -4,6 +4,7 @@
 
 #include "platform/net/http_client.h"
 #include "ui/dialogs/message_box_dialog.h"
+#include "ui/text/custom_text.h"
 #include "ui/ui_test.h"
 
 namespace zelmora::ui {
@@ -51,6 +52,18 @@ TEST_F(TouchBlocker, WorkAgainstAHangingServerBlocksTapsOffersCancelAtFiveSecond
   EXPECT_FALSE(Await(run, 1s));
   Tap(u"CloseButton"_s);
   EXPECT_FALSE(Dialogs.IsDialogShowing(DialogType::MessageBox));
+}
+
+TEST_F(TouchBlocker, TheWaitAndItsTextSitOnACardOfTheirOwn) {
+  for (const QString& text : {QString(), u"Please wait..."_s}) {
+    Block.ManualShow(text);
+    Advance(500ms);
+    const QRectF card = DrawnRect(WaitFor(u"TouchBlockCard"_s));
+    EXPECT_TRUE(card.contains(DrawnRect(Find(u"TouchBlockSpinner"_s)))) << text.toStdString();
+    if (!text.isEmpty()) EXPECT_TRUE(card.contains(DrawnRect(Find<CustomText>()))) << text.toStdString();
+    if (!text.isEmpty()) ScreenshotEveryShape(u"touch_block"_s);
+    Block.ManualHide();
+  }
 }
 
 TEST_F(TouchBlocker, ANewSessionCancelsTheOldOneAndKeepsTheLayer) {

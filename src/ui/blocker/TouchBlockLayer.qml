@@ -24,7 +24,23 @@ TouchBlock {
         }
 
         Rectangle { anchors.fill: parent; color: "#C0050920" }
-        Spinner { id: spinner; anchors.centerIn: parent; anchors.verticalCenterOffset: -120; width: 240 }
+        // The wait has a card of its own, so that it never reads as part of what lies beneath.
+        Well {
+            objectName: "TouchBlockCard"
+            dark: true
+            anchors { top: spinner.top; topMargin: -Theme.gap; horizontalCenter: parent.horizontalCenter }
+            width: label.text.length > 0 ? label.width + 2 * Theme.gap : spinner.width + 2 * Theme.gap
+            height: (label.text.length > 0 ? label.y + label.height : spinner.y + spinner.height) - spinner.y
+                    + 2 * Theme.gap
+        }
+        Spinner {
+            id: spinner
+
+            objectName: "TouchBlockSpinner"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -120
+            width: 240
+        }
         CustomText {
             id: label
 
