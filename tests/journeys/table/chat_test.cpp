@@ -31,12 +31,16 @@ class Talking : public HokmJourney {
   /// turn.
   void SitDownWithPeople() {
     auto& server = Server();
-    Mate = &server.Accounts().AddPerson("Shirin");
-    Mate->Trophy = 640;
-    Mate->Xp = 1500;
-    Mate->Equipped.Avatar = 101;
-    Opponent = &server.Accounts().AddPerson("Kaveh");
-    Opponent->Equipped.Avatar = 110;
+    // Two of the regulars, with the name, face, level and trophies that they have wherever else they are seen.
+    const auto regular = [&server](const char* id) -> standin::Account& {
+      const auto& bot = server.Accounts().Get(id);
+      auto& person = server.Accounts().AddPerson(bot.Name);
+      person.Trophy = bot.Trophy;
+      person.Xp = bot.Xp;
+      return person;
+    };
+    Mate = &regular("bot-7");
+    Opponent = &regular("bot-9");
     server.Matchmaking().FirstSeat = 3;
     auto& table = server.Matchmaking().OpenTracker(server.Content().Room(CasualRoom));
     table.PeopleNeeded = 3;
@@ -113,8 +117,8 @@ TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
   SitDownWithPeople();
   Tap(u"MateSeat/Stats"_s);
   Advance(300ms);
-  EXPECT_THAT(TextOf(u"PlayerCard/Avatar"_s).toStdString(), HasSubstr("Shirin"));
-  EXPECT_THAT(TextOf(u"PlayerCard/Trophies"_s).toStdString(), HasSubstr("640"));
+  EXPECT_THAT(TextOf(u"PlayerCard/Avatar"_s).toStdString(), HasSubstr(Mate->Name));
+  EXPECT_THAT(TextOf(u"PlayerCard/Trophies"_s).toStdString(), HasSubstr(std::to_string(Mate->Trophy)));
   ScreenshotEveryShape(u"table_player_card"_s);
 
   Server().Inject("PWF/addFriend", Fault::Silence());
