@@ -186,11 +186,12 @@ void TutorialManager::ShowTeams() {
 
 Task<> TutorialManager::ShowTrumpHelp(CancellationToken cancel) {
   _nextStepButton->SetActive(false);
-  // The next-step button stays hidden until the first trick is taken: a tap on it before the first lead would move
-  // the guide past the step that waits for that card, and the bots would then wait for ever.
+  // The choice deals the rest of the cards in the same turn of the event loop, and the first-card help that the deal
+  // starts hides the next-step button again before anyone can tap it.
   _stepCompleted = [this, home = parentItem()] {
     _targetWatch.Stop();
     StopAndHide(_touchIcon);
+    _nextStepButton->SetActive(true);
     StopAndHide(_touchIndicator);
     UnlockTrumpOptions();
     setParentItem(home);
@@ -227,6 +228,7 @@ void TutorialManager::DragFrom(QQuickItem* hand, QQuickItem* card) {
 }
 
 Task<> TutorialManager::ShowFirstCardHelp(CancellationToken cancel) {
+  _nextStepButton->SetActive(false);
   _stepCompleted = [this] {
     _targetWatch.Stop();
     StopAndHide(_dragIcon);

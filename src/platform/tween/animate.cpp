@@ -75,6 +75,15 @@ Tween Animate::MoveTo(QPointF world, TweenTime duration) const {
   return Lead(_item, aspect::World, Straight(world), duration);
 }
 
+Tween Animate::MoveToward(std::function<QPointF()> world, TweenTime duration) const {
+  return Lead(
+      _item, aspect::World,
+      [world = std::move(world)](TweenValue start, double progress) {
+        return start.Towards(TweenValue(world()), progress);
+      },
+      duration);
+}
+
 Tween Animate::MoveAlong(std::vector<QPointF> path, TweenTime duration) const {
   return Lead(_item, aspect::World, Through(std::move(path)), duration);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QQuickItem>
@@ -38,6 +39,8 @@ class Animate {
   explicit Animate(QQuickItem* item) : _item(item) {}
 
   Tween MoveTo(QPointF world, TweenTime duration) const;
+  /// To a world point that is asked for again at every frame, so that the item arrives where its goal is by then.
+  Tween MoveToward(std::function<QPointF()> world, TweenTime duration) const;
   /// Through world points in straight lines.
   Tween MoveAlong(std::vector<QPointF> path, TweenTime duration) const;
   Tween MoveLocalTo(QPointF local, TweenTime duration) const;

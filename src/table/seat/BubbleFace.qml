@@ -2,13 +2,14 @@ import QtQuick
 import Kesharo.Platform
 import Kesharo.Ui
 
-// The look of a speech bubble. Its tail is on the side of its parent's transform origin, which it grows out of, and
-// `tailShift` moves it along that side from the middle, so that it can point at a speaker who is not straight across.
+// The look of a speech bubble. Its tail is on `side` (by default that of its parent's transform origin, which it grows
+// out of), and `tailShift` moves it along that side from the middle, so that it can point at a speaker who is not
+// straight across.
 Plate {
     id: face
 
     property real tailShift: 0
-    readonly property int side: parent.transformOrigin
+    property int side: parent.transformOrigin
     readonly property int across: side === Item.Left ? -1 : side === Item.Right ? 1 : 0
     readonly property int down: side === Item.Top ? -1 : side === Item.Bottom ? 1 : 0
 

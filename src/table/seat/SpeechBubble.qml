@@ -11,13 +11,14 @@ ChatBubble {
     // A longer text ends in an ellipsis.
     property real maximumTextHeight: 200
     property alias tailShift: face.tailShift
+    property alias textSize: message.size
 
     width: Math.max(150, Math.min(maximumWidth, Math.ceil(message.implicitWidth) + 60))
     height: Math.max(100, message.height + 36)
     transformOrigin: tail
     messageText: message
 
-    BubbleFace { id: face }
+    BubbleFace { id: face; side: bubble.tail }
     CustomText {
         id: message
         objectName: "ChatText"

@@ -144,7 +144,11 @@ Qt::Alignment CustomText::EffectiveAlignment() const {
 }
 
 bool CustomText::Overflows() const {
-  return _overflowMode == Shrink && !_text.isEmpty() && Fitted().IsCut();
+  return _overflowMode == Shrink && IsCut();
+}
+
+bool CustomText::IsCut() const {
+  return !_text.isEmpty() && Fitted().IsCut();
 }
 
 QFont CustomText::Font() const {

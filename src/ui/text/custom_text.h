@@ -101,6 +101,8 @@ class CustomText : public core::CommonUIBehaviour {
   /// The font size after shrinking.
   [[nodiscard]] int FittedSize() const { return Fitted().FontSize(); }
   [[nodiscard]] bool Overflows() const;
+  /// Part of the text was left out, or ended in an ellipsis, to fit the box.
+  [[nodiscard]] bool IsCut() const;
 
  Q_SIGNALS:
   void textChanged();

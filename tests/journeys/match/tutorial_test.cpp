@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <QLineF>
 
 #include "hokm/tutorial/tutorial_manager.h"
@@ -159,7 +161,16 @@ TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   WaitFor(u"TutorialGuide/Finger"_s);
   Tap(Find(u"Trump1"_s));
   Read(ChooseTrump);
+  // The trump help's end shows the next-step button; the rest of the deal, which the choice sends at once, starts the
+  // first-card help, which hides it again before the choice's tap is over, so no tap can skip the first lead.
+  QQuickItem* next = Find(u"TutorialGuide"_s)->findChild<QQuickItem*>(u"Next"_s);
+  ASSERT_NE(next, nullptr);
+  std::vector<bool> nextShown;
+  const QMetaObject::Connection watch =
+      QObject::connect(next, &QQuickItem::visibleChanged, [&] { nextShown.push_back(next->isVisible()); });
   Tap(u"Trump3"_s);
+  QObject::disconnect(watch);
+  EXPECT_EQ(nextShown, (std::vector{true, false}));
   // The chosen trump frees the other options, but the next step waits for the first lead, so its button stays hidden.
   for (int suit : {1, 2, 4}) {
     QQuickItem* option = Find(Format(u"Trump{0}", suit));

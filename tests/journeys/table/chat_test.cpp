@@ -64,8 +64,15 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   EXPECT_GE(DrawnRect(Find(u"EmojiPanel"_s)).top(), platform::Stage::Current().Window().height() - 2);
   Advance(500ms);
   ScreenshotEveryShape(u"table_emoji_panel"_s);
-  // The whole panel is in sight and covers the whole hand, leaving our own name free; the chat buttons, which it
-  // would cut, step aside.
+  const auto expectTheButtons = [this] {
+    for (const QString& name : {u"OpenChat"_s, u"ChatSwitch"_s}) {
+      const QQuickItem* button = Find(name);
+      ASSERT_NE(button, nullptr) << name.toStdString();
+      EXPECT_TRUE(button->isEnabled()) << name.toStdString();
+      EXPECT_EQ(button->parentItem()->opacity(), 1.0) << name.toStdString();
+    }
+  };
+  // The whole panel is in sight and covers the whole hand, leaving our own name free; the chat buttons lie over it.
   for (const auto& [size, ending] : Shapes) {
     SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
     Resize(size);
@@ -77,14 +84,23 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
                                       << " beside " << panel.x() << ", " << panel.y() << ", " << panel.width() << " x "
                                       << panel.height();
     EXPECT_FALSE(panel.intersects(DrawnRect(Find(u"LocalSeat/NamePlate"_s))));
-    const QQuickItem* open = Find(u"OpenChat"_s);
-    EXPECT_TRUE(!open || open->parentItem()->opacity() == 0);
+    expectTheButtons();
   }
   Resize(Shapes.front().first);
+  // Its own button closes it, and opens it again.
+  Tap(u"OpenChat"_s);
+  Advance(500ms);
+  EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+  expectTheButtons();
+  Tap(u"OpenChat"_s);
+  Advance(500ms);
+  ASSERT_TRUE(IsShown(u"EmojiPanel"_s));
+  EXPECT_TRUE(Rooms().Received("ChatCmd").empty());
   Tap(u"EmojiPanel/Emoji7"_s);
   Advance(400ms);
   EXPECT_THAT(Rooms().Received("ChatCmd"), ElementsAre(HasSubstr(R"("HokmMessageType":0,"Message":"7")")));
   EXPECT_FALSE(IsShown(u"EmojiPanel"_s));
+  expectTheButtons();
   EXPECT_EQ(WaitFor(u"LocalTalk/ShownEmoji"_s)->property("source"), u"emoji/emoji_7"_s);
 
   // Text bubbles exist only in Persian; in English the left seat sends an emoji too.
@@ -97,12 +113,10 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
   EXPECT_EQ(IsShown(u"LeftTalk/ChatBubble"_s), persian);
   EXPECT_NE(IsShown(u"LeftTalk/ShownEmoji"_s), persian);
   ScreenshotEveryShape(u"table_chat"_s);
-  // What the side seats say keeps within the window and clear of the cards on the felt, their own included.
+  // What the side seats say keeps within the window on every shape (the layout test keeps it clear of the trick).
   for (const auto& [size, ending] : Shapes) {
     SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
     Resize(size);
-    const QRectF trick = DrawnRect(Find(u"Board"_s));
-    ASSERT_FALSE(trick.isEmpty());
     for (const QString& said :
          {persian ? u"LeftTalk/ChatBubble"_s : u"LeftTalk/ShownEmoji"_s, u"RightTalk/ShownEmoji"_s}) {
       QQuickItem* shown = WaitFor(said);

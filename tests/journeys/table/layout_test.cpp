@@ -11,6 +11,7 @@
 #include "standin/room/rooms.h"
 #include "support/journey/hokm_steps.h"
 #include "support/journey/menu_steps.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::test {
 namespace {
@@ -101,6 +102,11 @@ class TableLayout : public Journey {
           EXPECT_FALSE(bubble.intersects(RectOf(Find(counter))))
               << talk.toStdString() << " covers " << counter.toStdString();
         }
+        if (shown == u"ChatBubble"_s) {
+          const auto* text = qobject_cast<const ui::CustomText*>(Find(talk + u"/ChatText"_s));
+          ASSERT_NE(text, nullptr);
+          EXPECT_FALSE(text->IsCut()) << talk.toStdString() << " cuts " << text->Text().toStdString();
+        }
         const QRectF tail = DrawnRect(Find(talk + u"/Tail"_s));
         EXPECT_GE(tail.top(), bubble.bottom() - tail.height()) << talk.toStdString();
         EXPECT_LT(tail.bottom(), portrait.top()) << talk.toStdString();
@@ -161,13 +167,15 @@ TEST_F(TableLayout, NoBubbleCoversASeatsNameOrATrickCounter) {
   EverybodySays(0, "12");
   Advance(400ms);
   ExpectTheSidesClearOfTheTrick(u"ShownEmoji"_s);
-  // The longest text that the chat field takes wraps onto more lines, which rise away from the trick.
+  // A text a little longer than the chat field takes shows whole, on more lines, which rise away from the trick.
   Advance(3s);
   EverybodySays(1,
-                "این دست را با هم می‌بریم، فقط حواستان به حکم باشد و ورق‌های بالا را نگه دارید تا "
+                "این دست را با هم می‌بریم، فقط حواستان به حکم باشد و ورق‌های بالا را نگه دارید "
+                "تا "
                 "آخر");
   Advance(400ms);
   ExpectTheSidesClearOfTheTrick(u"ChatBubble"_s);
+  ScreenshotEveryShape(u"table_chat_long"_s);
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST_P(Trump, TheAnnouncedSuitComesToRestInTheScoreBoardsStar) {
   }));
   Advance(100ms);
   Resize(TallPhone);
+  // The flight follows the star to its new place: at its last frame the suit is already over the star, and landing
+  // does not make it jump.
+  QQuickItem* slot = Find(u"ScoreBoard/Trump"_s);
+  double lastGap = -1;
+  ASSERT_TRUE(AdvanceUntil([&] {
+    QQuickItem* suit = Find(u"TrumpSuit"_s);
+    if (!suit || suit->parentItem() == slot) return true;
+    lastGap = QLineF(slot->mapRectToScene(slot->boundingRect()).center(), DrawnRect(suit).center()).length();
+    return false;
+  }));
+  ASSERT_GE(lastGap, 0);
+  EXPECT_LT(lastGap, 4);
   WaitForTheTrumpOnTheScoreBoard();
   for (const auto& [size, name] : Shapes) {
     Resize(size);

@@ -177,6 +177,13 @@ TEST_P(WholeMatch, ALostMatchEndsOnTheLossAndTheTrophiesItCost) {
   Player().Trophy = 200;
   SitDown(RankedRoom);
   WaitFor(u"EndGameDialog"_s, 90s);
+  // One hand decides it: the other team's cot, whose two points bring it to three.
+  const std::vector<std::string> hands = Rooms().Sent("HandResultCmd");
+  ASSERT_EQ(hands.size(), 1U);
+  const auto result = boost::json::parse(hands.front()).as_object();
+  EXPECT_NE(result.at("WinnerTeamIndex").to_number<int>(), Get<hokm::Seats>().front()->Address().TeamIndex);
+  EXPECT_NE(result.at("WinStatus").to_number<int>(), 0);
+  EXPECT_EQ(result.at("NewScore").to_number<int>(), 3);
   // Once the panel has opened and its gains have popped.
   Advance(6s);
   ASSERT_EQ(Player().Loses, 1);

@@ -21,7 +21,7 @@ ChatBurgerView {
     }
 
     // How far up from the screen's lower edge the panel reaches, set by the scene: over the whole hand and no further,
-    // clear of our own seat's name. The chat buttons beside it step aside while it is up.
+    // clear of our own seat's name. The scene lays the chat buttons over its upper edge while it is up.
     property real cover: 400
     readonly property bool panelShown: panel.visible
 

@@ -16,6 +16,12 @@ MessageSection {
     property real rise: 44
     property real maximumWidth: 400
     property real maximumTextHeight: 200
+    property int textSize: 38
+    // A bubble flush with one of the portrait's edges grows from that corner of its tail's side, the nearest that a
+    // scale's origin can be to its tail over the portrait.
+    readonly property int growFrom: align === Qt.AlignLeft ? (tail === Item.Top ? Item.TopLeft : Item.BottomLeft)
+                                  : align === Qt.AlignRight ? (tail === Item.Top ? Item.TopRight : Item.BottomRight)
+                                  : tail
 
     function placeX(size, side = tail) {
         if (side === Item.Left)
@@ -44,6 +50,8 @@ MessageSection {
         tailShift: section.tailShift(bubble)
         maximumWidth: section.maximumWidth
         maximumTextHeight: section.maximumTextHeight
+        textSize: section.textSize
+        transformOrigin: section.growFrom
     }
     Item {
         id: emojiBubble
@@ -52,9 +60,9 @@ MessageSection {
         width: 176
         height: 168
         visible: false
-        transformOrigin: section.tail
+        transformOrigin: section.growFrom
 
-        BubbleFace { tailShift: section.tailShift(emojiBubble) }
+        BubbleFace { side: section.tail; tailShift: section.tailShift(emojiBubble) }
         EmojiView { id: emoji; objectName: "ShownEmoji"; anchors.centerIn: parent; width: 140; height: 140 }
     }
 }

@@ -14,11 +14,13 @@ Item {
     readonly property alias after: after
     readonly property alias beforeFriend: beforeFriend
     readonly property alias afterFriend: afterFriend
-    // A side seat's bubbles stand this far above its portrait, over the crown, and are at most this wide; a text
-    // takes three lines at the most, below the trick counter in the felt's corner.
+    // A side seat's bubbles stand this far above its portrait, over the crown, and are at most this wide; their type
+    // is smaller, so that the longest text that the chat field takes shows whole in five lines, below the trick
+    // counter in the felt's corner.
     readonly property real sideRise: 96
     readonly property real sideWidth: 340
-    readonly property real sideTextHeight: 150
+    readonly property real sideTextHeight: 190
+    readonly property int sideTextSize: 32
 
     component Messages: SeatMessages {
         required property Item seat
@@ -50,6 +52,7 @@ Item {
         rise: talk.sideRise
         maximumWidth: talk.sideWidth
         maximumTextHeight: talk.sideTextHeight
+        textSize: talk.sideTextSize
         align: Qt.AlignLeft
 
         NameButton { id: beforeName; objectName: "Name" }
@@ -62,6 +65,7 @@ Item {
         rise: talk.sideRise
         maximumWidth: talk.sideWidth
         maximumTextHeight: talk.sideTextHeight
+        textSize: talk.sideTextSize
         align: Qt.AlignRight
 
         NameButton { id: afterName; objectName: "Name" }

@@ -176,10 +176,11 @@ GameSceneInstaller {
             anchors { left: parent.left; right: parent.right; margins: 28 }
             y: -186 - felt.spare * handCanvas.handRise
             height: openChat.height
-            // Out of the emoji panel's way while it is up, rather than cut by its edge.
-            opacity: chat.panelShown ? 0 : 1
-            enabled: !chat.panelShown
-            Behavior on opacity { NumberAnimation { duration: 150 } }
+            // While the emoji panel is up the row lies over it, so that the button that opened it closes it again.
+            states: State {
+                when: chat.panelShown
+                PropertyChanges { chatButtons.parent: overTheChatMenu }
+            }
             LayoutMirroring.enabled: Theme.rtl
             LayoutMirroring.childrenInherit: true
 
@@ -262,6 +263,16 @@ GameSceneInstaller {
     }
     // The panel covers the hand, lifted cards included.
     ChatMenu { id: chat; openButton: openChat; localPlayer: local; cover: scene.height - handCanvas.y + 370 }
+    // The footer's place over the chat menu, for the chat buttons while its panel is up.
+    Item {
+        id: overTheChatMenu
+        x: footer.x
+        y: footer.y
+        width: footer.width
+        height: footer.height
+        visible: footer.visible
+        opacity: footer.opacity
+    }
     DialogBlackShade { id: shade; showingAlphaValue: 0.6 }
     TouchBlockLayer { id: touchBlock }
 

@@ -46,8 +46,9 @@ Task<> TrumpIcon::SetTrump(ETrumpSuit suit, std::optional<QPointF> start) {
   picture.SetWorldPosition(*start);
   picture.SetScale(SuitFlightStartScale);
   const Animate flight(_suitImage);
-  const Tween move =
-      flight.MoveTo(Transform(this).WorldPosition(), Ms(&Timing::ScoreboardTrumpIconMoveToSlotDurationMs));
+  // Towards the star where it is at each frame, which a change of the window's shape moves during the flight.
+  const Tween move = flight.MoveToward([this] { return Transform(this).WorldPosition(); },
+                                       Ms(&Timing::ScoreboardTrumpIconMoveToSlotDurationMs));
   const Tween settle = flight.ScaleTo(1, Ms(&Timing::ScoreboardTrumpIconSettleScaleDurationMs));
   const CancellationToken superseded = InitToken();
   co_await WhenAll(move.SetEase(Ease::OutCubic), settle.SetEase(Ease::OutCubic));
