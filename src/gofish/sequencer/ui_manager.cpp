@@ -79,24 +79,48 @@ Task<> UIManager::ChangeTurn(int playerIndex, TweenTime elapsed) {
   if (Seats().empty()) co_return;
   const CancellationToken choice = _tokens->RenewWaitForRequestCardToken();
   _cardRequested->Rank.reset();
+  _sentRequest.reset();
   _turn->PLayerTurnIndex = playerIndex;
   _turn->IsLocalPlayerTurn = IsLocal(playerIndex);
   _localPlayerController->TakeUntakenDraw();
   for (PlayerController* seat : Seats()) seat->OnTurnChanged(playerIndex, elapsed);
 
   if (_turn->IsLocalPlayerTurn) {
-    _game->SendCommandToServer(co_await _localPlayerController->RequestCard(OtherSeats(), choice));
+    const RequestCardCmd request = co_await _localPlayerController->RequestCard(OtherSeats(), choice);
+    _sentRequest = request;
+    _game->SendCommandToServer(request);
     _localPlayerController->ResetPlayerInfo(false);
   }
+  EndLocalChoice();
+}
+
+void UIManager::EndLocalChoice() {
   _turn->PLayerTurnIndex = NoSeat;
   _localPlayerController->Deck().SetCardsInteractable(false);
+}
+
+/// The server asks for the local player whose time has run out: the choice ends as if the player had made this ask.
+void UIManager::TakeChoiceFromLocalPlayer(const RequestCardCmd& cmd, const QString& targetName) {
+  _tokens->RenewWaitForRequestCardToken();
+  _cardRequested->Rank.reset();
+  _sentRequest = cmd;
+  _localPlayerController->Deck().LowerPickedCard(0s);
+  _localPlayerController->OnCardRequest(cmd.RequestedCardRank, targetName);
+  _localPlayerController->ResetPlayerInfo(false);
+  EndLocalChoice();
 }
 
 void UIManager::OnRequestCard(const RequestCardCmd& cmd) {
   PlayerController* asker = SeatOf(cmd.SenderIndex);
   const PlayerController* target = SeatOf(cmd.TargetIndex);
-  // The local seat showed its own request as it made it.
-  if (!asker || !target || asker->IsLocalPlayer()) return;
+  if (!asker || !target) return;
+  if (asker->IsLocalPlayer()) {
+    // The local seat showed its own request as it made it.
+    const bool ownRequest = _sentRequest && _sentRequest->TargetIndex == cmd.TargetIndex &&
+                            _sentRequest->RequestedCardRank == cmd.RequestedCardRank;
+    if (!ownRequest) TakeChoiceFromLocalPlayer(cmd, target->Player()->User.name);
+    return;
+  }
   asker->OnCardRequest(cmd.RequestedCardRank, target->Player()->User.name);
   for (OtherPlayerController* seat : OtherSeats()) seat->ResetPlayerInfo(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gofish/mirror/client_logic.h"
@@ -49,6 +50,8 @@ class UIManager : public core::CommonUIBehaviour, public IGoFishCommandHandler {
 
   void SetUpTable(bool withAnimation);
   Task<> ChangeTurn(int playerIndex, TweenTime elapsed);
+  void EndLocalChoice();
+  void TakeChoiceFromLocalPlayer(const RequestCardCmd& cmd, const QString& targetName);
   Task<> ShowHandOver(PlayerController* giver, PlayerController* asker, CardList cards);
   Task<> ShowAnonymousDraw(PlayerController* seat, GoFishCardData card);
   void ShowKick(int playerIndex);
@@ -67,6 +70,8 @@ class UIManager : public core::CommonUIBehaviour, public IGoFishCommandHandler {
   PresentationTokens* _tokens = nullptr;
   ui::IDialogManager* _dialogs = nullptr;
   const ClientLogic* _mirror = nullptr;
+  /// The ask that went out, or was made for the local player, in the turn being played.
+  std::optional<RequestCardCmd> _sentRequest;
 };
 
 }  // namespace zelmora::gofish

@@ -182,6 +182,26 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   EXPECT_TRUE(TextOf(u"PlayerCard/Trophies"_s).contains(u"321"_s));
 }
 
+TEST_F(GoFishJourney, WhenTheTimeRunsOutTheServersAskForUsEndsOurChoice) {
+  SitDown();
+  PickRank(*this, 7);
+  // The server asks in our place once our time is up, and the table shows that ask as ours.
+  WaitForCommand("RequestCardCmd");
+  const boost::json::object ask = boost::json::parse(Rooms().Sent("RequestCardCmd").front()).as_object();
+  Advance(500ms);
+  EXPECT_TRUE(IsShown(u"OwnBubble/Bubble"_s));
+  EXPECT_TRUE(
+      TextOf(u"OwnBubble"_s).contains(Seat(static_cast<int>(ask.at("TargetIndex").as_int64())).Player()->User.name));
+  EXPECT_EQ(std::ranges::count_if(Seat(Me).Deck().Cards(), &gofish::HandCardView::Picked), 0);
+  EXPECT_FALSE(IsShown(u"Prompt"_s));
+
+  // A tap on a rival after that asks nothing.
+  for (const int seat : {0, 2, 3}) TapSeat(*this, seat);
+  EXPECT_THAT(Rooms().Received("RequestCardCmd"), IsEmpty());
+  WaitForCommand("RespondToCardRequestCmd");
+  ExpectTableToComeRight();
+}
+
 TEST_F(GoFishJourney, ASeatWhoseTemplateHasNoPlacesForASetStillScoresIt) {
   SitDown();
   auto* places = Seat(Me).Deck().property("collectCardsPlaces").value<QQuickItem*>();
