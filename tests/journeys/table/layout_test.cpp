@@ -27,8 +27,12 @@ constexpr double WidestBand = 170;
 
 class TableLayout : public Journey {
  protected:
-  // The player is the last to play in the first trick, so that the other three cards lie on the felt.
+  // The player is the last to play in the first trick, so that the other three cards lie on the felt. It is the
+  // table journeys' player, on the same phone, so that every picture of this table shows one person in our seat.
   void SetUp() override {
+    PlayOnOwnPhone("00000000-0000-4000-8000-0000000000b0");
+    Player().Equipped.Avatar = 102;
+    Player().OwnedItems.insert(102);
     auto& rooms = Server().Rooms();
     rooms.Script().FirstSeat = 3;
     rooms.Script().Trump = standin::Card::Diamonds;
