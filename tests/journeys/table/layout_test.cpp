@@ -174,9 +174,10 @@ TEST_F(TableLayout, NoBubbleCoversASeatsNameOrATrickCounter) {
   // A text a little longer than the chat field takes shows whole, on more lines, which rise away from the trick.
   Advance(3s);
   EverybodySays(1,
-                "این دست را با هم می‌بریم، فقط حواستان به حکم باشد و ورق‌های بالا را نگه دارید "
-                "تا "
-                "آخر");
+                "این دست را با هم می‌بریم، "
+                "فقط حواستان به حکم باشد "
+                "و ورق‌های بالا را نگه دارید "
+                "تا آخر");
   Advance(400ms);
   ExpectTheSidesClearOfTheTrick(u"ChatBubble"_s);
   ScreenshotEveryShape(u"table_chat_long"_s);
