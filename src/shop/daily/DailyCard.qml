@@ -41,8 +41,8 @@ DailyRewardCardItem {
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.height * 0.69
             // Once the winners are collected, the dimmed cards under their fan keep their suit but not their coins,
-            // whose cut-off figures would read as another prize.
-            visible: card.opacity > 0.99
+            // whose cut-off figures would read as another prize; so do the winners under the front one.
+            visible: card.opacity > 0.99 && card.figureShown
             spacing: 6
             scale: Math.min(1, card.width * 0.76 / Math.max(1, width))
 

@@ -67,6 +67,8 @@ class DailyRewardCardItem : public Component {
   ZELMORA_REFERENCE(zelmora::shop::DailyRewardCardItemFrontView, frontView)
   ZELMORA_REFERENCE(zelmora::shop::DailyRewardCardItemBackView, backView)
   ZELMORA_REFERENCE(zelmora::platform::PointerArea, pointerArea)
+  /// The face shows its coins. A winner that lies under the next one in the collected fan shows its suit alone.
+  ZELMORA_PROPERTY(bool, figureShown, FigureShown, true)
 
  public:
   enum class CardItemView { Front, Back };

@@ -117,6 +117,8 @@ Task<> DailyRewardOverlayPage::Collect() {
     auto* card = _prizingCards[at];
     const double side = static_cast<double>(at) - middle;
     delay += TimeBetweenFlights;
+    // Each lands over the one before, and only the front one's coins are left whole.
+    card->SetFigureShown(card == _prizingCards.back());
     card->CollectAct(Transform(_collectPoint).WorldPosition() + QPointF(side * FanStep, 0), FlightTime, delay);
     Animate(card).RotateTo(-side * FanTurn, FlightTime).SetDelay(PunchTime + delay).SetEase(Ease::InOutCubic);
   }

@@ -82,10 +82,17 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   EXPECT_EQ(TextOf(u"DailyOverlay/Won"_s), Translate(u"Page/DailyReward/Won"_s, {150}));
   GameLocalization::SetLanguage(spoken, false);
   Advance(100ms);
+  // Nor under the front winner: the one winner whose coins show is the one drawn over the other two.
+  std::vector<QQuickItem*> shownFigures;
   for (QQuickItem* face : FindAll(u"Card/Front"_s)) {
-    const bool figureShown = face->childItems().last()->isVisible();
-    EXPECT_EQ(figureShown, isWinner(face)) << face->property("rewardText").toString().toStdString();
+    if (face->childItems().last()->isVisible()) shownFigures.push_back(face);
   }
+  ASSERT_EQ(shownFigures.size(), 1U);
+  EXPECT_TRUE(isWinner(shownFigures.front()));
+  std::vector<QQuickItem*> winnerFaces = FindAll(u"Card/Front"_s);
+  std::erase_if(winnerFaces, [&](QQuickItem* face) { return !isWinner(face); });
+  EXPECT_EQ(shownFigures.front(),
+            *std::ranges::max_element(winnerFaces, {}, [](QQuickItem* face) { return face->parentItem()->z(); }));
   // Taken once the coins have reached the header.
   ASSERT_TRUE(AdvanceUntil(
       [this] {
