@@ -32,6 +32,8 @@ HomePage {
         // The first shortcut stands at the reading start, as the XP bar above begins there.
         LayoutMirroring.enabled: Theme.rtl
         scale: Math.min(1, (page.width - 40) / Math.max(1, width))
+        opacity: page.shortcutsSettled ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 180 } }
 
         DailyRewardShortcut {}
         WheelShortcut {}

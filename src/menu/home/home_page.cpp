@@ -13,6 +13,8 @@ namespace {
 using core::SessionKind;
 
 constexpr double SwipeShareOfWidth = 1. / 30;
+/// A slow answer about the events no longer holds the shortcuts back; their buttons then join the shown row.
+constexpr auto LongestWaitForEventButtons = 1s;
 
 }  // namespace
 
@@ -36,6 +38,12 @@ void HomePage::Start() {
   SetLevel(level.LevelTitle);
   ReturnToPlayedMode();
   RefreshUserState();
+  SettleShortcutsAtTheLatest();
+}
+
+Task<> HomePage::SettleShortcutsAtTheLatest() {
+  co_await Delay(LongestWaitForEventButtons, Token());
+  SettleShortcuts();
 }
 
 void HomePage::Show(ui::PageType currentPage, bool withAnimation, int tabNumber, ui::IPageData pageData) {

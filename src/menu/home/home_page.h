@@ -27,6 +27,9 @@ class HomePage : public ui::Page {
   ZELMORA_REFERENCE(QQuickItem, sideButtonsParent)
   ZELMORA_REFERENCE(QQuickItem, leaderboardButton)
   ZELMORA_REFERENCE(zelmora::menu::XPBar, xpBar)
+  /// The shortcuts are shown once the running events have put their buttons among them, so that the row is laid out
+  /// once, with all of them.
+  ZELMORA_PROPERTY(bool, shortcutsSettled, ShortcutsSettled, false)
 
  public:
   using Page::Page;
@@ -43,6 +46,8 @@ class HomePage : public ui::Page {
   /// Follows a change of the player's level, trophies or prizes.
   void RefreshUserState();
   void SetLevel(const QString& levelText);
+  /// The events' buttons are in the row, or none is coming.
+  void SettleShortcuts() { SetShortcutsSettled(true); }
 
   [[nodiscard]] HomePageState CurrentState() const { return _state; }
   /// The row that holds the buttons of the running events.
@@ -63,6 +68,7 @@ class HomePage : public ui::Page {
   /// The carousel, built if it is not yet.
   TablesUIController& Carousel();
   void HandlePrizes();
+  Task<> SettleShortcutsAtTheLatest();
   void OnPointerMoved(const PointerEvent& pointer);
 
   Injection _injection{this, &HomePage::Init};

@@ -3,6 +3,7 @@
 #include "core/audio/audio.h"
 #include "core/log/game_log.h"
 #include "core/log/logger.h"
+#include "menu/home/home_page.h"
 #include "menu/home/return_from_table.h"
 #include "platform/scene/stage.h"
 #include "ui/input/custom_input_field.h"
@@ -51,7 +52,7 @@ void MainMenuManager::OpenFirstPage() {
 Task<> MainMenuManager::RunStartSequence() {
   try {
     co_await _prompts->CheckNotices();
-    co_await _liveOps->GetLiveOpsData();
+    co_await SettleShortcutsAfter(_liveOps->GetLiveOpsData());
     if (co_await _recovery->HandleRoomRecovery() || IsDestroyed()) co_return;
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
@@ -75,6 +76,21 @@ Task<> MainMenuManager::AutoOpenTouchpoints(bool shouldCheckAceBoard) {
   } catch (const std::exception& failure) {
     qCWarning(core::GameLog, "Automatic touchpoint opening failed: %s", failure.what());
   }
+}
+
+Task<> MainMenuManager::SettleShortcutsAfter(Task<> eventsRefresh) {
+  const auto settle = [this] {
+    if (auto* home = qobject_cast<HomePage*>(_pagesManager->GetPage(ui::PageType::Home))) home->SettleShortcuts();
+  };
+  try {
+    co_await eventsRefresh;
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (...) {
+    settle();
+    throw;
+  }
+  settle();
 }
 
 void MainMenuManager::OnBackPressed() {

@@ -30,6 +30,8 @@ class MainMenuManager : public core::CommonBehaviour {
             shop::ICelebrationChecker& celebrations);
   void Start() override;
   Task<> RunStartSequence();
+  /// The home page's shortcuts are shown once the events' buttons are among them.
+  Task<> SettleShortcutsAfter(Task<> eventsRefresh);
   void OpenFirstPage();
   Task<> AutoOpenTouchpoints(bool shouldCheckAceBoard);
   void OnBackPressed();

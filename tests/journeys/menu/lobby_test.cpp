@@ -1,6 +1,7 @@
 #include "menu/rooms/room_entries.h"
 #include "menu/rooms/tables_ui_controller.h"
 #include "menu_journey.h"
+#include "standin/liveops/races.h"
 #include "ui/navigation/pages_manager_interface.h"
 
 namespace zelmora::test {
@@ -26,6 +27,28 @@ class Lobby : public MenuJourney {
     EXPECT_FALSE(IsShown(u"HeaderBackButton"_s));
   }
 };
+
+TEST_F(Lobby, TheShortcutsAreFirstSeenWithTheRacesButtonAmongThem) {
+  Server().Content()["Races"] = standin::GameContent()["Races"];
+  Server().Inject("GetActiveLiveOps", Fault::Delay(300ms));
+  Start();
+  std::optional<qreal> firstSeenAt;
+  int shifts = 0;
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        const auto* row = Find(u"Shortcuts"_s);
+        auto* coins = Find(u"FreeCoinsButton"_s);
+        if (!IsIn(core::Scenes::MainMenu) || !row || !coins || row->opacity() == 0) return false;
+        const qreal at = PointOf(coins).x();
+        if (!firstSeenAt) firstSeenAt = at;
+        if (std::abs(at - *firstSeenAt) > 0.5) ++shifts;
+        return IsShown(u"RaceButton"_s) && row->opacity() == 1;
+      },
+      10s));
+  Advance(500ms);
+  EXPECT_NEAR(PointOf(Find(u"FreeCoinsButton"_s)).x(), *firstSeenAt, 0.5);
+  EXPECT_EQ(shifts, 0);
+}
 
 TEST_F(Lobby, WithoutTheSinglePlayerModeTheRoomsAreTheLandingAndSwipesTurnThem) {
   Player().Segments.clear();
