@@ -17,7 +17,7 @@ PwfCreateRoomTab {
     }
     RoomConditionView {
         id: rounds
-        anchors { left: parent.left; right: parent.right; bottom: start.top; bottomMargin: 30 }
+        anchors { left: parent.left; right: parent.right; bottom: start.top; bottomMargin: start.price !== 0 ? 86 : 30 }
         height: 190
         nextConditionButton: more
         previousConditionButton: fewer

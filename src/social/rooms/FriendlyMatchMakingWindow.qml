@@ -30,6 +30,7 @@ PwfMatchMakingDialog {
             face.label.size: 80
             face.label.characterSpacing: 14
         }
+        BodyText { objectName: "EntryNote"; visible: text !== ""; text: dialog.entryNote; size: 38; color: Theme.mist }
         Pill {
             id: clock
             objectName: "Countdown"

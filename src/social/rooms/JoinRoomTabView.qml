@@ -19,7 +19,7 @@ PwfJoinRoomTab {
     }
     PwfInvitationsListView {
         id: invitations
-        anchors { left: parent.left; right: parent.right; top: door.bottom; bottom: start.top; topMargin: 26; bottomMargin: 30 }
+        anchors { left: parent.left; right: parent.right; top: door.bottom; bottom: start.top; topMargin: 26; bottomMargin: start.price !== 0 ? 86 : 30 }
         scroller: board.scroller
 
         ListBoard {

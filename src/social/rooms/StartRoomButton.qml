@@ -39,4 +39,14 @@ PwfStartButton {
         }
     }
     ButtonFace { id: face; tone: Theme.golden }
+    // The price is the room's entry, which is paid only when the game starts.
+    CustomText {
+        objectName: "PaidAtStart"
+        visible: button.price !== 0
+        anchors { bottom: parent.top; left: parent.left; right: parent.right; bottomMargin: 6 }
+        height: 50
+        key: "Page/PlayWithFriends/EntryAtStart"
+        size: 36
+        color: Theme.mist
+    }
 }

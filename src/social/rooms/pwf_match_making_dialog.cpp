@@ -7,6 +7,7 @@
 #include "core/signals/menu_signals.h"
 #include "core/time/time_handler.h"
 #include "localization/localization_keys.h"
+#include "localization/numbers/number_texts.h"
 #include "platform/async/wait.h"
 #include "platform/device/device.h"
 #include "social/friends/friend_view_model.h"
@@ -15,6 +16,12 @@
 namespace zelmora::social {
 
 using localization::GameLocalization;
+
+namespace {
+
+constexpr auto EntryNoteKey = "Dialog/PwfMatchMaking/EntryNote"_L1;
+
+}  // namespace
 
 Task<> PwfMatchMakingDialog::ProcessMatchMaking(ui::IAfterShowData data) {
   const auto request = std::any_cast<FriendlyMatchMakingShowData>(data);
@@ -36,10 +43,19 @@ Task<> PwfMatchMakingDialog::RequestRoom(FriendlyMatchMakingShowData request, Ca
                           : matchmaking.JoinFriendlyMatch(request.MatchToken);
   _invitation = co_await WithCancellation(answer, cancel);
   _shareButton->SetText(_invitation.MatchToken);
+  ShowEntry();
   OnRequestAnswered(_invitation.TrackerId);
   _timerHandler->StartTimer(
       GameLocalization::Translate(localization::LocalizationKeys::Dialog_PwfMatchMaking::TimerMessage),
       _invitation.ExpireAtUtc, [this] { OnRoomExpired(); });
+}
+
+// The server takes the entry when the match starts, so the balance stays as it is until then; the window says so,
+// as its players see the price on the button that opened it.
+void PwfMatchMakingDialog::ShowEntry() {
+  const auto& config = _initData->GameInitData()->Config.value_or(records::AppConfigDto::DefualtConfig).config_data;
+  const int entry = _invitation.RoomDto ? _invitation.RoomDto->entry : config.PWFEntry;
+  SetEntryNote(entry > 0 ? GameLocalization::Translate(EntryNoteKey, localization::GroupedNumber(entry)) : QString());
 }
 
 // The countdown shows whole seconds, and may reach zero up to one before the room closes. A room that fills in its

@@ -17,6 +17,8 @@ class PwfMatchMakingDialog : public ui::MatchMakingDialog {
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, shareButton)
   ZELMORA_REFERENCE(zelmora::ui::TimerHandler, timerHandler)
   ZELMORA_PROPERTY(bool, roomCreator, RoomCreator)
+  /// The room's entry and when it is paid; empty for a free room.
+  ZELMORA_PROPERTY(QString, entryNote, EntryNote)
 
  public:
   [[nodiscard]] ui::DialogType GetDialogType() const override { return ui::DialogType::FriendlyMatchMaking; }
@@ -27,6 +29,7 @@ class PwfMatchMakingDialog : public ui::MatchMakingDialog {
   void CloseBtnClicked() override;
 
   Task<> RequestRoom(FriendlyMatchMakingShowData request, CancellationToken cancel);
+  void ShowEntry();
   void ShareButtonClicked();
   /// The countdown's end.
   Task<> OnRoomExpired();

@@ -39,6 +39,7 @@ TEST_F(PrivateRooms, TheHostInvitesPlaysPaysOnceAndComesBack) {
   Server().Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 1};
   OpenFriendsPage(u"CreateTab"_s);
   EXPECT_EQ(TextOf(u"Price"_s), u"150"_s);
+  EXPECT_EQ(TextOf(u"PaidAtStart"_s), Translate(u"Page/PlayWithFriends/EntryAtStart"_s));
   EXPECT_FALSE(Reacts(u"MoreRounds"_s));
   Press(u"FewerRounds"_s);
   Press(u"FewerRounds"_s);
@@ -49,6 +50,8 @@ TEST_F(PrivateRooms, TheHostInvitesPlaysPaysOnceAndComesBack) {
 
   EXPECT_EQ(Server().Log().Last("matchmaking/pwf/create").Body,
             (standin::JsonObject{{"Rounds", 3}, {"InvitedUsers", standin::JsonArray{JsonValue(bijan.Id)}}}));
+  // The room is made, and its window says that the entry is paid at the start, which is when the balance falls.
+  EXPECT_EQ(TextOf(u"PrivateRoom/EntryNote"_s), Translate(u"Dialog/PwfMatchMaking/EntryNote"_s, {u"150"_s}));
   EXPECT_EQ(Coins(), Entry);
   Server().Friends().JoinRoom(bijan, TextOf(u"Share"_s).toStdString());
   WaitForScene(core::Scenes::Game);
