@@ -54,7 +54,7 @@ TEST_F(TouchBlocker, WorkAgainstAHangingServerBlocksTapsOffersCancelAtFiveSecond
   EXPECT_FALSE(Dialogs.IsDialogShowing(DialogType::MessageBox));
 }
 
-TEST_F(TouchBlocker, TheWaitAndItsTextSitOnACardOfTheirOwn) {
+TEST_F(TouchBlocker, TheWaitItsTextAndItsCancelSitOnACardOfTheirOwn) {
   for (const QString& text : {QString(), u"Please wait..."_s}) {
     Block.ManualShow(text);
     Advance(500ms);
@@ -64,6 +64,9 @@ TEST_F(TouchBlocker, TheWaitAndItsTextSitOnACardOfTheirOwn) {
     if (!text.isEmpty()) ScreenshotEveryShape(u"touch_block"_s);
     Block.ManualHide();
   }
+  const auto session = Block.Begin(u"Please wait..."_s, 0s);
+  Advance(500ms);
+  EXPECT_TRUE(DrawnRect(WaitFor(u"TouchBlockCard"_s)).contains(DrawnRect(WaitFor(Cancel))));
 }
 
 TEST_F(TouchBlocker, ANewSessionCancelsTheOldOneAndKeepsTheLayer) {

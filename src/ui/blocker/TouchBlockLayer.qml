@@ -11,6 +11,9 @@ TouchBlock {
     label: label
     cancelButton: cancel
 
+    // The bottom of the spinner, or of the text under it.
+    readonly property real contentBottom: label.text.length > 0 ? label.y + label.height : spinner.y + spinner.height
+
     Item {
         anchors.fill: parent
         opacity: 0
@@ -24,14 +27,15 @@ TouchBlock {
         }
 
         Rectangle { anchors.fill: parent; color: "#C0050920" }
-        // The wait has a card of its own, so that it never reads as part of what lies beneath.
-        Well {
+        // The wait has a card of its own, so that it never reads as part of what lies beneath. The cancel button,
+        // once it is offered, sits inside it.
+        Panel {
             objectName: "TouchBlockCard"
-            dark: true
-            anchors { top: spinner.top; topMargin: -Theme.gap; horizontalCenter: parent.horizontalCenter }
-            width: label.text.length > 0 ? label.width + 2 * Theme.gap : spinner.width + 2 * Theme.gap
-            height: (label.text.length > 0 ? label.y + label.height : spinner.y + spinner.height) - spinner.y
-                    + 2 * Theme.gap
+            tone: Theme.dark
+            anchors { top: spinner.top; topMargin: -Theme.gapLarge; horizontalCenter: parent.horizontalCenter }
+            width: Math.max(label.text.length > 0 ? label.width : spinner.width, cancel.visible ? cancel.width : 0)
+                   + 2 * Theme.gapLarge
+            height: (cancel.visible ? cancel.y + cancel.height : block.contentBottom) - spinner.y + 2 * Theme.gapLarge
         }
         Spinner {
             id: spinner
@@ -56,7 +60,8 @@ TouchBlock {
         id: cancel
 
         objectName: "TouchBlockCancel"
-        anchors { centerIn: parent; verticalCenterOffset: 290 }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: block.contentBottom + Theme.gap
         visible: false
         tone: Theme.red
         key: "TouchBlock/Cancel"
