@@ -125,8 +125,10 @@ TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
   const QString hostile = uR"(<img src="http://127.0.0.1:%1/x">{0})"_s.arg(server.serverPort());
-  auto* text = Declare<CustomText>("CustomText { y: 200 }");
+  // Both stand in by the usual side margin, as on every screen.
+  auto* text = Declare<CustomText>("CustomText { x: 40; y: 200 }");
   auto* field = Make<CustomInputField>(u"InputBox"_s);
+  field->setPosition({40, 40});
   text->SetTextWithValue(u"{0}"_s, hostile);
   field->SetText(hostile);
   for (const auto language : {LanguageCode::Fa, LanguageCode::En}) {
