@@ -2,6 +2,7 @@
 #include <QScopeGuard>
 
 #include "platform/tween/transform.h"
+#include "ui/dialogs/dialog_black_shade.h"
 #include "ui/dialogs/message_box_dialog.h"
 #include "ui/dialogs/simple_dialog.h"
 #include "ui/navigation/navigation_signals.h"
@@ -158,6 +159,23 @@ TEST_F(Dialogs, BackClosesEveryVisibleDialogThatAllowsItButNotTheOneThatComesBac
   PressBack();
   EXPECT_EQ(Log, u"BC"_s);
   EXPECT_EQ(Visible(), u"A"_s);
+}
+
+TEST_F(Dialogs, ThePopIsDimmedAsFarAsThePanelHasGrownInEveryFrame) {
+  const Task<> shown = Manager.ShowDialog({.BeforeShowData = MessageBoxShowData{.Message = u"Hello"_s}});
+  int seen = 0;
+  for (int frames = 1; frames <= 15; ++frames) {
+    Advance(17ms);
+    const auto* shade = Find<DialogBlackShade>();
+    const QQuickItem* dialog = shade ? shade->parentItem() : nullptr;
+    const QQuickItem* panel = dialog ? dialog->childItems().value(1) : nullptr;
+    if (!panel || dialog->opacity() == 0) continue;
+    EXPECT_GE(shade->opacity() / 0.6, std::min(1.0, panel->scale()) - 0.02) << "frame " << frames;
+    ++seen;
+  }
+  EXPECT_TRUE(shown.IsDone());
+  EXPECT_GT(seen, 5);
+  EXPECT_DOUBLE_EQ(Find<DialogBlackShade>()->opacity(), 0.6);
 }
 
 TEST_F(Dialogs, ABoxWithWrongDataClosesOnOk) {

@@ -20,6 +20,11 @@ constexpr auto PopTime = 200ms;
 /// How near the screen's edges a popping panel may come at the height of its overshoot.
 constexpr qreal EdgeMargin = 12;
 
+/// The panel's growth along its pop, held at its full size through the overshoot.
+EaseCurve GrowthUpToFull(double overshoot) {
+  return [growth = CurveOf(Ease::OutBack, overshoot)](double share) { return std::min(1.0, growth(share)); };
+}
+
 /// The largest scale at which the panel, with what sticks out of it, grows about its centre and stays on the screen.
 qreal RoomToGrow(QQuickItem& panel, const QQuickItem& screen) {
   const QSizeF half = panel.size() / 2;
@@ -106,11 +111,12 @@ void Dialog::OnBackKey() {
 }
 
 Task<> Dialog::PlayAnimation(bool isShowing) {
-  if (auto* shade = BlackShade()) shade->Show(PopTime);
   auto* content = ContentPanel();
   const Animate panel(content);
   // The pop's overshoot never pushes the panel, or its close mark, past the screen's edge.
   const double overshoot = content ? OvershootWithin(RoomToGrow(*content, *this)) : DefaultOvershoot;
+  // The veil darkens as fast as the panel grows, so that the panel is never seen over a screen still bright.
+  if (auto* shade = BlackShade()) shade->Show(PopTime, isShowing ? GrowthUpToFull(overshoot) : EaseCurve());
   co_await (isShowing ? panel.ScaleTo(1, PopTime).From(0).SetEase(Ease::OutBack, overshoot)
                       : panel.ScaleTo(0, PopTime).From(1).SetEase(Ease::Linear));
 }

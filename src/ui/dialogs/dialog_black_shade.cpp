@@ -16,8 +16,9 @@ DialogBlackShade::DialogBlackShade(QQuickItem* parent) : CommonUIBehaviour(paren
   connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
 }
 
-void DialogBlackShade::Show(TweenTime duration) {
-  Animate(this).FadeTo(_showingAlphaValue, duration);
+void DialogBlackShade::Show(TweenTime duration, EaseCurve curve) {
+  const Tween fade = Animate(this).FadeTo(_showingAlphaValue, duration);
+  if (curve) fade.SetEase(std::move(curve));
 }
 
 void DialogBlackShade::Hide() {

@@ -17,7 +17,8 @@ class DialogBlackShade : public core::CommonUIBehaviour {
   /// A tap on the backdrop.
   Event<> OnTapped;
 
-  void Show(TweenTime duration);
+  /// Darkens along `curve`, or the default ease when none is given.
+  void Show(TweenTime duration, EaseCurve curve = {});
   void Hide();
   /// At its full darkness at once.
   void ShowAtOnce();
