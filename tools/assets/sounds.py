@@ -311,6 +311,36 @@ def gain_for(samples, level_db):
     return min(10 ** (level_db / 20) / loudness(samples), CEILING / max(map(abs, samples)))
 
 
+LIMIT_AHEAD, LIMIT_RELEASE = 0.002, 0.015
+
+
+def under_ceiling(samples, level_db):
+    """`samples` with the few peaks that would pass -1 dBFS at `level_db` held down: the gain leans down over the
+    2 ms before such a peak, just far enough, and comes back over about 15 ms, so the drum hit keeps its shape and
+    the sound reaches its level. Samples whose peaks already fit come back as they are."""
+    if gain_for(samples, level_db) * loudness(samples) >= 10 ** (level_db / 20) * 0.9999:
+        return samples
+    ahead, back = round(LIMIT_AHEAD * RATE), 1 - math.exp(-1 / (LIMIT_RELEASE * RATE))
+    shaped, scale = samples, 10 ** (level_db / 20) / loudness(samples)
+    # Holding the peaks lowers the loudest stretch a little, so the level is found again until it stays.
+    for _ in range(12):
+        ceiling = CEILING * 0.999 / scale
+        need = [min(1.0, ceiling / abs(sample)) if sample else 1.0 for sample in samples]
+        lean = [1.0] * len(samples)
+        for at, most in enumerate(need):
+            if most < 1:
+                for before in range(max(0, at - ahead), at + 1):
+                    lean[before] = min(lean[before], most + (1 - most) * (at - before) / (ahead + 1))
+        gain, shaped = 1.0, []
+        for sample, most in zip(samples, lean):
+            gain = min(most, gain + (1 - gain) * back)
+            shaped.append(sample * gain)
+        scale = 10 ** (level_db / 20) / loudness(shaped)
+        if max(map(abs, shaped)) * scale <= CEILING * 0.9995:
+            break
+    return shaped
+
+
 def write(name, samples, level_db=None, gain=None):
     gain = gain_for(samples, level_db) if gain is None else gain
     folder = ASSETS / "sounds"
@@ -334,7 +364,7 @@ def build():
     for stale in folder.glob("player_timer.last_*.wav"):
         stale.unlink()
     for name, (events, level_db) in effects().items():
-        samples = trimmed(mixdown(events))
+        samples = under_ceiling(trimmed(mixdown(events)), level_db)
         write(name, samples, level_db)
         if name == "player_timer":
             write_timer_lengths(samples, gain_for(samples, level_db))
