@@ -30,6 +30,15 @@ CAST = (
     (Person(TAN, "locks", beard="full", hat="fluted", hat_colour=GOLD, coat=PLUM), "#3FB0C9"),
     (Person(FAIR, "long", hat="tiara", woman=True, coat=RUBY, extra="earrings", eyes=EMERALD), "#7F8CF0"),
     (Person(WHEAT, "locks", beard="full", hat="crown", coat=LAPIS), "#D9485F"),
+    (Person(TAN, "curly", beard="goatee", coat=EMERALD, trim=GOLD, extra="glasses"), "#F29A5B"),
+    (Person(OLIVE, "bob", woman=True, grin=True, coat=TURQUOISE, trim=GOLD, extra="headphones"), "#C98BE0"),
+    (Person(FAIR, "short", HENNA, "full", coat=SAFFRON, trim=INK), "#6FA8DC"),
+    (Person(FAIR, "braids", woman=True, coat=WINE, trim=GOLD, extra="glasses", eyes=TEAL), "#9CD97A"),
+    (Person(FAIR, "quiff", CHESTNUT, hat="plumed", hat_colour=NIGHT, coat=TEAL, trim=GOLD, grin=True), "#F5C65A"),
+    (Person(TAN, "bald", beard="goatee", coat=LAPIS, trim=SAFFRON, extra="shades"), "#E57F9E"),
+    (Person(OLIVE, "long", HENNA, hat="cap", hat_colour=TURQUOISE, woman=True, grin=True, coat=PLUM, trim=IVORY),
+     "#86C5F0"),
+    (Person(WHEAT, "short", SILVER, "trim", "brimmed", RUBY, EMERALD, extra="glasses"), "#FFB07A"),
 )
 
 

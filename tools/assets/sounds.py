@@ -191,6 +191,20 @@ def card_play(take):
     return snap + settle
 
 
+def rung_out(events, seconds):
+    """The events heard together, fading over their last 40 ms to silence at `seconds`."""
+    samples = mixdown(events)[:int(seconds * RATE)]
+    fade = int(0.04 * RATE)
+    return [(0, [sample * (0.5 + 0.5 * math.cos(math.pi * max(0, at - len(samples) + fade) / fade))
+                 for at, sample in enumerate(samples)], 1)]
+
+
+# A shower lands a coin every 50 ms, and the speaker has four voices for a sound: each coin must have rung out before
+# the fifth one lands, or its voice is cut off. Measured over its own short length, the coin that rang for 0.29 s
+# sounds as loud as before at -21 in place of -23.
+COIN_SECONDS = 0.19
+
+
 def tick(sharpness):
     """A dry wooden tick: a click and a short, high knock."""
     return [(0, burst(0.01, 1800, 6500, 41, 500), 0.7), (0, knock(1500 + 500 * sharpness, 0.03), 0.6)]
@@ -237,8 +251,8 @@ def effects():
         "change_page": ([(0, rustle(0.24, 700, 2200, 0.45), 1)], -25),
         "rotate_avatar": ([(0, knock(920, 0.05), 1)], -26),
         "wheel_of_fortune_rotate": ([(0, knock(1250, 0.04), 1), (0, rustle(0.02, 3000, 2400, 0.1), 0.7)], -24),
-        "coin_earn": ([(0, bell(1976, 0.14), 0.8), (0.055, bell(2637, 0.3), 1)], -23),
-        "coin_earn.2": ([(0, bell(2217, 0.14), 0.8), (0.045, bell(2960, 0.28), 1)], -23),
+        "coin_earn": (rung_out([(0, bell(1976, 0.14), 0.8), (0.055, bell(2637, 0.3), 1)], COIN_SECONDS), -21),
+        "coin_earn.2": (rung_out([(0, bell(2217, 0.14), 0.8), (0.045, bell(2960, 0.28), 1)], COIN_SECONDS), -21),
         "trophy_earn": (in_hall(chimes((7, 9, 11, 14), 0.07)), -19),
         "player_turn": (in_hall(chimes((7, 11), 0.11)), -20),
         "player_timer": (timer_ticks(), -23),
@@ -311,6 +325,36 @@ def gain_for(samples, level_db):
     return min(10 ** (level_db / 20) / loudness(samples), CEILING / max(map(abs, samples)))
 
 
+LIMIT_AHEAD, LIMIT_RELEASE = 0.002, 0.015
+
+
+def under_ceiling(samples, level_db):
+    """`samples` with the few peaks that would pass -1 dBFS at `level_db` held down: the gain leans down over the
+    2 ms before such a peak, just far enough, and comes back over about 15 ms, so the drum hit keeps its shape and
+    the sound reaches its level. Samples whose peaks already fit come back as they are."""
+    if gain_for(samples, level_db) * loudness(samples) >= 10 ** (level_db / 20) * 0.9999:
+        return samples
+    ahead, back = round(LIMIT_AHEAD * RATE), 1 - math.exp(-1 / (LIMIT_RELEASE * RATE))
+    shaped, scale = samples, 10 ** (level_db / 20) / loudness(samples)
+    # Holding the peaks lowers the loudest stretch a little, so the level is found again until it stays.
+    for _ in range(12):
+        ceiling = CEILING * 0.999 / scale
+        need = [min(1.0, ceiling / abs(sample)) if sample else 1.0 for sample in samples]
+        lean = [1.0] * len(samples)
+        for at, most in enumerate(need):
+            if most < 1:
+                for before in range(max(0, at - ahead), at + 1):
+                    lean[before] = min(lean[before], most + (1 - most) * (at - before) / (ahead + 1))
+        gain, shaped = 1.0, []
+        for sample, most in zip(samples, lean):
+            gain = min(most, gain + (1 - gain) * back)
+            shaped.append(sample * gain)
+        scale = 10 ** (level_db / 20) / loudness(shaped)
+        if max(map(abs, shaped)) * scale <= CEILING * 0.9995:
+            break
+    return shaped
+
+
 def write(name, samples, level_db=None, gain=None):
     gain = gain_for(samples, level_db) if gain is None else gain
     folder = ASSETS / "sounds"
@@ -334,7 +378,7 @@ def build():
     for stale in folder.glob("player_timer.last_*.wav"):
         stale.unlink()
     for name, (events, level_db) in effects().items():
-        samples = trimmed(mixdown(events))
+        samples = under_ceiling(trimmed(mixdown(events)), level_db)
         write(name, samples, level_db)
         if name == "player_timer":
             write_timer_lengths(samples, gain_for(samples, level_db))

@@ -8,7 +8,7 @@ namespace {
 
 using core::Extensions::FindBy;
 
-constexpr int DrawnAvatars = 24;
+constexpr int DrawnAvatars = 32;
 constexpr int DrawnLeagues = 7;
 constexpr int DrawnCoinPackages = 6;
 

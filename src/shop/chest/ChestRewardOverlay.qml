@@ -27,8 +27,9 @@ ChestRewardOverlayPage {
         Item {
             id: stage
 
-            // A short screen shrinks the whole; a tall one gives its height to the chest, which grows, and to the gaps
-            // between the message, the prizes and the button.
+            // A short screen shrinks the whole; a tall one gives its height to the chest, which grows, and open shares
+            // what is left alike among the four gaps: above the message, under it, between the prizes and the chest,
+            // and between the carpet and the button.
             readonly property real spare: height - 1480
             // Closed, the chest has the room that its prizes take once it is open: its carpet grows as far as the
             // screen's width lets it, the chest on it as far as the free height does, and what height is still left
@@ -49,9 +50,9 @@ ChestRewardOverlayPage {
             readonly property real carpetScale: openScale + (closedScale - openScale) * closed
             readonly property real leftOver: freeHeight - closedScale * (shownHeight + growthHeight * closedGrowth)
             readonly property real drawIn: closed * Math.max(0, leftOver / 2 - air) / 2
-            readonly property real messageY: 10 + spare * 0.15
+            readonly property real messageY: 10 + spare * (0.25 - 0.1 * closed)
             readonly property real hintMargin: 60
-            readonly property real openY: 860 + spare * 0.6
+            readonly property real openY: 860 + spare * 0.75
             // The carpet's place that centres what is drawn of the chest and its carpet between the message and the hint.
             readonly property real closedY: (freeTop + freeBottom) / 2 - carpet.height / 2 + closedScale * shownCentre(closedGrowth)
 
@@ -108,7 +109,7 @@ ChestRewardOverlayPage {
                 id: prizes
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 150 + stage.spare * 0.3
+                y: 150 + stage.spare * 0.5
                 spacing: Theme.gap
                 scale: Math.min(1, parent.width / Math.max(1, width))
                 LayoutMirroring.enabled: Theme.rtl

@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include "journeys/rewards/rewards_journey.h"
 #include "shop/chest/chest_reward_overlay_page.h"
 #include "ui/navigation/pages_manager_interface.h"
@@ -51,6 +54,7 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
   EXPECT_THAT(TextOf(u"ChestOverlay"_s).toStdString(), testing::HasSubstr("+250\n+12"));
   ScreenshotEveryShape(u"chest_open"_s);
   // On every shape, from its first frame, the prizes stand above the open chest and the carpet above the button.
+  std::map<std::pair<int, int>, std::array<double, 3>> gapsOf;
   for (std::size_t shape = 0; const auto& [size, ending] : Shapes) {
     Resize(size);
     Advance(16ms);
@@ -61,7 +65,20 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
     }
     EXPECT_LT(PointOf(Find(u"ChestOverlay/Chest"_s), {0.5, 1}).y(),
               PointOf(Find(u"ChestOverlay/Claim"_s), {0.5, 0}).y());
+    // Between the message and the prizes, the prizes and the lid, the carpet and the button.
+    gapsOf[{size.width(), size.height()}] = {
+        PointOf(Find(u"ChestOverlay/Prize"_s), {0.5, 0}).y() - bounds(Find(u"ChestOverlay/Message"_s)).bottom(),
+        lid - PointOf(Find(u"ChestOverlay/Prize"_s), {0.5, 1}).y(),
+        bounds(Find(u"ChestOverlay/Claim"_s)).top() - DrawnRect(Find(u"ChestOverlay/Carpet"_s)).bottom()};
   }
+  // The tall phone's extra height is shared out among the three, none of them left to grow into a band of its own.
+  std::array<double, 3> growth{};
+  for (std::size_t gap = 0; gap < growth.size(); ++gap) {
+    growth[gap] =
+        gapsOf.at({TallPhone.width(), TallPhone.height()})[gap] - gapsOf.at({Phone.width(), Phone.height()})[gap];
+  }
+  EXPECT_LT(std::ranges::max(growth), 1.5 * std::ranges::min(growth))
+      << growth[0] << ", " << growth[1] << ", " << growth[2];
   Resize(Phone);
   Tap(u"ChestOverlay/Claim"_s);
   ExpectCoins(StartingCoins + 250);

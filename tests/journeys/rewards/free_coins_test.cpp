@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "journeys/rewards/rewards_journey.h"
@@ -218,9 +219,8 @@ TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithO
   for (const bool overFooter : {true, false}) {
     Get<ui::IPagesManager>().ShowOverlayPage(ui::OverlayPageType::WheelOfFortune, 0, {}, std::nullopt, !overFooter);
     Advance(500ms);
-    for (const auto& [size, ending] : Shapes) {
-      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << (overFooter ? " over" : " without")
-                                      << " the footer");
+    // Above the wheel, between the wheel and the button, and under the button, in canvas units.
+    const auto gapsOn = [&](QSize size) {
       Resize(size);
       Advance(300ms);
       // In canvas units, which are as wide on every shape.
@@ -233,13 +233,19 @@ TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithO
       const QRectF spin = DrawnRect(Find(u"Spin"_s));
       const double floor = overFooter ? DrawnRect(Find(u"Footer/HomeTab"_s)).top() : size.height();
       EXPECT_LT((hint.top() - close.bottom()) * unit, 60);
-      const double aboveTheWheel = DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top() - hint.bottom();
-      EXPECT_GT(aboveTheWheel, 0);
-      // No band under the button that is much wider than the room above the wheel.
-      EXPECT_LE(spin.bottom(), floor);
-      EXPECT_LE(floor - spin.bottom(), aboveTheWheel + 70 / unit);
-      EXPECT_LT(middle.y() + radius, spin.top());
+      return std::array{(DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top() - hint.bottom()) * unit,
+                        (spin.top() - middle.y() - radius) * unit, (floor - spin.bottom()) * unit};
+    };
+    for (const auto& [size, ending] : Shapes) {
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << (overFooter ? " over" : " without")
+                                      << " the footer");
+      EXPECT_THAT(gapsOn(size), testing::Each(testing::Ge(0)));
     }
+    // Every 100 pixels of height that a tall phone has more go to the three gaps alike, a third of them to each.
+    const auto taller = gapsOn(TallPhone);
+    const auto tall = gapsOn({TallPhone.width(), TallPhone.height() - 100});
+    const double third = 100 * 1080. / TallPhone.width() / 3;
+    for (int gap = 0; gap < 3; ++gap) EXPECT_NEAR(taller[gap] - tall[gap], third, 3) << "gap " << gap;
     Resize(Phone);
     Advance(300ms);
     if (overFooter) ScreenshotEveryShape(u"wheel_over_footer"_s);

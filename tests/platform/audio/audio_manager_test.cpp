@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "platform/audio/voice_rotation.h"
 #include "support/loop_test.h"
 #include "support/test_device.h"
 
@@ -119,6 +120,14 @@ std::vector<double> TicksOf(const std::vector<qint16>& samples) {
     quietUntil = at + Ring;
   }
   return ticks;
+}
+
+// The coins of a shower land 50 ms apart, as the cards of a deal fly, and a sound has four voices: each take must have
+// rung out before the fifth one starts, or the speaker cuts it off.
+TEST(QuickRepeats, EveryTakeRingsOutBeforeTheFifthStarts) {
+  for (const QString& take : TakesOf(u":/sounds/coin_earn.wav"_s) + TakesOf(u":/sounds/deal_card.wav"_s)) {
+    EXPECT_LT(SamplesOf(take).size() / 22050.0, 4 * 0.05) << take.toStdString();
+  }
 }
 
 // The turn timer's warning comes in lengths, each the end of the longest: every one quickens tick by tick to its very

@@ -1,7 +1,13 @@
 #include "platform/net/http_client.h"
 
+#include <chrono>
+
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 
 #include "platform/net/transit.h"
 #include "support/loop_test.h"
@@ -11,6 +17,39 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+/// Whether a call of `method` to `receiver` waits in Qt's queue, not yet delivered.
+__attribute__((no_sanitize("vptr"))) bool IsWaiting(QObject& receiver, const char* method) {
+  const int index = receiver.metaObject()->indexOfMethod(method);
+  QPostEventList& queue = QObjectPrivate::get(&receiver)->threadData.loadRelaxed()->postEventList;
+  const QMutexLocker lock(&queue.mutex);
+  return std::any_of(queue.begin() + queue.startOffset, queue.end(), [&](const QPostEvent& posted) {
+    return posted.receiver == &receiver && posted.event && posted.event->type() == QEvent::MetaCall &&
+           static_cast<const QMetaCallEvent*>(posted.event)->id() == index;
+  });
+}
+
+/// Runs `action` when the headers of the next reply have come, after the client's own handlers of them.
+class OnHeaders : public QObject {
+ public:
+  explicit OnHeaders(std::function<void(QNetworkReply&)> action) : _action(std::move(action)) {
+    qApp->installEventFilter(this);
+  }
+  ~OnHeaders() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* target, QEvent*) override {
+    auto* reply = qobject_cast<QNetworkReply*>(target);
+    if (reply && !_reply) {
+      _reply = reply;
+      connect(reply, &QNetworkReply::metaDataChanged, this, [this] { _action(*_reply); });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QNetworkReply&)> _action;
+  QNetworkReply* _reply = nullptr;
+};
 
 /// A server that gives every request the same bytes and hangs up, or says nothing at all.
 class HttpClient : public test::LoopTest {
@@ -33,7 +72,12 @@ class HttpClient : public test::LoopTest {
 
   bool IsInTransit() override { return InTransit::Count() > (Answer ? 0 : std::ssize(Requests)); }
 
+  /// Closes the line that `HoldTheLine` kept open.
+  void HangUp() { _held->disconnectFromHost(); }
+
   std::optional<QByteArray> Answer;
+  /// The line stays open after the answer, until `HangUp`.
+  bool HoldTheLine = false;
   std::vector<std::string> Requests;
 
  private:
@@ -43,10 +87,16 @@ class HttpClient : public test::LoopTest {
     Requests.push_back(line.readAll().toStdString());
     if (!Answer) return;
     line.write(*Answer);
-    line.disconnectFromHost();
+    if (!HoldTheLine) {
+      line.disconnectFromHost();
+      return;
+    }
+    line.flush();
+    _held = &line;
   }
 
   QTcpServer _server;
+  QTcpSocket* _held = nullptr;
 };
 
 TEST_F(HttpClient, SendsHeadersAndBodyButNeverACookie) {
@@ -88,6 +138,28 @@ TEST_F(HttpClient, AnAnswerPastItsLimitFailsAsSoonAsItIsAnnouncedOrHasCome) {
   }
   Answer = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
   EXPECT_EQ(Await(SendHttp(Post())).Body.size(), body.size());
+}
+
+// The server hangs up while the client cuts off an answer that announces too much. Qt reports the closed line as the
+// reply's error, which must not meet a reply that has already been given one: Qt would call that its own fault.
+TEST_F(HttpClient, AnAnswerCutOffAsTheServerHangsUpFailsOnce) {
+  Answer = "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\n\r\n" + QByteArray(100, 'x');
+  HoldTheLine = true;
+  const OnHeaders hangUp([this](QNetworkReply& reply) {
+    // The client has ended its wait, and that end has not been taken up yet. Only when Qt's network thread has passed
+    // the close on to the reply does this thread go on.
+    HangUp();
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!IsWaiting(reply, "httpError(QNetworkReply::NetworkError,QString)")) {
+      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "The closed line was not reported.";
+      QThread::yieldCurrentThread();
+    }
+  });
+  HttpRequest request = Post();
+  request.MaxAnswerSize = 1024;
+  EXPECT_THAT([&] { Await(SendHttp(request)); },
+              testing::ThrowsMessage<HttpError>(HasSubstr("longer than 1024 bytes")));
+  Settle();
 }
 
 TEST_F(HttpClient, ACutLineFailsAndThePostIsNotRepeated) {

@@ -94,8 +94,9 @@ TEST_F(StandinContent, PurchasesAndRewardsMoveTheBalanceOnce) {
   });
 }
 
-// The faces and the names of the cast are paired by sex, the faces as the art draws them.
-TEST_F(StandinContent, EveryFaceFitsItsName) {
+// The faces and the names of the cast are paired by sex, the faces as the art draws them. Everybody of the cast has a
+// face of their own, and none of them the face that a new player starts with.
+TEST_F(StandinContent, EveryFaceFitsItsNameAndNobodyLooksLikeAnother) {
   QFile art(test::SourcePath(u"tools/assets/avatars.py"_s));
   ASSERT_TRUE(art.open(QIODevice::ReadOnly | QIODevice::Text));
   std::set<int> drawnWomen;
@@ -105,43 +106,41 @@ TEST_F(StandinContent, EveryFaceFitsItsName) {
     if (!line.startsWith(u"    (Person("_s)) continue;
     (line.contains(u"woman=True"_s) ? drawnWomen : drawnMen).insert(number++);
   }
-  const auto& cast = Standin->Content()["Cast"];
-  const auto facesOf = [&cast](const char* group) {
-    std::set<int> faces;
-    for (const auto& face : cast.at(group).at("faces").as_array()) faces.insert(AsInt(face));
-    return faces;
-  };
-  ASSERT_EQ(number, 124);
-  EXPECT_EQ(facesOf("women"), drawnWomen);
-  EXPECT_EQ(facesOf("men"), drawnMen);
+  ASSERT_EQ(number, 132);
+  const int newcomer = AsInt(Standin->Content()["NewAccount"].at("avatar"));
+  EXPECT_TRUE(drawnMen.contains(newcomer) || drawnWomen.contains(newcomer));
 
+  const auto& cast = Standin->Content()["Cast"];
   const auto& accounts = Standin->Accounts();
-  std::map<std::string, std::string> groupOf;
-  for (const auto* group : {"women", "men"}) {
+  std::map<std::string, const std::set<int>*> drawnFor;
+  std::map<int, std::string> wornBy;
+  for (const auto& [group, drawn] : {std::pair{"women", &drawnWomen}, {"men", &drawnMen}}) {
     for (const auto& names : cast.at(group).at("names").as_array()) {
+      const std::string person = AsText(names.at(0));
       std::set<int> faces;
       for (const auto& name : names.as_array()) {
-        EXPECT_TRUE(groupOf.emplace(AsText(name), group).second) << AsText(name) << " is named twice";
+        EXPECT_TRUE(drawnFor.emplace(AsText(name), drawn).second) << AsText(name) << " is named twice";
         faces.insert(accounts.FaceFor(AsText(name)));
       }
-      EXPECT_EQ(faces.size(), 1) << AsText(names.at(0)) << " has a face in each language";
-      EXPECT_TRUE(facesOf(group).contains(*faces.begin())) << AsText(names.at(0));
+      ASSERT_EQ(faces.size(), 1) << person << " has a face in each language";
+      const int face = *faces.begin();
+      EXPECT_TRUE(drawn->contains(face)) << person;
+      EXPECT_NE(face, newcomer) << person << " looks like every new player";
+      const auto [other, alone] = wornBy.emplace(face, person);
+      EXPECT_TRUE(alone) << person << " looks like " << other->second;
     }
   }
-  std::set<int> worn;
   for (const auto& bot : Standin->Content()["Bots"].as_array()) {
     const auto name = AsText(bot.at("name"));
-    ASSERT_TRUE(groupOf.contains(name)) << name << " is not in the cast";
-    EXPECT_TRUE(facesOf(groupOf[name].c_str()).contains(AsInt(bot.at("avatar")))) << name;
-    EXPECT_TRUE(worn.insert(AsInt(bot.at("avatar"))).second) << name << " wears another bot's face";
-    EXPECT_EQ(accounts.FaceFor(name), AsInt(bot.at("avatar")));
+    ASSERT_TRUE(drawnFor.contains(name)) << name << " is not in the cast";
+    EXPECT_EQ(AsInt(bot.at("avatar")), accounts.FaceFor(name)) << name;
   }
 
   auto& golnar = Standin->Accounts().AddPerson("Golnar");
   EXPECT_EQ(golnar.Equipped.Avatar, accounts.FaceFor("گلنار"));
   EXPECT_TRUE(golnar.OwnedItems.contains(golnar.Equipped.Avatar));
   const int stranger = accounts.FaceFor("Someone Else");
-  EXPECT_TRUE(drawnWomen.contains(stranger) || drawnMen.contains(stranger));
+  EXPECT_TRUE(wornBy.contains(stranger));
   EXPECT_EQ(accounts.FaceFor("Someone Else"), stranger);
 }
 

@@ -73,29 +73,18 @@ int AccountBook::FaceFor(const std::string& name) const {
     for (const auto& one : list.as_array()) all.push_back(AsText(one));
     return all;
   };
-  std::vector<std::string> spellings{name};
+  // Each person of the cast has the face at their own place in the list, so no two of them look alike.
   std::vector<int> faces;
-  const auto facesOf = [](const JsonValue& group) {
-    std::vector<int> all;
-    for (const auto& one : group.at("faces").as_array()) all.push_back(AsInt(one));
-    return all;
-  };
   for (const auto& [_, group] : _content["Cast"].as_object()) {
-    for (const auto& names : group.at("names").as_array()) {
-      if (const auto all = texts(names); std::ranges::find(all, name) != all.end()) {
-        spellings = texts(names);
-        faces = facesOf(group);
-      }
+    const auto& names = group.at("names").as_array();
+    const auto& own = group.at("faces").as_array();
+    for (std::size_t person = 0; person < names.size(); ++person) {
+      const auto spellings = texts(names[person]);
+      if (std::ranges::find(spellings, name) != spellings.end()) return AsInt(own.at(person));
     }
+    for (const auto& one : own) faces.push_back(AsInt(one));
   }
-  if (faces.empty()) {
-    for (const auto& [_, group] : _content["Cast"].as_object())
-      std::ranges::copy(facesOf(group), std::back_inserter(faces));
-  }
-  for (const auto& record : _content["Bots"].as_array()) {
-    if (std::ranges::find(spellings, AsText(record.at("name"))) != spellings.end()) return AsInt(record.at("avatar"));
-  }
-  const auto pick = qFromBigEndian<quint32>(Digest(spellings.front()).constData());
+  const auto pick = qFromBigEndian<quint32>(Digest(name).constData());
   return faces.at(pick % faces.size());
 }
 

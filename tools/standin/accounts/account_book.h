@@ -25,8 +25,9 @@ class AccountBook {
   void BindDevice(const std::string& deviceId, const Account& account) { _userIdsByDevice[deviceId] = account.Id; }
   /// Another person, who need never sign in, with the face that fits the name.
   Account& AddPerson(const std::string& name);
-  /// The avatar of a name, in either of its spellings: a bot's own, or else one of the faces of the cast whose names
-  /// hold it, always the same for the same name. A name that the cast does not know gets any face.
+  /// The avatar of a name, in either of its spellings: the face of that person of the cast, which nobody else of the
+  /// cast wears and a bot wears as well. A name that the cast does not know gets any of their faces, always the same
+  /// for the same name. Nobody of the cast wears a new account's face.
   int FaceFor(const std::string& name) const;
 
   Account* Find(const std::string& userId);
