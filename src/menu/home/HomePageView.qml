@@ -33,6 +33,7 @@ HomePage {
         LayoutMirroring.enabled: Theme.rtl
         scale: Math.min(1, (page.width - 40) / Math.max(1, width))
         opacity: page.shortcutsSettled ? 1 : 0
+        enabled: page.shortcutsSettled
         Behavior on opacity { NumberAnimation { duration: 180 } }
 
         DailyRewardShortcut {}

@@ -50,6 +50,16 @@ TEST_F(Lobby, TheShortcutsAreFirstSeenWithTheRacesButtonAmongThem) {
   EXPECT_EQ(shifts, 0);
 }
 
+TEST_F(Lobby, ShortcutsNotYetShownTakeNoTap) {
+  Server().Inject("GetActiveLiveOps", Fault::Delay(600ms));
+  Start();
+  ASSERT_TRUE(AdvanceUntil([&] { return IsIn(core::Scenes::MainMenu) && IsShown(u"FreeCoinsButton"_s); }, 10s));
+  ASSERT_EQ(Find(u"Shortcuts"_s)->opacity(), 0);
+  Tap(Find(u"FreeCoinsButton"_s));
+  Advance(300ms);
+  EXPECT_FALSE(IsShown(u"FreeCoinOverlay"_s));
+}
+
 TEST_F(Lobby, WithoutTheSinglePlayerModeTheRoomsAreTheLandingAndSwipesTurnThem) {
   Player().Segments.clear();
   StartAtHome(*this);
