@@ -14,6 +14,10 @@ MessageSection {
     property int tail: Item.Bottom
     property int align: Qt.AlignHCenter
     property real rise: 44
+    // Beside the seat (a tail on the left or right), Qt.AlignTop hangs the bubbles down from `hang` above the
+    // portrait's top instead of centring them on it.
+    property int valign: Qt.AlignVCenter
+    property real hang: 0
     property real maximumWidth: 400
     property real maximumTextHeight: 200
     property int textSize: 38
@@ -32,7 +36,13 @@ MessageSection {
             return -size - 44
         return align === Qt.AlignLeft ? 0 : align === Qt.AlignRight ? width - size : (width - size) / 2
     }
-    function placeY(size, side = tail) { return side === Item.Top ? height + rise + 40 : side === Item.Bottom ? -size - rise : (height - size) / 2 }
+    function placeY(size, side = tail) {
+        if (side === Item.Top)
+            return height + rise + 40
+        if (side === Item.Bottom)
+            return -size - rise
+        return valign === Qt.AlignTop ? -hang : (height - size) / 2
+    }
     // From a bubble's middle at rest to the portrait's, along the side that carries the tail.
     function tailShift(item) {
         return tail === Item.Top || tail === Item.Bottom ? width / 2 - (placeX(item.width) + item.width / 2)
