@@ -132,7 +132,9 @@ GoFishGameInstaller {
                 id: ownSeat
 
                 objectName: "OwnSeat"
-                anchors { centerIn: floor; verticalCenterOffset: 490 + table.slack * 0.1 }
+                // High enough that a card picked from the middle of the fan, which rises highest, leaves our name
+                // whole.
+                anchors { centerIn: floor; verticalCenterOffset: 450 + table.slack * 0.1 }
                 width: 160
                 height: 160
                 scaleUpDirection: Qt.point(0, 18)

@@ -4,7 +4,6 @@ import Kesharo.Ui
 
 QuitDialog {
     objectName: "QuitDialog"
-    disableBack: false
     bodyText: message
     yesButton: yes
     noButton: no

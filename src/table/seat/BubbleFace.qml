@@ -26,7 +26,13 @@ Plate {
         return Math.max(-room, Math.min(room, face.tailShift))
     }
 
+    // The point of the tail, in the face's own terms: where a bubble that grows out of its speaker grows from.
+    readonly property point tip: Qt.point(
+        face.width / 2 + (face.across !== 0 ? face.across * (face.width / 2 + 6 + tail.height / 2) : face.shift),
+        face.height / 2 + (face.down !== 0 ? face.down * (face.height / 2 + 6 + tail.height / 2) : face.shift))
+
     Picture {
+        id: tail
         objectName: "Tail"
         visible: face.side !== Item.Center
         x: (face.width - width) / 2 + face.across * (face.width / 2 + 6) + (face.across === 0 ? face.shift : 0)

@@ -11,6 +11,7 @@ ChatBubble {
     // A longer text ends in an ellipsis.
     property real maximumTextHeight: 200
     property alias tailShift: face.tailShift
+    readonly property alias tip: face.tip
     property alias textSize: message.size
 
     width: Math.max(150, Math.min(maximumWidth, Math.ceil(message.implicitWidth) + 60))

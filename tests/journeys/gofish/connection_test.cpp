@@ -182,6 +182,13 @@ TEST_F(GoFishConnection, LeavingWaitsForTheServerAndForgetsTheRoomToRejoin) {
   EXPECT_EQ(TextOf(u"LeftMark"_s), Translate(u"Scene/Game/SeatLeft"_s));
 
   Rooms().Ignore("LeaveRequestCmd");
+  // The back key asks as the leave button does, and shuts the question again.
+  PressBack();
+  Advance(300ms);
+  ASSERT_TRUE(IsShown(u"QuitDialog"_s));
+  PressBack();
+  Advance(300ms);
+  EXPECT_FALSE(IsShown(u"QuitDialog"_s));
   Tap(u"Leave"_s);
   Tap(u"QuitDialog/Yes"_s);
   Advance(2s);

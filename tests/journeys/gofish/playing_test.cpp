@@ -78,6 +78,20 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   EXPECT_THAT(Rooms().Received(), IsEmpty());
   EXPECT_EQ(std::ranges::count_if(Seat(Me).Deck().Cards(), &gofish::HandCardView::Picked), 1);
   ScreenshotEveryShape(u"gofish_picked"_s);
+  // The middle card of the fan rises highest when it is picked, and still leaves our own name whole.
+  const auto held = Seat(Me).Deck().Cards();
+  PickRank(*this, held.at(held.size() / 2)->CardData().Rank);
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Advance(300ms);
+    const QRectF name = DrawnRect(Find(u"OwnSeat/NamePlate"_s));
+    for (gofish::HandCardView* card : Seat(Me).Deck().Cards()) {
+      EXPECT_FALSE(DrawnRect(card).intersects(name))
+          << size.height() << " high: a card reaches " << name.bottom() - DrawnRect(card).top() << " into our name";
+    }
+  }
+  Resize(Phone);
+  PickRank(*this, 7);
 
   TapSeat(*this, 3);
   TapSeat(*this, 2);

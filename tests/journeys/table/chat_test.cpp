@@ -190,6 +190,28 @@ TEST_F(PersianChat, TheEmojiPanelClosesByItselfAndAtATouchElsewhere) {
   EXPECT_FALSE(IsShown(u"PlayerCard"_s)) << "The mate is a bot.";
 }
 
+// Whatever a side seat says grows out of the point of the bubble's tail over the portrait, and the point stays put.
+TEST_F(PersianChat, ASideSeatsBubbleGrowsOutOfItsTailsPoint) {
+  AllowFreeText(true);
+  SitDownToATrickAndHold();
+  for (const auto& [seat, type, message, talk] :
+       {std::tuple(2, 1, "یک دست دیگر، حواستان باشد", u"LeftTalk"_s), std::tuple(3, 0, "5", u"RightTalk"_s)}) {
+    SCOPED_TRACE(talk.toStdString());
+    Rooms().Send(Command("ChatCmd", {{"HokmMessageType", type}, {"Message", message}}, Address(seat)));
+    std::vector<QPointF> points;
+    for (int frame = 0; frame < 12; ++frame) {
+      Advance(33ms);
+      if (const QRectF tail = DrawnRect(WaitFor(talk + u"/Tail"_s)); !tail.isEmpty()) {
+        points.emplace_back(tail.center().x(), tail.bottom());
+      }
+    }
+    ASSERT_GE(points.size(), 8U);
+    for (const QPointF& point : points)
+      EXPECT_LT(QLineF(point, points.back()).length(), 1.5) << point.x() << ", " << point.y();
+    Advance(5s);
+  }
+}
+
 // Text bubbles exist only in Persian.
 TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
   AllowFreeText(true);

@@ -180,6 +180,20 @@ TEST_F(TableLayout, NoBubbleCoversASeatsNameOrATrickCounter) {
                 "تا آخر");
   Advance(400ms);
   ExpectTheSidesClearOfTheTrick(u"ChatBubble"_s);
+  // Four long texts at once keep apart, each whole.
+  for (const auto& [size, ending] : Shapes) {
+    SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
+    Resize(size);
+    const std::vector<QQuickItem*> said = FindAll(u"ChatBubble"_s);
+    ASSERT_EQ(said.size(), 4U);
+    for (std::size_t one = 0; one < said.size(); ++one) {
+      for (std::size_t other = one + 1; other < said.size(); ++other) {
+        EXPECT_FALSE(DrawnRect(said[one]).intersects(DrawnRect(said[other])))
+            << said[one]->parentItem()->objectName().toStdString() << " and "
+            << said[other]->parentItem()->objectName().toStdString();
+      }
+    }
+  }
   ScreenshotEveryShape(u"table_chat_long"_s);
 }
 

@@ -18,11 +18,14 @@ class WayOut : public Bilingual<> {
     ScreenshotEveryShape(u"table_quit_"_s + key.toLower());
   }
 
-  /// The back key does not close the dialog, and its button leads to the menu.
+  /// The back key neither closes the dialog nor asks from under it whether to leave, and its button leads to the
+  /// menu.
   void LeaveThrough(const QString& dialog, const QString& screenshot) {
     WaitFor(dialog, 90s);
     Advance(300ms);
     PressBack();
+    Advance(300ms);
+    EXPECT_FALSE(IsShown(u"QuitDialog"_s));
     ScreenshotEveryShape(screenshot);
     Tap(dialog + u"/CloseButton"_s);
     WaitForScene(Scenes::MainMenu);
@@ -38,6 +41,28 @@ TEST_P(WayOut, QuitNamesTheTrophiesAtStakeAndLeavesOnlyWhenConfirmed) {
   EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
 
   Tap(u"Quit"_s);
+  Tap(u"QuitDialog/Yes"_s);
+  WaitForScene(Scenes::MainMenu);
+  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::SizeIs(1));
+}
+
+TEST_P(WayOut, TheBackKeyAsksAsTheLeaveButtonDoesAndShutsTheQuestionAgain) {
+  LetTheTablePlay();
+  EnterRoom(*this, CasualRoom);
+  HoldAtThePlayersTurn();
+  Advance(4s);
+  for (int round = 0; round < 2; ++round) {
+    PressBack();
+    Advance(300ms);
+    ASSERT_TRUE(IsShown(u"QuitDialog"_s)) << round;
+    EXPECT_EQ(TextOf(u"QuitDialog/Message"_s), Translate(u"Dialog/Quit/Message"_s, {BronzeLoss}));
+    PressBack();
+    Advance(300ms);
+    EXPECT_FALSE(IsShown(u"QuitDialog"_s)) << round;
+  }
+  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
+
+  PressBack();
   Tap(u"QuitDialog/Yes"_s);
   WaitForScene(Scenes::MainMenu);
   EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::SizeIs(1));

@@ -184,6 +184,9 @@ TEST_P(WholeMatch, ALostMatchEndsOnTheLossAndTheTrophiesItCost) {
   EXPECT_NE(result.at("WinnerTeamIndex").to_number<int>(), Get<hokm::Seats>().front()->Address().TeamIndex);
   EXPECT_NE(result.at("WinStatus").to_number<int>(), 0);
   EXPECT_EQ(result.at("NewScore").to_number<int>(), 3);
+  // The end opens over the score that the match ended on.
+  EXPECT_EQ(TextOf(u"ScoreBoard/Theirs/Score"_s), u"3"_s);
+  EXPECT_EQ(TextOf(u"ScoreBoard/Ours/Score"_s), u"0"_s);
   // Once the panel has opened and its gains have popped.
   Advance(6s);
   ASSERT_EQ(Player().Loses, 1);

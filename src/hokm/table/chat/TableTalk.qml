@@ -42,7 +42,9 @@ Item {
 
         PhraseOffer { anchors.fill: parent }
     }
-    Messages { id: mate; objectName: "MateTalk"; seat: talk.seats[1]; tail: Item.Left }
+    // In the side seats' type, and hanging down from just under the score bar, so that a long text ends above what
+    // the right seat says.
+    Messages { id: mate; objectName: "MateTalk"; seat: talk.seats[1]; tail: Item.Left; textSize: talk.sideTextSize; valign: Qt.AlignTop; hang: 80 }
     Messages {
         id: before
         objectName: "LeftTalk"

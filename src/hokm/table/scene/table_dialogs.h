@@ -17,6 +17,7 @@ class TableDialogs {
   void Clear();
   void Close(ui::DialogType type) { _dialogs->CloseDialog(type); }
   [[nodiscard]] bool IsShowing(ui::DialogType type) const { return _dialogs->IsDialogShowing(type); }
+  [[nodiscard]] ui::IDialogManager& Manager() const { return *_dialogs; }
 
   [[nodiscard]] bool HasSaidFarewell() const { return _farewellShown; }
   void ShowMatchEnd(const MatchOutcome& outcome, Action onClose);

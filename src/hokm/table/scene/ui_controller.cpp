@@ -2,6 +2,7 @@
 
 #include "core/log/game_log.h"
 #include "session/store/catalog_handler.h"
+#include "table/dialogs/leave_on_back.h"
 
 // The set-up of the table, and the opening of a hand.
 namespace zelmora::hokm {
@@ -13,6 +14,7 @@ void UIController::Init(TableDialogs& dialogs, core::SceneManager& scenes, sessi
   _playerControllers = &seats;
   _touchBlock = &touchBlock;
   _match = scenes.SceneChangeDataContainer().MainMenuToGameSceneData.value_or(core::MainMenuToGameSceneData{});
+  table::LeaveOnBackKey(*this, *_quitButton, dialogs.Manager(), [this] { QuitButtonClicked(); });
 }
 
 void UIController::Awake() {

@@ -95,6 +95,9 @@ class UIController : public table::TimedBehaviour, public ITableView {
   core::MainMenuToGameSceneData _match;
   PlayerAddress _localPlayerAddress;
   HandScores _handScores{};
+  /// The score that a hand has brought while the table still shows its end, for an end of the match that comes
+  /// meanwhile: by team index, and the team's new score.
+  std::optional<std::pair<int, int>> _unshownScore;
   /// The hands scored at this table, unknown once a sync has brought in a match already under way.
   std::optional<int> _handsScored = 0;
   CancellationSource _reveal;

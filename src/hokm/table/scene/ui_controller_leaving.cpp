@@ -23,6 +23,8 @@ void UIController::PlayerLeft(PlayerAddress address) {
 
 void UIController::GameEnded(const MatchOutcome& outcome) {
   StandDown();
+  // The end opens over the score that the match ended on, though the last hand's cards may still be on show.
+  if (const auto score = std::exchange(_unshownScore, std::nullopt)) SetScore(score->first, score->second);
   _dialogs->ShowMatchEnd(outcome, LeaveBy(EndGameClosed));
 }
 

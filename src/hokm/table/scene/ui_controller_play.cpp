@@ -50,6 +50,7 @@ void UIController::SetScore(int teamIndex, int score) {
 
 Task<> UIController::OnHandFinished(int winnerTeamIndex, int newScore) {
   InitScoreboard();
+  _unshownScore.emplace(winnerTeamIndex, newScore);
   const bool isRanked = _match.SelectedRoomDto.room_category == records::RoomCategory::Ranked;
   if (isRanked && LocalSeat().Deck()->CurrentCardsCount() > 0) {
     const CancellationToken replaced = InitToken();
@@ -58,6 +59,7 @@ Task<> UIController::OnHandFinished(int winnerTeamIndex, int newScore) {
     co_await SuppressCancellation(Delay(Ms(&Timing::EndOfHandRevealCardsDurationMs), cutShort));
     replaced.ThrowIfCancellationRequested();
   }
+  _unshownScore.reset();
   SetScore(winnerTeamIndex, newScore);
   ResetView();
   _board->InitCardDealer();
