@@ -133,6 +133,13 @@ TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {
     GameLocalization::SetLanguage(language);
     ScreenshotEveryShape(u"ui_literal_text"_s);
   }
+  // It reads as written in either language: no sign of it moves to the other end, the "<" in front included.
+  field->setVisible(false);
+  const auto drawnIn = [&](LanguageCode language) {
+    GameLocalization::SetLanguage(language);
+    return Grab();
+  };
+  EXPECT_TRUE(drawnIn(LanguageCode::Fa) == drawnIn(LanguageCode::En));
 
   EXPECT_EQ(text->DisplayText(), hostile);
   EXPECT_GT(text->implicitWidth(), 700);
