@@ -7,6 +7,7 @@
 #include "ui/avatars/match_making_remaining_time_handler.h"
 #include "ui/input/custom_input_field.h"
 #include "ui/text/localized_digit_modifier.h"
+#include "ui/text/text_block.h"
 #include "ui/ui_test.h"
 
 namespace zelmora::ui {
@@ -46,6 +47,25 @@ TEST_F(Text, TheFirstLetterOutsideTagsDecidesTheDirectionElseTheLanguage) {
       EXPECT_EQ(CustomText::IsRtlText(text), rtl) << text.toStdString();
     }
   }
+}
+
+TEST_F(Text, ALoneAndOpensTheNextLineRatherThanEndsOne) {
+  const auto shape = [](const QString& text) {
+    QFont font;
+    font.setFamilies({u"Noto Sans Arabic UI"_s});
+    font.setPixelSize(40);
+    return TextShape{.Text = text, .Font = font, .RightToLeft = true, .Wrap = true};
+  };
+  const auto natural = [&](const QString& text) { return TextBlock(shape(text), 0).Size(); };
+  // Room for the first words with the «و», and not for the word after it: the «و» goes down with that word, so both
+  // lines are narrower than the room.
+  const qreal room = natural(u"رقابت کنید و"_s).width() + 1;
+  const TextBlock block(shape(u"رقابت کنید و در لیگ"_s), room);
+  EXPECT_LT(block.Size().width(), room - natural(u"و"_s).width());
+  EXPECT_NEAR(block.Size().height(), 2 * natural(u"و"_s).height(), 0.5);
+  // A word that ends in the letter ends a line as any other word.
+  EXPECT_GT(TextBlock(shape(u"رقابت بازو در لیگ"_s), natural(u"رقابت بازو"_s).width() + 1).Size().width(),
+            natural(u"رقابت بازو"_s).width() - 1);
 }
 
 TEST_F(Text, FollowsALanguageChangeAndKeepsToTheSideOfItsContent) {
@@ -135,6 +155,13 @@ TEST_F(Text, MarkupAndBracesAreShownLiterallyAndNothingIsFetched) {
     GameLocalization::SetLanguage(language);
     ScreenshotEveryShape(u"ui_literal_text"_s);
   }
+  // It reads as written in either language: no sign of it moves to the other end, the "<" in front included.
+  field->setVisible(false);
+  const auto drawnIn = [&](LanguageCode language) {
+    GameLocalization::SetLanguage(language);
+    return Grab();
+  };
+  EXPECT_TRUE(drawnIn(LanguageCode::Fa) == drawnIn(LanguageCode::En));
 
   EXPECT_EQ(text->DisplayText(), hostile);
   EXPECT_GT(text->implicitWidth(), 700);

@@ -61,7 +61,6 @@ TEST_F(TouchBlocker, TheWaitItsTextAndItsCancelSitOnACardOfTheirOwn) {
     const QRectF card = DrawnRect(WaitFor(u"TouchBlockCard"_s));
     EXPECT_TRUE(card.contains(DrawnRect(Find(u"TouchBlockSpinner"_s)))) << text.toStdString();
     if (!text.isEmpty()) EXPECT_TRUE(card.contains(DrawnRect(Find<CustomText>()))) << text.toStdString();
-    if (!text.isEmpty()) ScreenshotEveryShape(u"touch_block"_s);
     Block.ManualHide();
   }
   const auto session = Block.Begin(u"Please wait..."_s, 0s);
@@ -116,6 +115,20 @@ TEST_F(TouchBlocker, ASessionThatHasEndedLeavesNoLiveTokenBehind) {
   replaced.Dispose();
   EXPECT_FALSE(current.Token().IsCancellationRequested());
   EXPECT_TRUE(Block.isVisible());
+}
+
+TEST_F(TouchBlocker, TheGamesWaitReadsInEitherLanguageOverTheDimmedScreenThatItHolds) {
+  Make(u"Backdrop"_s)->setZ(-1);
+  for (const auto language : {LanguageCode::En, LanguageCode::Fa}) {
+    GameLocalization::SetLanguage(language);
+    const QString text = GameLocalization::Translate(u"Alert/PleaseWait"_s);
+    Block.ManualShow(text);
+    Advance(500ms);
+    EXPECT_EQ(Find<CustomText>()->DisplayText(), text);
+    EXPECT_TRUE(DrawnRect(Find(u"TouchBlockCard"_s)).contains(DrawnRect(Find<CustomText>())));
+    ScreenshotEveryShape(u"touch_block"_s);
+    Block.ManualHide();
+  }
 }
 
 TEST_F(TouchBlocker, HidingOrDestroyingItCancelsTheWork) {

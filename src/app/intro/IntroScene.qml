@@ -227,6 +227,7 @@ IntroSceneInstaller {
             }
         }
         Item {
+            objectName: "CarpetRoll"
             y: parent.height * carpet.hanging - 50
             width: parent.width
             height: 200

@@ -1,7 +1,13 @@
 import QtQuick
 import Kesharo.Shop
+import Kesharo.Ui
 
 RankAnimator {
+    id: effect
+
+    // The league reached, named under its shield once the shield has stamped in.
+    property string leagueName
+
     anchors { fill: parent; margins: -20 }
     previousRankView: previous
     nextRankView: next
@@ -10,4 +16,12 @@ RankAnimator {
     GlowingBadge { id: previous; objectName: "OldBadge" }
     BadgeParticles { id: particles }
     GlowingBadge { id: next; objectName: "NewBadge"; visible: false }
+    GoldText {
+        objectName: "LeagueName"
+        anchors { top: parent.bottom; topMargin: -10; horizontalCenter: parent.horizontalCenter }
+        visible: next.visible && effect.leagueName !== ""
+        text: effect.leagueName
+
+        NumberAnimation on opacity { running: next.visible; from: 0; to: 1; duration: 300 }
+    }
 }

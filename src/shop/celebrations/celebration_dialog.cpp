@@ -1,6 +1,7 @@
 #include "shop/celebrations/celebration_dialog.h"
 
 #include "core/util/extensions.h"
+#include "localization/game_localization.h"
 #include "localization/numbers/number_texts.h"
 #include "platform/scene/templates.h"
 #include "platform/text/numbers.h"
@@ -12,6 +13,7 @@ namespace zelmora::shop {
 namespace {
 
 constexpr auto SpecialEffectDelay = 1s;
+constexpr auto LeagueNameKey = "Celebration/RankUp/League"_L1;
 
 }  // namespace
 
@@ -59,9 +61,13 @@ void CelebrationDialog::SetSpecialEffect(records::CelebrationReasonType reason) 
   } else if (reason == records::CelebrationReasonType::RankUp) {
     using namespace session::TrophyLevelConfigHandler;
     const int trophies = _wallet->Balance(session::CurrencyType::Trophy);
-    Instantiate<RankAnimator>(u"RankUpEffect"_s, _specialEffectParent)
-        ->AnimateRank(LeagueIcon(GetPreviousLeagueLevelBaseOnTrophy(trophies)),
-                      LeagueIcon(GetTrophyLevel(GetLeagueLevelBaseOnTrophy(trophies))), SpecialEffectDelay);
+    const auto league = GetTrophyLevel(GetLeagueLevelBaseOnTrophy(trophies));
+    // The shield alone would leave the player to tell the league by its colour.
+    const QString name = league ? localization::GameLocalization::Translate(
+                                      LeagueNameKey, localization::GameLocalization::Translate(league->title))
+                                : QString();
+    Instantiate<RankAnimator>(u"RankUpEffect"_s, _specialEffectParent, {{u"leagueName"_s, name}})
+        ->AnimateRank(LeagueIcon(GetPreviousLeagueLevelBaseOnTrophy(trophies)), LeagueIcon(league), SpecialEffectDelay);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/text/custom_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -81,6 +82,14 @@ bool CustomText::IsRtlText(QStringView text) {
     }
   }
   return GameLocalization::IsRtl();
+}
+
+// The text is drawn exactly as written, so a "<...>" in it is part of what is read: the reading order is set by the
+// first letter of all of it. Only the alignment looks past such tags.
+bool CustomText::ReadsRightToLeft() const {
+  if (_forceRightToLeft) return true;
+  const auto letter = std::ranges::find_if(_text, [](QChar unit) { return unit.isLetter(); });
+  return letter == _text.end() ? GameLocalization::IsRtl() : IsRightToLeftLetter(*letter);
 }
 
 QString CustomText::DisplayText() const {
@@ -172,7 +181,7 @@ TextShape CustomText::Shape() const {
   return {.Text = DisplayText(),
           .Font = font,
           .NumeralsFamily = font.families().contains(numerals) ? numerals : QString(),
-          .RightToLeft = IsRightToLeft(),
+          .RightToLeft = ReadsRightToLeft(),
           .Wrap = _wrap,
           .Alignment = EffectiveAlignment(),
           .LetterSpacing = _characterSpacing * EmsPerSpacingUnit,

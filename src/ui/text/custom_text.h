@@ -147,6 +147,7 @@ class CustomText : public core::CommonUIBehaviour {
   void Show(const QString& text);
   void OnLanguageChanged();
   [[nodiscard]] bool IsRightToLeft() const { return _forceRightToLeft || IsRtlText(_text); }
+  [[nodiscard]] bool ReadsRightToLeft() const;
   [[nodiscard]] QFont Font() const;
   [[nodiscard]] TextShape Shape() const;
   [[nodiscard]] TextInk Ink() const;

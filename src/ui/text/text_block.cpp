@@ -35,13 +35,22 @@ QList<QTextLayout::FormatRange> NumeralsFormats(const TextShape& shape) {
   return ranges;
 }
 
+// A lone «و» ("and") opens the next line rather than ends one, as Persian is set: the space after it does not break.
+QString Unbroken(QString text) {
+  for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+    const bool alone = at == 0 || text[at - 1].isSpace();
+    if (alone && text[at] == u'\u0648' && text[at + 1] == u' ') text[at + 1] = QChar::Nbsp;
+  }
+  return text;
+}
+
 std::unique_ptr<QTextLayout> PreparedLayout(const TextShape& shape, bool wrap) {
   QFont font = shape.Font;
   font.setPixelSize(LayoutSize);
   // Any letter spacing, even none, switches the ligatures off.
   if (shape.LetterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, shape.LetterSpacing * LayoutSize);
   font.setWordSpacing(shape.WordSpacing * LayoutSize);
-  auto layout = std::make_unique<QTextLayout>(QString(shape.Text).replace(u'\n', QChar::LineSeparator), font);
+  auto layout = std::make_unique<QTextLayout>(Unbroken(shape.Text).replace(u'\n', QChar::LineSeparator), font);
   QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
   option.setTextDirection(shape.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);

@@ -91,22 +91,28 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   EXPECT_TRUE(shown(Find(u"OwnWins"_s)).contains(digits(u"4"_s))) << shown(Find(u"OwnWins"_s)).join(u' ').toStdString();
   EXPECT_EQ(shown(Find(u"KingOfTheHill/Countdown/Time"_s)), QStringList{digits(u"00:00:03"_s)});
   ScreenshotEveryShape(u"boards_hill"_s);
-  // On every shape the board takes the height down to the footer, and the podium and its counters stand inside it.
-  // What a taller board has past a phone's goes first to a larger podium, then in equal parts to the bands above the
-  // podium, between it and the counters, and under them.
+  // On every shape the view takes the height down to the footer, and the podium and its counters stand inside its
+  // panel. What a taller place has past a phone's goes first to a larger podium, then in equal parts, each only so
+  // far, to the bands above the podium, between it and the counters, and under them; the panel closes around them in
+  // the middle of the place.
   struct Bands {
     qreal podium, above, between, below;
   };
+  constexpr qreal MostBandGrowth = 60;  // canvas units
   std::optional<Bands> onPhone;
   for (const auto& [size, suffix] : Shapes) {
     Resize(size);
-    const QRectF board = DrawnRect(view);
+    LayOut();
+    const QRectF place = view->mapRectToScene(view->boundingRect());
+    const QRectF board = DrawnRect(Find(u"KingOfTheHill/Board"_s));
+    const qreal unit = place.width() / view->width();
     for (const auto& part : {u"KingOfTheHill/Countdown"_s, u"KingOfTheHill/OwnWins"_s, u"KingOfTheHill/Player"_s}) {
       EXPECT_TRUE(board.contains(DrawnRect(Find(part)))) << part.toStdString() << " on " << size.height();
     }
     const qreal footer = PointOf(Find(u"Footer"_s), {0, 0}).y();
-    EXPECT_LT(board.bottom(), footer);
-    EXPECT_GT(board.bottom(), footer - 60) << "a band under the board on " << size.height();
+    EXPECT_LT(place.bottom(), footer);
+    EXPECT_GT(place.bottom(), footer - 60) << "a band under the place on " << size.height();
+    EXPECT_NEAR(board.top() - place.top(), place.bottom() - board.bottom(), 1) << size.height();
 
     // The steps and the places that stand on them.
     const QRectF podium = DrawnRect(Find(u"KingOfTheHill/Player"_s)->parentItem()->parentItem());
@@ -122,8 +128,10 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
     }
     if (size == TallPhone) {
       EXPECT_GT(bands.podium, 1.08 * onPhone->podium) << "the podium hardly grows on a tall phone";
+      EXPECT_GT(place.height() - board.height(), 0) << "the panel does not close up on a tall phone";
     }
     const qreal grownAbove = bands.above - onPhone->above;
+    EXPECT_LE(grownAbove, MostBandGrowth * unit + 1) << "above the podium on " << size.height();
     EXPECT_NEAR(bands.between - onPhone->between, grownAbove, 1)
         << "between the podium and the counters on " << size.height();
     EXPECT_NEAR(bands.below - onPhone->below, grownAbove, 1) << "under the counters on " << size.height();

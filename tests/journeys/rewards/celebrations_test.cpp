@@ -15,6 +15,8 @@ using records::CelebrationReasonType;
 using testing::ElementsAre;
 
 const std::string ClaimCall = "ClaimCelebrationByGroupId";
+// What the first of the stand-in's races pays its winner.
+constexpr int SilkRoadRallyPrize = 300;
 
 JsonObject Prize(CelebrationPrizeType type, const std::string& icon, const standin::JsonValue& amount = nullptr) {
   return {{"prizeType", static_cast<int>(type)}, {"icon", icon}, {"amount", amount}};
@@ -105,17 +107,28 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
       Unlocked(1, 0,
                {Prize(CelebrationPrizeType::Table, "table_3"), Prize(CelebrationPrizeType::CardPack, "cardpack_1"),
                 Prize(CelebrationPrizeType::CardPack, "cardpack_2")}),
-      Celebration(2, CelebrationReasonType::RankUp, 500, 10), Celebration(3, CelebrationReasonType::LiveOpsEvent, 40),
-      Unlocked(4, 3)};
+      Celebration(2, CelebrationReasonType::RankUp, 500, 10),
+      Celebration(3, CelebrationReasonType::LiveOpsEvent, SilkRoadRallyPrize), Unlocked(4, 3)};
   StartUndisturbed();
 
   WaitFor(u"NewBadge"_s);
   Advance(1500ms);
+  // The card names the league reached, between its shield and the title.
+  EXPECT_EQ(TextOf(u"Celebration/LeagueName"_s),
+            Translate(u"Celebration/RankUp/League"_s, {Translate(u"Server/League/Gold"_s)}));
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    Advance(100ms);
+    const QRectF name = DrawnRect(Find(u"Celebration/LeagueName"_s));
+    EXPECT_GT(name.top(), DrawnRect(Find(u"Celebration/NewBadge"_s)).center().y()) << size.height();
+    EXPECT_LT(name.bottom(), DrawnRect(Find(u"Celebration/Title"_s)).top()) << size.height();
+  }
+  Resize(Phone);
   ScreenshotEveryShape(u"celebration_rank"_s);
   Tap(u"Celebration/Claim"_s);
   Advance(1500ms);
   EXPECT_FALSE(IsShown(u"NewBadge"_s));
-  EXPECT_EQ(TextOf(u"Celebration/Prize"_s), u"40"_s);
+  EXPECT_EQ(TextOf(u"Celebration/Prize"_s), localization::GroupedNumber(SilkRoadRallyPrize));
   ScreenshotEveryShape(u"celebration_event"_s);
   Tap(u"Celebration/Claim"_s);
 
@@ -145,7 +158,7 @@ TEST_P(CelebrationScreens, RecordsFromTheStartAreShownInTurnWithEachKindOfItemOn
                           QStringList{Translate(u"Server/CardPack/Garden"_s), Translate(u"Server/CardPack/Royal"_s)},
                           QStringList{Translate(u"Server/Room/Yazd/Name"_s)}));
   WaitUntilGone(u"Unlockables"_s);
-  ExpectCoins(StartingCoins + 540);
+  ExpectCoins(StartingCoins + 500 + SilkRoadRallyPrize);
   EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Trophy), 910);
   EXPECT_EQ(Requests(ClaimCall), 4);
   EXPECT_FALSE(IsShown(u"MessageArea"_s));

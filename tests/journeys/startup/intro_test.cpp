@@ -11,7 +11,13 @@ class IntroLook : public BilingualJourney {};
 TEST_P(IntroLook, TheCarpetRollsUpAndAFailureOffersARetry) {
   Server().Inject("General/InitData", Fault::Delay(4s));
   Start();
-  Advance(450ms);
+  // Pictured while the roll is still under the logo, so that it never lies across the banner in the picture.
+  Advance(300ms);
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    EXPECT_GT(DrawnRect(Find(u"CarpetRoll"_s)).top(), DrawnRect(Find(u"Logo"_s)).bottom()) << size.height();
+  }
+  Resize(Phone);
   ScreenshotEveryShape(u"intro_carpet"_s);
   Advance(2s);
   EXPECT_FALSE(IsShown(u"Carpet"_s));

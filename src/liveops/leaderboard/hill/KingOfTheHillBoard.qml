@@ -6,13 +6,16 @@ import Kesharo.LiveOps
 KingOfTheHillView {
     id: view
 
-    // What a taller place gives past the board's own height goes first to a larger podium, then in equal thirds above
-    // it, between it and the counters, and under them.
+    // What a taller place gives past the board's own height goes first to a larger podium, then in equal parts, each
+    // only so far, above it, between it and the counters, and under them. The panel closes around what is left, in
+    // the middle of the place, so that its content never floats in empty felt.
     readonly property real spare: Math.max(0, height - implicitHeight)
     readonly property real grow: Math.min(1.15, 1 + spare / 2000)
     // How much higher the crown stands on the larger podium: the steps and what stands on them, 638 high.
     readonly property real lift: (grow - 1) * 638
-    readonly property real rest: Math.max(0, spare - lift)
+    readonly property real band: Math.min(Math.max(0, spare - lift) / 3, 60)
+    readonly property real rest: 3 * band
+    readonly property real outside: Math.max(0, spare - lift - rest)
 
     objectName: "KingOfTheHill"
     width: 940
@@ -40,48 +43,57 @@ KingOfTheHillView {
         Pill { x: 45; y: place.height + 100; width: 170; height: 56; visible: place.prize !== ""; icon: "common/coin"; text: place.prize }
     }
 
-    Panel { anchors { fill: parent; topMargin: 60 } tone: Theme.dark }
-    Ribbon { anchors.horizontalCenter: parent.horizontalCenter; key: "Page/Home/Table/KingOfTheHill" }
-    TopThreePlayers {
-        id: best
-        anchors.fill: parent
-        players: [first, second, third]
-        timerSection: countdown
-        timerText: time.label
-        timerStaticText: until
+    Item {
+        id: board
 
-        // The podium grows from the foot of its steps.
-        Item {
+        objectName: "Board"
+        y: view.outside / 2
+        width: view.width
+        height: view.height - view.outside
+
+        Panel { anchors { fill: parent; topMargin: 60 } tone: Theme.dark }
+        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; key: "Page/Home/Table/KingOfTheHill" }
+        TopThreePlayers {
+            id: best
             anchors.fill: parent
-            transform: Scale {
-                origin { x: view.width / 2; y: steps.y + steps.height }
-                xScale: view.grow
-                yScale: view.grow
-            }
+            players: [first, second, third]
+            timerSection: countdown
+            timerText: time.label
+            timerStaticText: until
 
-            DimObject { id: steps; x: 80; y: 480 + view.lift + view.rest / 3; width: 780; height: 300; source: "boards/podium" }
-            Place { id: second; x: 80; stepTop: 70 }
-            Place { id: first; x: 340; stepTop: 0 }
-            Place { id: third; x: 600; stepTop: 110 }
-            DimObject { id: crown; x: 420; y: steps.y - 338; width: 100; height: 100; source: "common/crown" }
+            // The podium grows from the foot of its steps.
+            Item {
+                anchors.fill: parent
+                transform: Scale {
+                    origin { x: view.width / 2; y: steps.y + steps.height }
+                    xScale: view.grow
+                    yScale: view.grow
+                }
+
+                DimObject { id: steps; x: 80; y: 480 + view.lift + view.rest / 3; width: 780; height: 300; source: "boards/podium" }
+                Place { id: second; x: 80; stepTop: 70 }
+                Place { id: first; x: 340; stepTop: 0 }
+                Place { id: third; x: 600; stepTop: 110 }
+                DimObject { id: crown; x: 420; y: steps.y - 338; width: 100; height: 100; source: "common/crown" }
+            }
+            Column {
+                id: countdown
+                objectName: "Countdown"
+                x: own.visible ? 120 : 320
+                y: 796 + view.lift + view.rest * 2 / 3
+
+                CustomText { id: until; width: 300; height: 48; size: Theme.textSmall; color: Theme.mist }
+                Pill { id: time; objectName: "Time"; width: 300; height: 72; icon: "icons/clock" }
+            }
         }
         Column {
-            id: countdown
-            objectName: "Countdown"
-            x: own.visible ? 120 : 320
+            id: own
+            objectName: "OwnWins"
+            x: 520
             y: 796 + view.lift + view.rest * 2 / 3
 
-            CustomText { id: until; width: 300; height: 48; size: Theme.textSmall; color: Theme.mist }
-            Pill { id: time; objectName: "Time"; width: 300; height: 72; icon: "icons/clock" }
+            CustomText { width: 300; height: 48; size: Theme.textSmall; color: Theme.mist; key: "Page/Home/Table/YourWins" }
+            Pill { id: wins; width: 300; height: 72; icon: "common/crown" }
         }
-    }
-    Column {
-        id: own
-        objectName: "OwnWins"
-        x: 520
-        y: 796 + view.lift + view.rest * 2 / 3
-
-        CustomText { width: 300; height: 48; size: Theme.textSmall; color: Theme.mist; key: "Page/Home/Table/YourWins" }
-        Pill { id: wins; width: 300; height: 72; icon: "common/crown" }
     }
 }
