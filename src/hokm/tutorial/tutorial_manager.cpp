@@ -21,7 +21,6 @@ constexpr auto FirstCardHelpDelay = 6500ms;
 constexpr auto DragIconShowDelay = 500ms;
 constexpr auto DragIconTravel = 2500ms;
 constexpr auto PulseDuration = 1s;
-constexpr double LockedOptionOpacity = 0.45;
 constexpr double TouchPulseScale = 1.2;
 constexpr double ScoreBoardPulseScale = 1.5;
 /// How far below the trump option the touch help stands.
@@ -79,7 +78,7 @@ SelectEsuitButton* LockTrumpOptions() {
       scripted = option;
     } else {
       option->parentItem()->setEnabled(false);
-      option->parentItem()->setOpacity(LockedOptionOpacity);
+      option->parentItem()->setProperty("locked", true);
     }
   }
   return scripted;
@@ -88,7 +87,7 @@ SelectEsuitButton* LockTrumpOptions() {
 void UnlockTrumpOptions() {
   for (SelectEsuitButton* option : TrumpOptions()) {
     option->parentItem()->setEnabled(true);
-    option->parentItem()->setOpacity(1);
+    option->parentItem()->setProperty("locked", false);
   }
 }
 

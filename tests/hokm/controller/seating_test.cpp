@@ -40,7 +40,7 @@ TEST(Seating, OnlyTheLocalPlayersFriendsAreMarked) {
   EXPECT_THAT(friendsOf(u"10"_s), testing::Each(false));
 }
 
-TEST(Seating, AnUnknownUserGetsAnyOfTheNamesAndOneOfThreeAvatars) {
+TEST(Seating, AnUnknownUserGetsAnyOfTheNamesAndAFaceThatNoNewAccountWears) {
   Random::Shared().Seed(1);
   std::set<QString> names;
   std::set<int> avatars;
@@ -52,7 +52,8 @@ TEST(Seating, AnUnknownUserGetsAnyOfTheNamesAndOneOfThreeAvatars) {
     }
   }
   EXPECT_EQ(names.size(), 59);
-  EXPECT_THAT(avatars, testing::ElementsAre(0, 1, 2));
+  // Ids outside the catalogue, and the first of its faces, all show a new account's own face.
+  EXPECT_THAT(avatars, testing::ElementsAre(130, 131));
 }
 
 }  // namespace

@@ -36,15 +36,22 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
   EXPECT_EQ(core::Prefs::WinStrikes.Get(), won ? 1 : 0);
 }
 
-TEST_P(GoFishGame, AShortGameEndsOnItsGainsOnceTheResultHasSettled) {
-  // The same game in both languages, so that their pictures of the result agree.
-  Rooms().Script().SetsPerMatch = 3;
+TEST_P(GoFishGame, AGameEndsOnItsGainsOnceTheLastSetIsMadeAndTheResultHasSettled) {
+  // The same whole game in both languages, so that their pictures of the result agree.
   SitDown();
   const int xpBefore = Player().Xp;
   PlayGoFishByTaps(*this);
   // Once the panel has opened, its gains have popped and the confetti has fallen.
   Advance(6s);
-  ASSERT_EQ(Player().Wins, 0) << "the scripted short game is lost, in both languages";
+  // Behind the panel the table shows why the game is over: all thirteen sets made, no card left in a hand or the pond.
+  int sets = 0;
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_THAT(Seat(seat).Deck().Cards(), IsEmpty()) << "seat " << seat;
+    sets += Seat(seat).property("scoreText").value<ui::CustomText*>()->Text().toInt();
+  }
+  EXPECT_EQ(sets, 13);
+  EXPECT_THAT(FindAll(u"PondCard"_s), IsEmpty());
+  ASSERT_EQ(Player().Wins, 0) << "the scripted game is lost, in both languages";
   EXPECT_FALSE(IsShown(u"EndGameDialog/Coins"_s)) << "a lost game pays no coins";
   EXPECT_EQ(TextOf(u"EndGameDialog/Xp"_s), u"+"_s + localization::GroupedNumber(Player().Xp - xpBefore));
   EXPECT_FALSE(IsShown(u"EndGameDialog/Trophies"_s)) << "Go Fish hands over no trophy breakdown";

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include <QLineF>
@@ -38,7 +40,31 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
     EXPECT_EQ(TextOf(u"TutorialGuide/Help"_s), Translate(hokm::HelpKeyOf(step)));
     ExpectEverySeatInSight(step);
     ExpectTheHandOnItsTarget(step);
+    ExpectTheTablesWords(step);
     ScreenshotEveryShape(Format(u"guide_{0:D2}", static_cast<int>(step)));
+  }
+
+  // The guide names a hand by the word of the table's banners, and so a trick by another.
+  void ExpectTheTablesWords(TutorialStep step) {
+    if (GetParam() != Tongue::Persian) return;
+    const QString hand = u"دست"_s;
+    const QString trick = u"دور"_s;
+    ASSERT_TRUE(Translate(u"Dialog/HandResult/Win/Normal"_s).contains(hand));
+    struct Names {
+      TutorialStep Step;
+      bool Trick;
+      bool Hand;
+    };
+    static constexpr std::array Steps{
+        Names{TutorialStep::FollowSuit, true, false}, Names{TutorialStep::Score, true, true},
+        Names{TutorialStep::LeadTrump, true, false}, Names{TutorialStep::HigherTrump, true, false},
+        Names{TutorialStep::Finish, false, true}};
+    const auto* names = std::ranges::find(Steps, step, &Names::Step);
+    const QString text = TextOf(u"TutorialGuide/Help"_s);
+    const bool namesTrick = names != Steps.end() && names->Trick;
+    const bool namesHand = names != Steps.end() && names->Hand;
+    EXPECT_EQ(text.contains(trick), namesTrick) << text.toStdString();
+    EXPECT_EQ(text.contains(hand), namesHand) << text.toStdString();
   }
 
   // The panel, its button included, covers no seat and no trick counter at any shape.
@@ -161,6 +187,18 @@ TEST_P(GuidedMatch, LeadsThroughThreeTricksAndIsThenPlayedToItsEnd) {
   WaitFor(u"TutorialGuide/Finger"_s);
   Tap(Find(u"Trump1"_s));
   Read(ChooseTrump);
+  // The options that may not be chosen are darkened whole: nothing of the carpet shows through a star or its name.
+  for (int suit : {1, 2, 4}) {
+    QQuickItem* option = Find(Format(u"Trump{0}", suit));
+    ASSERT_NE(option, nullptr) << suit;
+    EXPECT_FALSE(option->parentItem()->isEnabled()) << suit;
+    EXPECT_TRUE(option->parentItem()->property("locked").toBool()) << suit;
+    for (QQuickItem* part : {option, Find(Format(u"TrumpName{0}", suit))}) {
+      double opacity = 1;
+      for (const QQuickItem* item = part; item; item = item->parentItem()) opacity *= item->opacity();
+      EXPECT_DOUBLE_EQ(opacity, 1) << part->objectName().toStdString();
+    }
+  }
   // The trump help's end shows the next-step button; the rest of the deal, which the choice sends at once, starts the
   // first-card help, which hides it again before the choice's tap is over, so no tap can skip the first lead.
   QQuickItem* next = Find(u"TutorialGuide"_s)->findChild<QQuickItem*>(u"Next"_s);

@@ -15,13 +15,9 @@ using standin::ParseCards;
 /// A journey at the Hokm table. Unless told otherwise the player has seat 0, and seats 3, 1 and 2 follow in turn.
 class HokmJourney : public Journey {
  protected:
-  // The player's face differs from each regular's who may join the table, and so from the usual player's: this is
-  // someone else, on a phone of their own.
-  HokmJourney() {
-    PlayOnOwnPhone("00000000-0000-4000-8000-0000000000b0");
-    Player().Equipped.Avatar = 102;
-    Player().OwnedItems.insert(102);
-  }
+  // A new account on a phone of its own: it wears the face that every account starts with, which no regular who may
+  // join the table wears.
+  HokmJourney() { PlayOnOwnPhone("00000000-0000-4000-8000-0000000000b0"); }
 
   static constexpr int CasualRoom = 1;
   static constexpr int NoTrumpRoom = 2;

@@ -31,8 +31,6 @@ class TableLayout : public Journey {
   // table journeys' player, on the same phone, so that every picture of this table shows one person in our seat.
   void SetUp() override {
     PlayOnOwnPhone("00000000-0000-4000-8000-0000000000b0");
-    Player().Equipped.Avatar = 102;
-    Player().OwnedItems.insert(102);
     auto& rooms = Server().Rooms();
     rooms.Script().FirstSeat = 3;
     rooms.Script().Trump = standin::Card::Diamonds;

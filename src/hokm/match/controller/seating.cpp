@@ -9,7 +9,9 @@
 namespace zelmora::hokm {
 namespace {
 
-constexpr int FallbackAvatarCount = 3;
+// A made-up player wears one of the faces that the catalogue keeps for nobody in particular: never the face that a new
+// account starts with, which would make the stranger look like the one at our own seat.
+constexpr std::array FallbackAvatars{130, 131};
 constexpr std::array FallbackNames{
     "Ember",  "Nova",    "Solstice", "Seraph",  "Aether",  "Zephyr",  "Orion",    "Quill",    "Echo",    "Cipher",
     "Ardent", "Lumina",  "Nexus",    "Riven",   "Mythos",  "Valor",   "Lyric",    "Vesper",   "Breeze",  "Flux",
@@ -26,7 +28,8 @@ records::MatchParticipant GetParticipant(const QString& userId, std::span<const 
   return {.userId = userId,
           .metaData = records::UserVM{.user_id = userId,
                                       .name = QString::fromLatin1(FallbackNames.at(name)),
-                                      .avatar_id = random.Range(0, FallbackAvatarCount)}};
+                                      .avatar_id = FallbackAvatars.at(static_cast<std::size_t>(
+                                          random.Range(0, static_cast<int>(FallbackAvatars.size()))))}};
 }
 
 /// Empty for a seat that the command gives to nobody.

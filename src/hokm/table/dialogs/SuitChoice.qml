@@ -12,6 +12,8 @@ Item {
     property alias suit: button.eSuit
     property alias key: caption.key
     readonly property alias button: button
+    // Shown but not to be chosen: the star and its name darken and stay solid over the carpet.
+    property bool locked: false
 
     x: (parent.width - width) / 2 + place.x
     y: (parent.height - height) / 2 + place.y
@@ -32,7 +34,11 @@ Item {
         pressedScale: 0.9
         backgroundGraphic: graphic
 
-        Picture { anchors.fill: parent; source: button.eSuit ? "tables/trump_" + button.eSuit : "" }
+        Picture {
+            anchors.fill: parent
+            source: button.eSuit ? "tables/trump_" + button.eSuit : ""
+            color: tile.locked ? "#6A7290" : "white"
+        }
     }
     Pill {
         id: caption
@@ -42,8 +48,9 @@ Item {
         width: 210
         height: 58
         opacity: button.opacity
-        borderColor: Theme.goldLight
-        borderBottomColor: Theme.goldDeep
+        borderColor: tile.locked ? Theme.muted.outline : Theme.goldLight
+        borderBottomColor: tile.locked ? Theme.muted.lip : Theme.goldDeep
         label.size: 32
+        label.opacity: tile.locked ? 0.55 : 1
     }
 }
