@@ -8,57 +8,63 @@ TouchBlock {
 
     objectName: "TouchBlock"
     visible: false
-    label: label
-    cancelButton: cancel
+    // Built when the layer is first shown.
+    looks: Component {
+        TouchBlockLooks {
+            anchors.fill: parent
+            label: label
+            cancelButton: cancel
 
-    Item {
-        anchors.fill: parent
-        opacity: 0
+            Item {
+                anchors.fill: parent
+                opacity: 0
 
-        SequentialAnimation on opacity {
-            running: block.visible
+                SequentialAnimation on opacity {
+                    running: block.visible
 
-            PropertyAction { value: 0 }
-            PauseAnimation { duration: 150 }
-            NumberAnimation { to: 1; duration: 200 }
+                    PropertyAction { value: 0 }
+                    PauseAnimation { duration: 150 }
+                    NumberAnimation { to: 1; duration: 200 }
+                }
+
+                Rectangle { anchors.fill: parent; color: "#C0050920" }
+                // The wait has a card of its own, so that it never reads as part of what lies beneath.
+                Well {
+                    objectName: "TouchBlockCard"
+                    dark: true
+                    anchors { top: spinner.top; topMargin: -Theme.gap; horizontalCenter: parent.horizontalCenter }
+                    width: label.text.length > 0 ? label.width + 2 * Theme.gap : spinner.width + 2 * Theme.gap
+                    height: (label.text.length > 0 ? label.y + label.height : spinner.y + spinner.height) - spinner.y
+                            + 2 * Theme.gap
+                }
+                Spinner {
+                    id: spinner
+
+                    objectName: "TouchBlockSpinner"
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -120
+                    width: 240
+                }
+                CustomText {
+                    id: label
+
+                    anchors { top: spinner.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+                    width: 880
+                    height: 150
+                    wrap: true
+                    size: Theme.textLarge
+                    outlineColor: Theme.nightDeep
+                }
+            }
+            GameButton {
+                id: cancel
+
+                objectName: "TouchBlockCancel"
+                anchors { centerIn: parent; verticalCenterOffset: 290 }
+                visible: false
+                tone: Theme.red
+                key: "TouchBlock/Cancel"
+            }
         }
-
-        Rectangle { anchors.fill: parent; color: "#C0050920" }
-        // The wait has a card of its own, so that it never reads as part of what lies beneath.
-        Well {
-            objectName: "TouchBlockCard"
-            dark: true
-            anchors { top: spinner.top; topMargin: -Theme.gap; horizontalCenter: parent.horizontalCenter }
-            width: label.text.length > 0 ? label.width + 2 * Theme.gap : spinner.width + 2 * Theme.gap
-            height: (label.text.length > 0 ? label.y + label.height : spinner.y + spinner.height) - spinner.y
-                    + 2 * Theme.gap
-        }
-        Spinner {
-            id: spinner
-
-            objectName: "TouchBlockSpinner"
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -120
-            width: 240
-        }
-        CustomText {
-            id: label
-
-            anchors { top: spinner.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-            width: 880
-            height: 150
-            wrap: true
-            size: Theme.textLarge
-            outlineColor: Theme.nightDeep
-        }
-    }
-    GameButton {
-        id: cancel
-
-        objectName: "TouchBlockCancel"
-        anchors { centerIn: parent; verticalCenterOffset: 290 }
-        visible: false
-        tone: Theme.red
-        key: "TouchBlock/Cancel"
     }
 }
