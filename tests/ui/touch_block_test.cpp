@@ -55,6 +55,8 @@ TEST_F(TouchBlocker, WorkAgainstAHangingServerBlocksTapsOffersCancelAtFiveSecond
 }
 
 TEST_F(TouchBlocker, TheWaitItsTextAndItsCancelSitOnACardOfTheirOwn) {
+  // A scene starts with a layer that has built none of its looks.
+  EXPECT_FALSE(Block.findChild<QQuickItem*>(u"TouchBlockCard"_s));
   for (const QString& text : {QString(), u"Please wait..."_s}) {
     Block.ManualShow(text);
     Advance(500ms);

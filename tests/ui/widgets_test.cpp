@@ -198,6 +198,8 @@ TEST_F(Widgets, AGiftBoxListsWhatCanBeShownForAMoment) {
   box->Init({{Trophy, {}, u"5"_s}});
   box->Init({{Coin, {}, u"100"_s}, {Deck}, {Xp, {}, u"9"_s}, {Table, u"../unknown"_s, u"Claim"_s}});
   box->Init({});
+  // The entries are built when the box is first opened.
+  EXPECT_FALSE(box->findChild<PrizeItemView*>());
   Tap(box);
   Advance(2400ms);
   EXPECT_EQ(TextOf(u"Prizes"_s), u"+100\nClaim"_s);

@@ -15,10 +15,21 @@ QLatin1StringView NameOf(std::string_view name) {
   return QLatin1StringView(name.data(), std::ssize(name));
 }
 
-const ReadSlot* FindSlot(std::span<const ReadSlot> fields, const QString& name) {
-  for (const auto sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+// Matched exactly, and then ignoring case. A name of ASCII alone, as every member's own, is compared as it came.
+const ReadSlot* FindSlot(std::span<const ReadSlot> fields, std::string_view name) {
+  for (const auto& field : fields) {
+    if (field.Name == name) return &field;
+  }
+  if (std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     for (const auto& field : fields) {
-      if (name.size() == std::ssize(field.Name) && name.compare(NameOf(field.Name), sensitivity) == 0) return &field;
+      if (qstrnicmp(field.Name.data(), std::ssize(field.Name), name.data(), std::ssize(name)) == 0) return &field;
+    }
+    return nullptr;
+  }
+  const QString text = QString::fromUtf8(name.data(), std::ssize(name));
+  for (const auto& field : fields) {
+    if (text.size() == std::ssize(field.Name) && text.compare(NameOf(field.Name), Qt::CaseInsensitive) == 0) {
+      return &field;
     }
   }
   return nullptr;
@@ -27,15 +38,15 @@ const ReadSlot* FindSlot(std::span<const ReadSlot> fields, const QString& name) 
 }  // namespace
 
 void ReadObject(const JsonValue& json, std::span<const ReadSlot> fields) {
-  for (const auto& [name, value] : json.Members()) {
+  json.ForEachMember([&](std::string_view name, const JsonValue& value) {
     const auto* field = FindSlot(fields, name);
-    if (!field) continue;
+    if (!field) return;
     try {
       field->Read(value, field->Member);
     } catch (const JsonError& error) {
-      throw error.Within(name);
+      throw error.Within(QString::fromUtf8(name.data(), std::ssize(name)));
     }
-  }
+  });
 }
 
 void WriteObject(JsonWriter& writer, std::span<const WriteSlot> fields, std::string_view typeName) {

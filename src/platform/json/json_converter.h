@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <span>
 #include <type_traits>
 
@@ -107,18 +109,27 @@ using MembersOf = boost::describe::describe_members<Record, boost::describe::mod
 template <class Record>
 using BasesOf = boost::describe::describe_bases<Record, boost::describe::mod_any_access>;
 
-/// Lists the given members of the record, and then the members of the given bases.
-template <class Record, class Slots, template <class...> class List, class... Members, class... Bases>
-void CollectSlots(Record& record, Slots& fields, List<Members...>, List<Bases...>) {
-  fields.insert(fields.end(), {Slot(Members::name, record.*Members::pointer)...});
-  (CollectSlots(record, fields, MembersOf<typename Bases::type>(), BasesOf<typename Bases::type>()), ...);
+/// How many members the record and its bases have.
+template <class Record, template <class...> class List, class... Members, class... Bases>
+constexpr std::size_t CountSlots(List<Members...>, List<Bases...>) {
+  return (sizeof...(Members) + ... +
+          CountSlots<typename Bases::type>(MembersOf<typename Bases::type>(), BasesOf<typename Bases::type>()));
 }
 
+/// Lists the given members of the record, and then the members of the given bases.
+template <class Record, class SlotType, template <class...> class List, class... Members, class... Bases>
+void CollectSlots(Record& record, SlotType*& next, List<Members...>, List<Bases...>) {
+  ((*next++ = Slot(Members::name, record.*Members::pointer)), ...);
+  (CollectSlots(record, next, MembersOf<typename Bases::type>(), BasesOf<typename Bases::type>()), ...);
+}
+
+/// The record's slots, on the stack: a record is read and written often, as each command that a room receives.
 template <class SlotType, class Record>
-std::vector<SlotType> SlotsOf(Record& record) {
+auto SlotsOf(Record& record) {
   using Type = std::remove_const_t<Record>;
-  std::vector<SlotType> fields;
-  CollectSlots(record, fields, MembersOf<Type>(), BasesOf<Type>());
+  std::array<SlotType, CountSlots<Type>(MembersOf<Type>(), BasesOf<Type>())> fields{};
+  SlotType* next = fields.data();
+  CollectSlots(record, next, MembersOf<Type>(), BasesOf<Type>());
   return fields;
 }
 

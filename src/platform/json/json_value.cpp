@@ -1,8 +1,10 @@
 #include "platform/json/json_value.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include <boost/json/parse.hpp>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parser.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
@@ -14,6 +16,30 @@ namespace zelmora::platform {
 namespace {
 
 constexpr std::size_t MaxNesting = 64;
+constexpr std::size_t ParserScratch = 4096;
+
+/// A parsed tree with the memory that holds it. Nothing outside this file copies the tree's nodes, whose memory does
+/// not count references.
+struct Parsed {
+  explicit Parsed(QByteArrayView utf8)
+      : Blocks(std::max<std::size_t>(1024, static_cast<std::size_t>(utf8.size()) * 2)), Value(Read(utf8)) {}
+
+  boost::json::value Read(QByteArrayView utf8) {
+    boost::json::parse_options options;
+    options.max_depth = MaxNesting;
+    unsigned char scratch[ParserScratch];
+    boost::json::parser parser({}, options, scratch, sizeof scratch);
+    parser.reset(boost::json::storage_ptr(&Blocks));
+    boost::json::error_code error;
+    parser.write(utf8.data(), static_cast<std::size_t>(utf8.size()), error);
+    if (error) throw JsonError(u"invalid JSON: "_s + QString::fromStdString(error.message()));
+    return parser.release();
+  }
+
+  boost::json::monotonic_resource Blocks;
+  // Made from the parser's own, so it keeps the blocks' memory.
+  boost::json::value Value;
+};
 constexpr double FirstDoubleBeyondInt64 = 0x1p63;
 
 QString TextOfUtf8(boost::json::string_view utf8) {
@@ -60,12 +86,10 @@ JsonValue JsonValue::Parse(QByteArrayView utf8) {
   constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
   if (utf8.startsWith(ByteOrderMark)) utf8 = utf8.sliced(ByteOrderMark.size());
 
-  boost::json::parse_options options;
-  options.max_depth = MaxNesting;
-  boost::json::error_code error;
-  auto value = boost::json::parse({utf8.data(), static_cast<std::size_t>(utf8.size())}, error, {}, options);
-  if (error) throw JsonError(u"invalid JSON: "_s + QString::fromStdString(error.message()));
-  return JsonValue(std::make_shared<const boost::json::value>(std::move(value)));
+  // The whole tree lives in blocks of its own, which go with it at once: a room's command is parsed, read and let go
+  // of many times a minute, and one allocation for each member and text would cost more than the parsing.
+  const auto parsed = std::make_shared<const Parsed>(utf8);
+  return JsonValue(std::shared_ptr<const boost::json::value>(parsed, &parsed->Value));
 }
 
 bool JsonValue::IsNull() const {
@@ -174,6 +198,14 @@ bool JsonValue::operator==(const JsonValue& other) const {
 const boost::json::value& JsonValue::Node() const {
   static const boost::json::value Null;
   return _value ? *_value : Null;
+}
+
+void JsonValue::VisitMembers(void (*visit)(std::string_view, const JsonValue&, void*), void* context) const {
+  const auto* object = Node().if_object();
+  if (!object) throw KindMismatch(u"an object"_s, Node());
+  for (const auto& member : *object) {
+    if (member.key() != "$type") visit(member.key(), Child(member.value()), context);
+  }
 }
 
 JsonValue JsonValue::Child(const boost::json::value& child) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,13 @@ class JsonValue {
   [[nodiscard]] std::vector<JsonValue> Items() const;
   /// An object's members in the order received, without "$type".
   [[nodiscard]] std::vector<std::pair<QString, JsonValue>> Members() const;
+  /// As `Members`, with each name as it was received, in UTF-8, and nothing copied: `visit(name, value)`.
+  template <class Visit>
+  void ForEachMember(Visit&& visit) const {
+    VisitMembers([](std::string_view name, const JsonValue& value,
+                    void* context) { (*static_cast<std::remove_reference_t<Visit>*>(context))(name, value); },
+                 &visit);
+  }
 
   /// The value as compact JSON text.
   [[nodiscard]] QByteArray Serialized() const;
@@ -75,6 +83,7 @@ class JsonValue {
   explicit JsonValue(std::shared_ptr<const boost::json::value> value) : _value(std::move(value)) {}
   [[nodiscard]] const boost::json::value& Node() const;
   [[nodiscard]] JsonValue Child(const boost::json::value& child) const;
+  void VisitMembers(void (*visit)(std::string_view, const JsonValue&, void*), void* context) const;
 
   std::shared_ptr<const boost::json::value> _value;
 };

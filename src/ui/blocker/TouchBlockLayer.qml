@@ -8,62 +8,72 @@ TouchBlock {
 
     objectName: "TouchBlock"
     visible: false
-    label: label
-    cancelButton: cancel
+    // Built when the layer is first shown.
+    looks: Component {
+        TouchBlockLooks {
+            id: looks
 
-    // The bottom of the spinner, or of the text under it.
-    readonly property real contentBottom: label.text.length > 0 ? label.y + label.height : spinner.y + spinner.height
+            // The bottom of the spinner, or of the text under it.
+            readonly property real contentBottom: label.text.length > 0 ? label.y + label.height
+                                                                         : spinner.y + spinner.height
 
-    Item {
-        anchors.fill: parent
-        opacity: 0
+            anchors.fill: parent
+            label: label
+            cancelButton: cancel
 
-        SequentialAnimation on opacity {
-            running: block.visible
+            Item {
+                anchors.fill: parent
+                opacity: 0
 
-            PropertyAction { value: 0 }
-            PauseAnimation { duration: 150 }
-            NumberAnimation { to: 1; duration: 200 }
+                SequentialAnimation on opacity {
+                    running: block.visible
+
+                    PropertyAction { value: 0 }
+                    PauseAnimation { duration: 150 }
+                    NumberAnimation { to: 1; duration: 200 }
+                }
+
+                Rectangle { anchors.fill: parent; color: "#C0050920" }
+                // The wait has a card of its own, so that it never reads as part of what lies beneath. The cancel
+                // button, once it is offered, sits inside it.
+                Panel {
+                    objectName: "TouchBlockCard"
+                    tone: Theme.dark
+                    anchors { top: spinner.top; topMargin: -Theme.gapLarge; horizontalCenter: parent.horizontalCenter }
+                    width: Math.max(label.text.length > 0 ? label.width : spinner.width, cancel.visible ? cancel.width : 0)
+                           + 2 * Theme.gapLarge
+                    height: (cancel.visible ? cancel.y + cancel.height : looks.contentBottom) - spinner.y
+                            + 2 * Theme.gapLarge
+                }
+                Spinner {
+                    id: spinner
+
+                    objectName: "TouchBlockSpinner"
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -120
+                    width: 240
+                }
+                CustomText {
+                    id: label
+
+                    anchors { top: spinner.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+                    width: 880
+                    height: 150
+                    wrap: true
+                    size: Theme.textLarge
+                    outlineColor: Theme.nightDeep
+                }
+            }
+            GameButton {
+                id: cancel
+
+                objectName: "TouchBlockCancel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: looks.contentBottom + Theme.gap
+                visible: false
+                tone: Theme.red
+                key: "TouchBlock/Cancel"
+            }
         }
-
-        Rectangle { anchors.fill: parent; color: "#C0050920" }
-        // The wait has a card of its own, so that it never reads as part of what lies beneath. The cancel button,
-        // once it is offered, sits inside it.
-        Panel {
-            objectName: "TouchBlockCard"
-            tone: Theme.dark
-            anchors { top: spinner.top; topMargin: -Theme.gapLarge; horizontalCenter: parent.horizontalCenter }
-            width: Math.max(label.text.length > 0 ? label.width : spinner.width, cancel.visible ? cancel.width : 0)
-                   + 2 * Theme.gapLarge
-            height: (cancel.visible ? cancel.y + cancel.height : block.contentBottom) - spinner.y + 2 * Theme.gapLarge
-        }
-        Spinner {
-            id: spinner
-
-            objectName: "TouchBlockSpinner"
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -120
-            width: 240
-        }
-        CustomText {
-            id: label
-
-            anchors { top: spinner.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-            width: 880
-            height: 150
-            wrap: true
-            size: Theme.textLarge
-            outlineColor: Theme.nightDeep
-        }
-    }
-    GameButton {
-        id: cancel
-
-        objectName: "TouchBlockCancel"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: block.contentBottom + Theme.gap
-        visible: false
-        tone: Theme.red
-        key: "TouchBlock/Cancel"
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/blocker/touch_block.h"
 
 #include "platform/scene/stage.h"
+#include "platform/scene/templates.h"
 #include "ui/layout/fill_parent.h"
 
 namespace zelmora::ui {
@@ -9,9 +10,12 @@ TouchBlock::TouchBlock(QQuickItem* parent) : CommonBehaviour(parent) {
   setAcceptedMouseButtons(Qt::AllButtons);
 }
 
-void TouchBlock::componentComplete() {
-  CommonBehaviour::componentComplete();
-  _cancelButton->OnButtonClicked.Subscribe(this, &TouchBlock::OnCancelClicked);
+TouchBlockLooks& TouchBlock::Looks() {
+  if (!_builtLooks) {
+    _builtLooks = platform::Instantiate<TouchBlockLooks>(_looks, this);
+    _builtLooks->CancelButton().OnButtonClicked.Subscribe(this, &TouchBlock::OnCancelClicked);
+  }
+  return *_builtLooks;
 }
 
 TouchBlockSession TouchBlock::StartSession(const QString& content, std::chrono::seconds cancelButtonShowTime,
@@ -19,7 +23,7 @@ TouchBlockSession TouchBlock::StartSession(const QString& content, std::chrono::
   const CancellationSource source(Token());
   const int ticket = ++_activeTicket;
   const auto replaced = std::exchange(_session, Session{source, cleanup});
-  _cancelButton->SetActive(false);
+  Looks().CancelButton().SetActive(false);
   ManualShow(content);
   OfferCancel(cancelButtonShowTime, _cancelOffer.Renew(source.Token()));
   // Last, because the replaced work ends inside this call and must find the layer already taken over.
@@ -31,7 +35,7 @@ TouchBlockSession TouchBlock::StartSession(const QString& content, std::chrono::
 
 Task<> TouchBlock::OfferCancel(std::chrono::seconds delay, CancellationToken cancel) {
   co_await Delay(delay, cancel);
-  _cancelButton->SetActive(true);
+  Looks().CancelButton().SetActive(true);
 }
 
 void TouchBlock::OnCancelClicked() {
@@ -47,7 +51,7 @@ void TouchBlock::CleanupSession(int ticket) {
   if (ticket != _activeTicket || !_session) return;
   const CancellationSource ended = std::exchange(_session, std::nullopt)->Source;
   _cancelOffer.Cancel();
-  _cancelButton->SetActive(false);
+  Looks().CancelButton().SetActive(false);
   SetActive(false);
   ended.Cancel();
 }
@@ -58,7 +62,7 @@ void TouchBlock::ManualShow(const QString& content) {
     setParentItem(layer);
     FillParent(*this);
   }
-  _label->SetText(content);
+  Looks().Label().SetText(content);
   SetActive(true);
 }
 

@@ -4,7 +4,10 @@
 #include <optional>
 #include <type_traits>
 
+#include <QQmlComponent>
+
 #include "core/behaviour/common_behaviour.h"
+#include "ui/text/custom_text.h"
 #include "ui/widgets/custom_button.h"
 
 namespace zelmora::ui {
@@ -83,12 +86,25 @@ class ITouchBlock {
   }
 };
 
-/// A scene's touch blocker; its template is `TouchBlockLayer`.
-class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
+/// What the touch blocker shows: its text and its cancel button, among the rest of its looks.
+class TouchBlockLooks : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(zelmora::ui::CustomText, label)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, cancelButton)
+
+ public:
+  using QQuickItem::QQuickItem;
+  [[nodiscard]] CustomText& Label() const { return *_label; }
+  [[nodiscard]] CustomButton& CancelButton() const { return *_cancelButton; }
+};
+
+/// A scene's touch blocker; its template is `TouchBlockLayer`. Its looks are built when it is first shown, since most
+/// scenes show it seldom or never, and a scene's first frame never.
+class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
+  Q_OBJECT
+  QML_ELEMENT
+  ZELMORA_REFERENCE(QQmlComponent, looks)
 
  public:
   explicit TouchBlock(QQuickItem* parent = nullptr);
@@ -101,7 +117,6 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
  protected:
   TouchBlockSession StartSession(const QString& content, std::chrono::seconds cancelButtonShowTime,
                                  Cleanup cleanup) override;
-  void componentComplete() override;
   void OnDisable() override { CancelActive(); }
   void mousePressEvent(QMouseEvent* /*event*/) override {}
   void wheelEvent(QWheelEvent* /*event*/) override {}
@@ -112,10 +127,12 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
     Cleanup When;
   };
 
+  TouchBlockLooks& Looks();
   Task<> OfferCancel(std::chrono::seconds delay, CancellationToken cancel);
   void OnCancelClicked();
   void CleanupSession(int ticket);
 
+  TouchBlockLooks* _builtLooks = nullptr;
   std::optional<Session> _session;
   CancellationSource _cancelOffer;
   int _activeTicket = 0;

@@ -20,9 +20,7 @@ void GiftBox::Init(const std::vector<records::PrizeMetaViewModel>& prizes) {
   SetActive(true);
   HidePrizes();
   for (const auto& entry : std::exchange(_prizeItemViews, {})) platform::Destroy(entry);
-  for (const auto& prize : prizes) {
-    _prizeItemViews.emplace_back(Instantiate<PrizeItemView>(_prizeItemTemplate, _prizesParent))->Setup(prize);
-  }
+  _unbuiltPrizes = prizes;
 }
 
 void GiftBox::Hide() {
@@ -36,6 +34,11 @@ void GiftBox::HidePrizes() {
 }
 
 void GiftBox::OnClicked() {
+  if (const auto prizes = std::exchange(_unbuiltPrizes, std::nullopt)) {
+    for (const auto& prize : *prizes) {
+      _prizeItemViews.emplace_back(Instantiate<PrizeItemView>(_prizeItemTemplate, _prizesParent))->Setup(prize);
+    }
+  }
   _tween.Kill();
   _tween = Sequence(this)
                .Append(Animate(_prizesPanel).FadeTo(1, PrizesFadeTime))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/tween/tween.h"
@@ -8,7 +9,8 @@
 
 namespace zelmora::ui {
 
-/// A box that shows its prizes for a moment when it is tapped. Its template is `PrizeGiftBox`.
+/// A box that shows its prizes for a moment when it is tapped. Its template is `PrizeGiftBox`. The prizes' entries are
+/// built at the first tap after they were given, since most players never open the box.
 class GiftBox : public CustomButton {
   Q_OBJECT
   QML_ELEMENT
@@ -30,6 +32,7 @@ class GiftBox : public CustomButton {
   void HidePrizes();
 
   std::vector<Ref<PrizeItemView>> _prizeItemViews;
+  std::optional<std::vector<records::PrizeMetaViewModel>> _unbuiltPrizes;
   Tween _tween;
 };
 

@@ -107,6 +107,14 @@ TEST(Json, RefusesWhatDoesNotFit) {
   }
 }
 
+TEST(Json, ADocumentFarLargerParsedThanAsTextIsReadWhole) {
+  QByteArrayList cards;
+  for (int rank = 0; rank < 50000; ++rank) cards += "{\"Rank\":" + QByteArray::number(rank % 10) + '}';
+  const auto hand = FromJson<std::vector<Card>>('[' + cards.join(',') + ']');
+  ASSERT_EQ(hand.size(), 50000U);
+  EXPECT_EQ(hand.back().Rank, 9);
+}
+
 TEST(Json, AnErrorSaysWhereWithoutQuotingTheValue) {
   EXPECT_THAT([] { return FromJson<Everything>(R"({"Hand":[{},{"Rank":"secret"}]})"); },
               ThrowsMessage<JsonError>(StrEq("Hand[1].Rank: expected an integer, found string")));
