@@ -95,7 +95,7 @@ void CoinsTabPurchasableHandler::CreateItems() {
     InitializeItem(*_shopItems.emplace_back(Instantiate<ShopItem>(u"CoinPackageTile"_s, _itemsParent)), package);
   }
   SetItemsCreated(true);
-  PlayIntro({_shopItems.begin(), _shopItems.end()});
+  PlayIntro();
 }
 
 void CoinsTabPurchasableHandler::InitializeItems() {
@@ -111,10 +111,9 @@ void CoinsTabPurchasableHandler::InitializeItem(ShopItem& item, const StoreItemD
                   std::bind_front(&CoinsTabPurchasableHandler::OnShopItemClick, this), *_wallet);
 }
 
-// The items may be rebuilt while their intro plays: the ones given way are passed over.
-Task<> CoinsTabPurchasableHandler::PlayIntro(std::vector<QPointer<ShopItem>> items) {
-  for (const QPointer<ShopItem>& item : items) {
-    if (item && !item->IsDestroyed()) item->PlayIntroAnimation();
+Task<> CoinsTabPurchasableHandler::PlayIntro() {
+  for (ShopItem* item : _shopItems) {
+    item->PlayIntroAnimation();
     co_await Delay(TimeBetweenBadges, Token());
   }
 }

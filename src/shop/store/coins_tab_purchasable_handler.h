@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "realtime/access/data_access.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/catalogues/picture_catalogues.h"
@@ -41,7 +39,7 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   void RemoveItems();
   void InitializeItems();
   void InitializeItem(ShopItem& item, const records::StoreItemDto& package);
-  Task<> PlayIntro(std::vector<QPointer<ShopItem>> items);
+  Task<> PlayIntro();
 
   /// Begins every line of one flow's trace.
   [[nodiscard]] QString NewTrace(const QString& source) const;
