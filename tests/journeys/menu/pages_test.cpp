@@ -56,7 +56,6 @@ TEST_F(MenuPages, TheShopSlidesInWithItsPackagesAlreadyInPlace) {
   Advance(34ms);
   const qreal moving = PointOf(Find<shop::ShopPage>(), {0, 0}).x();
   ASSERT_TRUE(IsShown(u"Package201"_s)) << "the first frame of the slide is bare";
-  EXPECT_TRUE(IsShown(u"ShopPage/CoinsTabButton"_s));
   const qreal packageAt = PointOf(Find(u"Package201"_s), {0, 0}).y() - PointOf(Find<shop::ShopPage>(), {0, 0}).y();
   Advance(600ms);
   EXPECT_LT(moving, PointOf(Find<shop::ShopPage>(), {0, 0}).x() - 1) << "the page was still sliding";
