@@ -34,9 +34,7 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   Task<> Open();
 
   Task<> HandlePackages(bool force);
-  void ShowKnownPackages();
   void CreateItems();
-  void RemoveItems();
   void InitializeItems();
   void InitializeItem(ShopItem& item, const records::StoreItemDto& package);
   Task<> PlayIntro();
@@ -70,7 +68,6 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   int _instanceNumber = ++_instanceCount;
   std::vector<records::StoreItemDto> _packages;
   std::vector<ShopItem*> _shopItems;
-  bool _builtFromKnownPackages = false;
   AsyncLock _purchaseFlowLock;
   bool _purchaseInProgress = false;
   bool _recoveryInProgress = false;
