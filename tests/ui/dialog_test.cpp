@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
@@ -161,20 +165,27 @@ TEST_F(Dialogs, BackClosesEveryVisibleDialogThatAllowsItButNotTheOneThatComesBac
   EXPECT_EQ(Visible(), u"A"_s);
 }
 
-TEST_F(Dialogs, ThePopIsDimmedAsFarAsThePanelHasGrownInEveryFrame) {
+TEST_F(Dialogs, TheVeilFadesInOverThePopAndIsNeverBehindAnEvenFade) {
   const Task<> shown = Manager.ShowDialog({.BeforeShowData = MessageBoxShowData{.Message = u"Hello"_s}});
-  int seen = 0;
-  for (int frames = 1; frames <= 15; ++frames) {
-    Advance(17ms);
+  constexpr auto Step = 10ms;
+  // Time into the fade, as much as a step short of the true time since the veil began to darken.
+  std::optional<std::chrono::milliseconds> fading;
+  std::vector<double> shares;
+  for (int frames = 0; frames < 40; ++frames) {
+    Advance(Step);
     const auto* shade = Find<DialogBlackShade>();
-    const QQuickItem* dialog = shade ? shade->parentItem() : nullptr;
-    const QQuickItem* panel = dialog ? dialog->childItems().value(1) : nullptr;
-    if (!panel || dialog->opacity() == 0) continue;
-    EXPECT_GE(shade->opacity() / 0.6, std::min(1.0, panel->scale()) - 0.02) << "frame " << frames;
-    ++seen;
+    if (!fading && shade && shade->opacity() > 0) fading = 0ms;
+    if (!fading) continue;
+    const double share = shade->opacity() / 0.6;
+    shares.push_back(share);
+    const double even = std::min(1.0, fading->count() / 200.0);
+    EXPECT_GE(share, even - 0.01) << fading->count() << " ms into the fade";
+    if (*fading <= 90ms) EXPECT_LT(share, 0.99) << fading->count() << " ms into a fade of 200 ms";
+    *fading += Step;
   }
   EXPECT_TRUE(shown.IsDone());
-  EXPECT_GT(seen, 5);
+  EXPECT_GT(shares.size(), 20U);
+  EXPECT_TRUE(std::ranges::is_sorted(shares));
   EXPECT_DOUBLE_EQ(Find<DialogBlackShade>()->opacity(), 0.6);
 }
 

@@ -15,7 +15,7 @@ MainMenuFooter {
 
     MouseArea { anchors.fill: parent }
     Plate { anchors { fill: parent; margins: -4; topMargin: 0 } color: "#101B56"; bottomColor: "#050A28"; shadow: 22 }
-    BarTrim { anchors.verticalCenter: parent.top }
+    BarTrim { objectName: "Rail"; anchors.verticalCenter: parent.top }
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

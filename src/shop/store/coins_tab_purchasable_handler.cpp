@@ -51,7 +51,6 @@ void CoinsTabPurchasableHandler::Awake() {
 }
 
 Task<> CoinsTabPurchasableHandler::Open() {
-  ShowKnownPackages();
   co_await HandlePackages(true);
   co_await HandlePreviousPurchases(u"awake"_s, 0s);
 }
@@ -64,30 +63,9 @@ Task<> CoinsTabPurchasableHandler::HandlePackages(bool force) {
   if (packages.empty()) co_return core::Logger::LogError(u"GetPackages failed: no list"_s);
 
   std::ranges::stable_sort(packages, {}, &StoreItemDto::Price);
-  const bool sameSet = std::ranges::equal(packages, _packages, {}, &StoreItemDto::Id, &StoreItemDto::Id);
   _packages = std::move(packages);
   if (const auto& catalog = _initData->GameInitData()->Catalog) catalog->packages = _packages;
-  // Items built from the start's list give way when the fresh one holds other packages.
-  if (_itemsCreated && !sameSet && std::exchange(_builtFromKnownPackages, false)) RemoveItems();
-  _builtFromKnownPackages = false;
   _itemsCreated ? InitializeItems() : CreateItems();
-}
-
-// The start has fetched the packages already, so the page slides in with them in place of an empty section that fills
-// a moment later.
-void CoinsTabPurchasableHandler::ShowKnownPackages() {
-  const auto& catalog = _initData->GameInitData()->Catalog;
-  if (_itemsCreated || !catalog || catalog->packages.empty()) return;
-  _packages = catalog->packages;
-  std::ranges::stable_sort(_packages, {}, &StoreItemDto::Price);
-  _builtFromKnownPackages = true;
-  CreateItems();
-}
-
-void CoinsTabPurchasableHandler::RemoveItems() {
-  for (ShopItem* item : _shopItems) item->Destroy();
-  _shopItems.clear();
-  SetItemsCreated(false);
 }
 
 void CoinsTabPurchasableHandler::CreateItems() {
@@ -95,7 +73,7 @@ void CoinsTabPurchasableHandler::CreateItems() {
     InitializeItem(*_shopItems.emplace_back(Instantiate<ShopItem>(u"CoinPackageTile"_s, _itemsParent)), package);
   }
   SetItemsCreated(true);
-  PlayIntro({_shopItems.begin(), _shopItems.end()});
+  PlayIntro();
 }
 
 void CoinsTabPurchasableHandler::InitializeItems() {
@@ -111,10 +89,9 @@ void CoinsTabPurchasableHandler::InitializeItem(ShopItem& item, const StoreItemD
                   std::bind_front(&CoinsTabPurchasableHandler::OnShopItemClick, this), *_wallet);
 }
 
-// The items may be rebuilt while their intro plays: the ones given way are passed over.
-Task<> CoinsTabPurchasableHandler::PlayIntro(std::vector<QPointer<ShopItem>> items) {
-  for (const QPointer<ShopItem>& item : items) {
-    if (item && !item->IsDestroyed()) item->PlayIntroAnimation();
+Task<> CoinsTabPurchasableHandler::PlayIntro() {
+  for (ShopItem* item : _shopItems) {
+    item->PlayIntroAnimation();
     co_await Delay(TimeBetweenBadges, Token());
   }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "realtime/access/data_access.h"
 #include "session/analytics/analytics_manager.h"
 #include "session/catalogues/picture_catalogues.h"
@@ -36,12 +34,10 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   Task<> Open();
 
   Task<> HandlePackages(bool force);
-  void ShowKnownPackages();
   void CreateItems();
-  void RemoveItems();
   void InitializeItems();
   void InitializeItem(ShopItem& item, const records::StoreItemDto& package);
-  Task<> PlayIntro(std::vector<QPointer<ShopItem>> items);
+  Task<> PlayIntro();
 
   /// Begins every line of one flow's trace.
   [[nodiscard]] QString NewTrace(const QString& source) const;
@@ -72,7 +68,6 @@ class CoinsTabPurchasableHandler : public core::CommonUIBehaviour {
   int _instanceNumber = ++_instanceCount;
   std::vector<records::StoreItemDto> _packages;
   std::vector<ShopItem*> _shopItems;
-  bool _builtFromKnownPackages = false;
   AsyncLock _purchaseFlowLock;
   bool _purchaseInProgress = false;
   bool _recoveryInProgress = false;

@@ -14,10 +14,12 @@ PwfMatchMakingDialog {
         titleKey: "Dialog/PwfMatchMaking/Title"
         tone: Theme.dark
         closable: true
-        spacing: Theme.gap
+        // The creator's window, with the code to share and the line on the entry, keeps between the header and the
+        // footer by standing its rows closer.
+        spacing: dialog.roomCreator && dialog.entryNote !== "" ? 16 : Theme.gap
 
         WaitingSeats { id: seats }
-        BodyText { objectName: "ShareMessage"; visible: dialog.roomCreator; key: "Dialog/PwfMatchMaking/ShareMessage"; size: 38; color: Theme.mist }
+        BodyText { objectName: "ShareMessage"; visible: dialog.roomCreator; key: "Dialog/PwfMatchMaking/ShareMessage"; size: 34; color: Theme.mist }
         GameButton {
             id: share
             objectName: "Share"

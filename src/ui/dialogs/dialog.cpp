@@ -20,11 +20,6 @@ constexpr auto PopTime = 200ms;
 /// How near the screen's edges a popping panel may come at the height of its overshoot.
 constexpr qreal EdgeMargin = 12;
 
-/// The panel's growth along its pop, held at its full size through the overshoot.
-EaseCurve GrowthUpToFull(double overshoot) {
-  return [growth = CurveOf(Ease::OutBack, overshoot)](double share) { return std::min(1.0, growth(share)); };
-}
-
 /// The largest scale at which the panel, with what sticks out of it, grows about its centre and stays on the screen.
 qreal RoomToGrow(QQuickItem& panel, const QQuickItem& screen) {
   const QSizeF half = panel.size() / 2;
@@ -115,8 +110,8 @@ Task<> Dialog::PlayAnimation(bool isShowing) {
   const Animate panel(content);
   // The pop's overshoot never pushes the panel, or its close mark, past the screen's edge.
   const double overshoot = content ? OvershootWithin(RoomToGrow(*content, *this)) : DefaultOvershoot;
-  // The veil darkens as fast as the panel grows, so that the panel is never seen over a screen still bright.
-  if (auto* shade = BlackShade()) shade->Show(PopTime, isShowing ? GrowthUpToFull(overshoot) : EaseCurve());
+  // The veil fades over the whole pop, steep at first, so that it keeps as close as it can to the growing panel.
+  if (auto* shade = BlackShade()) shade->Show(PopTime, CurveOf(Ease::OutQuint));
   co_await (isShowing ? panel.ScaleTo(1, PopTime).From(0).SetEase(Ease::OutBack, overshoot)
                       : panel.ScaleTo(0, PopTime).From(1).SetEase(Ease::Linear));
 }

@@ -48,21 +48,5 @@ TEST_F(MenuPages, TheShopAndFriendsPagesAreBuiltWhenFirstShownAndSlideInFromThei
   EXPECT_EQ(Built<social::PwfPage>(), 1U);
 }
 
-TEST_F(MenuPages, TheShopSlidesInWithItsPackagesAlreadyInPlace) {
-  StartAtHome(*this);
-  // The packages that the start fetched are shown while the shop asks for fresh ones.
-  Server().Inject("GetStorePackages", standin::Fault::Delay(300ms));
-  Tap(u"Footer/ShopTab"_s);
-  Advance(34ms);
-  const qreal moving = PointOf(Find<shop::ShopPage>(), {0, 0}).x();
-  ASSERT_TRUE(IsShown(u"Package201"_s)) << "the first frame of the slide is bare";
-  EXPECT_TRUE(IsShown(u"ShopPage/CoinsTabButton"_s));
-  const qreal packageAt = PointOf(Find(u"Package201"_s), {0, 0}).y() - PointOf(Find<shop::ShopPage>(), {0, 0}).y();
-  Advance(600ms);
-  EXPECT_LT(moving, PointOf(Find<shop::ShopPage>(), {0, 0}).x() - 1) << "the page was still sliding";
-  EXPECT_NEAR(PointOf(Find(u"Package201"_s), {0, 0}).y() - PointOf(Find<shop::ShopPage>(), {0, 0}).y(), packageAt, 1)
-      << "the package moved within the page";
-}
-
 }  // namespace
 }  // namespace zelmora::test

@@ -245,7 +245,12 @@ TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithO
     for (const auto& [size, ending] : Shapes) {
       SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << (overFooter ? " over" : " without")
                                       << " the footer");
-      EXPECT_THAT(gapsOn(size), testing::Each(testing::Ge(0)));
+      const auto gaps = gapsOn(size);
+      EXPECT_THAT(gaps, testing::Each(testing::Ge(0)));
+      EXPECT_GT(gaps[0], 0) << "the wheel touches the hint";
+      EXPECT_GT(gaps[1], 0) << "the button touches the wheel";
+      // No band under the button that is much wider than the room above the wheel.
+      EXPECT_LE(gaps[2], gaps[0] + 70);
     }
     // Every 100 pixels of height that a tall phone has more go to the three gaps alike, a third of them to each.
     const auto taller = gapsOn(TallPhone);

@@ -242,19 +242,6 @@ TEST_F(Purchase, AKillAtAnyStepLosesNoCoinAndPaysNoneTwice) {
   ExpectCoins(coins);
 }
 
-TEST_F(Purchase, TheStartsPackagesShowAtOnceAndGiveWayToAChangedList) {
-  StartAtHome(*this);
-  Server().Inject(
-      "GetStorePackages", Fault::Edit([](standin::JsonValue& answer) {
-        auto& packages = answer.as_array();
-        packages.erase(std::ranges::find_if(packages, [](const auto& package) { return package.at("Id") == 201; }));
-      }));
-  Tap(u"Footer/ShopTab"_s);
-  EXPECT_TRUE(IsShown(u"Package201"_s)) << "the start's list is shown while the fresh one comes";
-  ASSERT_TRUE(AdvanceUntil([&] { return !IsShown(u"Package201"_s); }, 5s)) << "the fresh list holds no 201";
-  EXPECT_TRUE(IsShown(u"Package206"_s));
-}
-
 TEST_F(Purchase, PackagesComeCheapestFirstAndShowOnlyARealBonus) {
   Speak(Tongue::English);
   auto& packages = Server().Content()["StoreItems"].as_array();
@@ -288,12 +275,8 @@ TEST_F(Purchase, PackagesComeCheapestFirstAndShowOnlyARealBonus) {
 }
 
 TEST_F(Purchase, AShopThatCouldNotLoadFillsAtTheNextVisit) {
-  // Neither the start nor the shop's first visit gets a list.
-  Server().Inject("General/InitData", Fault::Edit([](standin::JsonValue& answer) {
-                    answer.at_pointer("/Catalog/packages").as_array().clear();
-                  }));
-  Server().Inject("GetStorePackages", Fault::Error("Down").Times(2));
   StartAtHome(*this);
+  Server().Inject("GetStorePackages", Fault::Error("Down"));
   Tap(u"Footer/ShopTab"_s);
   WaitFor(u"NoPackages"_s);
   Tap(u"CardsTabButton"_s);

@@ -89,6 +89,16 @@ TEST_P(SocialScreens, PlayingWithFriends) {
     for (int turn = 0; turn < 3; ++turn, Advance(100ms)) faces.insert(faceOf(seat));
     EXPECT_GT(faces.size(), 1) << seat.toStdString();
   }
+  // The window, with the line on the entry, stands between the header's rail and the footer's on every shape.
+  ASSERT_TRUE(IsShown(u"PrivateRoom/EntryNote"_s));
+  for (const auto& [size, ending] : Shapes) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    Resize(size);
+    Advance(300ms);
+    const QRectF window = DrawnRect(Find(u"PrivateRoom"_s)->childItems().value(1));
+    EXPECT_GE(window.top(), DrawnRect(Find(u"Header"_s)).bottom());
+    EXPECT_LE(window.bottom(), DrawnRect(Find(u"Footer/Rail"_s)).top());
+  }
   ScreenshotEveryShape(u"social_room"_s);
 }
 
