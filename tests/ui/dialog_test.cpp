@@ -225,39 +225,6 @@ TEST_F(Dialogs, ALongMessageScrollsAndAShortOneKeepsItsLeastHeight) {
   EXPECT_LT(PointOf(Find(u"Message"_s)).y(), top - 300);
 }
 
-TEST_F(Dialogs, TheTabbedLinesThatEndAMessageStandAsATableWhoseColumnsKeepToTheEdgeWhereTheyBegin) {
-  const struct {
-    LanguageCode Language;
-    QString Message;
-    QStringList Rows;
-  } cases[] = {
-      {LanguageCode::En, u"Pick\ta suit.\nEach pays:"_s, {u"♥\tHearts\t200 coins"_s, u"♣\tClubs"_s}},
-      {LanguageCode::Fa, u"یک خال\tبردارید.\nجایزه‌ها:"_s, {u"♥\tدل\t۲۰۰ سکه"_s, u"♣\tگشنیز"_s}}};
-  for (const auto& [language, message, rows] : cases) {
-    SCOPED_TRACE(message.toStdString());
-    GameLocalization::SetLanguage(language);
-    ShowBox(message + u'\n' + rows.join(u'\n'), REPLACE_CURRENT);
-    Advance(500ms);
-    // A tab in the text above stays where it is; a short row gets an empty cell.
-    EXPECT_EQ(Visible(), message);
-    const auto cells = FindAll(u"MessageTable/Cell"_s);
-    ASSERT_EQ(cells.size(), 6U);
-    QStringList texts;
-    for (const QQuickItem* cell : cells) texts += cell->property("text").toString();
-    EXPECT_EQ(texts, (rows.front().split(u'\t') + rows.back().split(u'\t') + QStringList{QString()}));
-    const bool rtl = language == LanguageCode::Fa;
-    for (int column = 0; column < 2; ++column) {
-      const QRectF above = DrawnRect(cells[column]);
-      const QRectF below = DrawnRect(cells[3 + column]);
-      EXPECT_NEAR(rtl ? above.right() : above.left(), rtl ? below.right() : below.left(), 0.5) << column;
-    }
-    EXPECT_NE(DrawnRect(cells[1]).width(), DrawnRect(cells[4]).width());
-    // The columns run from the side where the language begins its lines.
-    EXPECT_EQ(DrawnRect(cells[0]).center().x() > DrawnRect(cells[1]).center().x(), rtl);
-    EXPECT_GT(DrawnRect(cells[0]).top(), DrawnRect(Find(u"Message"_s)).bottom());
-  }
-}
-
 TEST_F(Dialogs, AForcedUpdateOpensTheAddressAndNeverClosesItsBox) {
   const records::Button update{JsonValue::Parse(R"("https://example.invalid/new")"), u"Update"_s,
                                ButtonBehaviour::ForceUpdate};

@@ -57,29 +57,8 @@ Task<> MessageBoxDialog::OnBeforeShow(IBeforeShowData data) {
 void MessageBoxDialog::SetContent() {
   ShowWithValues(*_titleText, _data.Title, _data.TileValue);
   ShowWithValues(*_contentText, _data.Message, _data.MessageValue);
-  SplitTable();
   _actionButton->Setup(FirstButton(_data.ButtonsData, false));
   _closeButton->Setup(FirstButton(_data.ButtonsData, true));
-}
-
-void MessageBoxDialog::SplitTable() {
-  QStringList lines = _contentText->Text().split(u'\n');
-  const auto rows = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const QString& line) {
-                      return !line.contains(u'\t');
-                    }).base();
-  _tableCells.clear();
-  _tableColumns = 1;
-  for (auto row = rows; row != lines.end(); ++row) _tableColumns = std::max<int>(_tableColumns, row->count(u'\t') + 1);
-  for (auto row = rows; row != lines.end(); ++row) {
-    QStringList cells = row->split(u'\t');
-    cells.resize(_tableColumns);
-    _tableCells += cells;
-  }
-  if (rows != lines.end()) {
-    lines.erase(rows, lines.end());
-    _contentText->SetText(lines.join(u'\n'));
-  }
-  Q_EMIT tableChanged();
 }
 
 qreal MessageBoxDialog::messageAreaHeight(qreal textHeight, qreal dialogHeight) {

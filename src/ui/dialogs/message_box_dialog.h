@@ -38,10 +38,6 @@ class MessageBoxDialog : public Dialog {
   ZELMORA_REFERENCE(zelmora::ui::CustomText, contentText)
   ZELMORA_REFERENCE(zelmora::ui::ButtonBehaviourView, actionButton)
   ZELMORA_REFERENCE(zelmora::ui::ButtonBehaviourView, closeButton)
-  /// The lines at the end of a message whose columns are apart by tabs, laid out as a table under the rest: its cells
-  /// row by row.
-  Q_PROPERTY(QStringList tableCells READ TableCells NOTIFY tableChanged)
-  Q_PROPERTY(int tableColumns READ TableColumns NOTIFY tableChanged)
 
  public:
   [[nodiscard]] DialogType GetDialogType() const override { return DialogType::MessageBox; }
@@ -51,21 +47,12 @@ class MessageBoxDialog : public Dialog {
   /// The message area grows with its text between a tenth and six tenths of the dialog, and scrolls beyond that.
   Q_INVOKABLE static qreal messageAreaHeight(qreal textHeight, qreal dialogHeight);
 
-  [[nodiscard]] const QStringList& TableCells() const { return _tableCells; }
-  [[nodiscard]] int TableColumns() const { return _tableColumns; }
-
- Q_SIGNALS:
-  void tableChanged();
-
  private:
   void SetContent();
-  void SplitTable();
   void OnCloseButtonClicked();
 
   MessageBoxShowData _data;
   bool _canActionButtonClose = false;
-  QStringList _tableCells;
-  int _tableColumns = 1;
 };
 
 }  // namespace zelmora::ui

@@ -45,13 +45,7 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   DismissPrompts(*this);
   Tap(u"DailyOverlay/Info"_s);
   Advance(300ms);
-  // The rule, then each suit's prize on a row of its own.
-  const QStringList rules = Translate(u"Page/DailyReward/Info"_s, {200, 150, 100, 50}).split(u'\n');
-  EXPECT_TRUE(ShowsText(rules.front()));
-  EXPECT_EQ(FindAll(u"MessageTable/Cell"_s).size(), static_cast<std::size_t>(3 * (rules.size() - 1)));
-  for (const QString& row : rules.mid(1)) {
-    for (const QString& cell : row.split(u'\t')) EXPECT_TRUE(ShowsText(cell)) << cell.toStdString();
-  }
+  EXPECT_TRUE(ShowsText(Translate(u"Page/DailyReward/Info"_s, {200, 150, 100, 50})));
   ScreenshotEveryShape(u"daily_info"_s);
   DismissPrompts(*this);
 

@@ -38,10 +38,9 @@ class LargeAmounts : public BilingualRewardsJourney {
     return shown.join(u'\n');
   }
 
-  /// The message of the open box, with the table under it.
   QString DrawnMessage() {
     const auto* box = Find<ui::MessageBoxDialog>();
-    return box && box->IsShowing() ? Drawn(box->findChild<QQuickItem*>(u"MessageArea"_s)) : QString();
+    return box && box->IsShowing() ? box->findChild<ui::CustomText*>(u"Message"_s)->DisplayText() : QString();
   }
 
   void ExpectDrawn(const QString& shown, std::initializer_list<Amount> amounts, std::string_view where) {
