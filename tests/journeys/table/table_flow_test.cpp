@@ -199,6 +199,14 @@ TEST_P(TableLooks, EachHandsBannerNumbersTheHandAndGivesTheMatchScore) {
           << size.width() << " x " << size.height();
     }
     Resize(Phone);
+    // The names over the score row stand on a dark ground, between the words as much as under them.
+    const QImage frame = Grab();
+    const QRectF captions = DrawnRect(Find(u"HandScoreCaptions"_s));
+    for (const double share : {0.29, 0.71}) {
+      const QColor ground =
+          frame.pixelColor(QPointF(captions.left() + captions.width() * share, captions.center().y()).toPoint());
+      EXPECT_LT(ground.lightnessF(), 0.35) << share << ": " << ground.name().toStdString();
+    }
     ScreenshotEveryShape(u"table_hand_result"_s);
   }
 }

@@ -71,6 +71,16 @@ HandResultDialog {
             visible: score.visible
             opacity: result.opacity
 
+            // The names stand on a dark capsule, as the waiting line does, and not on the bright rays.
+            Plate {
+                objectName: "CaptionsGround"
+                anchors { fill: parent; topMargin: -4; bottomMargin: -4 }
+                radius: height / 2
+                color: Qt.alpha(Theme.nightDeep, 0.85)
+                bottomColor: Qt.alpha("#16256A", 0.85)
+                borderWidth: 3
+                borderColor: "#2B3E8F"
+            }
             CustomText { anchors.left: parent.left; width: score.width * 0.42; height: parent.height; key: "Scene/Game/Us"; size: Theme.textSmall; color: Theme.turquoise; outlineColor: Theme.nightDeep }
             CustomText { anchors.horizontalCenter: parent.horizontalCenter; width: score.width * 0.16; height: parent.height; key: "Dialog/HandResult/Hand"; size: Theme.textSmall; outlineColor: Theme.nightDeep }
             CustomText { anchors.right: parent.right; width: score.width * 0.42; height: parent.height; key: "Scene/Game/Them"; size: Theme.textSmall; color: Theme.rubyLight; outlineColor: Theme.nightDeep }
