@@ -1,14 +1,27 @@
-"""The view of each room's city through an arch. The origin is the foot of the arch, and nothing may stray outside it."""
+"""The view of each room's city through an arch. The origin is the foot of the arch, and nothing may stray outside it.
+
+Each view is also drawn through taller arches, for the lobby's card on a tall screen: the sky reaches higher, and what
+hangs in it (sun, moon, stars, clouds, birds, lanterns) rises with it by half of the extra height."""
 
 from drawing import *
 from drawing.scenery import *
 
 HALF = 286
-WINDOW = arch(2 * HALF, 574, 240)
+HEIGHT = 574
+# How much higher the taller arches reach, in the picture's units, with the ending of their names.
+TALLER = ((205, "_mid"), (344, "_tall"))
+# The arch being drawn and the lift of what hangs in its sky; `build` sets them for each arch.
+WINDOW = arch(2 * HALF, HEIGHT, 240)
+LIFT = 0
 
 
 def sky(*colours):
     return path(WINDOW, linear(*colours, colours[-1]))
+
+
+def aloft(element, x, y, *args, **kwargs):
+    """Places something that hangs in the sky, which rises with a taller arch."""
+    return place(element, x, y - LIFT, *args, **kwargs)
 
 
 def ground(height, *colours):
@@ -36,7 +49,7 @@ def isfahan():
     mosque = (place(dome(210), 0, -176)
               + mirrored(place(minaret(310), 122, 0) + place(arcade(186, 62, 4, inside=WINDOW_LIGHT), 193, 0)
                          + place(arcade(186, 58, 4), 193, -62)) + portal(200, 200))
-    return (sky("#232C86", "#8D4FA8", "#FF9E6B") + place(stars(14, 380, 90), 0, -400) + place(moon(22), -196, -384)
+    return (sky("#232C86", "#8D4FA8", "#FF9E6B") + aloft(stars(14, 380, 90), 0, -400) + aloft(moon(22), -196, -384)
             + ground(110, "#C79A6B", "#7A5240") + place(mosque, 0, -108) + pool(96, 90, 190)
             + mirrored(place(cypress(170), 250, -16) + place(bush(70), 200, -40)))
 
@@ -51,8 +64,8 @@ def shiraz():
                 + place(path(cap, shaded("#4FB5A5", 0.35, across=True), TEAL)
                         + mirrored(line("M0 -92Q28 -60 30 0M0 -92Q66 -66 72 0", TEAL, 2)) + line("M0 -92V-122", GOLD, 4)
                         + circle(0, -102, 7, GILT), 0, -184))
-    return (sky("#5A4BB5", "#F08BAA", "#FFDDA0") + place(sun(34), 120, -330) + place(cloud(130), -150, -400)
-            + place(birds(), 60, -470)
+    return (sky("#5A4BB5", "#F08BAA", "#FFDDA0") + aloft(sun(34), 120, -330) + aloft(cloud(130), -150, -400)
+            + aloft(birds(), 60, -470)
             + ridge((230, 270, 236, 250, 214, 246, 280, 240), "#B571A6") + ground(130, "#4FA765", "#1C6647")
             + mirrored(place(cypress(250), 244, -104) + place(cypress(200), 190, -114)) + place(pavilion, 0, -116, 1.05)
             + pool(104, 56, 120) + mirrored(place(bush(110), 222, -8) + place(bush(80, SAFFRON), 150, -50)))
@@ -68,7 +81,7 @@ def tabriz():
              + niche(52, 96, WINDOW_LIGHT, IVORY))
     wing = (path("M40 -140H196L222 -120H40Z", RUBY) + place(arcade(180, 62, 4, wall, WINDOW_LIGHT), 132, 0)
             + place(arcade(180, 60, 4, wall), 132, -62))
-    return (sky("#2B7FD6", "#8FD3F4", "#FFF0D0") + place(cloud(150), -140, -410) + place(cloud(110), 160, -380)
+    return (sky("#2B7FD6", "#8FD3F4", "#FFF0D0") + aloft(cloud(150), -140, -410) + aloft(cloud(110), 160, -380)
             + ridge((260, 320, 280, 350, 270, 300, 340, 290, 250), linear(WHITE, "#C9705A", "#A8503E", "#A8503E"))
             + ground(112, "#3FB5D0", "#14588F") + rect(-HALF, -116, 2 * HALF, 16, shaded(EMERALD))
             + place(mirrored(wing) + tower, 0, -110)
@@ -83,7 +96,7 @@ def yazd():
                      + place(arcade(206, 88, 4, clay, darker(clay, 0.65)), 183, 0))
             + mirrored(place(minaret(190), 46, -196)) + portal(140, 236, "#1A8FB0"))
     front = mirrored(place(windcatcher(60, 150, SAND), 150, 0) + place(roof, 228, -4, 1.1) + place(roof, 84, -2, 0.8))
-    return (sky("#B8457A", "#F5894A", "#FFD98A") + place(sun(44), -150, -340) + place(birds(), 120, -410)
+    return (sky("#B8457A", "#F5894A", "#FFD98A") + aloft(sun(44), -150, -340) + aloft(birds(), 120, -410)
             + ridge((220, 246, 226, 200, 230, 262, 232), "#D9794F") + ground(100, "#E8AE6C", "#A8633A")
             + place(town, 0, -92) + front)
 
@@ -106,7 +119,7 @@ def tehran():
     peak = path("M-286 -200L-210 -290L-130 -400Q-116 -412 -102 -400L10 -270L120 -300L286 -220V0H-286Z",
                 linear("#6A6FC4", "#343C94"))
     snow = path("M-168 -348L-130 -400Q-116 -412 -102 -400L-54 -344L-86 -358L-102 -334L-122 -360L-144 -336Z", "#EEF0FF")
-    return (sky(MIDNIGHT, "#2C3A9E", "#C56BAE") + place(stars(20, 400, 130, 4), 0, -410) + place(moon(24), 70, -466)
+    return (sky(MIDNIGHT, "#2C3A9E", "#C56BAE") + aloft(stars(20, 400, 130, 4), 0, -410) + aloft(moon(24), 70, -466)
             + peak + snow
             + place(mast, 190, -120)
             + "".join(block(*size)
@@ -129,7 +142,7 @@ def kashan():
              + mirrored(place(windcatcher(52, 300, wall), 156, 0) + place(arcade(180, 140, 3, wall, TEAL), 196, 0))
              + gable + niche(92, 152, darker(wall, 0.7), IVORY) + glass + panes
              + mirrored(place(niche(36, 110, WINDOW_LIGHT, IVORY), 78, 0)))
-    return (sky("#1793B5", "#8FE3DC", "#FFF3CF") + place(cloud(110), -110, -450) + place(birds(), 84, -462)
+    return (sky("#1793B5", "#8FE3DC", "#FFF3CF") + aloft(cloud(110), -110, -450) + aloft(birds(), 84, -462)
             + ground(120, SAND, "#B07F50")
             + place(house, 0, -116) + pool(100, 96, 150)
             + mirrored(place(bush(120), 216, -8) + place(bush(76, SCARLET), 176, -76)))
@@ -158,7 +171,7 @@ def persepolis():
                + mirrored(row(guard, 5, (-256, -20), (-112, -20)))
                + "".join(rect(-56 - step * 4, -116 + step * 14.5, 112
                               + step * 8, 14.5, linear(lighter(stone, 0.4), darker(stone, 0.2))) for step in range(8)))
-    return (sky("#4A2A80", "#E0566A", "#FFC46B") + place(stars(8, 260, 70, 7), 0, -460) + place(sun(58), 0, -250)
+    return (sky("#4A2A80", "#E0566A", "#FFC46B") + aloft(stars(8, 260, 70, 7), 0, -460) + aloft(sun(58), 0, -250)
             + ridge((250, 220, 236, 190, 176, 210, 196, 250), "#8F4260") + mirrored(place(column(270), 84, -116))
             + place(column(220), -186, -116) + place(column(150, False), 176, -116)
             + place(column(96, False), -250, -116)
@@ -180,12 +193,12 @@ def teahouse():
                     linear((0.15, "#FFE9D0"), (0.2, "#E0641E"), (1, "#8F200F")), GOLD)
              + line("M-5 -66q-9 -12 0 -22t0 -22M8 -68q-7 -9 0 -18", WHITE, 3, 0.5))
     bricks = "".join(row(rect(-22, 0, 44, 18, BLACK, opacity=0.1, radius=3), 11 - at % 2,
-                         (-250 + at % 2 * 25, -160 - at * 24), (250 - at % 2 * 25, -160 - at * 24)) for at in range(9))
+                         (-250 + at % 2 * 25, -160 - at * 24), (250 - at % 2 * 25, -160 - at * 24)) for at in range(9 + int(2 * LIFT / 24)))
     return (sky("#5E2A22", "#A8582F", "#C97B3F") + bricks
             + place(niche(250, 370, linear(MIDNIGHT, LAPIS), TURQUOISE), 0, -120)
             + place(stars(12, 190, 150, 3), 0, -330) + place(moon(18), 60, -390)
             + place(frieze(2 * HALF, 36, TEAL), 0, -110)
-            + mirrored(line("M196 -464V-400", GOLD, 2) + place(lantern(80), 196, -402))
+            + mirrored(line(f"M196 {num(-464 - 2 * LIFT)}V{num(-400 - LIFT)}", GOLD, 2) + aloft(lantern(80), 196, -402))
             + ground(112, RUBY, WINE) + row(boteh(42), 11, (-250, -34), (250, -34)) + line("M-284 -64H284", GOLD, 3)
             + place(shadow(120, 18), 0, -88) + place(samovar + place(pot, 0, -176), 0, -88, 1.15)
             + mirrored(place(glass, 170, -86, 1.2)))
@@ -204,14 +217,17 @@ def harbour():
              + path("M-62 16Q-50 -16 0 -10Q50 -18 66 16Z", shaded("#66708F")))
     swell = "".join(path(f"M{-HALF} {y}" + "q17.875 -16 35.75 0t35.75 0" * 8 + f"V0H{-HALF}Z", colour)
                     for y, colour in ((-92, "#1C93C9"), (-58, "#1673B8"), (-26, "#115A9C")))
-    return (sky("#2E97DB", "#A5E6F7", "#FFF0C4") + place(sun(32), -170, -370) + place(cloud(140), 60, -450)
-            + place(birds(), 90, -400)
+    return (sky("#2E97DB", "#A5E6F7", "#FFF0C4") + aloft(sun(32), -170, -370) + aloft(cloud(140), 60, -450)
+            + aloft(birds(), 90, -400)
             + ridge((240, 290, 260, 280, 236, 250, 216, 200), linear("#58A88A", "#2C7A66"))
             + ground(190, "#6FDCE0", "#1C93C9", "#1C93C9")
             + place(tower, 200, -164) + place(boat, -70, -106, 1.1) + swell + place(fish(104), 160, -84, turn=28))
 
 
 def build():
-    frame = line(WINDOW, BRONZE, 18) + line(WINDOW, GOLD, 12) + line(WINDOW, PALE_GOLD, 3)
-    for view in (isfahan, shiraz, tabriz, yazd, tehran, kashan, persepolis, teahouse, harbour):
-        save(f"rooms/{view.__name__}", 600, 600, place(view() + frame, 300, 588))
+    global WINDOW, LIFT
+    for extra, ending in ((0, ""), *TALLER):
+        WINDOW, LIFT = arch(2 * HALF, HEIGHT + extra, 240), extra / 2
+        frame = line(WINDOW, BRONZE, 18) + line(WINDOW, GOLD, 12) + line(WINDOW, PALE_GOLD, 3)
+        for view in (isfahan, shiraz, tabriz, yazd, tehran, kashan, persepolis, teahouse, harbour):
+            save(f"rooms/{view.__name__}{ending}", 600, 600 + extra, place(view() + frame, 300, 588 + extra))

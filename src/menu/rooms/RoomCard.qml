@@ -14,9 +14,15 @@ TableViewManager {
         label.size: 38
     }
 
+    // Set by the carousel on a tall screen: how much taller the arch is and which picture has it, and how far the
+    // plinth's lines spread apart.
+    readonly property real archExtra: parent && parent.archExtra !== undefined ? parent.archExtra : 0
+    readonly property real plinthExtra: parent && parent.plinthExtra !== undefined ? parent.plinthExtra : 0
+    readonly property string archEnding: parent && parent.archEnding !== undefined ? parent.archEnding : ""
+
     anchors.centerIn: parent
     width: 620
-    height: 940
+    height: 940 + archExtra + plinthExtra
     sides: sides
     totalRoundText: rounds
 
@@ -36,20 +42,20 @@ TableViewManager {
                 x: -4
                 y: 8
                 width: 628
-                height: 628
-                source: card.picture
+                height: 628 + card.archExtra
+                source: card.picture === "" ? "" : card.picture + card.archEnding
                 grayscale: card.locked
                 color: card.locked ? "#9AA0BC" : "white"
             }
             Panel {
                 id: plinth
-                anchors { fill: parent; topMargin: 590 }
+                anchors { fill: parent; topMargin: 590 + card.archExtra }
                 tone: card.locked ? Theme.dark : card.ranked ? Theme.blue : Theme.emerald
 
-                CustomText { id: rounds; objectName: "WinCondition"; x: 50; y: 66; width: parent.width - 100; height: 60; size: 38; color: Theme.goldLight }
+                CustomText { id: rounds; objectName: "WinCondition"; x: 50; y: 66 + card.plinthExtra * 0.35; width: parent.width - 100; height: 60; size: 38; color: Theme.goldLight }
                 Grid {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 216 - height / 2
+                    y: 216 + card.plinthExtra * 0.65 - height / 2
                     columns: 2
                     spacing: 14
                     columnSpacing: 28
@@ -71,7 +77,7 @@ TableViewManager {
             }
             Pill {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 466
+                y: 466 + card.archExtra
                 width: 290
                 height: 58
                 borderColor: Theme.gold
@@ -82,7 +88,7 @@ TableViewManager {
             Column {
                 objectName: "Lock"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 170
+                y: 170 + card.archExtra / 2
                 visible: card.locked
                 spacing: 8
 
@@ -113,19 +119,22 @@ TableViewManager {
             visible: false
             shape: Plate.Arch
 
+            // On a taller card the heading comes down from the arch's point and the description is written larger.
+            readonly property real lowered: card.archExtra * 0.3
+
             PointerArea { anchors.fill: parent; onTapped: sides.ShowFrontOfTheTable() }
-            StarBadge { anchors.horizontalCenter: parent.horizontalCenter; y: 110; tone: Theme.teal; icon: "icons/info" }
-            CustomText { x: 80; y: 246; width: parent.width - 160; height: 84; size: 56; color: Theme.ruby; key: card.nameKey }
-            Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 334; width: 420 }
+            StarBadge { anchors.horizontalCenter: parent.horizontalCenter; y: 110 + back.lowered; tone: Theme.teal; icon: "icons/info" }
+            CustomText { x: 80; y: 246 + back.lowered; width: parent.width - 160; height: 84; size: 56; color: Theme.ruby; key: card.nameKey }
+            Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 334 + back.lowered; width: 420 }
             ScrollList {
                 id: info
                 objectName: "InfoText"
-                anchors { fill: parent; margins: 64; topMargin: 376; bottomMargin: 200 }
+                anchors { fill: parent; margins: 64; topMargin: 376 + back.lowered; bottomMargin: 200 }
                 view.onMovementStarted: sides.OnManualScroll()
 
                 BodyText {
                     key: card.infoKey
-                    size: 38
+                    size: 38 + Math.round(card.archExtra / 60)
                     PointerArea { anchors.fill: parent; onTapped: sides.ShowFrontOfTheTable() }
                 }
             }

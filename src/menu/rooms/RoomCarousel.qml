@@ -38,12 +38,20 @@ TablesUIController {
     }
     Item {
         id: deck
+        // Narrow enough that the neighbours, brought closer, still peek in at the sides.
+        readonly property real widest: Math.min(1.4, Math.max(carousel.width / 940, (carousel.width - 260) / 620))
+        // The height that the screen has beyond a card of that width, in the card's units.
+        readonly property real spare: (carousel.cardRoom - 12) / widest - 940
+        // A tall screen gives the card its taller arch and spreads the plinth's lines into what is left.
+        // The room pictures' taller arches reach 205 and 344 of their 600 units higher, on a picture 628 wide.
+        readonly property real archExtra: spare >= 360 ? 360 : spare >= 214.5 ? 214.5 : 0
+        readonly property string archEnding: archExtra === 360 ? "_tall" : archExtra > 0 ? "_mid" : ""
+        readonly property real plinthExtra: Math.max(0, Math.min(60, spare - archExtra))
+
         y: (carousel.cardRoom - height) / 2 + 6
         width: carousel.width
-        height: 940
-        // Taller only where the screen has the height, and narrow enough that the neighbours, brought closer, still
-        // peek in at the sides.
-        scale: Math.min(carousel.cardRoom / height, 1.4, Math.max(carousel.width / 940, (carousel.width - 260) / 620))
+        height: 940 + archExtra + plinthExtra
+        scale: Math.min(carousel.cardRoom / height, widest)
     }
     Well {
         id: description

@@ -17,6 +17,28 @@ class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongu
     Advance(700ms);
     ScreenshotEveryShape(u"menu_"_s + name);
   }
+
+  /// On every shape, a tall phone's too, the card takes the height there is: no bare band between the level bar and
+  /// its arch, nor between the play button and the footer. The neighbours still peek in at the sides.
+  void ExpectTheCardToFillTheHeight(const QString& room, const QStringList& neighbours) {
+    for (const auto& [size, suffix] : Shapes) {
+      Resize(size);
+      Advance(100ms);
+      const auto where = " on " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+      const QRectF card = DrawnRect(Find(room));
+      const double above = card.top() - PointOf(Find(u"XpBar"_s), {0.5, 1}).y();
+      const double below = PointOf(Find(u"Footer"_s), {0.5, 0}).y() - DrawnRect(Find(u"Carousel/Enter"_s)).bottom();
+      EXPECT_GE(above, 0) << where;
+      EXPECT_LT(above, 50) << where;
+      EXPECT_GE(below, 0) << where;
+      EXPECT_LT(below, 60) << where;
+      for (const QString& neighbour : neighbours) {
+        const QRectF drawn = DrawnRect(Find(neighbour)) & QRectF({0, 0}, QSizeF(size));
+        EXPECT_GT(drawn.width(), 20) << neighbour.toStdString() << where;
+      }
+    }
+    Resize(Phone);
+  }
 };
 
 TEST_P(MenuScreens, TheLobby) {
@@ -44,11 +66,14 @@ TEST_P(MenuScreens, TheLobby) {
   // The prizes fade away by themselves before the rooms are shot.
   Advance(2500ms);
   BrowseToRoom(*this, SinglePlayerRoom);
+  // Here a description stands between the card and the play button.
+  ExpectTheCardToFillTheHeight(u"Room8"_s, {});
   Look(u"rooms_single"_s);
   BrowseToRoom(*this, 2);
   // The next room peeks in on the reading side, and the dots run the same way.
   const auto centre = [this](const QString& room) { return DrawnRect(Find(room)).center().x(); };
   EXPECT_EQ(centre(u"Room3"_s) > centre(u"Room2"_s), GetParam() == Tongue::English);
+  ExpectTheCardToFillTheHeight(u"Room2"_s, {u"Room1"_s, u"Room3"_s});
   Look(u"rooms"_s);
   Tap(u"Room2/Info"_s);
   Look(u"room_info"_s);
