@@ -127,22 +127,15 @@ def benchmark(name, data_folder=None):
 
 def sign_ins():
     """The medians of the sign-ins of a very first start, each in a new data folder, and of a usual start, in the data
-    folder that an earlier run has left, each beside the median of the empty window's starts made in turns with them, so
-    that a sign-in and its floor see the machine alike."""
-    usual, first = ([], []), ([], [])
-
-    def sign_in(into, folder):
-        into[0].append(start("empty-window")[0])
-        into[1].append(benchmark("SignIn", folder)["real_time"])
-
+    folder that an earlier run has left."""
+    first = []
     with tempfile.TemporaryDirectory() as kept:
-        sign_in(first, kept)
-        for _ in range(SIGN_INS):
-            sign_in(usual, kept)
+        first.append(benchmark("SignIn", kept)["real_time"])
+        usual = [benchmark("SignIn", kept)["real_time"] for _ in range(SIGN_INS)]
     for _ in range(SIGN_INS - 1):
         with tempfile.TemporaryDirectory() as new:
-            sign_in(first, new)
-    return [(statistics.median(signed), statistics.median(floors)) for floors, signed in (usual, first)]
+            first.append(benchmark("SignIn", new)["real_time"])
+    return statistics.median(usual), statistics.median(first)
 
 
 def spin(runner):
@@ -244,9 +237,9 @@ def measure(run):
     # Only the event's countdown moves there, once a second.
     figure, floor = f"{frames} frames, {load:.1f} % of a core", f"{IDLE_SECONDS} ticks of its countdown"
     table.add("The menu at rest", figure, floor, "no other frame, under 2 %", frames <= IDLE_SECONDS and load < 2)
-    (usual, usual_floor), (first, first_floor) = sign_ins()
-    ratio_row(table, "Sign-in to a usable menu, a usual start", usual, usual_floor, "ms", 2)
-    ratio_row(table, "Sign-in to a usable menu, the very first start", first, first_floor, "ms", 3)
+    usual, first = sign_ins()
+    ratio_row(table, "Sign-in to a usable menu, a usual start", usual, empty_start, "ms", 2)
+    ratio_row(table, "Sign-in to a usable menu, the very first start", first, empty_start, "ms", 3)
 
     with tempfile.NamedTemporaryFile("w", suffix=".json") as scenario:
         json.dump({"rooms": [{"autoplay": True}]}, scenario)
