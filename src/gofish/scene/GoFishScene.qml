@@ -83,7 +83,16 @@ GoFishGameInstaller {
                     opacity: pond.open ? 0.85 : 0
                     Behavior on opacity { NumberAnimation { duration: 200 } }
                 }
-                Item { id: spreadArea; anchors.centerIn: parent; width: 2 * table.reach - 430; height: 470 }
+                // Its bottom stays a card's half-diagonal and a band of felt above our own seat's ring, even as that
+                // grows for our turn.
+                Item {
+                    id: spreadArea
+
+                    objectName: "PileArea"
+                    anchors { centerIn: parent; verticalCenterOffset: -37.5 }
+                    width: 2 * table.reach - 430
+                    height: 395
+                }
             }
             Row {
                 id: setPlaces

@@ -19,16 +19,19 @@ bool IsWithinReach(const ui::CustomButton& button) {
 }
 
 void LeaveOnBackKey(Component& table, const ui::CustomButton& leaveButton, ui::IDialogManager& dialogs,
-                    std::function<void()> ask) {
+                    std::function<void()> ask, std::function<bool()> takeDown) {
   // The question keeps the back key to the table, which both opens and shuts it, so that one press never does both.
-  Stage::Current().BackPressed.Subscribe(&table, [button = QPointer(&leaveButton), &dialogs, ask = std::move(ask)] {
-    if (ui::CustomInputField::TryDismissKeyboardOnBack()) return;
-    if (dialogs.IsDialogOpen(ui::DialogType::Quit)) {
-      dialogs.CloseDialog(ui::DialogType::Quit);
-    } else if (button && IsWithinReach(*button)) {
-      ask();
-    }
-  });
+  Stage::Current().BackPressed.Subscribe(
+      &table, [button = QPointer(&leaveButton), &dialogs, ask = std::move(ask), takeDown = std::move(takeDown)] {
+        if (ui::CustomInputField::TryDismissKeyboardOnBack()) return;
+        if (dialogs.IsDialogOpen(ui::DialogType::Quit)) {
+          dialogs.CloseDialog(ui::DialogType::Quit);
+        } else if (takeDown && takeDown()) {
+          return;
+        } else if (button && IsWithinReach(*button)) {
+          ask();
+        }
+      });
 }
 
 }  // namespace zelmora::table

@@ -12,6 +12,25 @@ using testing::IsEmpty;
 
 class GoFishGame : public GoFishTableOf<BilingualJourney> {};
 
+/// The least felt, in pixels, that keeps two things on the table apart to the eye.
+constexpr double Felt = 8;
+
+/// How far the point lies from the card as it is drawn, turned as it lies; 0 when it lies under the card.
+double DistanceToCard(QPointF point, const QQuickItem& card) {
+  const std::array corners{card.mapToScene({0, 0}), card.mapToScene({card.width(), 0}),
+                           card.mapToScene({card.width(), card.height()}), card.mapToScene({0, card.height()})};
+  if (QPolygonF(QList<QPointF>(corners.begin(), corners.end())).containsPoint(point, Qt::OddEvenFill)) return 0;
+  double nearest = std::numeric_limits<double>::max();
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const QPointF from = corners[i];
+    const QPointF edge = corners[(i + 1) % corners.size()] - from;
+    const double along =
+        std::clamp(QPointF::dotProduct(point - from, edge) / QPointF::dotProduct(edge, edge), 0.0, 1.0);
+    nearest = std::min(nearest, QLineF(point, from + along * edge).length());
+  }
+  return nearest;
+}
+
 TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
   // One language plays the pack to its last card.
   if (GetParam() == Tongue::Persian) Rooms().Script().SetsPerMatch = 3;
@@ -96,6 +115,23 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
       EXPECT_FALSE(DrawnRect(card).intersects(name))
           << size.height() << " high: a card reaches " << name.bottom() - DrawnRect(card).top() << " into our name";
     }
+    // Felt lies between our seat's timer ring, grown for our turn, and the draw pile: between it and every card of the
+    // pile as it lies, and between it and the lowest that a card can lie, on its corner at the bottom of the pile's
+    // area.
+    const QRectF ring = DrawnRect(Find(u"OwnSeat/Timer"_s));
+    const double radius = ring.width() / 2;
+    for (QQuickItem* card : FindAll(u"PondCard"_s)) {
+      EXPECT_GE(DistanceToCard(ring.center(), *card) - radius, Felt)
+          << size.height() << " high: a pile card lies " << DistanceToCard(ring.center(), *card) - radius
+          << " from our ring";
+    }
+    const QQuickItem& anyCard = *FindAll(u"PondCard"_s).at(0);
+    const double halfDiagonal =
+        QLineF(anyCard.mapToScene({0, 0}), anyCard.mapToScene({anyCard.width(), anyCard.height()})).length() / 2;
+    const QQuickItem* area = Find(u"PileArea"_s);
+    const double lowest = area->mapRectToScene(area->boundingRect()).bottom() + halfDiagonal;
+    EXPECT_GE(ring.center().y() - radius - lowest, Felt) << size.height() << " high: the lowest card can reach "
+                                                         << lowest - ring.center().y() + radius << " into our ring";
   }
   Resize(Phone);
   PickRank(*this, 7);

@@ -169,6 +169,32 @@ TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
   EXPECT_EQ(TextOf(u"FriendBubble/AddFriend"_s), Translate(u"Scene/Game/FriendExists"_s));
 }
 
+// Neither the emoji panel nor the friend bubble is a dialog, and nothing of them covers the leave button; still the
+// back key takes either of them down first, and asks nothing in that press, as it would of anything else lying open.
+TEST_P(Chat, TheBackKeyFirstTakesDownAnOpenEmojiPanelOrFriendBubble) {
+  SitDownWithPeople();
+  Advance(1500ms);
+  const std::vector<std::pair<QString, QString>> openers{{u"OpenChat"_s, u"EmojiPanel"_s},
+                                                         {u"LeftTalk/Name"_s, u"FriendBubble"_s}};
+  for (const auto& [opener, shown] : openers) {
+    Tap(opener);
+    Advance(500ms);
+    ASSERT_TRUE(IsShown(shown)) << shown.toStdString();
+    PressBack();
+    Advance(500ms);
+    EXPECT_FALSE(IsShown(u"QuitDialog"_s)) << shown.toStdString();
+    EXPECT_FALSE(IsShown(shown)) << shown.toStdString();
+    // With nothing left open, the next press asks as the leave button does.
+    PressBack();
+    Advance(300ms);
+    EXPECT_TRUE(IsShown(u"QuitDialog"_s)) << shown.toStdString();
+    PressBack();
+    Advance(300ms);
+    ASSERT_FALSE(IsShown(u"QuitDialog"_s)) << shown.toStdString();
+  }
+  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
+}
+
 ZELMORA_IN_BOTH_LANGUAGES(Chat);
 
 using PersianChat = Talking;

@@ -34,6 +34,8 @@ class AddToFriendBubble : public core::CommonUIBehaviour {
   /// A bot has no bubble.
   void Show();
   void Hide();
+  /// Up or fading in.
+  [[nodiscard]] bool IsShowing() const { return _isShowing; }
 
  private:
   void Init(backend::ClientApiService& api);

@@ -22,6 +22,8 @@ class BurgerView : public core::CommonUIBehaviour {
   virtual void TogglePanel();
   virtual void ShowPanel();
   virtual void HidePanel();
+  /// Shown or on its way in.
+  [[nodiscard]] bool IsOpen() const { return _isOpen; }
 
  protected:
   void Awake() override;

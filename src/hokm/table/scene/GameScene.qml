@@ -287,6 +287,7 @@ GameSceneInstaller {
         theirTricks: theirTricks
         trumpPhase: trumpPhase
         quitButton: quit
+        chatMenu: chat
     }
     GameManager {}
 }

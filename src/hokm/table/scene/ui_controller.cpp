@@ -14,7 +14,9 @@ void UIController::Init(TableDialogs& dialogs, core::SceneManager& scenes, sessi
   _playerControllers = &seats;
   _touchBlock = &touchBlock;
   _match = scenes.SceneChangeDataContainer().MainMenuToGameSceneData.value_or(core::MainMenuToGameSceneData{});
-  table::LeaveOnBackKey(*this, *_quitButton, dialogs.Manager(), [this] { QuitButtonClicked(); });
+  table::LeaveOnBackKey(
+      *this, *_quitButton, dialogs.Manager(), [this] { QuitButtonClicked(); },
+      [this] { return TakeDownWhatLiesOpen(); });
 }
 
 void UIController::Awake() {

@@ -5,6 +5,7 @@
 #include "core/scenes/scene_manager.h"
 #include "hokm/match/controller/table_view.h"
 #include "hokm/table/board/board_controller.h"
+#include "hokm/table/chat/burger_view.h"
 #include "hokm/table/scene/trump_phase.h"
 #include "hokm/table/score/score_board.h"
 #include "hokm/table/score/trick_pos.h"
@@ -25,6 +26,8 @@ class UIController : public table::TimedBehaviour, public ITableView {
   ZELMORA_REFERENCE(zelmora::hokm::TrickPos, theirTricks)
   ZELMORA_REFERENCE(zelmora::hokm::TrumpPhase, trumpPhase)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, quitButton)
+  /// The chat menu, which the back key closes before it asks anything.
+  ZELMORA_REFERENCE(zelmora::hokm::BurgerView, chatMenu)
 
  public:
   using TimedBehaviour::TimedBehaviour;
@@ -80,6 +83,8 @@ class UIController : public table::TimedBehaviour, public ITableView {
   void ResetView();
 
   void QuitButtonClicked();
+  /// Closes the chat menu and the friend bubbles, which are no dialogs; whether any of them was open.
+  bool TakeDownWhatLiesOpen();
   /// It stays on, for the scene is left afterwards.
   void OpenTouchBlock();
   /// Stops what could still draw over a dialog that ends the stay at the table.

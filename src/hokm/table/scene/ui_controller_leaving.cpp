@@ -50,6 +50,21 @@ void UIController::QuitButtonClicked() {
                                                               .OnQuitRequested = LeaveBy(LeaveRequested)}});
 }
 
+bool UIController::TakeDownWhatLiesOpen() {
+  bool any = false;
+  if (_chatMenu->IsOpen()) {
+    _chatMenu->HidePanel();
+    any = true;
+  }
+  for (const PlayerController* seat : *_playerControllers) {
+    if (AddToFriendBubble* bubble = seat->FriendBubble(); bubble && bubble->IsShowing()) {
+      bubble->Hide();
+      any = true;
+    }
+  }
+  return any;
+}
+
 void UIController::OpenTouchBlock() {
   _touchBlock->ManualShow();
 }

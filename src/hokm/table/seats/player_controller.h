@@ -46,6 +46,8 @@ class PlayerController : public table::IntroSeat {
   [[nodiscard]] int Index() const { return _participant ? _participant->playerIndex : 0; }
 
   [[nodiscard]] DeckController* Deck() const { return _deck; }
+  /// None at our own seat and at the mate's.
+  [[nodiscard]] AddToFriendBubble* FriendBubble() const { return _friendBubble; }
   [[nodiscard]] table::PlayerInfo* Widget() const { return _playerInfo; }
   [[nodiscard]] QQuickItem* TrumpCallerCardSlot() const { return _trumpCallerCardSlot; }
   [[nodiscard]] QQuickItem* CollectPosition() const { return _playerInfo->CollectPositionRectTransform(); }
