@@ -30,6 +30,14 @@ class WayOut : public Bilingual<> {
     Tap(dialog + u"/CloseButton"_s);
     WaitForScene(Scenes::MainMenu);
   }
+
+  /// The leave question's yes takes the player to the menu, with one request to leave and none before it.
+  void ConfirmLeaving() {
+    EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
+    Tap(u"QuitDialog/Yes"_s);
+    WaitForScene(Scenes::MainMenu);
+    EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::SizeIs(1));
+  }
 };
 
 TEST_P(WayOut, QuitNamesTheTrophiesAtStakeAndLeavesOnlyWhenConfirmed) {
@@ -38,12 +46,8 @@ TEST_P(WayOut, QuitNamesTheTrophiesAtStakeAndLeavesOnlyWhenConfirmed) {
   HoldAtThePlayersTurn();
   ExpectQuitMessage(u"Message"_s, BronzeLoss);
   Tap(u"QuitDialog/No"_s);
-  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
-
   Tap(u"Quit"_s);
-  Tap(u"QuitDialog/Yes"_s);
-  WaitForScene(Scenes::MainMenu);
-  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::SizeIs(1));
+  ConfirmLeaving();
 }
 
 TEST_P(WayOut, TheBackKeyAsksAsTheLeaveButtonDoesAndShutsTheQuestionAgain) {
@@ -60,12 +64,8 @@ TEST_P(WayOut, TheBackKeyAsksAsTheLeaveButtonDoesAndShutsTheQuestionAgain) {
     Advance(300ms);
     EXPECT_FALSE(IsShown(u"QuitDialog"_s)) << round;
   }
-  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::IsEmpty());
-
   PressBack();
-  Tap(u"QuitDialog/Yes"_s);
-  WaitForScene(Scenes::MainMenu);
-  EXPECT_THAT(Rooms().Received("RequestLeaveCmd"), testing::SizeIs(1));
+  ConfirmLeaving();
 }
 
 TEST_P(WayOut, ASinglePlayerRoomHasNothingAtStakeAndNoChat) {
