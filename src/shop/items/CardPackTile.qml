@@ -49,7 +49,8 @@ CardItemInUI {
     CustomButton {
         id: preview
         objectName: "Preview"
-        x: Theme.rtl ? 36 : tile.width - width - 36
+        // The fan's motion reaches further to the right than to the left, so it is not mirrored.
+        x: Theme.rtl ? 40 : tile.width - width - 31
         y: (tile.height - height) / 2
         width: stack.width
         height: 330

@@ -1,4 +1,5 @@
 #include "journeys/shop/shop_journey.h"
+#include "shop/items/cards_shuffler.h"
 #include "shop/store/promotion_dialog.h"
 
 namespace zelmora::test {
@@ -45,6 +46,22 @@ TEST_P(ShopScreens, TheTabsHoldOnEveryShapeOfScreen) {
   Resize(phone);
   // The preview lifts one card after another out of the fan for as long as it plays.
   Tap(u"CardPack2/Preview"_s);
+  // Through a whole cycle, the raised card and the one that flies aside stay inside the pack's frame and clear of its
+  // price.
+  QQuickItem* pack = Find(u"CardPack2"_s);
+  auto* stack = pack->findChild<shop::CardsShuffler*>();
+  QQuickItem* price = Find(u"CardPack2/Price"_s);
+  constexpr double Frame = 5;
+  constexpr auto Cycle = 1100ms;
+  constexpr auto Step = 20ms;
+  for (auto at = 0ms; at < Cycle; at += Step) {
+    const QRectF tile = pack->mapRectToScene(pack->boundingRect());
+    const double frame = Frame * tile.width() / pack->width();
+    const QRectF cards = DrawnRect(stack);
+    EXPECT_TRUE(tile.adjusted(frame, frame, -frame, -frame).contains(cards)) << at.count() << " ms";
+    EXPECT_FALSE(cards.intersects(DrawnRect(price))) << at.count() << " ms";
+    Advance(Step);
+  }
   Shoot(u"cards_preview"_s, 400ms);
   Tap(u"AvatarsTabButton"_s);
   Shoot(u"avatars"_s);
