@@ -47,11 +47,17 @@ def cup():
 
 
 def podium():
+    """The three steps, lit from the left, so that the plain middle of their fronts can be stretched to any height."""
     def step(x, top, metal, enamel):
-        return (rect(x + 4, top + 10, 252, 288 - top, shaded(enamel), darker(enamel, 0.5), 3, radius=8)
+        return (rect(x + 4, top + 10, 252, 288 - top, shaded(enamel, across=True), darker(enamel, 0.5), 3, radius=8)
                 + row(path(star(8), metal), 9, (x + 26, 280), (x + 234, 280))
                 + rect(x + 1, top + 1, 258, 24, polished(metal), darker(metal, 0.6), 2, radius=10))
     return step(0, 70, *METALS[1]) + step(520, 110, *METALS[2]) + step(260, 0, *METALS[0])
+
+
+# The podium is cut in three across the plain fronts of its steps: the caps and the upper fronts, a slice that
+# stretches, and the foot with its row of stars. The slice reaches a unit past each cut, under its neighbours.
+PODIUM_CUTS = (250, 260)
 
 
 def build():
@@ -60,4 +66,7 @@ def build():
     save("boards/rank", 128, 128, rank(), centred=True)
     save("boards/laurel", 256, 256, laurel(90), centred=True)
     save("boards/cup", 256, 256, cup(), centred=True)
-    save("boards/podium", 780, 300, podium())
+    top, foot = PODIUM_CUTS
+    save("boards/podium", 780, top, podium())
+    save("boards/podium_shaft", 780, foot - top + 2, place(podium(), 0, 1 - top))
+    save("boards/podium_foot", 780, 300 - foot, place(podium(), 0, -foot))

@@ -91,12 +91,12 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
   EXPECT_TRUE(shown(Find(u"OwnWins"_s)).contains(digits(u"4"_s))) << shown(Find(u"OwnWins"_s)).join(u' ').toStdString();
   EXPECT_EQ(shown(Find(u"KingOfTheHill/Countdown/Time"_s)), QStringList{digits(u"00:00:03"_s)});
   ScreenshotEveryShape(u"boards_hill"_s);
-  // On every shape the view takes the height down to the footer, and the podium and its counters stand inside its
-  // panel. What a taller place has past a phone's goes first to a larger podium, then in equal parts, each only so
-  // far, to the bands above the podium, between it and the counters, and under them; the panel closes around them in
-  // the middle of the place.
+  // On every shape the view takes the height down to the footer, its panel fills it, and the podium and its counters
+  // stand inside the panel. What a taller place has past a phone's goes first to a larger podium, then in equal
+  // parts, each only so far, to the bands above the podium, between it and the counters, and under them, and the
+  // rest to taller steps, whose fronts then show the medal of their rank under the pills.
   struct Bands {
-    qreal podium, above, between, below;
+    qreal place, podium, above, between, below;
   };
   constexpr qreal MostBandGrowth = 60;  // canvas units
   std::optional<Bands> onPhone;
@@ -112,29 +112,48 @@ TEST_P(KingOfTheHill, ShowsItsPodiumAndAsksOnceForNewsWhenTheTimeIsUp) {
     const qreal footer = PointOf(Find(u"Footer"_s), {0, 0}).y();
     EXPECT_LT(place.bottom(), footer);
     EXPECT_GT(place.bottom(), footer - 60) << "a band under the place on " << size.height();
-    EXPECT_NEAR(board.top() - place.top(), place.bottom() - board.bottom(), 1) << size.height();
+    EXPECT_NEAR(board.top(), place.top(), unit) << size.height();
+    EXPECT_NEAR(board.bottom(), place.bottom(), 2 * unit) << size.height();
 
     // The steps and the places that stand on them.
-    const QRectF podium = DrawnRect(Find(u"KingOfTheHill/Player"_s)->parentItem()->parentItem());
+    QQuickItem* steps = Find(u"KingOfTheHill/Player"_s)->parentItem()->parentItem();
+    const QRectF podium = DrawnRect(steps);
     const QRectF counters = DrawnRect(Find(u"KingOfTheHill/Countdown"_s)) | DrawnRect(Find(u"KingOfTheHill/OwnWins"_s));
-    const Bands bands{.podium = podium.height(),
+    const Bands bands{.place = place.height(),
+                      .podium = podium.height(),
                       .above = podium.top() - board.top(),
                       .between = counters.top() - podium.bottom(),
                       .below = board.bottom() - counters.bottom()};
+    const auto medals = FindAll(u"KingOfTheHill/Medal"_s);
+    for (QQuickItem* medal : medals) {
+      const QRectF drawn = DrawnRect(medal);
+      // The pills: what the place shows under its feet, on the step.
+      QQuickItem* standing = medal->parentItem();
+      for (QQuickItem* part : standing->childItems()) {
+        if (part != medal && part->isVisible() && part->y() >= standing->height()) {
+          EXPECT_GT(drawn.top(), DrawnRect(part).bottom()) << size.height();
+        }
+      }
+      EXPECT_LT(drawn.bottom(), podium.bottom() - 20 * unit) << "a medal on the stars on " << size.height();
+    }
     if (!onPhone) {
       ASSERT_EQ(size, Phone);
+      EXPECT_TRUE(medals.empty()) << "the steps' fronts have no room for medals on a phone";
       onPhone = bands;
       continue;
-    }
-    if (size == TallPhone) {
-      EXPECT_GT(bands.podium, 1.08 * onPhone->podium) << "the podium hardly grows on a tall phone";
-      EXPECT_GT(place.height() - board.height(), 0) << "the panel does not close up on a tall phone";
     }
     const qreal grownAbove = bands.above - onPhone->above;
     EXPECT_LE(grownAbove, MostBandGrowth * unit + 1) << "above the podium on " << size.height();
     EXPECT_NEAR(bands.between - onPhone->between, grownAbove, 1)
         << "between the podium and the counters on " << size.height();
     EXPECT_NEAR(bands.below - onPhone->below, grownAbove, 1) << "under the counters on " << size.height();
+    // Nothing is left over: what the bands do not take, the podium does.
+    EXPECT_NEAR(bands.podium - onPhone->podium + 3 * grownAbove, bands.place - onPhone->place, 2)
+        << "height left unused on " << size.height();
+    if (size == TallPhone) {
+      EXPECT_GT(bands.podium, 1.2 * onPhone->podium) << "the podium hardly grows on a tall phone";
+      EXPECT_EQ(medals.size(), 3) << "the steps' fronts stay bare on a tall phone";
+    }
   }
   Resize(Phone);
   Advance(10s);
