@@ -44,27 +44,51 @@ ChestRewardOverlayPage {
             readonly property real freeTop: messageY + message.height
             readonly property real freeBottom: height - hintMargin - pill.height
             readonly property real freeHeight: freeBottom - freeTop
-            readonly property real closedGrowth: Math.max(0, Math.min(mostGrowth,
-                ((freeHeight - 2 * air) / closedScale - shownHeight) / growthHeight))
+            // What the free height holds past the smallest chest on its carpet, in the carpet's units: it goes first to
+            // the chest, which grows on its carpet as far as it can without hiding it. What a taller screen has past a
+            // phone's then goes to the carpet, which lengthens towards the player, the chest standing as far from its
+            // middle as before, and then, the carpet's front now showing in front of it, to the chest again.
+            readonly property real closedRoom: Math.max(0, (freeHeight - 2 * air) / closedScale - shownHeight)
+            readonly property real firstGrowth: Math.min(mostGrowth, closedRoom / growthHeight)
+            readonly property real tallRoom: Math.max(0, closedRoom - firstGrowth * growthHeight - phoneRoom / closedScale)
+            readonly property real lengthening: Math.min(mostLength - 1, tallRoom / lengthHeight)
+            readonly property real closedGrowth: firstGrowth + Math.min(mostLongGrowth,
+                (tallRoom - lengthening * lengthHeight) / growthHeight)
+            readonly property real closedLength: 1 + lengthening
             readonly property real growth: closedGrowth * closed
             readonly property real carpetScale: openScale + (closedScale - openScale) * closed
-            readonly property real leftOver: freeHeight - closedScale * (shownHeight + growthHeight * closedGrowth)
+            readonly property real length: 1 + (closedLength - 1) * closed
+            readonly property real leftOver: freeHeight - closedScale * (shownHeight + growthHeight * closedGrowth
+                                                                         + lengthHeight * (closedLength - 1))
             readonly property real drawIn: closed * Math.max(0, leftOver / 2 - air) / 2
             readonly property real messageY: 10 + spare * (0.25 - 0.1 * closed)
             readonly property real hintMargin: 60
             readonly property real openY: 860 + spare * 0.75
             // The carpet's place that centres what is drawn of the chest and its carpet between the message and the hint.
-            readonly property real closedY: (freeTop + freeBottom) / 2 - carpet.height / 2 + closedScale * shownCentre(closedGrowth)
+            readonly property real closedY: (freeTop + freeBottom) / 2 - carpetHeight * closedLength / 2
+                                            + closedScale * shownCentre(closedGrowth, closedLength)
 
-            // What is drawn of a chest 620 wide and its carpet, below the air that the art keeps over the lid: its height,
-            // the height that each unit of growth adds, and the middle's distance above the carpet's centre.
-            readonly property real shownHeight: 573
-            readonly property real growthHeight: 453
-            function shownCentre(growth) { return 106 + 226 * growth }
-            // The least room above and below the closed chest.
+            // What is drawn of a chest 620 wide and its carpet, from the top of the lid to the carpet's front: its height,
+            // the height that each unit of the chest's growth and of the carpet's length adds, and the middle's
+            // distance above the carpet's centre. The chest's foot stands 60 in front of the carpet's middle, the lid's
+            // top 0.756 of the chest's width above its foot, and the carpet's front 118 times its length below its
+            // middle.
+            readonly property real carpetHeight: 360
+            readonly property real chestFoot: 60
+            readonly property real lidHeight: 0.756 * 620
+            readonly property real lengthHeight: 118
+            readonly property real shownHeight: lengthHeight - chestFoot + lidHeight
+            readonly property real growthHeight: lidHeight
+            function shownCentre(growth, length) { return (lidHeight * (1 + growth) - lengthHeight * length - chestFoot) / 2 }
+            // The least room above and below the closed chest, and what a phone has past it once its chest has grown,
+            // which the carpet keeps as it is.
             readonly property real air: 110
-            // Beyond this, the chest would hide its carpet.
+            readonly property real phoneRoom: 100
+            // Beyond these, the chest would hide its carpet, a longer carpet would seem seen from straight above, and the
+            // chest would cover the longest carpet's sides.
             readonly property real mostGrowth: 0.35
+            readonly property real mostLength: 2.4
+            readonly property real mostLongGrowth: 0.25
 
             Behavior on closed { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
 
@@ -74,7 +98,8 @@ ChestRewardOverlayPage {
             scale: Math.min(1, parent.height / height)
 
             Picture { anchors.centerIn: spot; width: 1300; height: 1300; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
-            TurningRays { anchors.centerIn: spot; width: 1400; opacity: page.opened ? 0.9 : 0.3 }
+            // Closed, the rays reach from the message to the hint, however tall the screen.
+            TurningRays { objectName: "Rays"; anchors.centerIn: spot; width: Math.max(1400, 1.3 * stage.freeHeight); opacity: page.opened ? 0.9 : 0.55 }
             GoldText { id: message; objectName: "Message"; x: 70; y: stage.messageY + stage.drawIn; width: parent.width - 140; height: 80; size: 46; key: "Page/ChestReward/Message" }
             CarpetFigure {
                 id: carpet
@@ -82,16 +107,23 @@ ChestRewardOverlayPage {
                 objectName: "Carpet"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: stage.openY + (stage.closedY - stage.openY) * stage.closed
+                height: stage.carpetHeight * stage.length
                 scale: stage.carpetScale
 
                 // Its foot stays where the carpet holds it, however large it grows.
-                ChestFigure { id: chest; objectName: "Chest"; x: (carpet.width - width) / 2; y: 240 - width; width: 620 * (1 + stage.growth) }
+                ChestFigure {
+                    id: chest
+                    objectName: "Chest"
+                    x: (carpet.width - width) / 2
+                    y: carpet.height / 2 + stage.chestFoot - width
+                    width: 620 * (1 + stage.growth)
+                }
             }
             Item {
                 id: spot
 
                 x: parent.width / 2
-                y: carpet.y - 60
+                y: carpet.y + carpet.height / 2 - 240
 
                 ParticleCollection {
                     id: trail

@@ -14,7 +14,8 @@ CarpetView {
         width: carpet.width
         height: carpet.height
 
-        Picture { anchors.fill: parent; source: "ui/flying_carpet" }
+        // A taller carpet is a longer one, seen from a little higher.
+        Picture { anchors.fill: parent; source: "ui/flying_carpet"; fillMode: Picture.Stretch }
     }
     readonly property Animation intro: ParallelAnimation {
         running: carpet.animation === "intro"

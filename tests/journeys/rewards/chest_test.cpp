@@ -2,6 +2,7 @@
 #include <map>
 
 #include "journeys/rewards/rewards_journey.h"
+#include "platform/art/picture.h"
 #include "shop/chest/chest_reward_overlay_page.h"
 #include "ui/navigation/pages_manager_interface.h"
 
@@ -21,7 +22,15 @@ JsonObject ChestPrize(int id, int coins, int trophies, const std::string& skin) 
           {"MetaData", skin}};
 }
 
-class ChestScreens : public BilingualRewardsJourney {};
+class ChestScreens : public BilingualRewardsJourney {
+ public:
+  QQuickItem* CarpetPicture() {
+    for (auto* picture : Find(u"ChestOverlay/Carpet"_s)->findChildren<Picture*>()) {
+      if (picture->Source() == u"ui/flying_carpet"_s) return picture;
+    }
+    throw std::runtime_error("The chest has no carpet.");
+  }
+};
 ZELMORA_IN_BOTH_LANGUAGES(ChestScreens);
 
 TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
@@ -33,6 +42,7 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
   // standing on its carpet between the message and the hint, the carpet's fringes inside the screen.
   const auto bounds = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
   std::vector<double> closedWidths;
+  std::vector<double> carpetLengths;
   for (const auto& [size, ending] : Shapes) {
     Resize(size);
     Advance(16ms);
@@ -44,10 +54,17 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
     EXPECT_GT(chest.top(), top - chest.height() / 3) << size.height();
     EXPECT_LT(chest.bottom(), bottom) << size.height();
     EXPECT_GT(chest.bottom(), (top + bottom) / 2) << size.height();
-    const QRectF carpet = DrawnRect(Find(u"ChestOverlay/Carpet"_s));
+    const QRectF carpet = bounds(CarpetPicture());
     EXPECT_GE(carpet.left(), 0) << size.height();
     EXPECT_LE(carpet.right(), size.width()) << size.height();
+    // The room that the chest cannot take lengthens its carpet, and the rays behind them reach the message and the
+    // hint, so that no band of bare pattern is left.
+    carpetLengths.push_back(carpet.height() / carpet.width());
+    const QRectF rays = bounds(Find(u"ChestOverlay/Rays"_s));
+    EXPECT_LT(rays.top(), top) << size.height();
+    EXPECT_GT(rays.bottom(), bottom) << size.height();
   }
+  EXPECT_GT(carpetLengths.at(1), 1.3 * carpetLengths.at(0)) << "the carpet of the tall phone";
   Resize(Phone);
   Tap(u"ChestOverlay/Open"_s);
   Advance(900ms);
