@@ -70,5 +70,30 @@ TEST_F(Layout, ALongListReusesTheViewsOfRowsOutOfSight) {
   EXPECT_EQ(maker.Made, 5);
 }
 
+TEST_F(Layout, AListShowsItsScrollMarkOnlyWhenItsRowsDoNotFit) {
+  // Four rows of 100 with three gaps of 16 between them fill the view exactly.
+  auto* list = Declare<ListScroller>("RecyclingList { width: 900; height: 448; spacing: 16 }");
+  RowMaker maker;
+  ListScrollView sample;
+  sample.setHeight(100);
+  std::vector<ListScrollData> rows(5);
+  for (auto& row : rows) row = {std::make_shared<IListScrollData>(), &sample};
+  auto* view = list->property("view").value<QObject*>();
+
+  ListScrollHandler handler(*list, maker);
+  handler.AddData({rows.begin(), rows.begin() + 4});
+  EXPECT_DOUBLE_EQ(view->property("contentHeight").toReal(), 448);
+  EXPECT_FALSE(IsShown(u"ScrollMark"_s));
+  handler.AddData({rows[4]});
+  EXPECT_TRUE(IsShown(u"ScrollMark"_s));
+  // Scrolled to the end, the list goes back to its top once the rows fit again.
+  view->setProperty("contentY", 116);
+  handler.RemoveData({rows[0]});
+  EXPECT_DOUBLE_EQ(view->property("contentY").toReal(), 0);
+  EXPECT_FALSE(IsShown(u"ScrollMark"_s));
+  handler.RemoveData({rows.begin() + 1, rows.end()});
+  EXPECT_DOUBLE_EQ(view->property("contentHeight").toReal(), 0);
+}
+
 }  // namespace
 }  // namespace zelmora::ui

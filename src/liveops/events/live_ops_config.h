@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,12 @@ class LiveOpsConfig {
   /// Of two entries for one kind, the later holds.
   explicit LiveOpsConfig(const std::vector<Entry>& entries) {
     for (const auto& entry : entries) _map[entry.Type] = entry;
+  }
+
+  /// How many kinds have a button of their own.
+  [[nodiscard]] int ButtonCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_map, [](const auto& kind) { return !kind.second.LiveOpsButton.isEmpty(); }));
   }
 
   [[nodiscard]] const Entry* Find(int type) const {

@@ -32,9 +32,6 @@ HomePage {
         // The first shortcut stands at the reading start, as the XP bar above begins there.
         LayoutMirroring.enabled: Theme.rtl
         scale: Math.min(1, (page.width - 40) / Math.max(1, width))
-        opacity: page.shortcutsSettled ? 1 : 0
-        enabled: page.shortcutsSettled
-        Behavior on opacity { NumberAnimation { duration: 180 } }
 
         DailyRewardShortcut {}
         WheelShortcut {}
@@ -58,7 +55,20 @@ HomePage {
         }
         BucketShortcut {}
         VideoShortcut {}
-        Row { id: events; spacing: shortcuts.spacing; LayoutMirroring.enabled: Theme.rtl }
+        // The events' buttons, which come once the events are known, fade in where room was kept for them.
+        Row {
+            id: events
+
+            readonly property real room: page.shortcutsSettled ? 0 : page.eventButtonRoom * (170 + spacing) - spacing
+
+            width: Math.max(implicitWidth, room)
+            height: room > 0 ? 196 : implicitHeight
+            spacing: shortcuts.spacing
+            LayoutMirroring.enabled: Theme.rtl
+            opacity: page.shortcutsSettled ? 1 : 0
+            enabled: page.shortcutsSettled
+            Behavior on opacity { NumberAnimation { duration: 180 } }
+        }
     }
 
     PointerArea {

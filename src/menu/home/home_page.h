@@ -27,9 +27,10 @@ class HomePage : public ui::Page {
   ZELMORA_REFERENCE(QQuickItem, sideButtonsParent)
   ZELMORA_REFERENCE(QQuickItem, leaderboardButton)
   ZELMORA_REFERENCE(zelmora::menu::XPBar, xpBar)
-  /// The shortcuts are shown once the running events have put their buttons among them, so that the row is laid out
-  /// once, with all of them.
+  /// The running events have put their buttons among the shortcuts, or none is coming. Until then the row keeps room
+  /// for `eventButtonRoom` of them, so that the shortcuts are laid out with the lobby and stay where they stand.
   ZELMORA_PROPERTY(bool, shortcutsSettled, ShortcutsSettled, false)
+  ZELMORA_PROPERTY(int, eventButtonRoom, EventButtonRoom, 0)
 
  public:
   using Page::Page;

@@ -1,5 +1,6 @@
 #include "menu/scene/main_menu_installer.h"
 
+#include "liveops/events/live_ops_config.h"
 #include "liveops/events/races_installer.h"
 #include "liveops/leaderboard/leaderboard_installer.h"
 #include "menu/play/play_router.h"
@@ -19,6 +20,7 @@ void MainMenuInstaller::InstallBindings(Scope& scope) {
   liveops::InstallLeaderboards(scope);
 
   liveops::InstallRaces(scope, *_homePage->GetSideButtonParent());
+  _homePage->SetEventButtonRoom(scope.Get<liveops::LiveOpsConfig>().ButtonCount());
   scope.Make<MenuBalances>();
   scope.Make<shop::CelebrationHandler>();
   scope.Make<MenuPrompts>();

@@ -28,7 +28,8 @@ FreeCoinOverlayPage {
                 id: section
                 width: list.width
                 titled: false
-                cardHeight: Math.max(440, Math.min(760, (list.height - 420 - 24 - Theme.gap) / 2))
+                // What is left under the chest, less the gaps above and between the rows and the list's own margins.
+                cardHeight: Math.max(440, Math.min(760, (list.height - 420 - list.spacing - 24 - 2 * list.padding) / 2))
             }
         }
     }

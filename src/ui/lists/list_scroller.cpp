@@ -30,7 +30,7 @@ void ListScroller::ReloadData() {
 
 void ListScroller::RefreshData() {
   MeasureRows();
-  const qreal reach = std::max(0.0, _rowTops.back() - _view->height());
+  const qreal reach = std::max(0.0, _view->property("contentHeight").toReal() - _view->height());
   if (_view->property("contentY").toReal() > reach) _view->setProperty("contentY", reach);
   ShowRowsInSight();
 }
@@ -49,7 +49,8 @@ void ListScroller::MeasureRows() {
   for (int row = 0; row < count; ++row) {
     _rowTops.push_back(_rowTops.back() + _delegate->GetCellViewSize(row) + _spacing);
   }
-  _view->setProperty("contentHeight", _rowTops.back());
+  // The gap goes between rows only: rows that fit the view give nothing to scroll.
+  _view->setProperty("contentHeight", count > 0 ? _rowTops.back() - _spacing : 0.0);
 }
 
 ListScrollView* ListScroller::GetCellView(IListScrollViewFactory& factory) {

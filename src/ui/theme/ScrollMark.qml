@@ -6,6 +6,7 @@ import Kesharo.Ui
 Plate {
     required property Flickable view
 
+    objectName: "ScrollMark"
     visible: view.contentHeight > view.height
     // Clear of the lines' ends on either side: a Persian line runs to its last letter at the left edge.
     x: Theme.rtl ? view.x - width - 18 : view.x + view.width + 18

@@ -28,36 +28,40 @@ class Lobby : public MenuJourney {
   }
 };
 
-TEST_F(Lobby, TheShortcutsAreFirstSeenWithTheRacesButtonAmongThem) {
+TEST_F(Lobby, TheShortcutsComeWithTheLobbyAndStayWhereTheyAreWhenTheRacesJoin) {
   Server().Content()["Races"] = standin::GameContent()["Races"];
   Server().Inject("GetActiveLiveOps", Fault::Delay(300ms));
   Start();
   std::optional<qreal> firstSeenAt;
   int shifts = 0;
+  int framesWithoutTheRow = 0;
   ASSERT_TRUE(AdvanceUntil(
       [&] {
-        const auto* row = Find(u"Shortcuts"_s);
         auto* coins = Find(u"FreeCoinsButton"_s);
-        if (!IsIn(core::Scenes::MainMenu) || !row || !coins || row->opacity() == 0) return false;
+        if (!IsIn(core::Scenes::MainMenu) || !IsShown(u"HomePage"_s)) return false;
+        if (!coins || Find(u"Shortcuts"_s)->opacity() < 1) ++framesWithoutTheRow;
+        if (!coins) return false;
         const qreal at = PointOf(coins).x();
         if (!firstSeenAt) firstSeenAt = at;
         if (std::abs(at - *firstSeenAt) > 0.5) ++shifts;
-        return IsShown(u"RaceButton"_s) && row->opacity() == 1;
+        const auto* race = Find(u"RaceButton"_s);
+        return race && race->parentItem()->opacity() == 1;
       },
       10s));
   Advance(500ms);
+  EXPECT_EQ(framesWithoutTheRow, 0);
   EXPECT_NEAR(PointOf(Find(u"FreeCoinsButton"_s)).x(), *firstSeenAt, 0.5);
   EXPECT_EQ(shifts, 0);
 }
 
-TEST_F(Lobby, ShortcutsNotYetShownTakeNoTap) {
+TEST_F(Lobby, TheShortcutsTakeTapsBeforeTheEventsAreKnown) {
   Server().Inject("GetActiveLiveOps", Fault::Delay(600ms));
   Start();
   ASSERT_TRUE(AdvanceUntil([&] { return IsIn(core::Scenes::MainMenu) && IsShown(u"FreeCoinsButton"_s); }, 10s));
-  ASSERT_EQ(Find(u"Shortcuts"_s)->opacity(), 0);
   Tap(Find(u"FreeCoinsButton"_s));
   Advance(300ms);
-  EXPECT_FALSE(IsShown(u"FreeCoinOverlay"_s));
+  EXPECT_TRUE(IsShown(u"FreeCoinOverlay"_s));
+  EXPECT_EQ(Server().Log().Count("GetActiveLiveOps"), 1);
 }
 
 TEST_F(Lobby, WithoutTheSinglePlayerModeTheRoomsAreTheLandingAndSwipesTurnThem) {

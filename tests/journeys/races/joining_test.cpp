@@ -116,6 +116,29 @@ TEST_F(Joining, AnExpiredSearchIsRefundedOrTold) {
   EXPECT_EQ(Find<ui::Dialog>(), nullptr);
 }
 
+TEST_F(Joining, ARaceThatStartsWaitsBehindTheQuitQuestion) {
+  Race(FreeRace)["SearchSeconds"] = 3;
+  StartAtHome(*this);
+  Tap(u"RaceButton"_s);
+  Tap(u"RaceStart/Join"_s);
+  PressBack();
+  WaitFor(u"CloseGame"_s);
+  EXPECT_FALSE(IsShown(u"RaceStart"_s));
+
+  // The race starts while the player is being asked; the board waits until the question is gone.
+  WaitFor(u"RaceButton/Timer"_s);
+  Advance(1s);
+  EXPECT_TRUE(IsShown(u"CloseGame"_s));
+  EXPECT_FALSE(IsShown(u"RaceView"_s));
+  PressBack();
+  WaitFor(u"RaceView"_s);
+  EXPECT_FALSE(IsShown(u"CloseGame"_s));
+  Tap(u"RaceView/Play"_s);
+  WaitFor(u"HomePage/Carousel"_s);
+  Advance(1s);
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+}
+
 TEST_F(Joining, ARefundBeyondTheCounterKeepsItsTop) {
   constexpr int Top = std::numeric_limits<int>::max();
   StartAtHome(*this);

@@ -311,6 +311,8 @@ TEST_P(FreeCoinScreens, TheSocialLinkPaysOnceAndAWaitingOfferBecomesReady) {
   const bool persian = localization::GameLocalization::CurrentIsoCode() == u"fa"_s;
   EXPECT_EQ(Find(u"FreeCoins/DailyReward"_s)->property("icon"),
             persian ? u"rewards/offer_daily_fa"_s : u"rewards/offer_daily"_s);
+  // Every offer fits the phone, so there is nothing to scroll.
+  EXPECT_FALSE(IsShown(u"FreeCoinOverlay/ScrollMark"_s));
   ScreenshotEveryShape(u"free_coins"_s);
   Tap(u"FreeCoins/Follow"_s);
   ExpectCoins(StartingCoins + 100);

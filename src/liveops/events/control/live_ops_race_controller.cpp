@@ -9,6 +9,7 @@
 #include "liveops/events/dialogs/start_live_ops_dialog.h"
 #include "localization/game_localization.h"
 #include "localization/localization_keys.h"
+#include "platform/async/wait.h"
 #include "platform/tween/transform.h"
 #include "ui/dialogs/message_box_dialog.h"
 
@@ -91,6 +92,20 @@ void LiveOpsRaceController::OpenStartDialog(bool isSearching) {
 }
 
 void LiveOpsRaceController::OpenViewDialog() {
+  if (!_isViewWaiting) ShowViewAfterQuitQuestion();
+}
+
+Task<> LiveOpsRaceController::ShowViewAfterQuitQuestion() {
+  // A race that starts or ends while the player is asked whether to quit must not stack over the question: its play
+  // button would then only bring the question back.
+  const auto isAsking = [dialogs = _services.DialogManager] {
+    return dialogs->IsDialogOpen(ui::DialogType::CloseGame);
+  };
+  if (isAsking()) {
+    _isViewWaiting = true;
+    co_await WaitUntil(std::not_fn(isAsking), Token());
+    _isViewWaiting = false;
+  }
   _services.DialogManager->CloseDialog(ViewDialogType());
   CloseStartDialog();
   ShowDialog(ViewDialogType(),

@@ -21,8 +21,12 @@ class LiveOpsRaceController final : public LiveOpsTypeController {
 
   [[nodiscard]] bool IsButtonIn(LiveOpsButtonState state) const;
   void ShowNoOpponentMessage();
+  /// Shows the race once the player has answered the quit question, if it is open.
+  Task<> ShowViewAfterQuitQuestion();
   /// Lets the points that the player has not seen yet fly into the button.
   Task<> SplashScore(int score, records::ETrumpSuit suit);
+
+  bool _isViewWaiting = false;
 };
 
 /// The controller for a kind code; none for a kind that the client cannot show.
