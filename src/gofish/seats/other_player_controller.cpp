@@ -60,7 +60,7 @@ void OtherPlayerController::StopWiggling() {
 
 void OtherPlayerController::OnPlayerDC() {
   _playerInfo->SetHasLeft(true);
-  const table::ToastShowData_PlayerLeft toast(table::PlayerLeftKey, Transform(this).WorldPosition());
+  const table::ToastShowData_PlayerLeft toast(table::PlayerLeftKey, this);
   _dialogs->ShowDialog(
       {.Type = ui::DialogType::Toast_PlayerLeft, .DialogShow = ui::DialogShow::STACK_ON_TOP, .BeforeShowData = toast});
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/async/frame_loop.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::table {
@@ -55,40 +56,61 @@ std::vector<QRectF> ToastDialog_PlayerLeft::OpenDialogContents() const {
   return contents;
 }
 
+bool ToastDialog_PlayerLeft::IsClear(QPointF centre, QSizeF size, const std::vector<QRectF>& contents) {
+  const QRectF toast(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+  return std::ranges::none_of(contents, [&](const QRectF& part) { return part.intersects(toast); });
+}
+
 QPointF ToastDialog_PlayerLeft::ClearOfContents(QPointF wanted, QSizeF size) const {
   const std::vector<QRectF> contents = OpenDialogContents();
-  const auto at = [size](QPointF centre) {
-    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
-  };
-  const auto isClear = [&](QPointF centre) {
-    return std::ranges::none_of(contents, [&](const QRectF& part) { return part.intersects(at(centre)); });
-  };
-  if (isClear(wanted)) return wanted;
+  if (IsClear(wanted, size, contents)) return wanted;
 
   const double reach = std::max(0.0, height() / 2 - size.height() / 2 - ScreenEdgeGap);
   std::optional<QPointF> best;
   for (const QRectF& part : contents) {
     for (const double y : {part.top() - size.height() / 2, part.bottom() + size.height() / 2}) {
       const QPointF candidate(wanted.x(), y);
-      if (std::abs(y) > reach || !isClear(candidate)) continue;
+      if (std::abs(y) > reach || !IsClear(candidate, size, contents)) continue;
       if (!best || std::abs(y - wanted.y()) < std::abs(best->y() - wanted.y())) best = candidate;
     }
   }
   return best.value_or(wanted);
 }
 
+QPointF ToastDialog_PlayerLeft::SeatPosition() const {
+  const auto* data = std::any_cast<ToastShowData_PlayerLeft>(&BeforeShowData());
+  if (!data) return {};
+  return data->Seat ? Transform(data->Seat).WorldPosition() : data->StartPos;
+}
+
 QPointF ToastDialog_PlayerLeft::RestingPlace() const {
   const QQuickItem* panel = ContentPanel();
   // The side seats are too near the edge to centre the toast on them.
   const double reach = std::max(0.0, (width() - panel->width()) / 2 - ScreenEdgeGap);
-  QPointF seat = Transform(const_cast<ToastDialog_PlayerLeft*>(this)).FromWorld(StartPosition());
+  QPointF seat = Transform(const_cast<ToastDialog_PlayerLeft*>(this)).FromWorld(SeatPosition());
   seat.setX(std::clamp(seat.x(), -reach, reach));
   // Over an open dialog, such as the trump chooser, it rests where it hides none of that dialog's content.
   return ClearOfContents(seat - AboveSeat, panel->size());
 }
 
-void ToastDialog_PlayerLeft::FollowShape() {
-  Transform(ContentPanel()).SetLocalPosition(RestingPlace());
+void ToastDialog_PlayerLeft::updatePolish() {
+  ui::ToastDialog_Base::updatePolish();
+  if (!_drift.IsActive()) return;
+  // A new shape moves the seat and the dialogs under the toast. Otherwise the toast keeps its place for as long as
+  // nothing that opens or moves under it comes to lie there.
+  if (std::exchange(_reshaped, false) || !IsClear(_rest, ContentPanel()->size(), OpenDialogContents())) {
+    _rest = RestingPlace();
+  }
+  Place();
+}
+
+void ToastDialog_PlayerLeft::SetLift(double lift) {
+  _lift = lift;
+  Place();
+}
+
+void ToastDialog_PlayerLeft::Place() {
+  if (QQuickItem* panel = ContentPanel()) Transform(panel).SetLocalPosition(_rest + QPointF(0, _lift));
 }
 
 Task<> ToastDialog_PlayerLeft::PlayAnimation(bool /*isShowing*/) {
@@ -97,16 +119,23 @@ Task<> ToastDialog_PlayerLeft::PlayAnimation(bool /*isShowing*/) {
   // A toast that comes back from under another keeps its first timer.
   if (_drift.IsActive()) return {};
 
-  const QPointF rest = RestingPlace();
-  // When the window changes its shape, so may the dialog under the toast.
+  _rest = RestingPlace();
+  _reshaped = false;
   for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
-    connect(this, changed, this, &ToastDialog_PlayerLeft::FollowShape, Qt::UniqueConnection);
+    connect(this, changed, this, [this] {
+      _reshaped = true;
+      polish();
+    });
   }
+  _frames = FrameLoop::Current().EachFrame([this] { polish(); });
   _drift = Sequence(this)
-               .Append(Animate(panel).MoveLocalTo(rest, ToastDriftTime).From(rest + 2 * AboveSeat))
+               .Append(Animate(this).PropertyTo("lift", 0, ToastDriftTime).From(2 * AboveSeat.y()))
                .Join(Animate(panel).FadeTo(1, ToastFadeTime).From(0).SetEase(Ease::OutCubic))
                .AppendInterval(ToastRestTime)
-               .OnComplete([this] { Close(); });
+               .OnComplete([this] {
+                 _frames.Reset();
+                 Close();
+               });
   return {};
 }
 

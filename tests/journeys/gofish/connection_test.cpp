@@ -135,6 +135,21 @@ TEST_F(GoFishConnection, ACutJustBeforeTheEndStillShowsAndBooksTheResult) {
   WaitForScene(core::Scenes::MainMenu);
 }
 
+// The end's panel takes down the toast of a player who left just before it, which would otherwise hide part of it.
+TEST_F(GoFishConnection, TheEndTakesDownTheToastOfAPlayerWhoJustLeft) {
+  Rooms().Script().SetsPerMatch = 1;
+  SitDown();
+  Ask(7, 3);
+  WaitForCommand("CompleteSetCollectedCmd");
+  Advance(2s);
+  Rooms().Leave(2);
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"PlayerLeftToast"_s); }));
+  const Duration left = Time.Elapsed();
+  WaitFor(u"EndGameDialog/Continue"_s);
+  ASSERT_LT(Time.Elapsed() - left, 2s) << "the toast would have gone by itself";
+  EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
+}
+
 TEST_F(GoFishConnection, AResultWithoutLevelsKeepsTheTrophies) {
   Player().Trophy = 120;
   SitDown();

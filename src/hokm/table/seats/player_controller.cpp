@@ -129,10 +129,9 @@ void PlayerController::ShowStatClicked() {
 
 void PlayerController::OnPlayerDC() {
   _playerInfo->SetHasLeft(true);
-  _dialogManager->ShowDialog(
-      {.Type = ui::DialogType::Toast_PlayerLeft,
-       .DialogShow = ui::DialogShow::STACK_ON_TOP,
-       .BeforeShowData = table::ToastShowData_PlayerLeft(table::PlayerLeftKey, Transform(this).WorldPosition())});
+  _dialogManager->ShowDialog({.Type = ui::DialogType::Toast_PlayerLeft,
+                              .DialogShow = ui::DialogShow::STACK_ON_TOP,
+                              .BeforeShowData = table::ToastShowData_PlayerLeft(table::PlayerLeftKey, this)});
 }
 
 }  // namespace zelmora::hokm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+
+#include <QLineF>
+#include <QQuickWindow>
+
+#include "support/journey/journey.h"
+
+// A player who leaves while a dialog is open gets a toast at their seat that hides none of that dialog. Both tables
+// check it with these.
+
+namespace zelmora::test {
+
+/// The name of our own seat at the Hokm table; Go Fish calls it "OwnSeat".
+inline const QString HokmOwnSeat = u"LocalSeat"_s;
+
+/// Every toast lies a few points clear of each part of the dialog's content, inside the window, and off our own seat.
+inline void ExpectTheToastsClearOf(Journey& journey, const QString& dialog, const QString& ownSeat = HokmOwnSeat) {
+  const QSize size = Stage::Current().Window().size();
+  SCOPED_TRACE(Format(u"{0} x {1}", size.width(), size.height()).toStdString());
+  const std::vector<QQuickItem*> toasts = journey.FindAll(u"PlayerLeftToast/Note"_s);
+  ASSERT_FALSE(toasts.empty());
+  QQuickItem* content = journey.WaitFor(dialog)->childItems().value(1);
+  ASSERT_NE(content, nullptr);
+  for (QQuickItem* toast : toasts) {
+    const QRectF drawn = journey.DrawnRect(toast);
+    EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(drawn));
+    EXPECT_FALSE(drawn.intersects(journey.DrawnRect(journey.Find(ownSeat)))) << "a toast covers our own seat";
+    for (QQuickItem* part : content->childItems()) {
+      if (!part->isVisible()) continue;
+      const QRectF covered = drawn.adjusted(-6, -6, 6, 6) & journey.DrawnRect(part);
+      EXPECT_TRUE(covered.isEmpty()) << "a toast lies closer than 6 points to " << dialog.toStdString() << "'s "
+                                     << part->metaObject()->className() << " " << part->objectName().toStdString()
+                                     << " (" << covered.width() << " x " << covered.height() << ")";
+    }
+  }
+}
+
+inline void ExpectTheToastsClearOfOnEveryShape(Journey& journey, const QString& dialog,
+                                               const QString& ownSeat = HokmOwnSeat) {
+  for (const auto& [size, name] : Journey::Shapes) {
+    journey.Resize(size);
+    ExpectTheToastsClearOf(journey, dialog, ownSeat);
+  }
+  journey.Resize(Journey::Phone);
+}
+
+/// A player leaves on a phone, and the window takes another shape while the toast drifts down. Once the drift is over,
+/// the toast rests where that shape puts it, clear of the dialog: the place that it comes back to when the window has
+/// been a phone again in between.
+inline void LeaveAndReshapeDuringTheDrift(Journey& journey, const QString& dialog, QSize shape,
+                                          const std::function<void()>& leave, const QString& ownSeat = HokmOwnSeat) {
+  journey.Resize(Journey::Phone);
+  leave();
+  journey.Advance(400ms);
+  journey.Resize(shape);
+  journey.Advance(700ms);
+  const QRectF rest = journey.DrawnRect(journey.Find(u"PlayerLeftToast/Note"_s));
+  ExpectTheToastsClearOf(journey, dialog, ownSeat);
+  journey.Resize(Journey::Phone);
+  journey.Resize(shape);
+  const QRectF again = journey.DrawnRect(journey.Find(u"PlayerLeftToast/Note"_s));
+  EXPECT_LT(QLineF(rest.center(), again.center()).length(), 1.5)
+      << shape.height() << " high: the toast rested at " << rest.x() << ", " << rest.y() << ", not at " << again.x()
+      << ", " << again.y();
+}
+
+}  // namespace zelmora::test

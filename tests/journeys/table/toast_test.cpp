@@ -1,0 +1,56 @@
+#include "hokm_journey.h"
+#include "left_toast_checks.h"
+
+namespace zelmora::test {
+namespace {
+
+using LeftToast = Bilingual<>;
+
+TEST_P(LeftToast, FollowsAResizeAndKeepsClearOfTheTrumpChooser) {
+  Rooms().Script().FirstSeat = 0;
+  SitDown(NoTrumpRoom);
+  WaitFor(u"TrumpSelectDialog/Trump7"_s);
+  // Once every option has come to rest.
+  Advance(2s);
+  LeaveAndReshapeDuringTheDrift(*this, u"TrumpSelectDialog"_s, TallPhone, [&] { Rooms().Leave(3); });
+  LeaveAndReshapeDuringTheDrift(*this, u"TrumpSelectDialog"_s, Tablet, [&] { Rooms().Leave(1); });
+  ExpectTheToastsClearOfOnEveryShape(*this, u"TrumpSelectDialog"_s);
+  // The toasts go by themselves and leave the chooser open.
+  Advance(3s);
+  EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
+  EXPECT_TRUE(IsShown(u"TrumpSelectDialog/Trump1"_s));
+}
+
+TEST_P(LeftToast, FollowsAResizeAndKeepsClearOfTheWaitingDialog) {
+  Rooms().Script().FirstSeat = 3;
+  Rooms().After("InitialDealCmd", [this] { Rooms().Hold(); });
+  SitDown(NoTrumpRoom);
+  WaitFor(u"WaitingForTrumpDialog/Message"_s);
+  Advance(2s);
+  LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, TallPhone, [&] { Rooms().Leave(2); });
+  LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, Tablet, [&] { Rooms().Leave(1); });
+  ExpectTheToastsClearOfOnEveryShape(*this, u"WaitingForTrumpDialog"_s);
+  ScreenshotEveryShape(u"table_left_waiting"_s);
+}
+
+// The end takes every other dialog down, the toast of a player who has just left too, and opens alone.
+TEST_P(LeftToast, GoesWithTheRestWhenTheMatchEnds) {
+  Rooms().Script() = {.FirstSeat = 2,
+                      .Deals = {{.Hands = {standin::WholeSuit(Card::Spades)}}},
+                      .Trump = Card::Spades,
+                      .TricksPerRound = 1,
+                      .HandPerMatch = 1};
+  Rooms().Before("RoundResultCmd", [this] { Rooms().Leave(3); });
+  SitDown();
+  PlayMatch(*this);
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"PlayerLeftToast"_s); }));
+  const Duration left = Time.Elapsed();
+  WaitFor(u"EndGameDialog/Continue"_s);
+  ASSERT_LT(Time.Elapsed() - left, 2s) << "the toast would have gone by itself";
+  EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
+}
+
+ZELMORA_IN_BOTH_LANGUAGES(LeftToast);
+
+}  // namespace
+}  // namespace zelmora::test
