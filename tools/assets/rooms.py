@@ -1,15 +1,17 @@
 """The view of each room's city through an arch. The origin is the foot of the arch, and nothing may stray outside it.
 
-Each view is also drawn through taller arches, for the lobby's card on a tall screen: the sky reaches higher, and what
-hangs in it (sun, moon, stars, clouds, birds, lanterns) rises with it by half of the extra height."""
+Each view is also drawn through taller arches, for the lobby's card on a taller screen: the sky reaches higher, and what
+hangs in it (sun, moon, stars, clouds, birds, lanterns) rises with it by half of the extra height. The arches grow in
+steps small enough for the card's plinth to take up what lies between two of them."""
 
 from drawing import *
 from drawing.scenery import *
 
 HALF = 286
 HEIGHT = 574
-# How much higher the taller arches reach, in the picture's units, with the ending of their names.
-TALLER = ((205, "_mid"), (344, "_tall"))
+# How much higher the taller arches reach, in the picture's units; each picture's name ends in its own.
+ARCH_STEP = 57
+TALLER = tuple((step * ARCH_STEP, f"_{step * ARCH_STEP}") for step in range(1, 7))
 # The arch being drawn and the lift of what hangs in its sky; `build` sets them for each arch.
 WINDOW = arch(2 * HALF, HEIGHT, 240)
 LIFT = 0

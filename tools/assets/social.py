@@ -4,7 +4,10 @@ from drawing import *
 
 
 def card(name):
-    return rect(-62, -88, 124, 176, PAPER, DEEP_GOLD, 3, radius=14) + suit(name, 78)
+    """A card of two signs, one high on its left and one turned low on its right, so that a card half covered by the
+    next one in a fan still shows its sign whole."""
+    return (rect(-62, -88, 124, 176, PAPER, DEEP_GOLD, 3, radius=14) + place(suit(name, 50), -26, -46)
+            + place(suit(name, 50), 26, 46, turn=180))
 
 
 def tea_glass():

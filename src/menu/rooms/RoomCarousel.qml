@@ -42,10 +42,13 @@ TablesUIController {
         readonly property real widest: Math.min(1.4, Math.max(carousel.width / 940, (carousel.width - 260) / 620))
         // The height that the screen has beyond a card of that width, in the card's units.
         readonly property real spare: (carousel.cardRoom - 12) / widest - 940
-        // A tall screen gives the card its taller arch and spreads the plinth's lines into what is left.
-        // The room pictures' taller arches reach 205 and 344 of their 600 units higher, on a picture 628 wide.
-        readonly property real archExtra: spare >= 360 ? 360 : spare >= 214.5 ? 214.5 : 0
-        readonly property string archEnding: archExtra === 360 ? "_tall" : archExtra > 0 ? "_mid" : ""
+        // A taller screen gives the card a taller arch and spreads the plinth's lines into what is left. The room
+        // pictures' arches reach up to six steps of 57 of their 600 units higher, on a picture 628 wide: a step is
+        // less than the plinth can take, so the card follows the height however tall the screen, up to the sixth.
+        readonly property real archStep: 57 * 628 / 600
+        readonly property int archSteps: Math.max(0, Math.min(6, Math.floor(spare / archStep)))
+        readonly property real archExtra: archSteps * archStep
+        readonly property string archEnding: archSteps > 0 ? "_" + archSteps * 57 : ""
         readonly property real plinthExtra: Math.max(0, Math.min(60, spare - archExtra))
 
         y: (carousel.cardRoom - height) / 2 + 6

@@ -27,63 +27,56 @@ ChestRewardOverlayPage {
         Item {
             id: stage
 
-            // A short screen shrinks the whole; a tall one gives its height to the chest, which grows, and open shares
-            // what is left alike among the four gaps: above the message, under it, between the prizes and the chest,
-            // and between the carpet and the button.
-            readonly property real spare: height - 1480
-            // Closed, the chest has the room that its prizes take once it is open: its carpet grows as far as the
-            // screen's width lets it, the chest on it as far as the free height does, and what height is still left
-            // draws the message and the hint closer, so that the three stand together in the middle. Only the opening
-            // moves them gently: a screen that changes shape puts them in their places at once.
+            // One chest, at one size and place, closed and open: the lid opens where the player tapped it, and the
+            // prizes come out into the band above it. From the top: the message, the prizes' band, the chest on its
+            // carpet, and the button (or, closed, the hint in its place). A short screen shrinks the whole. The chest
+            // and carpet take what height there is: the carpet as wide as the screen lets it, the chest on it as
+            // large as the height allows; what a taller screen has past that goes first to the chest, which grows on
+            // its carpet as far as it can without hiding it, then to the carpet, which lengthens towards the player,
+            // the chest standing as far from its middle as before, and then, the carpet's front now showing in front
+            // of it, to the chest again. What is still left is shared alike by the four gaps. Closed, the message
+            // stands lower, in the middle of the band that the prizes take once the chest is open.
             property real closed: page.opened ? 0 : 1
-            readonly property real openScale: Math.min(1 + spare / 2000, (width - 60) / carpet.width)
+            readonly property real gap: 40
+            readonly property real messageTop: 10
+            readonly property real prizesHeight: 290
+            readonly property real claimMargin: 30
+            // Between the message and the button, less the prizes' band and the least gaps.
+            readonly property real freeHeight: height - messageTop - message.height - prizesHeight - claimMargin
+                                               - claim.height - 3 * gap
             // Its fringes stay inside the screen, which is wider than the stage by the frame's margins.
-            readonly property real closedScale: Math.max(openScale, Math.min((width + 2 * Theme.margin - 40) / carpet.width,
-                                                                            (freeHeight - 2 * air) / shownHeight))
-            // Between the message and the hint where they stand when the chest is open.
-            readonly property real freeTop: messageY + message.height
-            readonly property real freeBottom: height - hintMargin - pill.height
-            readonly property real freeHeight: freeBottom - freeTop
-            // What the free height holds past the smallest chest on its carpet, in the carpet's units: it goes first to
-            // the chest, which grows on its carpet as far as it can without hiding it. What a taller screen has past a
-            // phone's then goes to the carpet, which lengthens towards the player, the chest standing as far from its
-            // middle as before, and then, the carpet's front now showing in front of it, to the chest again.
-            readonly property real closedRoom: Math.max(0, (freeHeight - 2 * air) / closedScale - shownHeight)
-            readonly property real firstGrowth: Math.min(mostGrowth, closedRoom / growthHeight)
-            readonly property real tallRoom: Math.max(0, closedRoom - firstGrowth * growthHeight - phoneRoom / closedScale)
-            readonly property real lengthening: Math.min(mostLength - 1, tallRoom / lengthHeight)
-            readonly property real closedGrowth: firstGrowth + Math.min(mostLongGrowth,
-                (tallRoom - lengthening * lengthHeight) / growthHeight)
-            readonly property real closedLength: 1 + lengthening
-            readonly property real growth: closedGrowth * closed
-            readonly property real carpetScale: openScale + (closedScale - openScale) * closed
-            readonly property real length: 1 + (closedLength - 1) * closed
-            readonly property real leftOver: freeHeight - closedScale * (shownHeight + growthHeight * closedGrowth
-                                                                         + lengthHeight * (closedLength - 1))
-            readonly property real drawIn: closed * Math.max(0, leftOver / 2 - air) / 2
-            readonly property real messageY: 10 + spare * (0.25 - 0.1 * closed)
-            readonly property real hintMargin: 60
-            readonly property real openY: 860 + spare * 0.75
-            // The carpet's place that centres what is drawn of the chest and its carpet between the message and the hint.
-            readonly property real closedY: (freeTop + freeBottom) / 2 - carpetHeight * closedLength / 2
-                                            + closedScale * shownCentre(closedGrowth, closedLength)
+            readonly property real carpetScale: Math.min((width + 2 * Theme.margin - 40) / carpet.width,
+                                                         freeHeight / shownHeight)
+            readonly property real room: Math.max(0, freeHeight / carpetScale - shownHeight)
+            readonly property real firstGrowth: Math.min(mostGrowth, room / growthHeight)
+            readonly property real lengthening: Math.min(mostLength - 1, (room - firstGrowth * growthHeight) / lengthHeight)
+            readonly property real growth: firstGrowth + Math.min(mostLongGrowth,
+                (room - firstGrowth * growthHeight - lengthening * lengthHeight) / growthHeight)
+            readonly property real length: 1 + lengthening
+            readonly property real leftOver: Math.max(0, freeHeight - carpetScale * (shownHeight + growthHeight * growth
+                                                                                     + lengthHeight * lengthening))
+            readonly property real share: leftOver / 4
+            readonly property real messageY: messageTop + share
+            readonly property real prizesY: messageY + message.height + gap + share
+            readonly property real lidTop: prizesY + prizesHeight + gap + share
+            // The carpet's place that puts the top of the open lid at `lidTop`.
+            readonly property real carpetY: lidTop + carpetScale * shownHeightOf(growth, length) / 2
+                                            + carpetScale * shownCentre(growth, length) - carpetHeight * length / 2
+            readonly property real closedMessageY: messageY + (prizesHeight + gap + share) / 2
 
-            // What is drawn of a chest 620 wide and its carpet, from the top of the lid to the carpet's front: its height,
-            // the height that each unit of the chest's growth and of the carpet's length adds, and the middle's
-            // distance above the carpet's centre. The chest's foot stands 60 in front of the carpet's middle, the lid's
-            // top 0.756 of the chest's width above its foot, and the carpet's front 118 times its length below its
-            // middle.
+            // What is drawn of a chest 620 wide and its carpet, from the top of the open lid to the carpet's front: its
+            // height, the height that each unit of the chest's growth and of the carpet's length adds, and the middle's
+            // distance above the carpet's centre. The chest's foot stands 60 in front of the carpet's middle, the open
+            // lid's top 0.881 of the chest's width above its foot, and the carpet's front 118 times its length below
+            // its middle.
             readonly property real carpetHeight: 360
             readonly property real chestFoot: 60
-            readonly property real lidHeight: 0.756 * 620
+            readonly property real lidHeight: 0.881 * 620
             readonly property real lengthHeight: 118
             readonly property real shownHeight: lengthHeight - chestFoot + lidHeight
             readonly property real growthHeight: lidHeight
+            function shownHeightOf(growth, length) { return shownHeight + growthHeight * growth + lengthHeight * (length - 1) }
             function shownCentre(growth, length) { return (lidHeight * (1 + growth) - lengthHeight * length - chestFoot) / 2 }
-            // The least room above and below the closed chest, and what a phone has past it once its chest has grown,
-            // which the carpet keeps as it is.
-            readonly property real air: 110
-            readonly property real phoneRoom: 100
             // Beyond these, the chest would hide its carpet, a longer carpet would seem seen from straight above, and the
             // chest would cover the longest carpet's sides.
             readonly property real mostGrowth: 0.35
@@ -98,15 +91,15 @@ ChestRewardOverlayPage {
             scale: Math.min(1, parent.height / height)
 
             Picture { anchors.centerIn: spot; width: 1300; height: 1300; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
-            // Closed, the rays reach from the message to the hint, however tall the screen.
-            TurningRays { objectName: "Rays"; anchors.centerIn: spot; width: Math.max(1400, 1.3 * stage.freeHeight); opacity: page.opened ? 0.9 : 0.55 }
-            GoldText { id: message; objectName: "Message"; x: 70; y: stage.messageY + stage.drawIn; width: parent.width - 140; height: 80; size: 46; key: "Page/ChestReward/Message" }
+            // The rays reach from the message to the button, however tall the screen.
+            TurningRays { objectName: "Rays"; anchors.centerIn: spot; width: Math.max(1400, 1.3 * stage.height); opacity: page.opened ? 0.9 : 0.55 }
+            GoldText { id: message; objectName: "Message"; x: 70; y: stage.messageY + (stage.closedMessageY - stage.messageY) * stage.closed; width: parent.width - 140; height: 80; size: 46; key: "Page/ChestReward/Message" }
             CarpetFigure {
                 id: carpet
 
                 objectName: "Carpet"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: stage.openY + (stage.closedY - stage.openY) * stage.closed
+                y: stage.carpetY
                 height: stage.carpetHeight * stage.length
                 scale: stage.carpetScale
 
@@ -141,7 +134,7 @@ ChestRewardOverlayPage {
                 id: prizes
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 150 + stage.spare * 0.5
+                y: stage.prizesY
                 spacing: Theme.gap
                 scale: Math.min(1, parent.width / Math.max(1, width))
                 LayoutMirroring.enabled: Theme.rtl
@@ -154,13 +147,13 @@ ChestRewardOverlayPage {
                 visible: !page.opened
                 pressedScale: 1
 
-                Pill { id: pill; objectName: "OpenHint"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: stage.hintMargin + stage.drawIn } width: 800; height: 104; key: "Page/ChestReward/Open" }
+                Pill { id: pill; objectName: "OpenHint"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: stage.claimMargin + (claim.height - height) / 2 } width: 800; height: 104; key: "Page/ChestReward/Open" }
             }
             GameButton {
                 id: claim
 
                 objectName: "Claim"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: stage.claimMargin }
                 width: 560
                 height: 156
                 visible: page.opened

@@ -18,10 +18,13 @@ class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongu
     ScreenshotEveryShape(u"menu_"_s + name);
   }
 
-  /// On every shape, a tall phone's too, the card takes the height there is: no bare band between the level bar and
-  /// its arch, nor between the play button and the footer. The neighbours still peek in at the sides.
+  /// On every shape, a tall phone's too and those between a phone and a tall phone, the card takes the height there
+  /// is: no bare band between the level bar and its arch, nor between the play button and the footer. The neighbours
+  /// still peek in at the sides.
   void ExpectTheCardToFillTheHeight(const QString& room, const QStringList& neighbours) {
-    for (const auto& [size, suffix] : Shapes) {
+    std::vector<QSize> sizes{QSize(540, 1030), QSize(540, 1110), QSize(540, 1190)};
+    for (const auto& [size, suffix] : Shapes) sizes.push_back(size);
+    for (const QSize size : sizes) {
       Resize(size);
       Advance(100ms);
       const auto where = " on " + std::to_string(size.width()) + " x " + std::to_string(size.height());

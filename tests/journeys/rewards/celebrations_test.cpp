@@ -79,6 +79,17 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   EXPECT_EQ(TextOf(u"NewBadge"_s), QString::number(level));
   expectBarAsSetUp();
   ScreenshotEveryShape(u"celebration_level"_s);
+  // The confetti falls only inside the arch, where no flake covers the header's figures behind the shade.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    QQuickItem* confetti = Find(u"Celebration/Confetti"_s);
+    const QRectF fall = confetti->mapRectToScene(confetti->boundingRect());
+    EXPECT_TRUE(confetti->clip());
+    for (const auto& figure : {u"XpBar"_s, u"Header"_s}) {
+      EXPECT_FALSE(fall.intersects(DrawnRect(Find(figure)))) << figure.toStdString() << " on " << size.height();
+    }
+  }
+  Resize(Phone);
   Tap(u"Celebration/Claim"_s);
 
   WaitFor(u"Unlockables"_s);

@@ -38,10 +38,11 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
   StartUndisturbed();
   Advance(1500ms);
   ScreenshotEveryShape(u"chest_closed"_s);
-  // Closed, the chest takes the room that its prizes take once it is open, on every shape: larger than it is open,
-  // standing on its carpet between the message and the hint, the carpet's fringes inside the screen.
+  // Closed, on every shape, the chest stands on its carpet between the message and the hint, the carpet's fringes
+  // inside the screen, and the rays behind them reach the message and the hint, so that no band of bare pattern is
+  // left. The room that the chest cannot take lengthens its carpet.
   const auto bounds = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
-  std::vector<double> closedWidths;
+  std::vector<QRectF> closedChests;
   std::vector<double> carpetLengths;
   for (const auto& [size, ending] : Shapes) {
     Resize(size);
@@ -49,16 +50,12 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
     const QRectF chest = bounds(Find(u"ChestOverlay/Chest"_s));
     const double top = bounds(Find(u"ChestOverlay/Message"_s)).bottom();
     const double bottom = bounds(Find(u"ChestOverlay/OpenHint"_s)).top();
-    closedWidths.push_back(chest.width());
-    EXPECT_GT(chest.height(), 0.5 * (bottom - top)) << size.height();
-    EXPECT_GT(chest.top(), top - chest.height() / 3) << size.height();
+    closedChests.push_back(chest);
+    EXPECT_GT(chest.top(), top) << size.height();
     EXPECT_LT(chest.bottom(), bottom) << size.height();
-    EXPECT_GT(chest.bottom(), (top + bottom) / 2) << size.height();
     const QRectF carpet = bounds(CarpetPicture());
     EXPECT_GE(carpet.left(), 0) << size.height();
     EXPECT_LE(carpet.right(), size.width()) << size.height();
-    // The room that the chest cannot take lengthens its carpet, and the rays behind them reach the message and the
-    // hint, so that no band of bare pattern is left.
     carpetLengths.push_back(carpet.height() / carpet.width());
     const QRectF rays = bounds(Find(u"ChestOverlay/Rays"_s));
     EXPECT_LT(rays.top(), top) << size.height();
@@ -70,32 +67,32 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
   Advance(900ms);
   EXPECT_THAT(TextOf(u"ChestOverlay"_s).toStdString(), testing::HasSubstr("+250\n+12"));
   ScreenshotEveryShape(u"chest_open"_s);
-  // On every shape, from its first frame, the prizes stand above the open chest and the carpet above the button.
-  std::map<std::pair<int, int>, std::array<double, 3>> gapsOf;
+  // On every shape the chest opens where it stood, at the size it had; the prizes stand between the message and the
+  // open lid, and the chest on its carpet takes the height down to the button.
   for (std::size_t shape = 0; const auto& [size, ending] : Shapes) {
     Resize(size);
     Advance(16ms);
-    EXPECT_GT(closedWidths.at(shape++), 1.25 * bounds(Find(u"ChestOverlay/Chest"_s)).width()) << size.height();
-    const double lid = PointOf(Find(u"ChestOverlay/Chest"_s), {0.5, 0}).y();
+    const QRectF chest = bounds(Find(u"ChestOverlay/Chest"_s));
+    const QRectF closed = closedChests.at(shape++);
+    // The carpet rises and falls a little as it floats.
+    const double floating = 0.02 * size.height();
+    EXPECT_NEAR(chest.width(), closed.width(), 1) << size.height();
+    EXPECT_NEAR(chest.top(), closed.top(), floating) << size.height();
+    EXPECT_NEAR(chest.center().x(), closed.center().x(), 1) << size.height();
+    // The open lid's top lies an eighth of its picture's height under the picture's top.
+    const double lid = chest.top() + chest.height() / 8;
+    const double message = bounds(Find(u"ChestOverlay/Message"_s)).bottom();
     for (QQuickItem* prize : FindAll(u"ChestOverlay/Prize"_s)) {
-      EXPECT_LT(PointOf(prize, {0.5, 1}).y(), lid) << size.height();
+      EXPECT_GT(DrawnRect(prize).top(), message) << size.height();
+      EXPECT_LT(DrawnRect(prize).bottom(), lid) << size.height();
     }
-    EXPECT_LT(PointOf(Find(u"ChestOverlay/Chest"_s), {0.5, 1}).y(),
-              PointOf(Find(u"ChestOverlay/Claim"_s), {0.5, 0}).y());
-    // Between the message and the prizes, the prizes and the lid, the carpet and the button.
-    gapsOf[{size.width(), size.height()}] = {
-        PointOf(Find(u"ChestOverlay/Prize"_s), {0.5, 0}).y() - bounds(Find(u"ChestOverlay/Message"_s)).bottom(),
-        lid - PointOf(Find(u"ChestOverlay/Prize"_s), {0.5, 1}).y(),
-        bounds(Find(u"ChestOverlay/Claim"_s)).top() - DrawnRect(Find(u"ChestOverlay/Carpet"_s)).bottom()};
+    // The carpet's front is drawn at 298 of its picture's 360 units.
+    const QRectF carpet = bounds(CarpetPicture());
+    const double front = carpet.top() + carpet.height() * 298 / 360;
+    const double button = bounds(Find(u"ChestOverlay/Claim"_s)).top();
+    EXPECT_LT(front, button) << size.height();
+    EXPECT_LT(button - front, 0.1 * size.height()) << "a band above the button on " << size.height();
   }
-  // The tall phone's extra height is shared out among the three, none of them left to grow into a band of its own.
-  std::array<double, 3> growth{};
-  for (std::size_t gap = 0; gap < growth.size(); ++gap) {
-    growth[gap] =
-        gapsOf.at({TallPhone.width(), TallPhone.height()})[gap] - gapsOf.at({Phone.width(), Phone.height()})[gap];
-  }
-  EXPECT_LT(std::ranges::max(growth), 1.5 * std::ranges::min(growth))
-      << growth[0] << ", " << growth[1] << ", " << growth[2];
   Resize(Phone);
   Tap(u"ChestOverlay/Claim"_s);
   ExpectCoins(StartingCoins + 250);

@@ -1,6 +1,7 @@
 #include "journeys/shop/shop_journey.h"
 #include "platform/art/picture.h"
 #include "shop/items/cards_shuffler.h"
+#include "ui/avatars/avatar_factory.h"
 
 namespace zelmora::test {
 namespace {
@@ -125,6 +126,18 @@ TEST_F(ShopItems, TheServersReasonForARefusalStaysOnTheScreen) {
   Advance(1s);
   Acknowledge(u"Alert/NotEnoughCoinToBuyAvatar"_s);
   EXPECT_FALSE(IsShown(u"MessageArea"_s));
+}
+
+// A table invents a player for a seat that it knows nothing of, with one of two faces kept for them: the catalogue
+// draws them, and no tab sells them, so no player can look like a made-up one.
+TEST_F(ShopItems, TheFacesOfMadeUpPlayersAreShownButNotSold) {
+  StartInShop();
+  Tap(u"AvatarsTabButton"_s);
+  EXPECT_FALSE(FindAll(u"Avatar129"_s).empty());
+  for (const int face : {130, 131}) {
+    EXPECT_TRUE(FindAll(u"Avatar%1"_s.arg(face)).empty()) << face;
+    EXPECT_EQ(Get<ui::IAvatarFactory>().GetAvatarById(face), u"avatars/avatar_%1"_s.arg(face - 100)) << face;
+  }
 }
 
 TEST_F(ShopItems, PacksAreOrderedAndLockedAndOnePreviewPlaysAtATime) {

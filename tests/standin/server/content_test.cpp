@@ -87,6 +87,12 @@ TEST_F(StandinContent, PurchasesAndRewardsMoveTheBalanceOnce) {
                  [&] { Get("Meta/ConsumeDayliReward", user); });
   expectPaidOnce(100, [&] { Get("user/ConsumeFreeCoin/6", user); });
   expectPaidOnce(-600, [&] { Post("Purchas/ConsumeFreePackage", R"({"packageId":2})", user); });
+  // The faces of made-up players are shown, not sold: even for nothing, nobody gets them.
+  for (const int face : {130, 131}) {
+    const auto refused = Post("Purchas/ConsumeFreePackage", R"({"packageId":)" + std::to_string(face) + "}", user);
+    EXPECT_FALSE(refused.Json().at("IsSuccess").as_bool()) << face;
+    EXPECT_FALSE(account.OwnedItems.contains(face)) << face;
+  }
   expectPaidOnce(2000, [&] {
     Post("Purchas/Verify", R"({"UserId":"u","PackageId":202,"IAPGatewayType":1,"Receipt":{"market":"m","userId":"u",
          "appPackage":"a","sku":"coins_1200","token":"t","metaData":null,"toman":0,"cents":0}})",

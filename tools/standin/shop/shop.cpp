@@ -15,6 +15,15 @@ constexpr auto PurchaseShape = R"({"UserId": "text?", "PackageId": "int", "IAPGa
 /// By `PackageTypes` code, less one.
 constexpr std::array EquipmentSlots{&Equipment::Card, &Equipment::Avatar, &Equipment::Sigil, &Equipment::Belonging};
 
+/// The shop's tabs offer card packs and avatars. The catalogue's other items (the faces that made-up players wear) are
+/// there to be shown, not bought.
+bool OnSale(const JsonValue& item) {
+  constexpr int cardPack = 1;
+  constexpr int avatar = 2;
+  const int type = AsInt(item.at("type"));
+  return type == cardPack || type == avatar;
+}
+
 JsonObject PurchaseResult(const Account& before, const Account& after, const JsonValue& refusal = nullptr) {
   const bool accepted = refusal.is_null();
   return {{"IsSuccess", accepted},      {"IsConsume", accepted},      {"IsVerify", accepted},
@@ -108,7 +117,7 @@ JsonValue Shop::BuyItem(const Request& request) {
   const Account before = user;
   const int id = request.Int("packageId");
   const auto* item = _world.Content.Find("Items", id);
-  if (!item) return PurchaseResult(before, user, "Server/Error/NoSuchItem");
+  if (!item || !OnSale(*item)) return PurchaseResult(before, user, "Server/Error/NoSuchItem");
   if (user.OwnedItems.contains(id)) return PurchaseResult(before, user);
 
   const int level = AsInt(_world.Content.LevelOf(Ladder::Xp, user.Xp).at("id"));
