@@ -11,5 +11,6 @@ NewsTab {
     thereIsNoNewsMessage: empty
 
     ScrollList { id: list; anchors.fill: parent; spacing: Theme.gap }
-    EmptyNote { id: empty; objectName: "Empty"; anchors.centerIn: parent; anchors.verticalCenterOffset: -120 }
+    // In the middle of the room under the tabs, on every shape.
+    EmptyNote { id: empty; objectName: "Empty"; anchors.centerIn: parent }
 }
