@@ -11,6 +11,5 @@ NewsTab {
     thereIsNoNewsMessage: empty
 
     ScrollList { id: list; anchors.fill: parent; spacing: Theme.gap }
-    // In the middle of the room under the tabs, on every shape.
-    EmptyNote { id: empty; objectName: "Empty"; anchors.centerIn: parent }
+    EmptyNote { id: empty; objectName: "Empty"; anchors.centerIn: parent; anchors.verticalCenterOffset: -120 }
 }
