@@ -55,16 +55,16 @@ TEST_F(CurrencyFlight, TenIconsLeaveFiftyMillisecondsApartAndTheLastCarriesTheRe
   }
   Advance(350ms);
   EXPECT_EQ(Coins->Value(), 200);
-  // In both languages and on every shape, at one moment of the flight.
-  for (const auto language : {LanguageCode::Fa, LanguageCode::En}) {
-    GameLocalization::SetLanguage(language);
-    ScreenshotEveryShape(u"ui_coin_flight"_s);
-  }
 
   Advance(2s);
   EXPECT_THAT(steps, ElementsAre(100, 100, 100, 100, 100, 100, 100, 100, 100, 105));
   EXPECT_EQ(amount->Text(), u"1,205"_s);
   EXPECT_EQ(InTheAir(), 0);
+  // In both languages and on every shape, once the coins have landed.
+  for (const auto language : {LanguageCode::Fa, LanguageCode::En}) {
+    GameLocalization::SetLanguage(language);
+    ScreenshotEveryShape(u"ui_coin_flight"_s);
+  }
 }
 
 TEST_F(CurrencyFlight, EachCurrencyFillsItsOwnCounterEvenWhileItsManagerIsHidden) {

@@ -47,6 +47,11 @@ TEST_P(Gallery, Views) {
   for (const auto& prize : prizes)
     Instantiate<PrizeItemView>(u"PrizeItem"_s, &Named<QQuickItem>(u"Prizes"_s))->Setup(prize);
   Named<AvatarView>(u"Player"_s).Init({}, Say(u"Kaveh"_s, u"کاوه"_s), u"7"_s, 2);
+  // Kaveh wears the face that he has among the regulars everywhere else.
+  Named<AvatarView>(u"Player"_s)
+      .property("avatarImage")
+      .value<CustomImage*>()
+      ->SetImage(Services.Get<AvatarFactory>().GetAvatarByIconId(u"avatar_10"_s));
   Named<AnimatedRewardView>(u"Reward"_s).DoNumberSequence(25);
   Named<StarInRateUs>(u"FilledStar"_s).Init(0, true);
   Named<StarInRateUs>(u"EmptyStar"_s).Init(1, false);

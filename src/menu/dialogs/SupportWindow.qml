@@ -24,6 +24,8 @@ SupportDialog {
             tone: Theme.blue
             key: "Dialog/Support/Channel"
             icon: "icons/send"
+            // The plane flies the way of reading.
+            face.iconMirrored: Theme.rtl
             onClicked: dialog.OpenTelegram()
         }
         CustomText {

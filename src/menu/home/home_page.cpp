@@ -31,11 +31,16 @@ void HomePage::Init(session::InitDataStore& initData, session::Wallet& wallet, c
   _swipeArea->Moved.Subscribe(this, &HomePage::OnPointerMoved);
 }
 
-void HomePage::Start() {
+// The bar is filled before the page's first frame, which comes before `Start`.
+void HomePage::Awake() {
+  Page::Awake();
   const auto& level = _wallet->XpLevel();
   const int wonXp = _sceneManager->SceneChangeDataContainer().GameSceneToMainMenuData.PrizeXP;
   _xpBar->SetupXp(level, std::max(level.UserCurrentAmount.value_or(0) - wonXp, 0), false);
   SetLevel(level.LevelTitle);
+}
+
+void HomePage::Start() {
   ReturnToPlayedMode();
   RefreshUserState();
   SettleShortcutsAtTheLatest();

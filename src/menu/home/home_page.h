@@ -58,6 +58,7 @@ class HomePage : public ui::Page {
  private:
   void Init(session::InitDataStore& initData, session::Wallet& wallet, core::SceneManager& sceneManager,
             session::IPlayerSegmentationService* segmentation);
+  void Awake() override;
   void Start() override;
   [[nodiscard]] bool HasSinglePlayerMode() const;
   [[nodiscard]] std::vector<records::RoomsDTO> Rooms(core::SessionKind kind) const;

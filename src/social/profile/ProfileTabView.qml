@@ -86,8 +86,9 @@ ProfileTab {
         ButtonRow {
             spacing: 60
 
-            Podium { id: trophies; objectName: "Trophies"; key: "Dialog/PlayerCard/Trophies"; icon: "common/trophy" }
+            // In the order of every player card: league, trophies, level.
             Podium { id: league; objectName: "League"; key: "Page/Profile/League"; icon: "leagues/league_0" }
+            Podium { id: trophies; objectName: "Trophies"; key: "Dialog/PlayerCard/Trophies"; icon: "common/trophy" }
             Podium { id: level; objectName: "Level"; key: "Dialog/PlayerCard/Level"; icon: "common/xp" }
         }
         ButtonRow {

@@ -20,7 +20,7 @@ Item {
         contentWidth: width
         contentHeight: column.height + 2 * list.padding
         flickableDirection: Flickable.VerticalFlick
-        interactive: contentHeight > height
+        interactive: contentHeight > height + 1
         clip: interactive
 
         Column { id: column; y: list.padding; width: view.width; spacing: Theme.gapSmall }

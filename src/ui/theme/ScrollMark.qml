@@ -7,7 +7,8 @@ Plate {
     required property Flickable view
 
     objectName: "ScrollMark"
-    visible: view.contentHeight > view.height
+    // Content that fits but for the rounding of a layout's shares has nothing to scroll.
+    visible: view.contentHeight > view.height + 1
     // Clear of the lines' ends on either side: a Persian line runs to its last letter at the left edge.
     x: Theme.rtl ? view.x - width - 18 : view.x + view.width + 18
     y: view.y + (view.height - height) * Math.max(0, Math.min(1, view.contentY / Math.max(1, view.contentHeight - view.height)))

@@ -28,7 +28,7 @@ class Lobby : public MenuJourney {
   }
 };
 
-TEST_F(Lobby, TheShortcutsComeWithTheLobbyAndStayWhereTheyAreWhenTheRacesJoin) {
+TEST_F(Lobby, TheFirstFrameHasTheShortcutsAndTheLevelAndNoShortcutMovesWhenTheRacesJoin) {
   Server().Content()["Races"] = standin::GameContent()["Races"];
   Server().Inject("GetActiveLiveOps", Fault::Delay(300ms));
   Start();
@@ -40,6 +40,8 @@ TEST_F(Lobby, TheShortcutsComeWithTheLobbyAndStayWhereTheyAreWhenTheRacesJoin) {
         auto* coins = Find(u"FreeCoinsButton"_s);
         if (!IsIn(core::Scenes::MainMenu) || !IsShown(u"HomePage"_s)) return false;
         if (!coins || Find(u"Shortcuts"_s)->opacity() < 1) ++framesWithoutTheRow;
+        // The bar above them shows the level and its progress from the same frame.
+        if (!IsShown(u"XpBar/Level"_s) || TextOf(u"XpBar/Progress"_s).isEmpty()) ++framesWithoutTheRow;
         if (!coins) return false;
         const qreal at = PointOf(coins).x();
         if (!firstSeenAt) firstSeenAt = at;
