@@ -72,7 +72,8 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
       EXPECT_EQ(button->parentItem()->opacity(), 1.0) << name.toStdString();
     }
   };
-  // The whole panel is in sight and covers the whole hand, leaving our own name free; the chat buttons lie over it.
+  // The whole panel is in sight and covers the whole hand, leaving our own name free; the chat buttons stand clear
+  // above its rim, whose corner stars show, and cover neither trick counter nor our own seat.
   for (const auto& [size, ending] : Shapes) {
     SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
     Resize(size);
@@ -85,6 +86,14 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
                                       << panel.height();
     EXPECT_FALSE(panel.intersects(DrawnRect(Find(u"LocalSeat/NamePlate"_s))));
     expectTheButtons();
+    for (const QString& name : {u"OpenChat"_s, u"ChatSwitch"_s}) {
+      const QRectF button = DrawnRect(Find(name));
+      EXPECT_LT(button.bottom(), panel.top()) << name.toStdString();
+      for (const QString& other : {u"OurTricks"_s, u"TheirTricks"_s, u"LocalSeat"_s})
+        EXPECT_FALSE(button.intersects(DrawnRect(Find(other))))
+            << name.toStdString() << " covers " << (button & DrawnRect(Find(other))).width() << " x "
+            << (button & DrawnRect(Find(other))).height() << " of " << other.toStdString();
+    }
   }
   Resize(Shapes.front().first);
   // Its own button closes it, and opens it again.
