@@ -266,6 +266,18 @@ TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
     ASSERT_FALSE(trick.isEmpty());
     EXPECT_FALSE(field.intersects(trick));
     EXPECT_FALSE(field.intersects(DrawnRect(Find(u"LocalSeat"_s))));
+    // It lies on a bar across the foot of the screen, which leaves no slice of the hand in sight under it.
+    const QRectF bar = DrawnRect(Find(u"ChatBar"_s));
+    EXPECT_TRUE(bar.contains(field));
+    EXPECT_LE(bar.left(), 0);
+    EXPECT_GE(bar.right(), size.width());
+    EXPECT_GE(bar.bottom(), size.height());
+    const QImage frame = Grab();
+    for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+      const QColor under =
+          frame.pixelColor(QPointF(size.width() * share, (field.bottom() + size.height()) / 2).toPoint());
+      EXPECT_LT(under.lightnessF(), 0.35) << share << ": " << under.name().toStdString();
+    }
   }
   Resize(Shapes.front().first);
   PressKey(Qt::Key_Return);

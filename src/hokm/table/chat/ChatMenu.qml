@@ -45,6 +45,24 @@ ChatBurgerView {
         }
     }
 
+    // While something is typed the field lies on a bar across the foot of the screen, so that the hand shows only
+    // above it, whole cards' tops and no slices between.
+    Plate {
+        id: typingBar
+        objectName: "ChatBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: -40; rightMargin: -40; bottomMargin: -120 }
+        height: field.height + 48 + 36 + 120
+        visible: field.editing
+        radius: 90
+        color: Theme.night
+        bottomColor: "#060B28"
+        borderWidth: 6
+        borderColor: Theme.gold
+        shadow: 30
+
+        MouseArea { anchors.fill: parent }
+        Picture { anchors { fill: parent; margins: 14 } source: "common/tile"; fillMode: Picture.Tile; tileSize: 110 }
+    }
     // The field waits beyond the screen, and comes into sight only to show what is being typed: at the foot of the
     // screen, over the lower edge of the hand where a keyboard rises, so that it hides none of the played cards.
     InputBox {
