@@ -139,7 +139,7 @@ class HandBanners : public TrumpDialogs, public testing::WithParamInterface<ui::
   HandBanners() {
     ui::GameLocalization::SetLanguage(GetParam());
     Hakem->setVisible(false);
-    // The banners are pictured over a bare table, as they stand over the felt in play.
+    // The banners stand over a bare table, as over the felt in play. The journeys picture them over the live table.
     Declare(R"(Item {
         anchors.fill: parent
         Picture { anchors.fill: parent; source: "tables/background_0"; fillMode: Picture.Stretch }
@@ -159,8 +159,6 @@ TEST_P(HandBanners, EveryKindOfHandResultHasItsBanner) {
     // The reveal has settled by 0.82 s, and the sparkles have burnt out by 2.5 s.
     Advance(1s);
     EXPECT_EQ(TextOf(u"Result"_s), ui::GameLocalization::Translate(u"Dialog/HandResult/"_s + key));
-    Advance(1500ms);
-    ScreenshotEveryShape(u"table_hand_"_s + key.remove(u'/').toLower());
   }
 }
 

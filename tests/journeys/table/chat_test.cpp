@@ -72,7 +72,8 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
       EXPECT_EQ(button->parentItem()->opacity(), 1.0) << name.toStdString();
     }
   };
-  // The whole panel is in sight and covers the whole hand, leaving our own name free; the chat buttons lie over it.
+  // The whole panel is in sight and covers the whole hand, leaving our own name free; the chat buttons stand clear
+  // above its rim, whose corner stars show, and cover neither trick counter nor our own seat.
   for (const auto& [size, ending] : Shapes) {
     SCOPED_TRACE(QString::fromUtf16(ending.data(), ending.size()).toStdString());
     Resize(size);
@@ -85,6 +86,14 @@ TEST_P(Chat, AnEmojiIsSentFromThePanelAndShownInEveryLanguage) {
                                       << panel.height();
     EXPECT_FALSE(panel.intersects(DrawnRect(Find(u"LocalSeat/NamePlate"_s))));
     expectTheButtons();
+    for (const QString& name : {u"OpenChat"_s, u"ChatSwitch"_s}) {
+      const QRectF button = DrawnRect(Find(name));
+      EXPECT_LT(button.bottom(), panel.top()) << name.toStdString();
+      for (const QString& other : {u"OurTricks"_s, u"TheirTricks"_s, u"LocalSeat"_s})
+        EXPECT_FALSE(button.intersects(DrawnRect(Find(other))))
+            << name.toStdString() << " covers " << (button & DrawnRect(Find(other))).width() << " x "
+            << (button & DrawnRect(Find(other))).height() << " of " << other.toStdString();
+    }
   }
   Resize(Shapes.front().first);
   // Its own button closes it, and opens it again.
@@ -257,6 +266,18 @@ TEST_F(PersianChat, FreeTextIsTypedSentAndEchoedAsPlainText) {
     ASSERT_FALSE(trick.isEmpty());
     EXPECT_FALSE(field.intersects(trick));
     EXPECT_FALSE(field.intersects(DrawnRect(Find(u"LocalSeat"_s))));
+    // It lies on a bar across the foot of the screen, which leaves no slice of the hand in sight under it.
+    const QRectF bar = DrawnRect(Find(u"ChatBar"_s));
+    EXPECT_TRUE(bar.contains(field));
+    EXPECT_LE(bar.left(), 0);
+    EXPECT_GE(bar.right(), size.width());
+    EXPECT_GE(bar.bottom(), size.height());
+    const QImage frame = Grab();
+    for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+      const QColor under =
+          frame.pixelColor(QPointF(size.width() * share, (field.bottom() + size.height()) / 2).toPoint());
+      EXPECT_LT(under.lightnessF(), 0.35) << share << ": " << under.name().toStdString();
+    }
   }
   Resize(Shapes.front().first);
   PressKey(Qt::Key_Return);

@@ -211,6 +211,43 @@ TEST_P(TableLooks, EachHandsBannerNumbersTheHandAndGivesTheMatchScore) {
   }
 }
 
+// Four hands of two tricks each, in which the table's bots play out what the deals leave them: the banners of a won
+// and a lost hand after a cot, a Hakem's cot and a plain win stand over the live table, score row and all. The whole
+// match shows a won cot and a plain loss.
+TEST_P(TableLooks, EveryOtherKindOfHandResultHasItsBannerOverTheTable) {
+  standin::Deal plainWin;
+  // The Hakem on our right takes the first trick with his Ace of Hearts; after it we hold nothing but trumps.
+  plainWin.Hands = {
+      ParseCards("3S 4S 5S 6S 7S 8S 9S 10S JS QS KS AS 2H"), ParseCards("2S 3H 4H 5H 6H 7H 9C 10C JC QC KC AC 7D"),
+      ParseCards("8H 9H 10H JH QH KH 8D 9D 10D JD QD KD AD"), ParseCards("AH 2C 3C 4C 5C 6C 7C 8C 2D 3D 4D 5D 6D")};
+  standin::Deal theirTrumps;
+  theirTrumps.Hands.at(3) = standin::WholeSuit(Card::Spades);
+  standin::Deal ourTrumps;
+  ourTrumps.Hands.at(0) = standin::WholeSuit(Card::Spades);
+  // The Hakem passes to our mate after the first hand, and to the left after the second.
+  Rooms().Script() = {.FirstSeat = 3,
+                      .Deals = {plainWin, theirTrumps, theirTrumps, ourTrumps},
+                      .Trump = Card::Spades,
+                      .TricksPerRound = 2,
+                      .HandPerMatch = 7,
+                      .Autoplay = true};
+  SitDown();
+  for (const auto& [winStatus, key] : {std::pair{0, u"Win/Normal"_s}, std::pair{2, u"Lose/TrumpCot"_s},
+                                       std::pair{1, u"Lose/Cot"_s}, std::pair{2, u"Win/TrumpCot"_s}}) {
+    SCOPED_TRACE(key.toStdString());
+    WaitForCommand("HandResultCmd");
+    const auto result = boost::json::parse(Rooms().Sent("HandResultCmd").back()).as_object();
+    ASSERT_EQ(result.at("WinStatus").to_number<int>(), winStatus);
+    WaitFor(u"HandResultDialog/Result"_s);
+    // Once the reveal has settled and its sparkles have burnt out.
+    Advance(2s);
+    ASSERT_EQ(TextOf(u"HandResultDialog/Result"_s), Translate(u"Dialog/HandResult/"_s + key));
+    for (const QString& part : {u"ScoreBoard"_s, u"Quit"_s, u"LocalSeat"_s, u"LeftSeat"_s, u"HandScore"_s})
+      EXPECT_TRUE(IsShown(part)) << part.toStdString();
+    ScreenshotEveryShape(u"table_hand_"_s + QString(key).remove(u'/').toLower());
+  }
+}
+
 TEST_F(TableFlow, AfterASyncWithPointsOnTheBoardTheBannerNoLongerNumbersTheHands) {
   Rooms().Script() = {.TricksPerRound = 1, .HandPerMatch = 7, .Autoplay = true};
   SitDown();

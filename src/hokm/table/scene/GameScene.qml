@@ -176,11 +176,16 @@ GameSceneInstaller {
             anchors { left: parent.left; right: parent.right; margins: 28 }
             y: -186 - felt.spare * handCanvas.handRise
             height: openChat.height
-            // While the emoji panel is up the row lies over it, so that the button that opened it closes it again.
+            // While the emoji panel is up the row stands above it, clear of its rim and corner stars and over the
+            // felt's lower fringe, so that the button that opened it closes it again.
             states: State {
                 when: chat.panelShown
-                PropertyChanges { chatButtons.parent: overTheChatMenu }
+                PropertyChanges {
+                    chatButtons.parent: overTheChatMenu
+                    chatButtons.y: footer.height - chat.panelHeight - chatButtons.height - 7
+                }
             }
+            transitions: Transition { NumberAnimation { property: "y"; duration: 160; easing.type: Easing.OutQuad } }
             LayoutMirroring.enabled: Theme.rtl
             LayoutMirroring.childrenInherit: true
 
@@ -261,8 +266,9 @@ GameSceneInstaller {
         leftSeat: before
         rightSeat: after
     }
-    // The panel covers the hand, lifted cards included.
-    ChatMenu { id: chat; openButton: openChat; localPlayer: local; cover: scene.height - handCanvas.y + 370 }
+    // The panel reaches just over the fanned hand, so that the chat buttons lifted above it pass under our trick
+    // counter.
+    ChatMenu { id: chat; openButton: openChat; localPlayer: local; cover: scene.height - handCanvas.y + 358 }
     // The footer's place over the chat menu, for the chat buttons while its panel is up.
     Item {
         id: overTheChatMenu
