@@ -76,13 +76,13 @@ TEST(VoiceRotation, AClipGainsVoicesForItsRepeatsUpToABoundAndKeepsItsTakesInTur
   }
 }
 
-// Two sounds of a card laid down, each in two takes: a trick of four plays need not repeat itself. A deal and a
-// shower of coins alternate two takes as well, so that their quick repeats differ.
+// Two sounds of a card laid down, each in two takes: a trick of four plays need not repeat itself. A deal comes in
+// four takes and a shower of coins in two, so that their quick repeats differ.
 TEST(VoiceRotation, ACardPlayComesInTakesAndOtherClipsInOne) {
   EXPECT_THAT(TakesOf(u":/sounds/play_card_1.wav"_s),
               testing::ElementsAre(u":/sounds/play_card_1.wav"_s, u":/sounds/play_card_1.2.wav"_s));
   EXPECT_THAT(TakesOf(u":/sounds/play_card_2.wav"_s), testing::SizeIs(2));
-  EXPECT_THAT(TakesOf(u":/sounds/deal_card.wav"_s), testing::SizeIs(2));
+  EXPECT_THAT(TakesOf(u":/sounds/deal_card.wav"_s), testing::SizeIs(4));
   EXPECT_THAT(TakesOf(u":/sounds/coin_earn.wav"_s), testing::SizeIs(2));
   EXPECT_THAT(TakesOf(u":/sounds/button_click.wav"_s), testing::ElementsAre(u":/sounds/button_click.wav"_s));
   EXPECT_THAT(TakesOf(u":/sounds/missing"_s), testing::ElementsAre(u":/sounds/missing"_s));
