@@ -49,8 +49,8 @@ def knock(hertz, seconds=0.09):
                     [(hertz, 1, 5 / seconds), (hertz * 2.4, 0.4, 9 / seconds), (hertz * 4.1, 0.15, 14 / seconds)])
 
 
-def rustle(seconds, first_hz, last_hz, peak=0.3):
-    """Noise through a sliding band, loudest at `peak` of its length."""
+def rustle(seconds, first_hz, last_hz, peak=0.3, width=0.8):
+    """Noise through a sliding band, loudest at `peak` of its length; a smaller `width` rings narrower."""
     noise, count = random.Random(int(first_hz + last_hz)), int(seconds * RATE)
     low = band = 0.0
     samples = []
@@ -58,7 +58,7 @@ def rustle(seconds, first_hz, last_hz, peak=0.3):
         share = at / count
         step = 2 * math.sin(math.pi * (first_hz + (last_hz - first_hz) * share) / RATE)
         low += step * band
-        band += step * (noise.random() * 2 - 1 - low - 0.8 * band)
+        band += step * (noise.random() * 2 - 1 - low - width * band)
         samples.append(band * (share / peak if share < peak else (1 - share) / (1 - peak)) ** 2)
     return samples
 
@@ -105,10 +105,14 @@ def hall_tail(dry):
     return [0.0] * lag + [sample * HALL_LEVEL for sample in wet[:count - lag]]
 
 
+class Room(list):
+    """Events heard in the room: their sound ends only as the room falls silent."""
+
+
 def in_hall(events):
     """The events as heard in the room, with room for the tail to die away."""
     dry = mixdown(events) + [0.0] * int(HALL_SECONDS * RATE)
-    return [(0, dry, 1), (0, hall_tail(dry), 1)]
+    return Room([(0, dry, 1), (0, hall_tail(dry), 1)])
 
 
 def looped_in_hall(dry):
@@ -118,6 +122,13 @@ def looped_in_hall(dry):
 
 def run(degrees, gap, start=0, mode=MAHUR, level=1):
     return [(start + at * gap, santur(pitch(degree, mode)), level) for at, degree in enumerate(degrees)]
+
+
+def ringing_run(degrees, gap, start=0, mode=MAHUR, level=1, octave=0.3):
+    """A run with each note's octave struck just after it, so that a low line keeps its voice on a phone's small
+    loudspeaker."""
+    return run(degrees, gap, start, mode, level) + run([degree + 7 for degree in degrees], gap, start + 0.012, mode,
+                                                       level * octave)
 
 
 def chimes(degrees, gap, start=0, level=0.6):
@@ -191,18 +202,22 @@ def card_play(take):
     return snap + settle
 
 
-def rung_out(events, seconds):
-    """The events heard together, fading over their last 40 ms to silence at `seconds`."""
-    samples = mixdown(events)[:int(seconds * RATE)]
-    fade = int(0.04 * RATE)
-    return [(0, [sample * (0.5 + 0.5 * math.cos(math.pi * max(0, at - len(samples) + fade) / fade))
-                 for at, sample in enumerate(samples)], 1)]
+# A shower lands a coin every 50 ms for half a second, so a coin is set for the shower it is nearly always heard in:
+# its bell rings on for 0.3 s under the coins that follow, and the speaker gives so quick a clip voices enough.
+def coin(low_hz, high_hz, second_at, ring=0.3):
+    return [(0, bell(low_hz, 0.14), 0.8), (second_at, bell(high_hz, ring), 1)]
 
 
-# A shower lands a coin every 50 ms, and the speaker has four voices for a sound: each coin must have rung out before
-# the fifth one lands, or its voice is cut off. Measured over its own short length, the coin that rang for 0.29 s
-# sounds as loud as before at -21 in place of -23.
-COIN_SECONDS = 0.19
+def deal_card(take):
+    """A card slid off the pile: each take its own band, length and moment where it is loudest, so that a deal of 52
+    is heard as many cards, not one rustle repeated. 0 brushes evenly, 1 flicks off thin and high, 2 drags low and
+    swells late, 3 is a short, bright slip with a tick of the edge."""
+    return (
+        [(0, rustle(0.115, 1600, 3300, 0.3), 1)],
+        [(0, rustle(0.08, 3400, 4600, 0.12, 0.45), 1)],
+        [(0, rustle(0.14, 900, 1600, 0.55, 0.6), 1)],
+        [(0, burst(0.006, 4000, 9000, 61, 700), 0.5), (0.002, rustle(0.06, 2600, 1900, 0.25, 1.1), 1)],
+    )[take]
 
 
 def tick(sharpness):
@@ -236,11 +251,18 @@ def timer_ticks():
     return events
 
 
+# A deal lays a card every 50 ms, and a shower a coin: several ring at once, so each alone sits under the card plays.
+DEAL_LEVEL, COIN_LEVEL = -27, -28
+
+
 def effects():
-    """Each sound's events and its level in dB below full scale, as `loudness` measures it."""
+    """Each sound's events, its level in dB below full scale as `loudness` measures it and, where its tail is not cut
+    at the usual floor, how it ends."""
     return {
-        "deal_card": ([(0, rustle(0.12, 1600, 3300), 1)], -23),
-        "deal_card.2": ([(0, rustle(0.105, 1900, 3000, 0.22), 1)], -23),
+        "deal_card": (deal_card(0), DEAL_LEVEL),
+        "deal_card.2": (deal_card(1), DEAL_LEVEL),
+        "deal_card.3": (deal_card(2), DEAL_LEVEL),
+        "deal_card.4": (deal_card(3), DEAL_LEVEL),
         "play_card_1": (card_play(0), -22),
         "play_card_1.2": (card_play(2), -22),
         "play_card_2": (card_play(1), -22),
@@ -251,8 +273,8 @@ def effects():
         "change_page": ([(0, rustle(0.24, 700, 2200, 0.45), 1)], -25),
         "rotate_avatar": ([(0, knock(920, 0.05), 1)], -26),
         "wheel_of_fortune_rotate": ([(0, knock(1250, 0.04), 1), (0, rustle(0.02, 3000, 2400, 0.1), 0.7)], -24),
-        "coin_earn": (rung_out([(0, bell(1976, 0.14), 0.8), (0.055, bell(2637, 0.3), 1)], COIN_SECONDS), -21),
-        "coin_earn.2": (rung_out([(0, bell(2217, 0.14), 0.8), (0.045, bell(2960, 0.28), 1)], COIN_SECONDS), -21),
+        "coin_earn": (coin(1976, 2637, 0.055), COIN_LEVEL, rung_out),
+        "coin_earn.2": (coin(2217, 2960, 0.045, 0.28), COIN_LEVEL, rung_out),
         "trophy_earn": (in_hall(chimes((7, 9, 11, 14), 0.07)), -19),
         "player_turn": (in_hall(chimes((7, 11), 0.11)), -20),
         "player_timer": (timer_ticks(), -23),
@@ -260,17 +282,19 @@ def effects():
         "choose_hakem": (in_hall(beats("ttttttD", 0.06) + run((4, 4, 7), 0.12, 0.12) + chimes((14,), 0, 0.36)), -18),
         "choose_hokm": (in_hall(beats("D.D", 0.08) + run((0, 4, 7, 11), 0.025, 0.16)), -18),
         "hand_win": (in_hall(run((7, 11), 0.09)), -20),
-        "hand_lose": (in_hall(run((1, 0), 0.13, mode=SHUR)), -21),
+        "hand_lose": (in_hall(ringing_run((1, 0), 0.13, mode=SHUR, octave=0.8)), -21),
         "round_win": (in_hall(run((0, 2, 4, 7, 9, 11), 0.085) + beats("D.t.tD", 0.085) + chimes((14,), 0, 0.43)), -17),
-        "round_lose": (in_hall(run((3, 2, 1, 0), 0.19, mode=SHUR) + beats("...D", 0.19)), -19),
+        "round_lose": (in_hall(ringing_run((3, 2, 1, 0), 0.19, mode=SHUR, octave=0.8)
+                               + beats("...D", 0.19, level=0.6)), -19),
         "end_game_win": (in_hall(run((4, 4, 4, 7, 7, 9, 8, 9, 11, 11, 12, 13), 0.125) + beats("D.tD.tD.ttttD", 0.125)
                                  + run((0, 4, 7, 9, 14), 0.02, 1.5) + run((14, 11) * 4, 0.07, 1.65, level=0.4)
                                  + chimes((14, 16, 18, 21), 0.1, 1.5, 0.4)), -16),
-        "end_game_lose": (in_hall(run((4, 5, 4, 3, 2, 1, 2, 1), 0.21, mode=SHUR) + run((-7, -3, 0), 0.05, 1.75, SHUR)
-                                  + beats("D...D", 0.44)), -17),
+        "end_game_lose": (in_hall(ringing_run((4, 5, 4, 3, 2, 1, 2, 1), 0.21, mode=SHUR)
+                                  + ringing_run((-7, -3, 0), 0.05, 1.75, SHUR, 0.6, 0.6) + beats("D...D", 0.44, level=0.6)),
+                          -17),
         "intro_sound": (in_hall([(0, rustle(0.7, 400, 3000, 0.85), 0.8)] + run(range(11), 0.05, mode=SHUR, level=0.6)
                                 + run((0, 4, 7, 14), 0.02, 0.62, SHUR) + beats("D", 0, 0.62, 1.5)), -17),
-        "race_sound": ([(0, rustle(0.5, 300, 2600, 0.7), 1.2)] + beats("ttDttD", 0.07)
+        "race_sound": ([(0, rustle(0.5, 700, 2800, 0.7), 1.2)] + beats("ttDttD", 0.07, level=0.7)
                        + chimes((11, 14), 0.08, 0.36), -19),
     }
 
@@ -299,11 +323,36 @@ def music():
     return looped_in_hall(mixdown(events, len(BASS) * 6 * EIGHTH_SECONDS))
 
 
-def trimmed(samples):
-    """Without the tail that is too quiet to hear."""
-    floor = max(map(abs, samples)) / 100
+def trimmed(samples, floor_db=40):
+    """Without the tail that is too quiet to hear: past the last sample within `floor_db` of the peak."""
+    floor = max(map(abs, samples)) * 10 ** (-floor_db / 20)
     end = max(at for at, sample in enumerate(samples) if abs(sample) > floor)
     return [sample * min(1, (end - at) / 100) for at, sample in enumerate(samples[:end + 1])]
+
+
+def rung_out(samples):
+    """A bell left to ring until it has all but gone."""
+    return trimmed(samples, 46)
+
+
+# A room's tail falls 60 dB over `HALL_SECONDS`; cut where a noise tail is still well heard, it sounds shut off.
+ROOM_FLOOR_DB, ROOM_FADE_SECONDS, ROOM_WINDOW_SECONDS = 46, 0.3, 0.05
+
+
+def died_away(samples):
+    """A sound in the room, heard until its tail has fallen `ROOM_FLOOR_DB` under its loudness (over 50 ms), its last
+    quarter second fading along the decay to silence."""
+    window = int(ROOM_WINDOW_SECONDS * RATE)
+    floor = (loudness(samples) * 10 ** (-ROOM_FLOOR_DB / 20)) ** 2 * window
+    end, energy = len(samples), 0.0
+    for at in range(len(samples) - 1, -1, -1):
+        energy += samples[at] ** 2 - (samples[at + window] ** 2 if at + window < len(samples) else 0)
+        if energy > floor:
+            end = min(len(samples), at + window)
+            break
+    fade = int(ROOM_FADE_SECONDS * RATE)
+    return [sample * (0.5 + 0.5 * math.cos(math.pi * min(1, max(0, at - end + fade + 1) / fade)))
+            for at, sample in enumerate(samples[:end])]
 
 
 def loudness(samples, window=0.4):
@@ -377,8 +426,9 @@ def build():
     folder = ASSETS / "sounds"
     for stale in folder.glob("player_timer.last_*.wav"):
         stale.unlink()
-    for name, (events, level_db) in effects().items():
-        samples = under_ceiling(trimmed(mixdown(events)), level_db)
+    for name, (events, level_db, *ending) in effects().items():
+        end = ending[0] if ending else died_away if isinstance(events, Room) else trimmed
+        samples = under_ceiling(end(mixdown(events)), level_db)
         write(name, samples, level_db)
         if name == "player_timer":
             write_timer_lengths(samples, gain_for(samples, level_db))

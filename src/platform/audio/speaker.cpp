@@ -1,5 +1,7 @@
 #include "platform/audio/speaker.h"
 
+#include <utility>
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -20,20 +22,18 @@ Speaker::~Speaker() {
   _thread.wait();
 }
 
-namespace {
-
-constexpr std::size_t VoicesOfAClip = 4;
-
-}  // namespace
-
 template <typename Action>
 void Speaker::WithVoices(const QString& clip, Action action) {
   QMetaObject::invokeMethod(_worker, [this, clip, action] {
     if (!_hasDevice) _hasDevice = !QMediaDevices::defaultAudioOutput().isNull();
     if (!*_hasDevice) return;
-    auto [found, isNew] =
-        _clips.try_emplace(clip, Voices{.Takes = TakesOf(clip), .Rotation = VoiceRotation(VoicesOfAClip)});
-    if (isNew) AddVoice(found->second);
+    auto found = _clips.find(clip);
+    if (found == _clips.end()) {
+      QStringList takes = TakesOf(clip);
+      VoiceRotation rotation = VoiceRotation::ForTakes(static_cast<std::size_t>(takes.size()));
+      found = _clips.emplace(clip, Voices{.Takes = std::move(takes), .Rotation = std::move(rotation)}).first;
+      AddVoice(found->second);
+    }
     action(found->second);
   });
 }
@@ -44,14 +44,16 @@ void Speaker::AddVoice(Voices& voices) {
   voices.Effects.back()->setSource(QUrl(u"qrc"_s + voices.Takes[take]));
 }
 
-// A loop keeps to its first voice, so that music is held in memory once.
+// A loop keeps to its first voice, so that music is held in memory once. Any other clip loads its first round of
+// voices at its first start, and a further round whenever a start finds them all ringing.
 void Speaker::Play(const QString& clip, double volume, bool loop) {
   WithVoices(clip, [this, volume, loop](Voices& voices) {
-    if (!loop) {
-      while (voices.Effects.size() < VoicesOfAClip) AddVoice(voices);
-    }
-    const auto isSounding = [&voices](std::size_t voice) { return voices.Effects[voice]->isPlaying(); };
-    QSoundEffect& effect = *voices.Effects[loop ? 0 : voices.Rotation.Next(isSounding)];
+    const auto isSounding = [&voices](std::size_t voice) {
+      return voice < voices.Effects.size() && voices.Effects[voice]->isPlaying();
+    };
+    const std::size_t voice = loop ? 0 : voices.Rotation.Next(isSounding);
+    while (voices.Effects.size() < (loop ? 1 : voices.Rotation.Size())) AddVoice(voices);
+    QSoundEffect& effect = *voices.Effects[voice];
     effect.stop();
     effect.setLoopCount(loop ? static_cast<int>(QSoundEffect::Infinite) : 1);
     effect.setVolume(static_cast<float>(volume));

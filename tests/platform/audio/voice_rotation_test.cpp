@@ -29,13 +29,60 @@ TEST(VoiceRotation, RepeatsRingTogetherAndOnlyAFullSetCutsTheOldest) {
   EXPECT_EQ(afterSilence, started[2]) << "among silent voices, the one started longest ago";
 }
 
-// Two sounds of a card laid down, each in two takes: a trick of four plays need not repeat itself. A deal and a
-// shower of coins alternate two takes as well, so that their quick repeats differ.
+// Quick repeats as the game makes them: each start at its moment, ringing for the clip's length on the voice the
+// rotation gives it, which sounds take voice % takes.
+struct Repeats {
+  const char* What;
+  std::size_t Takes;
+  int ClipMs;
+  int GapMs;
+  int Starts;
+  std::size_t Voices;  // what the clip holds at the end
+  bool Cut;            // whether some start cuts off a voice still ringing
+};
+
+TEST(VoiceRotation, AClipGainsVoicesForItsRepeatsUpToABoundAndKeepsItsTakesInTurn) {
+  const Repeats cases[] = {
+      {"a shower of coins", 2, 330, 50, 10, 8, false},
+      {"a deal of 52 in four takes", 4, 140, 50, 52, 4, false},
+      {"a click now and then", 1, 60, 400, 5, 4, false},
+      {"three takes come in rounds of three", 3, 330, 50, 12, 6, true},
+      {"a clip far too fast stops at the bound", 2, 400, 10, 60, VoiceRotation::MostVoices, true},
+  };
+  for (const Repeats& repeats : cases) {
+    VoiceRotation rotation = VoiceRotation::ForTakes(repeats.Takes);
+    std::vector<int> endsAt;
+    std::vector<std::size_t> takes;
+    bool cut = false;
+    for (int start = 0; start < repeats.Starts; ++start) {
+      const int now = start * repeats.GapMs;
+      const auto isSounding = [&](std::size_t voice) { return voice < endsAt.size() && endsAt[voice] > now; };
+      const std::size_t voice = rotation.Next(isSounding);
+      ASSERT_LT(voice, rotation.Size()) << repeats.What;
+      cut = cut || isSounding(voice);
+      endsAt.resize(rotation.Size(), 0);
+      endsAt[voice] = now + repeats.ClipMs;
+      takes.push_back(voice % repeats.Takes);
+    }
+    EXPECT_EQ(rotation.Size(), repeats.Voices) << repeats.What;
+    EXPECT_EQ(rotation.Size() % repeats.Takes, 0u) << repeats.What << ": every take has as many voices";
+    EXPECT_LE(rotation.Size(), VoiceRotation::MostVoices) << repeats.What;
+    EXPECT_EQ(cut, repeats.Cut) << repeats.What;
+    if (!repeats.Cut) {
+      for (std::size_t at = 0; at < takes.size(); ++at) {
+        EXPECT_EQ(takes[at], at % repeats.Takes) << repeats.What << ": start " << at << " sounds its take in turn";
+      }
+    }
+  }
+}
+
+// Two sounds of a card laid down, each in two takes: a trick of four plays need not repeat itself. A deal comes in
+// four takes and a shower of coins in two, so that their quick repeats differ.
 TEST(VoiceRotation, ACardPlayComesInTakesAndOtherClipsInOne) {
   EXPECT_THAT(TakesOf(u":/sounds/play_card_1.wav"_s),
               testing::ElementsAre(u":/sounds/play_card_1.wav"_s, u":/sounds/play_card_1.2.wav"_s));
   EXPECT_THAT(TakesOf(u":/sounds/play_card_2.wav"_s), testing::SizeIs(2));
-  EXPECT_THAT(TakesOf(u":/sounds/deal_card.wav"_s), testing::SizeIs(2));
+  EXPECT_THAT(TakesOf(u":/sounds/deal_card.wav"_s), testing::SizeIs(4));
   EXPECT_THAT(TakesOf(u":/sounds/coin_earn.wav"_s), testing::SizeIs(2));
   EXPECT_THAT(TakesOf(u":/sounds/button_click.wav"_s), testing::ElementsAre(u":/sounds/button_click.wav"_s));
   EXPECT_THAT(TakesOf(u":/sounds/missing"_s), testing::ElementsAre(u":/sounds/missing"_s));
