@@ -26,14 +26,16 @@ core::Scenes FirstScene() {
 }
 
 /// Pictures are large and come and go with each screen. Each gets pages of its own, which go back to the system as
-/// soon as it is freed; in the heap they would leave holes that the process keeps. The painters' threads, and Qt's own
-/// that scale and convert images, share two heaps rather than one each: a thread's heap keeps the most that it ever
-/// held, and it never ends.
+/// soon as it is freed; in the heap they would leave holes that the process keeps. Every thread that paints has a heap
+/// of its own: threads that share a heap take turns at its lock, and on a busy machine the one that holds it is often
+/// put aside for another process while the others wait, the main thread among them. The free pages of every heap go
+/// back to the system whenever painting has been quiet for a moment, so the heaps hold little beyond what is in use.
 void TuneHeaps() {
 #ifdef __GLIBC__
   constexpr int OwnPagesFromBytes = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
-  constexpr int MostHeaps = 2;
+  // The main thread's, the four painters' of pictures, the texts' painter's, and Qt's own.
+  constexpr int MostHeaps = 8;
   mallopt(M_ARENA_MAX, MostHeaps);
 #endif
 }
