@@ -1,5 +1,9 @@
 #include "platform/audio/audio_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -122,12 +126,119 @@ std::vector<double> TicksOf(const std::vector<qint16>& samples) {
   return ticks;
 }
 
-// The coins of a shower land 50 ms apart, as the cards of a deal fly, and a sound has four voices: each take must have
-// rung out before the fifth one starts, or the speaker cuts it off.
-TEST(QuickRepeats, EveryTakeRingsOutBeforeTheFifthStarts) {
-  for (const QString& take : TakesOf(u":/sounds/coin_earn.wav"_s) + TakesOf(u":/sounds/deal_card.wav"_s)) {
-    EXPECT_LT(SamplesOf(take).size() / 22050.0, 4 * 0.05) << take.toStdString();
+/// The level of a clip's last 50 ms under its loudest 50 ms, in dB.
+double EndUnderLoudest(const std::vector<qint16>& samples) {
+  constexpr std::size_t Window = 0.05 * 22050;
+  double energy = 0;
+  double loudest = 0;
+  for (std::size_t at = 0; at < samples.size(); ++at) {
+    energy += double(samples[at]) * samples[at];
+    if (at >= Window) energy -= double(samples[at - Window]) * samples[at - Window];
+    loudest = std::max(loudest, energy);
   }
+  return 10 * std::log10(loudest / std::max(energy, 1.0));
+}
+
+// The coins of a shower land 50 ms apart, as the cards of a deal fly: the speaker gives each clip the voices that its
+// takes need, so that no start cuts off one that still rings.
+TEST(QuickRepeats, AShowerAndADealRingWholeOnTheVoicesOfTheirClip) {
+  for (const auto& [clip, starts] : {std::pair{u":/sounds/coin_earn.wav"_s, 10}, {u":/sounds/deal_card.wav"_s, 52}}) {
+    SCOPED_TRACE(clip.toStdString());
+    const QStringList takes = TakesOf(clip);
+    ASSERT_GE(takes.size(), 2);
+    VoiceRotation rotation = VoiceRotation::ForTakes(takes.size());
+    std::vector<double> endsAt;
+    for (int start = 0; start < starts; ++start) {
+      const double now = start * 0.05;
+      const auto isSounding = [&](std::size_t voice) { return voice < endsAt.size() && endsAt[voice] > now; };
+      const std::size_t voice = rotation.Next(isSounding);
+      EXPECT_FALSE(isSounding(voice)) << "start " << start << " cuts a take off";
+      endsAt.resize(rotation.Size(), 0);
+      endsAt[voice] = now + SamplesOf(takes[voice % takes.size()]).size() / 22050.0;
+    }
+  }
+}
+
+// A coin's bell rings out, and a sound in the hall ends as the room falls silent, not while they are still heard.
+TEST(SoundEndings, BellsAndTheHallDieAwayBeforeTheyEnd) {
+  const std::pair<const char*, double> endings[] = {
+      {"coin_earn", 30},   {"coin_earn.2", 30},  {"hand_win", 50},      {"hand_lose", 50},    {"round_win", 50},
+      {"round_lose", 50},  {"end_game_win", 50}, {"end_game_lose", 50}, {"choose_hakem", 50}, {"choose_hokm", 50},
+      {"match_maked", 50}, {"trophy_earn", 50},  {"intro_sound", 50},   {"player_turn", 50},
+  };
+  for (const auto& [name, under] : endings) {
+    EXPECT_GE(EndUnderLoudest(SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(name)))), under) << name;
+  }
+}
+
+/// The loudness of the loudest 400 ms (or of the whole, when shorter) as the ear weighs it: a gentle lift of the top
+/// over 1.7 kHz and a cut of the very lowest, in dB of full scale.
+double Loudness(const std::vector<double>& samples) {
+  struct Biquad {
+    double B0, B1, B2, A1, A2;
+    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+    double operator()(double x) {
+      const double y = B0 * x + B1 * X1 + B2 * X2 - A1 * Y1 - A2 * Y2;
+      X2 = std::exchange(X1, x);
+      Y2 = std::exchange(Y1, y);
+      return y;
+    }
+  };
+  constexpr double Rate = 22050;
+  constexpr double Pi = 3.14159265358979323846;
+  const double lift = std::pow(10, 3.999843853973347 / 40);
+  double w = 2 * Pi * 1681.974450955533 / Rate;
+  double alpha = std::sin(w) / (2 * 0.7071752369554196);
+  double c = std::cos(w);
+  const double root = 2 * std::sqrt(lift) * alpha;
+  double a0 = (lift + 1) - (lift - 1) * c + root;
+  Biquad shelf{lift * ((lift + 1) + (lift - 1) * c + root) / a0, -2 * lift * ((lift - 1) + (lift + 1) * c) / a0,
+               lift * ((lift + 1) + (lift - 1) * c - root) / a0, 2 * ((lift - 1) - (lift + 1) * c) / a0,
+               ((lift + 1) - (lift - 1) * c - root) / a0};
+  w = 2 * Pi * 38.13547087602444 / Rate;
+  alpha = std::sin(w) / (2 * 0.5003270373238773);
+  c = std::cos(w);
+  a0 = 1 + alpha;
+  Biquad lowCut{(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+
+  const std::size_t window = std::min<std::size_t>(samples.size(), 0.4 * Rate);
+  std::vector<double> energy{0};
+  for (const double sample : samples) {
+    const double weighed = lowCut(shelf(sample));
+    energy.push_back(energy.back() + weighed * weighed);
+  }
+  double loudest = 0;
+  for (std::size_t end = window; end < energy.size(); ++end)
+    loudest = std::max(loudest, energy[end] - energy[end - window]);
+  return 10 * std::log10(loudest / window) - 0.691;
+}
+
+/// A clip started `count` times, `gapMs` apart, its takes in turn as the speaker's voices give them, heard together.
+std::vector<double> Together(const QString& clip, int count = 1, int gapMs = 0) {
+  const QStringList takes = TakesOf(clip);
+  std::vector<double> sum;
+  for (int start = 0; start < count; ++start) {
+    const auto samples = SamplesOf(takes[start % takes.size()]);
+    const std::size_t at = start * gapMs * 22050 / 1000;
+    sum.resize(std::max(sum.size(), at + samples.size()), 0);
+    for (std::size_t index = 0; index < samples.size(); ++index) sum[at + index] += samples[index] / 32768.0;
+  }
+  return sum;
+}
+
+// Quick repeats sum up: a shower of ten coins and a deal of 52 cards, each at its pace, stay in their rank among the
+// sounds that they come with, under the fanfares and, for the deal, among the card plays.
+TEST(SoundLevels, AShowerAndADealSitUnderTheFanfares) {
+  const double shower = Loudness(Together(u":/sounds/coin_earn.wav"_s, 10, 50));
+  const double deal = Loudness(Together(u":/sounds/deal_card.wav"_s, 52, 50));
+  double cardPlays = -100;
+  for (const QString& clip : {u":/sounds/play_card_1.wav"_s, u":/sounds/play_card_2.wav"_s}) {
+    for (const QString& take : TakesOf(clip)) cardPlays = std::max(cardPlays, Loudness(Together(take)));
+  }
+  EXPECT_LT(shower, Loudness(Together(u":/sounds/end_game_win.wav"_s)) - 1);
+  EXPECT_LT(shower, Loudness(Together(u":/sounds/round_win.wav"_s)) + 1) << "level with the jingles";
+  EXPECT_LT(deal, Loudness(Together(u":/sounds/round_win.wav"_s)) - 2);
+  EXPECT_LT(deal, cardPlays + 1);
 }
 
 // The turn timer's warning comes in lengths, each the end of the longest: every one quickens tick by tick to its very
