@@ -149,6 +149,19 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   WaitForCommand("CompleteSetCollectedCmd");
   Advance(1s);
   EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"0"_s);
+  // The laid-out set lies across the middle of the pond on every shape, also after the window has changed its shape.
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    QRectF set;
+    for (QQuickItem* item : FindAll(u"HeldCard"_s)) {
+      const auto* card = qobject_cast<gofish::HandCardView*>(item);
+      if (card && card->CardData().Rank == 7) set |= DrawnRect(item);
+    }
+    const QQuickItem* pond = Find(u"Pond"_s);
+    EXPECT_LT(QLineF(set.center(), pond->mapRectToScene(pond->boundingRect()).center()).length(), 12)
+        << size.width() << " x " << size.height();
+  }
+  Resize(Phone);
   ScreenshotEveryShape(u"gofish_set"_s);
 
   WaitForCommand("ChangeTurnCmd", 2);
