@@ -58,6 +58,8 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
 TEST_P(GoFishGame, AGameEndsOnItsGainsOnceTheLastSetIsMadeAndTheResultHasSettled) {
   // The same whole game in both languages, so that their pictures of the result agree.
   SitDown();
+  // The table as it opens, once the players have taken their seats and the pond is laid out.
+  ScreenshotEveryShape(u"gofish_intro"_s);
   const int xpBefore = Player().Xp;
   PlayGoFishByTaps(*this);
   // Once the panel has opened, its gains have popped and the confetti has fallen.
@@ -239,9 +241,8 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   rival.avatar_id = 101;
   scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
   scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
-  // Once the carpet has unrolled and the table is dressed.
+  // Once the carpet has unrolled; the room stays silent, so the seats wait for their players.
   Advance(4s);
-  ScreenshotEveryShape(u"gofish_intro"_s);
   PressKey(Qt::Key_A);
   Advance(3s);
 
