@@ -3,6 +3,7 @@
 #include "core/audio/audio.h"
 #include "core/log/game_log.h"
 #include "gofish/hand/hand_cards_arranger.h"
+#include "platform/scene/place_watch.h"
 
 namespace zelmora::gofish {
 namespace {
@@ -176,6 +177,8 @@ Task<> PlayerCardsDeck::CollectCards(int rank, QQuickItem* scorePoint) {
   ForceArrangeCards(true);
 
   const QList<QQuickItem*> places = _collectCardsPlaces->childItems();
+  // While the set lies laid out, a window that changes its shape moves the places, and the set with them.
+  PlaceWatch laidOut;
   if (places.isEmpty()) {
     // The set still reaches the score; it only does not spread out first.
     qCWarning(core::GameLog, "The seat's template has no places to lay out a collected set.");
@@ -186,10 +189,15 @@ Task<> PlayerCardsDeck::CollectCards(int rank, QQuickItem* scorePoint) {
       Animate(card).ScaleTo(ScaleOf(Holder::Other), SetMove);
       return card->MoveTo(Pose::Of(places[index % places.size()]), Space::World, SetMove, 100ms + index * 100ms);
     });
+    laidOut.Watch(_collectCardsPlaces, [&set, &places] {
+      for (int index = 0; HandCardView * card : set.All())
+        card->Transform().SetWorldPosition(platform::Transform(places[index++ % places.size()]).WorldPosition());
+    });
   }
   co_await Delay(SetPause, cancel);
   co_await ForEachCard(set, cancel, [](HandCardView* card, int) { return card->FaceFront(true); });
   co_await Delay(SetPause, cancel);
+  laidOut.Stop();
   co_await ForEachCard(set, cancel, [this](HandCardView* card, int) {
     return card->MoveTo(Pose::Of(_collectCardsPlaces), Space::World, SetMove);
   });

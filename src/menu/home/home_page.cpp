@@ -31,9 +31,11 @@ void HomePage::Init(session::InitDataStore& initData, session::Wallet& wallet, c
   _swipeArea->Moved.Subscribe(this, &HomePage::OnPointerMoved);
 }
 
-// The bar is filled before the page's first frame, which comes before `Start`.
+// The bar is filled, and the shortcuts that the player's rank decides are laid out, before the page's first frame,
+// which comes before `Start`.
 void HomePage::Awake() {
   Page::Awake();
+  _leaderboardButton->setVisible(RankedUnlockHelper::IsRankedUnlocked(*_initData, *_wallet));
   const auto& level = _wallet->XpLevel();
   const int wonXp = _sceneManager->SceneChangeDataContainer().GameSceneToMainMenuData.PrizeXP;
   _xpBar->SetupXp(level, std::max(level.UserCurrentAmount.value_or(0) - wonXp, 0), false);

@@ -104,6 +104,11 @@ void ToastDialog_PlayerLeft::updatePolish() {
   Place();
 }
 
+void ToastDialog_PlayerLeft::OnReshaped() {
+  _reshaped = true;
+  polish();
+}
+
 void ToastDialog_PlayerLeft::SetLift(double lift) {
   _lift = lift;
   Place();
@@ -121,12 +126,8 @@ Task<> ToastDialog_PlayerLeft::PlayAnimation(bool /*isShowing*/) {
 
   _rest = RestingPlace();
   _reshaped = false;
-  for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
-    connect(this, changed, this, [this] {
-      _reshaped = true;
-      polish();
-    });
-  }
+  for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+    connect(this, changed, this, &ToastDialog_PlayerLeft::OnReshaped, Qt::UniqueConnection);
   _frames = FrameLoop::Current().EachFrame([this] { polish(); });
   _drift = Sequence(this)
                .Append(Animate(this).PropertyTo("lift", 0, ToastDriftTime).From(2 * AboveSeat.y()))

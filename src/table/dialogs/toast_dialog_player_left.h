@@ -58,6 +58,7 @@ class ToastDialog_PlayerLeft : public ui::ToastDialog_Base {
   [[nodiscard]] QPointF RestingPlace() const;
   [[nodiscard]] QPointF SeatPosition() const;
   void Place();
+  void OnReshaped();
 
   Tween _drift;
   /// Each frame the toast is up, it checks that it still keeps clear of what opens or moves under it.

@@ -58,6 +58,8 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
 TEST_P(GoFishGame, AGameEndsOnItsGainsOnceTheLastSetIsMadeAndTheResultHasSettled) {
   // The same whole game in both languages, so that their pictures of the result agree.
   SitDown();
+  // The table as it opens, once the players have taken their seats and the pond is laid out.
+  ScreenshotEveryShape(u"gofish_intro"_s);
   const int xpBefore = Player().Xp;
   PlayGoFishByTaps(*this);
   // Once the panel has opened, its gains have popped and the confetti has fallen.
@@ -149,6 +151,19 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   WaitForCommand("CompleteSetCollectedCmd");
   Advance(1s);
   EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"0"_s);
+  // The laid-out set lies across the middle of the pond on every shape, also after the window has changed its shape.
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    QRectF set;
+    for (QQuickItem* item : FindAll(u"HeldCard"_s)) {
+      const auto* card = qobject_cast<gofish::HandCardView*>(item);
+      if (card && card->CardData().Rank == 7) set |= DrawnRect(item);
+    }
+    const QQuickItem* pond = Find(u"Pond"_s);
+    EXPECT_LT(QLineF(set.center(), pond->mapRectToScene(pond->boundingRect()).center()).length(), 12)
+        << size.width() << " x " << size.height();
+  }
+  Resize(Phone);
   ScreenshotEveryShape(u"gofish_set"_s);
 
   WaitForCommand("ChangeTurnCmd", 2);
@@ -226,9 +241,8 @@ TEST_P(GoFishGame, OutsideTheLocalTurnAPersonsSeatOpensTheirCardAndABotsDoesNot)
   rival.avatar_id = 101;
   scenes.SetGameScenePrerequisite(match.SelectedRoomDto, 0, false, match.TrackerId, match.Participants);
   scenes.LoadSceneAsync(core::Scenes::GoFish, true, false);
-  // Once the carpet has unrolled and the table is dressed.
+  // Once the carpet has unrolled; the room stays silent, so the seats wait for their players.
   Advance(4s);
-  ScreenshotEveryShape(u"gofish_intro"_s);
   PressKey(Qt::Key_A);
   Advance(3s);
 

@@ -31,29 +31,40 @@ class Lobby : public MenuJourney {
 TEST_F(Lobby, TheFirstFrameHasTheShortcutsAndTheLevelAndNoShortcutMovesWhenTheRacesJoin) {
   Server().Content()["Races"] = standin::GameContent()["Races"];
   Server().Inject("GetActiveLiveOps", Fault::Delay(300ms));
+  // Every frame of the lobby, from its first until the races' buttons are in, on a first start and after a reload.
+  const auto watchTheLobbyCome = [this] {
+    std::optional<qreal> firstSeenAt;
+    int shifts = 0;
+    int framesWithoutTheRow = 0;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+          auto* coins = Find(u"FreeCoinsButton"_s);
+          if (!IsIn(core::Scenes::MainMenu) || !IsShown(u"HomePage"_s)) return false;
+          if (!coins || Find(u"Shortcuts"_s)->opacity() < 1) ++framesWithoutTheRow;
+          // The bar above them shows the level and its progress from the same frame.
+          if (!IsShown(u"XpBar/Level"_s) || TextOf(u"XpBar/Progress"_s).isEmpty()) ++framesWithoutTheRow;
+          if (!coins) return false;
+          const qreal at = PointOf(coins).x();
+          if (!firstSeenAt) firstSeenAt = at;
+          if (std::abs(at - *firstSeenAt) > 0.5) ++shifts;
+          const auto* race = Find(u"RaceButton"_s);
+          return race && race->parentItem()->opacity() == 1;
+        },
+        10s));
+    Advance(500ms);
+    EXPECT_EQ(framesWithoutTheRow, 0);
+    EXPECT_NEAR(PointOf(Find(u"FreeCoinsButton"_s)).x(), *firstSeenAt, 0.5);
+    EXPECT_EQ(shifts, 0);
+  };
   Start();
-  std::optional<qreal> firstSeenAt;
-  int shifts = 0;
-  int framesWithoutTheRow = 0;
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        auto* coins = Find(u"FreeCoinsButton"_s);
-        if (!IsIn(core::Scenes::MainMenu) || !IsShown(u"HomePage"_s)) return false;
-        if (!coins || Find(u"Shortcuts"_s)->opacity() < 1) ++framesWithoutTheRow;
-        // The bar above them shows the level and its progress from the same frame.
-        if (!IsShown(u"XpBar/Level"_s) || TextOf(u"XpBar/Progress"_s).isEmpty()) ++framesWithoutTheRow;
-        if (!coins) return false;
-        const qreal at = PointOf(coins).x();
-        if (!firstSeenAt) firstSeenAt = at;
-        if (std::abs(at - *firstSeenAt) > 0.5) ++shifts;
-        const auto* race = Find(u"RaceButton"_s);
-        return race && race->parentItem()->opacity() == 1;
-      },
-      10s));
-  Advance(500ms);
-  EXPECT_EQ(framesWithoutTheRow, 0);
-  EXPECT_NEAR(PointOf(Find(u"FreeCoinsButton"_s)).x(), *firstSeenAt, 0.5);
-  EXPECT_EQ(shifts, 0);
+  watchTheLobbyCome();
+
+  DismissPrompts(*this);
+  OpenFromSettingsMenu(u"Settings"_s);
+  Tap(u"Language/Switch"_s);
+  Tap(u"Setting/Accept"_s);
+  WaitForScene(core::Scenes::Intro);
+  watchTheLobbyCome();
 }
 
 TEST_F(Lobby, TheShortcutsTakeTapsBeforeTheEventsAreKnown) {

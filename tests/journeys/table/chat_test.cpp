@@ -30,6 +30,11 @@ class Talking : public HokmJourney {
   /// Two people wait for the player, the opponent on the left and then the mate, and the table plays to the player's
   /// turn.
   void SitDownWithPeople() {
+    SeatPeople();
+    SitDownToATrickAndHold();
+  }
+
+  void SeatPeople() {
     auto& server = Server();
     // Two of the regulars, with the name, face, level and trophies that they have wherever else they are seen.
     const auto regular = [&server](const char* id) -> standin::Account& {
@@ -46,7 +51,6 @@ class Talking : public HokmJourney {
     table.PeopleNeeded = 3;
     server.Matchmaking().Seat(table, *Opponent);
     server.Matchmaking().Seat(table, *Mate);
-    SitDownToATrickAndHold();
   }
 
   standin::Account* Mate = nullptr;
@@ -162,9 +166,14 @@ TEST_P(Chat, TheMatesCardAddsAFriendAndAHangingRequestFailsOnce) {
 }
 
 TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
-  SitDownWithPeople();
-  // Once the cards already played have turned over and come to rest.
-  Advance(1500ms);
+  SeatPeople();
+  LetTheTablePlay();
+  Rooms().After("SecondDealCmd", [this] { Rooms().Hold(); });
+  SitDown();
+  WaitForCommand("SecondDealCmd");
+  // Once the whole hand has been dealt and the fan has opened, before anybody leads.
+  Advance(8s);
+  ASSERT_TRUE(Rooms().Hokm().Trick.empty());
   Tap(u"RightTalk/Name"_s);
   EXPECT_FALSE(IsShown(u"FriendBubble"_s));
   Tap(u"LeftTalk/Name"_s);

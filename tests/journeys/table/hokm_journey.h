@@ -70,6 +70,22 @@ class HokmJourney : public Journey {
     ASSERT_TRUE(IsShown(u"TrumpSelectDialog/Message"_s) || IsShown(u"WaitingForTrumpDialog/Message"_s));
   }
 
+  /// As the Hakem goes back to his seat, the message that names the trump rises above the undealt pile, and stands
+  /// there on every shape, as over the Hakem's own chooser.
+  void ExpectTheMessageAboveThePile() {
+    const auto gap = [this] {
+      QQuickItem* message = Find(u"WaitingForTrumpDialog/Message"_s);
+      if (!message) throw std::runtime_error("The message has gone.");
+      return DrawnRect(Find(u"Pile"_s)).top() - DrawnRect(message->parentItem()).bottom();
+    };
+    ASSERT_TRUE(AdvanceUntil([&] { return gap() > 8; }, 1500ms));
+    for (const auto& [size, name] : Shapes) {
+      Resize(size);
+      EXPECT_GT(gap(), 8) << size.width() << " x " << size.height();
+    }
+    Resize(Phone);
+  }
+
   /// Lets time pass until the server has sent another command of that class.
   void WaitForCommand(const char* command) {
     const std::size_t before = Rooms().Sent(command).size();

@@ -153,6 +153,21 @@ TEST_P(TableLooks, ARankedHandThatEndsEarlyRevealsTheCardsForTwoSeconds) {
     EXPECT_TRUE(FindAll(counter + u"/Trick"_s).empty()) << counter.toStdString();
   }
   EXPECT_EQ(scoreOf(u"Ours"_s) + scoreOf(u"Theirs"_s), 0);
+  // Every revealed hand runs through the suits in the order of our own hand.
+  const auto& seats = Get<hokm::Seats>();
+  std::vector<records::Suit> order;
+  for (const hokm::CardController* card : seats.front()->Deck()->Cards()) {
+    if (std::ranges::find(order, card->Card().Suit) == order.end()) order.push_back(card->Card().Suit);
+  }
+  for (std::size_t seat = 1; seat < seats.size(); ++seat) {
+    std::ptrdiff_t reached = 0;
+    for (const hokm::CardController* card : seats[seat]->Deck()->Cards()) {
+      const auto place = std::ranges::find(order, card->Card().Suit) - order.begin();
+      if (place == std::ssize(order)) continue;
+      EXPECT_GE(place, reached) << "seat " << seat << " shows a suit out of our order";
+      reached = std::max(reached, place);
+    }
+  }
   ScreenshotEveryShape(u"table_reveal"_s);
   Advance(200ms);
   EXPECT_TRUE(IsShown(u"HandResultDialog"_s));

@@ -117,12 +117,16 @@ TEST_P(Trump, NarasIsAnnouncedWithoutMovingASuit) {
   Rooms().Script() = {.FirstSeat = 2, .Trump = static_cast<int>(records::ETrumpSuit::Naras)};
   SitDown(NoTrumpRoom);
   WaitForCommand("TrumpSelectCmd");
-  Advance(1200ms);
-  EXPECT_EQ(TextOf(u"WaitingForTrumpDialog/Message"_s), Announcement(u"Dialog/TrumpSelect/Naras"_s));
+  Advance(100ms);
   for (int suit = 1; suit <= 4; ++suit) {
     EXPECT_EQ(Transform(WaitFor(Format(u"WaitingForTrumpDialog/Trump{0}", suit))).Offset(), QPointF());
   }
+  Advance(1100ms);
+  EXPECT_EQ(TextOf(u"WaitingForTrumpDialog/Message"_s), Announcement(u"Dialog/TrumpSelect/Naras"_s));
+  // None of the four is the trump: they all fade, and none is left where the stopped pulse held it.
+  for (int suit = 1; suit <= 4; ++suit) EXPECT_EQ(Find(Format(u"WaitingForTrumpDialog/Trump{0}", suit))->opacity(), 0);
   WaitForTheTrumpOnTheScoreBoard();
+  ExpectTheMessageAboveThePile();
   ScreenshotEveryShape(u"table_naras"_s);
   WaitForTurn(*this);
   EXPECT_TRUE(IsShown(u"LeftSeat/Crown"_s)) << "The borrowed widget is back at its seat.";

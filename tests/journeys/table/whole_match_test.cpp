@@ -116,6 +116,7 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Resize(Phone);
   WaitForCommand("TrumpSelectCmd");
   WaitForTheTrumpOnTheScoreBoard();
+  ExpectTheMessageAboveThePile();
   ScreenshotEveryShape(u"table_10_their_announcement"_s);
   WaitForTurn(*this);
   Advance(700ms);

@@ -19,6 +19,11 @@ WaitingForTrumpSelectDialog {
     readonly property real highest: TableRoom.top + 410
     readonly property real lowest: TableRoom.bottom + 60 - 328
     readonly property real messageOffset: Math.min(lowest, Math.max(highest, (highest + lowest) / 2)) - height / 2
+    // As the Hakem goes back to his seat, the announced trump's message rises above the undealt pile, where the
+    // Hakem's own chooser shows it.
+    readonly property real announcedOffset: TableRoom.top + 95 - height / 2
+    property real rise: trumpCallerHome ? 1 : 0
+    Behavior on rise { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
     objectName: "WaitingForTrumpDialog"
     messageText: message.label
@@ -28,7 +33,13 @@ WaitingForTrumpSelectDialog {
     Item {
         anchors.fill: parent
 
-        TrumpMessage { id: message; anchors { centerIn: parent; verticalCenterOffset: messageOffset } label.key: "Dialog/WaitingForTrump/Message" }
+        TrumpMessage {
+            id: message
+            anchors { centerIn: parent; verticalCenterOffset: messageOffset }
+            label.key: "Dialog/WaitingForTrump/Message"
+            // A shift that leaves its laid-out place alone, which the Hakem flying home keeps to.
+            transform: Translate { y: (announcedOffset - messageOffset) * rise }
+        }
         LoadingObject {
             id: suits
             anchors { centerIn: parent; verticalCenterOffset: messageOffset + 200 }

@@ -48,6 +48,7 @@ QString GetSuitLocalizationKey(records::ETrumpSuit suit) {
 
 Task<> TrumpSelectionDialogBase::OnBeforeShow(ui::IBeforeShowData data) {
   co_await Dialog::OnBeforeShow(std::move(data));
+  SetTrumpCallerHome(false);
   DialogMessageFrameLayout::Fit(*_messageText);
   _messageFrameWatch.Watch(this, [this] { FollowMessageFrame(); });
   const auto* given = DataAs<TrumpSelectionBeforeShowData>();
@@ -176,6 +177,7 @@ Tween TrumpSelectionDialogBase::AnimateTrumpCallerViewToMessage() {
 Task<> TrumpSelectionDialogBase::AnimateTrumpCallerViewToOriginalPosition() {
   if (!_trumpCallerView) return {};
   _trumpCallerViewBesideMessage = false;
+  SetTrumpCallerHome(true);
   return MoveTrumpCallerView(_trumpCallerView->HomeInWorld()).OnComplete([this] { RestoreTrumpCallerView(); });
 }
 

@@ -25,6 +25,8 @@ class TrumpSelectionDialogBase : public ui::Dialog {
   QML_ANONYMOUS
   /// Its parent is the message frame, a child of a content panel that fills the dialog.
   ZELMORA_REFERENCE(zelmora::ui::CustomText, messageText)
+  /// The lifted Hakem goes back to his seat after the announcement, which leaves the message room to rise.
+  ZELMORA_PROPERTY(bool, trumpCallerHome, TrumpCallerHome, false)
 
  public:
   /// The trump dialog that is on the screen, if any.

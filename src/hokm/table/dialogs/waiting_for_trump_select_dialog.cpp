@@ -26,7 +26,7 @@ QQuickItem* WaitingForTrumpSelectDialog::GetSuitTransform(records::ETrumpSuit su
 QQuickItem* WaitingForTrumpSelectDialog::SingleOutSuit(records::ETrumpSuit suit) {
   _loadingObject->StopAnimation();
   QQuickItem* chosen = GetSuitTransform(suit);
-  if (!chosen) return nullptr;
+  // A mode without a suit fades all four, which would otherwise stay as the stopped pulse left them.
   const auto fade = AnimationTimings().Ms(&Timing::TrumpUnselectedSuitsFadeOutDurationMs);
   for (QQuickItem* icon : _loadingObject->Objects()) {
     if (icon == chosen) continue;

@@ -117,7 +117,8 @@ Task<> TrumpPhase::Announce(ETrumpSuit suit, CancellationToken cancel) {
 
 Task<> TrumpPhase::SetTrumpIcon(ETrumpSuit suit, std::optional<QPointF> start) {
   _currentTrump = suit;
-  LocalSeat().Deck()->SetTrump(suit);
+  // Every hand sorts by it, so that the hands revealed at a hand's end read in our own hand's suit order.
+  for (PlayerController* seat : *_seats) seat->Deck()->SetTrump(suit);
   return _trumpIcon->SetTrump(suit, start);
 }
 
