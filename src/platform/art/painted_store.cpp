@@ -49,10 +49,8 @@ qsizetype PixelsOffset(quint32 keyBytes, quint32 buildBytes) {
   return (names + PixelsAlignment - 1) / PixelsAlignment * PixelsAlignment;
 }
 
-/// Tells a damaged entry from a whole one. It guards against a cut or garbled file, not against a forger, so it is made
-/// for speed: four lanes of multiply-and-rotate rounds over eight bytes each, a fraction of an instruction a byte,
-/// where a CRC took more than two, on every entry that a usual start reads and a very first start writes.
-quint32 Checksum(const uchar* bytes, qsizetype length) {
+/// Four lanes of multiply-and-rotate rounds over eight bytes each, a fraction of an instruction a byte.
+quint64 Mixed(const uchar* bytes, qsizetype length) {
   constexpr quint64 Prime1 = 0x9E3779B185EBCA87ULL;
   constexpr quint64 Prime2 = 0xC2B2AE3D27D4EB4FULL;
   constexpr quint64 Prime3 = 0x165667B19E3779F9ULL;
@@ -75,9 +73,15 @@ quint32 Checksum(const uchar* bytes, qsizetype length) {
   for (; at + 8 <= length; at += 8) sum = std::rotl(sum ^ round(0, word(at)), 27) * Prime1 + Prime3;
   for (; at < length; ++at) sum = std::rotl(sum ^ (bytes[at] * Prime3), 11) * Prime1;
   sum = (sum ^ (sum >> 33)) * Prime2;
-  sum = (sum ^ (sum >> 29)) * Prime3;
-  sum ^= sum >> 32;
-  return static_cast<quint32>(sum);
+  return (sum ^ (sum >> 29)) * Prime3;
+}
+
+/// Tells a damaged entry from a whole one. It guards against a cut or garbled file, not against a forger, so it is made
+/// for speed, where a CRC took more than two instructions a byte, on every entry that a usual start reads and a very
+/// first start writes.
+quint32 Checksum(const uchar* bytes, qsizetype length) {
+  const quint64 sum = Mixed(bytes, length);
+  return static_cast<quint32>(sum ^ (sum >> 32));
 }
 
 /// Calls `visit` with the name and the status of each entry of the folder, without following links.
@@ -217,6 +221,10 @@ QByteArray PaintedStore::BuildOf(const Painters& painters) {
     digest.addData("\n");
   }
   return painters.Program + " qt " + qVersion() + " painters " + digest.result().toHex();
+}
+
+quint64 PaintedStore::Digest(QByteArrayView bytes) {
+  return Mixed(reinterpret_cast<const uchar*>(bytes.data()), bytes.size());
 }
 
 qint64 PaintedStore::MostBytesFor(QSize pixels) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -56,6 +57,9 @@ class PaintedStore : public Ambient<PaintedStore> {
   /// that draws and of a font file of `families`. Empty when the program has no build identifier, which leaves the
   /// store unused.
   [[nodiscard]] static QByteArray ProgramBuild(const QStringList& families);
+  /// Names `bytes` by their content, to tell them from the same file changed, not from a forger's: a fraction of an
+  /// instruction a byte, where a cryptographic hash takes ten or more.
+  [[nodiscard]] static quint64 Digest(QByteArrayView bytes);
   /// The bound for a window of `pixels`: `DefaultMostBytes`, or room for three sign-ins on a denser screen.
   [[nodiscard]] static qint64 MostBytesFor(QSize pixels);
   /// What paints in this process. Each font of `families` is looked up once, by the system's font configuration.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include "platform/art/painted_store.h"
 #include "platform/art/picture_content.h"
 #include "platform/art/raster.h"
 #include "platform/log.h"
@@ -44,7 +44,8 @@ QSizeF NaturalSize(const QString& source) {
   return *found;
 }
 
-/// Names the drawing's content, so that an image kept from a run with other art is never taken for this one's.
+/// Names the drawing's content, so that an image kept from a run with other art is never taken for this one's. Each
+/// drawing that a screen shows is read for it once in a run, on the main thread, so the digest is one made for speed.
 QString DrawingDigest(const QString& source) {
   static QHash<QString, QString> digests;
   auto found = digests.constFind(source);
@@ -52,8 +53,8 @@ QString DrawingDigest(const QString& source) {
     QFile file(DrawingPath(source));
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     constexpr int DigestLength = 16;
-    const auto digest = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().left(DigestLength);
-    found = digests.insert(source, QString::fromLatin1(digest));
+    const QString digest = u"%1"_s.arg(PaintedStore::Digest(content), DigestLength, 16, QChar(u'0'));
+    found = digests.insert(source, digest);
   }
   return *found;
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -22,6 +23,12 @@ QImage Gradient(QSize size, int seed) {
     for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qPremultiply(qRgba(x * seed, y, seed, 128 + x % 128)));
   }
   return image;
+}
+
+bool Unique(QSet<quint64>& seen, quint64 digest) {
+  const auto size = seen.size();
+  seen.insert(digest);
+  return seen.size() > size;
 }
 
 QStringList Entries(const QString& folder) {
@@ -244,6 +251,24 @@ TEST(PaintedStoreBound, FollowsTheWindowsPixelsBeyondTheSmallWindow) {
   EXPECT_EQ(PaintedStore::MostBytesFor({1080, 1920}), qint64(1080) * 1920 * 128);
   EXPECT_GT(PaintedStore::MostBytesFor({1080, 1920}), qint64(3) * 84'000'000);
   EXPECT_EQ(PaintedStore::MostBytesFor({1440, 3200}), qint64(1440) * 3200 * 128);
+}
+
+// A drawing's digest names its content in the keys of its images: any change of one byte, at whatever place of the
+// lanes or the tail, and any change of length gives another.
+TEST(PaintedStoreDigest, TellsEveryChangeOfOneByteOrOfTheLength) {
+  QByteArray drawing(77, 'a');
+  for (qsizetype at = 0; at < drawing.size(); ++at) drawing[at] = char('a' + at % 26);
+  const quint64 plain = PaintedStore::Digest(drawing);
+  EXPECT_EQ(PaintedStore::Digest(QByteArray(drawing)), plain);
+  QSet<quint64> seen{plain};
+  for (qsizetype at = 0; at < drawing.size(); ++at) {
+    QByteArray changed = drawing;
+    changed[at] = char(changed[at] ^ 1);
+    EXPECT_TRUE(Unique(seen, PaintedStore::Digest(changed))) << "byte " << at;
+  }
+  for (const qsizetype length : {0, 1, 8, 31, 32, 33, 76}) {
+    EXPECT_TRUE(Unique(seen, PaintedStore::Digest(drawing.left(length)))) << "length " << length;
+  }
 }
 
 // Pictures and texts are drawn by the system's libraries and fonts, which an update changes under the same program.

@@ -171,46 +171,61 @@ TEST(SoundEndings, BellsAndTheHallDieAwayBeforeTheyEnd) {
   }
 }
 
+/// A filter of two poles and two zeros, run over samples one by one.
+struct Biquad {
+  double B0, B1, B2, A1, A2;
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+  double operator()(double x) {
+    const double y = B0 * x + B1 * X1 + B2 * X2 - A1 * Y1 - A2 * Y2;
+    X2 = std::exchange(X1, x);
+    Y2 = std::exchange(Y1, y);
+    return y;
+  }
+};
+
+constexpr double SampleRate = 22050;
+constexpr double Pi = 3.14159265358979323846;
+
+/// Cuts what lies under `hertz`, two poles.
+Biquad LowCut(double hertz, double q) {
+  const double w = 2 * Pi * hertz / SampleRate;
+  const double alpha = std::sin(w) / (2 * q);
+  const double c = std::cos(w);
+  const double a0 = 1 + alpha;
+  return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+}
+
 /// The loudness of the loudest 400 ms (or of the whole, when shorter) as the ear weighs it: a gentle lift of the top
 /// over 1.7 kHz and a cut of the very lowest, in dB of full scale.
 double Loudness(const std::vector<double>& samples) {
-  struct Biquad {
-    double B0, B1, B2, A1, A2;
-    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
-    double operator()(double x) {
-      const double y = B0 * x + B1 * X1 + B2 * X2 - A1 * Y1 - A2 * Y2;
-      X2 = std::exchange(X1, x);
-      Y2 = std::exchange(Y1, y);
-      return y;
-    }
-  };
-  constexpr double Rate = 22050;
-  constexpr double Pi = 3.14159265358979323846;
   const double lift = std::pow(10, 3.999843853973347 / 40);
-  double w = 2 * Pi * 1681.974450955533 / Rate;
-  double alpha = std::sin(w) / (2 * 0.7071752369554196);
-  double c = std::cos(w);
-  const double root = 2 * std::sqrt(lift) * alpha;
-  double a0 = (lift + 1) - (lift - 1) * c + root;
+  const double w = 2 * Pi * 1681.974450955533 / SampleRate;
+  const double c = std::cos(w);
+  const double root = 2 * std::sqrt(lift) * std::sin(w) / (2 * 0.7071752369554196);
+  const double a0 = (lift + 1) - (lift - 1) * c + root;
   Biquad shelf{lift * ((lift + 1) + (lift - 1) * c + root) / a0, -2 * lift * ((lift - 1) + (lift + 1) * c) / a0,
                lift * ((lift + 1) + (lift - 1) * c - root) / a0, 2 * ((lift - 1) - (lift + 1) * c) / a0,
                ((lift + 1) - (lift - 1) * c - root) / a0};
-  w = 2 * Pi * 38.13547087602444 / Rate;
-  alpha = std::sin(w) / (2 * 0.5003270373238773);
-  c = std::cos(w);
-  a0 = 1 + alpha;
-  Biquad lowCut{(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+  Biquad lowest = LowCut(38.13547087602444, 0.5003270373238773);
 
-  const std::size_t window = std::min<std::size_t>(samples.size(), 0.4 * Rate);
+  const std::size_t window = std::min<std::size_t>(samples.size(), 0.4 * SampleRate);
   std::vector<double> energy{0};
   for (const double sample : samples) {
-    const double weighed = lowCut(shelf(sample));
+    const double weighed = lowest(shelf(sample));
     energy.push_back(energy.back() + weighed * weighed);
   }
   double loudest = 0;
   for (std::size_t end = window; end < energy.size(); ++end)
     loudest = std::max(loudest, energy[end] - energy[end - window]);
   return 10 * std::log10(loudest / window) - 0.691;
+}
+
+/// The samples as a phone's small loudspeaker gives them: nothing under 300 Hz, four poles.
+std::vector<double> OnAPhone(std::vector<double> samples) {
+  Biquad first = LowCut(300, 0.7071);
+  Biquad second = LowCut(300, 0.7071);
+  for (double& sample : samples) sample = second(first(sample));
+  return samples;
 }
 
 /// A clip started `count` times, `gapMs` apart, its takes in turn as the speaker's voices give them, heard together.
@@ -239,6 +254,15 @@ TEST(SoundLevels, AShowerAndADealSitUnderTheFanfares) {
   EXPECT_LT(shower, Loudness(Together(u":/sounds/round_win.wav"_s)) + 1) << "level with the jingles";
   EXPECT_LT(deal, Loudness(Together(u":/sounds/round_win.wav"_s)) - 2);
   EXPECT_LT(deal, cardPlays + 1);
+}
+
+// A phone's loudspeaker gives nothing of the lowest notes: a loss and the race keep their weight there as the wins do.
+TEST(SoundLevels, ALossIsHeardOnAPhoneAsFirmlyAsAWin) {
+  for (const char* name :
+       {"hand_win", "round_win", "end_game_win", "hand_lose", "round_lose", "end_game_lose", "race_sound"}) {
+    const auto samples = Together(u":/sounds/%1.wav"_s.arg(QLatin1StringView(name)));
+    EXPECT_GT(Loudness(OnAPhone(samples)), Loudness(samples) - 1.5) << name;
+  }
 }
 
 // The turn timer's warning comes in lengths, each the end of the longest: every one quickens tick by tick to its very
