@@ -56,9 +56,9 @@ HomePage {
         VideoShortcut {}
         // The cup's place, kept while the sign-in's bucket says that it shows.
         Item {
+            // A row lays out no item of no width, so an empty place takes no gap either.
             width: page.bucketRoom || bucket.visible ? 170 : 0
             height: 196
-            visible: width > 0
 
             BucketShortcut { id: bucket }
         }
