@@ -44,13 +44,22 @@ struct RowMaker : IListScrollViewFactory {
   int Made = 0;
 };
 
+/// Rows of 100 for a list, each with data of its own.
+struct SampleRows {
+  explicit SampleRows(std::size_t count) : Rows(count) {
+    Sample.setHeight(100);
+    for (auto& row : Rows) row = {std::make_shared<IListScrollData>(), &Sample};
+  }
+
+  ListScrollView Sample;
+  std::vector<ListScrollData> Rows;
+};
+
 TEST_F(Layout, ALongListReusesTheViewsOfRowsOutOfSight) {
   auto* list = Declare<ListScroller>("RecyclingList { width: 900; height: 450; spacing: 0 }");
   RowMaker maker;
-  ListScrollView sample;
-  sample.setHeight(100);
-  std::vector<ListScrollData> rows(1000);
-  for (auto& row : rows) row = {std::make_shared<IListScrollData>(), &sample};
+  const SampleRows sample(1000);
+  const auto& rows = sample.Rows;
   const auto expectInSight = [&](std::size_t first, std::size_t removed) {
     const auto views = FindAll(u"Row"_s);
     EXPECT_EQ(views.size(), 5);
@@ -74,10 +83,8 @@ TEST_F(Layout, AListShowsItsScrollMarkOnlyWhenItsRowsDoNotFit) {
   // Four rows of 100 with three gaps of 16 between them fill the view exactly.
   auto* list = Declare<ListScroller>("RecyclingList { width: 900; height: 448; spacing: 16 }");
   RowMaker maker;
-  ListScrollView sample;
-  sample.setHeight(100);
-  std::vector<ListScrollData> rows(5);
-  for (auto& row : rows) row = {std::make_shared<IListScrollData>(), &sample};
+  const SampleRows sample(5);
+  const auto& rows = sample.Rows;
   auto* view = list->property("view").value<QObject*>();
 
   ListScrollHandler handler(*list, maker);

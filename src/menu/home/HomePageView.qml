@@ -53,13 +53,20 @@ HomePage {
 
             ShortcutFace { tone: Theme.blue; icon: "common/crown" }
         }
-        BucketShortcut {}
         VideoShortcut {}
+        // The cup's place, kept while the sign-in's bucket says that it shows.
+        Item {
+            // A row lays out no item of no width, so an empty place takes no gap either.
+            width: page.bucketRoom || bucket.visible ? 170 : 0
+            height: 196
+
+            BucketShortcut { id: bucket }
+        }
         // The events' buttons, which come once the events are known, fade in where room was kept for them.
         Row {
             id: events
 
-            readonly property real room: page.shortcutsSettled ? 0 : page.eventButtonRoom * (170 + spacing) - spacing
+            readonly property real room: page.eventButtonRoom * (170 + spacing) - spacing
 
             width: Math.max(implicitWidth, room)
             height: room > 0 ? 196 : implicitHeight

@@ -24,6 +24,9 @@ void HomePage::Init(session::InitDataStore& initData, session::Wallet& wallet, c
   _wallet = &wallet;
   _sceneManager = &sceneManager;
   _segmentation = segmentation;
+  const auto& bucket = initData.GameInitData()->BucketData;
+  using enum records::BucketStateDto;
+  SetBucketRoom(bucket && (bucket->bucketStateDto == started || bucket->bucketStateDto == ended));
 
   _onlinePlayButton->OnButtonClicked.Subscribe(this, [this] { _pagesManager->ShowOnlineTables(); });
   _singlePlayButton->OnButtonClicked.Subscribe(this, [this] { _pagesManager->ShowSinglePlayerTables(); });

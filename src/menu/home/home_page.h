@@ -27,10 +27,13 @@ class HomePage : public ui::Page {
   ZELMORA_REFERENCE(QQuickItem, sideButtonsParent)
   ZELMORA_REFERENCE(QQuickItem, leaderboardButton)
   ZELMORA_REFERENCE(zelmora::menu::XPBar, xpBar)
-  /// The running events have put their buttons among the shortcuts, or none is coming. Until then the row keeps room
-  /// for `eventButtonRoom` of them, so that the shortcuts are laid out with the lobby and stay where they stand.
+  /// The running events have put their buttons among the shortcuts, or none is coming.
   ZELMORA_PROPERTY(bool, shortcutsSettled, ShortcutsSettled, false)
+  /// The shortcuts whose coming is not known at the first frame stand at the row's end, where the row keeps room for
+  /// them: the cup's when the sign-in's bucket says that it shows, then `eventButtonRoom` events' buttons. So the row
+  /// is laid out once, with the lobby, and a room left unused only leaves a gap at its end.
   ZELMORA_PROPERTY(int, eventButtonRoom, EventButtonRoom, 0)
+  ZELMORA_PROPERTY(bool, bucketRoom, BucketRoom, false)
 
  public:
   using Page::Page;

@@ -6,6 +6,7 @@
 #include "menu/play/play_router.h"
 #include "menu/play/room_recovery.h"
 #include "menu/scene/menu_balances.h"
+#include "menu/scene/menu_memory.h"
 #include "menu/scene/menu_prompts.h"
 #include "menu/shell/theme_handler.h"
 #include "session/links/deep_link_manager.h"
@@ -20,7 +21,9 @@ void MainMenuInstaller::InstallBindings(Scope& scope) {
   liveops::InstallLeaderboards(scope);
 
   liveops::InstallRaces(scope, *_homePage->GetSideButtonParent());
-  _homePage->SetEventButtonRoom(scope.Get<liveops::LiveOpsConfig>().ButtonCount());
+  // Room for as many events' buttons as the last visit had, or on a first visit for every kind that has one.
+  const auto& lastVisit = scope.Get<MenuMemory>().EventButtons;
+  _homePage->SetEventButtonRoom(lastVisit.value_or(scope.Get<liveops::LiveOpsConfig>().ButtonCount()));
   scope.Make<MenuBalances>();
   scope.Make<shop::CelebrationHandler>();
   scope.Make<MenuPrompts>();

@@ -1,5 +1,7 @@
 #include "menu/scene/main_menu_manager.h"
 
+#include <algorithm>
+
 #include "core/audio/audio.h"
 #include "core/log/game_log.h"
 #include "core/log/logger.h"
@@ -89,6 +91,10 @@ Task<> MainMenuManager::SettleShortcutsAfter(Task<> eventsRefresh) {
   } catch (...) {
     settle();
     throw;
+  }
+  if (auto* home = qobject_cast<HomePage*>(_pagesManager->GetPage(ui::PageType::Home))) {
+    const auto buttons = home->GetSideButtonParent()->childItems();
+    _memory->EventButtons = static_cast<int>(std::ranges::count_if(buttons, &QQuickItem::isVisible));
   }
   settle();
 }

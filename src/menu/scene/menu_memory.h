@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 namespace zelmora::menu {
@@ -9,6 +10,8 @@ struct MenuMemory {
   std::set<int> SeenNoticeIds;
   bool HasReturnedFromFirstHand = false;
   bool AceBoardAutoOpened = false;
+  /// How many events had a button among the lobby's shortcuts at the last visit's refresh.
+  std::optional<int> EventButtons;
 };
 
 }  // namespace zelmora::menu

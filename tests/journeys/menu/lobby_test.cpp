@@ -28,37 +28,47 @@ class Lobby : public MenuJourney {
   }
 };
 
-TEST_F(Lobby, TheFirstFrameHasTheShortcutsAndTheLevelAndNoShortcutMovesWhenTheRacesJoin) {
-  Server().Content()["Races"] = standin::GameContent()["Races"];
+/// The races that run, of the stand-in's two, and whether the cup has started by the sign-in.
+class LobbyShortcuts : public Lobby, public testing::WithParamInterface<std::tuple<int, bool>> {};
+INSTANTIATE_TEST_SUITE_P(Cases, LobbyShortcuts,
+                         testing::Values(std::tuple{2, true}, std::tuple{1, true}, std::tuple{0, true},
+                                         std::tuple{2, false}, std::tuple{1, false}));
+
+TEST_P(LobbyShortcuts, TheFirstFrameHasTheShortcutsAndTheLevelAndNoShortcutEverMoves) {
+  const auto [races, cupRuns] = GetParam();
+  auto& running = Server().Content()["Races"] = standin::GameContent()["Races"];
+  running.as_array().resize(static_cast<std::size_t>(races));
+  if (!cupRuns) Server().Content()["Bucket"].at("startsInSeconds") = 3600;
   Server().Inject("GetActiveLiveOps", Fault::Delay(300ms));
-  // Every frame of the lobby, from its first until the races' buttons are in, on a first start and after a reload.
+  // Every frame of the lobby, from its first until its events are in, and a while after.
   const auto watchTheLobbyCome = [this] {
     std::optional<qreal> firstSeenAt;
     int shifts = 0;
     int framesWithoutTheRow = 0;
-    ASSERT_TRUE(AdvanceUntil(
-        [&] {
-          auto* coins = Find(u"FreeCoinsButton"_s);
-          if (!IsIn(core::Scenes::MainMenu) || !IsShown(u"HomePage"_s)) return false;
-          if (!coins || Find(u"Shortcuts"_s)->opacity() < 1) ++framesWithoutTheRow;
-          // The bar above them shows the level and its progress from the same frame.
-          if (!IsShown(u"XpBar/Level"_s) || TextOf(u"XpBar/Progress"_s).isEmpty()) ++framesWithoutTheRow;
-          if (!coins) return false;
-          const qreal at = PointOf(coins).x();
-          if (!firstSeenAt) firstSeenAt = at;
-          if (std::abs(at - *firstSeenAt) > 0.5) ++shifts;
-          const auto* race = Find(u"RaceButton"_s);
-          return race && race->parentItem()->opacity() == 1;
-        },
-        10s));
-    Advance(500ms);
+    const auto look = [&] {
+      auto* coins = Find(u"FreeCoinsButton"_s);
+      if (!IsIn(core::Scenes::MainMenu) || !IsShown(u"HomePage"_s)) return false;
+      if (!coins || Find(u"Shortcuts"_s)->opacity() < 1) ++framesWithoutTheRow;
+      // The bar above them shows the level and its progress from the same frame.
+      if (!IsShown(u"XpBar/Level"_s) || TextOf(u"XpBar/Progress"_s).isEmpty()) ++framesWithoutTheRow;
+      if (!coins) return false;
+      const qreal at = PointOf(coins).x();
+      if (!firstSeenAt) firstSeenAt = at;
+      if (std::abs(at - *firstSeenAt) > 0.5) ++shifts;
+      return Find(u"HomePage"_s)->property("shortcutsSettled").toBool();
+    };
+    ASSERT_TRUE(AdvanceUntil(look, 10s));
+    ASSERT_FALSE(AdvanceUntil([&] { return !look() || shifts > 0; }, 1500ms));
     EXPECT_EQ(framesWithoutTheRow, 0);
-    EXPECT_NEAR(PointOf(Find(u"FreeCoinsButton"_s)).x(), *firstSeenAt, 0.5);
     EXPECT_EQ(shifts, 0);
   };
   Start();
   watchTheLobbyCome();
+  EXPECT_EQ(IsShown(u"RaceButton"_s), races > 0);
+  EXPECT_EQ(IsShown(u"GrandRaceButton"_s), races > 1);
+  EXPECT_EQ(IsShown(u"BucketButton"_s), cupRuns);
 
+  // Once the lobby has been seen, a reload keeps room for what the last one had.
   DismissPrompts(*this);
   OpenFromSettingsMenu(u"Settings"_s);
   Tap(u"Language/Switch"_s);

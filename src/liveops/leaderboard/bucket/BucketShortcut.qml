@@ -9,8 +9,6 @@ LocalLeaderboardHandler {
     height: 196
     type: Overlays.LocalLeaderBoard
     text: timerText
-    opacity: pending ? 0 : 1
-    enabled: !pending
 
     ShortcutFace { tone: Theme.emerald; icon: "boards/cup" }
     NoticeDot { x: parent.width - width - 6; y: 6; visible: button.hasEnded }

@@ -6,15 +6,6 @@ void LocalLeaderboardHandler::Init(LocalLeaderboardStateChecker& checker) {
   checker.StateChangedEvent.Subscribe(this, &LocalLeaderboardHandler::LeaderboardStateCheck);
   checker.LocalLeaderboardTimerUpdateEvent.Subscribe(this, &LocalLeaderboardHandler::SetTimerText);
   checker.OnRewardClaimed.Subscribe(this, [this] { SetActive(false); });
-  if (!checker.IsFetched()) {
-    SetPending(true);
-    SetActive(true);
-    checker.OnFirstFetched.Subscribe(this, [this, &checker] {
-      SetPending(false);
-      LeaderboardStateCheck(checker.CurrentState());
-    });
-    return;
-  }
   LeaderboardStateCheck(checker.CurrentState());
 }
 

@@ -14,9 +14,6 @@ class LocalLeaderboardHandler : public ui::OpenOverlayPageButton {
   QML_ELEMENT
   ZELMORA_PROPERTY(QString, timerText, TimerText)
   ZELMORA_PROPERTY(bool, hasEnded, HasEnded, false)
-  /// Until the bucket is first fetched the button keeps its place among the shortcuts, unseen, so that the row is laid
-  /// out once; it then shows or leaves as the bucket's state says.
-  ZELMORA_PROPERTY(bool, pending, Pending, false)
 
  private:
   void Init(LocalLeaderboardStateChecker& checker);

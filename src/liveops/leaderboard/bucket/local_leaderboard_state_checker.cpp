@@ -20,7 +20,6 @@ Task<bool> LocalLeaderboardStateChecker::GetLocalLeaderboard() {
   const bool isFetched = !answer.HasError() && answer.Data;
   _llbDto = isFetched ? std::move(*answer.Data) : records::LLBDTO();
   OnLeaderboardStateChanged(BucketDto().bucketStateDto);
-  if (!std::exchange(_isFetched, true)) OnFirstFetched.Dispatch();
   co_return isFetched;
 }
 

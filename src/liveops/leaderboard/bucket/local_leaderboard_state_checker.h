@@ -14,8 +14,6 @@ class LocalLeaderboardStateChecker : public Owner {
   Event<QString> LocalLeaderboardTimerUpdateEvent;
   /// The prize button has been pressed, whatever came of it.
   Event<> OnRewardClaimed;
-  /// The first fetch has ended, whatever came of it.
-  Event<> OnFirstFetched;
 
   void Init(realtime::EventSocketListeners& pushes, realtime::LLBAccessHandler& llbAccessHandler);
 
@@ -23,8 +21,6 @@ class LocalLeaderboardStateChecker : public Owner {
   Task<bool> GetLocalLeaderboard();
 
   [[nodiscard]] records::BucketStateDto CurrentState() const { return _currentState; }
-  /// Whether the first fetch has ended; until then the state is not known.
-  [[nodiscard]] bool IsFetched() const { return _isFetched; }
   [[nodiscard]] const records::LLBDTO& LLBDto() const { return _llbDto; }
   [[nodiscard]] records::BucketDTO BucketDto() const { return _llbDto.BucketData.value_or(records::BucketDTO()); }
   /// What the countdown said last; empty before the first.
@@ -40,7 +36,6 @@ class LocalLeaderboardStateChecker : public Owner {
   records::BucketStateDto _currentState = records::BucketStateDto::noAvailable;
   records::LLBDTO _llbDto;
   QString _timerText;
-  bool _isFetched = false;
 };
 
 }  // namespace zelmora::liveops
