@@ -177,22 +177,28 @@ Task<> PlayerCardsDeck::CollectCards(int rank, QQuickItem* scorePoint) {
   ForceArrangeCards(true);
 
   const QList<QQuickItem*> places = _collectCardsPlaces->childItems();
-  // While the set lies laid out, a window that changes its shape moves the places, and the set with them.
+  // A window that changes its shape moves the places, and the set with them: at once once it lies there, and at the
+  // end of their flights for the cards still on their way, which aim where the places were.
   PlaceWatch laidOut;
+  bool landed = false;
+  bool movedInFlight = false;
+  const auto toPlaces = [&set, &places] {
+    for (int index = 0; HandCardView * card : set.All())
+      card->Transform().SetWorldPosition(platform::Transform(places[index++ % places.size()]).WorldPosition());
+  };
   if (places.isEmpty()) {
     // The set still reaches the score; it only does not spread out first.
     qCWarning(core::GameLog, "The seat's template has no places to lay out a collected set.");
   } else {
+    laidOut.Watch(_collectCardsPlaces, [&] { landed ? toPlaces() : void(movedInFlight = true); });
     co_await ForEachCard(set, cancel, [&](HandCardView* card, int index) {
       card->SetDim(false);
       card->Transform().BringToFront();
       Animate(card).ScaleTo(ScaleOf(Holder::Other), SetMove);
       return card->MoveTo(Pose::Of(places[index % places.size()]), Space::World, SetMove, 100ms + index * 100ms);
     });
-    laidOut.Watch(_collectCardsPlaces, [&set, &places] {
-      for (int index = 0; HandCardView * card : set.All())
-        card->Transform().SetWorldPosition(platform::Transform(places[index++ % places.size()]).WorldPosition());
-    });
+    landed = true;
+    if (movedInFlight) toPlaces();
   }
   co_await Delay(SetPause, cancel);
   co_await ForEachCard(set, cancel, [](HandCardView* card, int) { return card->FaceFront(true); });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/async/frame_loop.h"
+#include "platform/time/clock.h"
 #include "platform/tween/animate.h"
 
 namespace zelmora::table {
@@ -18,11 +19,27 @@ constexpr auto ToastFadeTime = 650ms;
 constexpr auto ToastDriftTime = 1s;
 constexpr auto ToastRestTime = 2s;
 
+/// Where a new resting place is reached from the old one, when a dialog opens or moves under the toast.
+constexpr auto RestEaseTime = 200ms;
+
+/// The shifts that a template declares on an item, such as a message that rises once its dialog has made room.
+QPointF DeclaredShift(const QQuickItem* item) {
+  QPointF shift;
+  auto transforms = const_cast<QQuickItem*>(item)->transform();
+  for (qsizetype index = 0; index < transforms.count(&transforms); ++index) {
+    const QQuickTransform* transform = transforms.at(&transforms, index);
+    if (transform->inherits("QQuickTranslate"))
+      shift += QPointF(transform->property("x").toDouble(), transform->property("y").toDouble());
+  }
+  return shift;
+}
+
 /// Where an item and its descendants draw once they are at rest, in the terms of the item at `origin`: their moves,
-/// turns and scales, such as those of a dialog's entrance, left out. Only what is visible counts.
+/// turns and scales, such as those of a dialog's entrance, left out, and the shifts their template declares kept.
+/// Only what is visible counts.
 QRectF RestingRect(const QQuickItem* item, QPointF origin) {
   if (!item->isVisible()) return {};
-  origin += item->position();
+  origin += item->position() + DeclaredShift(item);
   QRectF drawn = item->flags().testFlag(QQuickItem::ItemHasContents) ? QRectF(origin, item->size()) : QRectF();
   for (const QQuickItem* child : item->childItems()) drawn |= RestingRect(child, origin);
   return drawn;
@@ -98,10 +115,22 @@ void ToastDialog_PlayerLeft::updatePolish() {
   if (!_drift.IsActive()) return;
   // A new shape moves the seat and the dialogs under the toast. Otherwise the toast keeps its place for as long as
   // nothing that opens or moves under it comes to lie there.
-  if (std::exchange(_reshaped, false) || !IsClear(_rest, ContentPanel()->size(), OpenDialogContents())) {
+  if (std::exchange(_reshaped, false)) {
+    _rest = _restFrom = RestingPlace();
+  } else if (!IsClear(_rest, ContentPanel()->size(), OpenDialogContents())) {
+    // It glides there, as the dialog under it comes in.
+    _restFrom = ShownRest();
+    _restSince = Clock::Current().Elapsed();
     _rest = RestingPlace();
   }
   Place();
+}
+
+QPointF ToastDialog_PlayerLeft::ShownRest() const {
+  const double progress = (Clock::Current().Elapsed() - _restSince) / std::chrono::duration<double>(RestEaseTime);
+  if (progress >= 1) return _rest;
+  const double eased = 1 - (1 - progress) * (1 - progress);
+  return _restFrom + (_rest - _restFrom) * eased;
 }
 
 void ToastDialog_PlayerLeft::OnReshaped() {
@@ -115,7 +144,7 @@ void ToastDialog_PlayerLeft::SetLift(double lift) {
 }
 
 void ToastDialog_PlayerLeft::Place() {
-  if (QQuickItem* panel = ContentPanel()) Transform(panel).SetLocalPosition(_rest + QPointF(0, _lift));
+  if (QQuickItem* panel = ContentPanel()) Transform(panel).SetLocalPosition(ShownRest() + QPointF(0, _lift));
 }
 
 Task<> ToastDialog_PlayerLeft::PlayAnimation(bool /*isShowing*/) {
@@ -124,7 +153,7 @@ Task<> ToastDialog_PlayerLeft::PlayAnimation(bool /*isShowing*/) {
   // A toast that comes back from under another keeps its first timer.
   if (_drift.IsActive()) return {};
 
-  _rest = RestingPlace();
+  _rest = _restFrom = RestingPlace();
   _reshaped = false;
   for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
     connect(this, changed, this, &ToastDialog_PlayerLeft::OnReshaped, Qt::UniqueConnection);

@@ -63,7 +63,11 @@ class ToastDialog_PlayerLeft : public ui::ToastDialog_Base {
   Tween _drift;
   /// Each frame the toast is up, it checks that it still keeps clear of what opens or moves under it.
   Subscription _frames;
+  /// Where the toast rests, and where it glides there from since `_restSince`.
+  [[nodiscard]] QPointF ShownRest() const;
   QPointF _rest;
+  QPointF _restFrom;
+  Duration _restSince{};
   double _lift = 0;
   /// The window has changed its shape since the resting place was last found.
   bool _reshaped = false;

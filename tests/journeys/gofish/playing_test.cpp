@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "core/prefs/prefs.h"
 #include "journeys/gofish/go_fish_journey.h"
 #include "localization/numbers/number_texts.h"
@@ -149,19 +151,27 @@ TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   EXPECT_EQ(TextOf(u"TopBubble"_s), persian ? u"آره، یدونه دارم!"_s : u"Yes, I have one!"_s);
   ScreenshotEveryShape(u"gofish_answer"_s);
   WaitForCommand("CompleteSetCollectedCmd");
-  Advance(1s);
-  EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"0"_s);
-  // The laid-out set lies across the middle of the pond on every shape, also after the window has changed its shape.
-  for (const auto& [size, name] : Shapes) {
-    Resize(size);
+  // The laid-out set lies across the middle of the pond on every shape, also when the window changes its shape while
+  // the set flies out of the hand, and after it has landed.
+  const auto expectTheSetInThePond = [this] {
     QRectF set;
     for (QQuickItem* item : FindAll(u"HeldCard"_s)) {
       const auto* card = qobject_cast<gofish::HandCardView*>(item);
       if (card && card->CardData().Rank == 7) set |= DrawnRect(item);
     }
     const QQuickItem* pond = Find(u"Pond"_s);
+    const QSize size = Stage::Current().Window().size();
     EXPECT_LT(QLineF(set.center(), pond->mapRectToScene(pond->boundingRect()).center()).length(), 12)
         << size.width() << " x " << size.height();
+  };
+  Advance(300ms);
+  Resize(TallPhone);
+  Advance(700ms);
+  expectTheSetInThePond();
+  EXPECT_EQ(TextOf(u"OwnSeat/Score"_s), u"0"_s);
+  for (const auto& [size, name] : Shapes) {
+    Resize(size);
+    expectTheSetInThePond();
   }
   Resize(Phone);
   ScreenshotEveryShape(u"gofish_set"_s);

@@ -1,6 +1,7 @@
 #include <QQuickWindow>
 
 #include "core/prefs/prefs.h"
+#include "hokm/table/seats/player_controller.h"
 #include "hokm_journey.h"
 
 namespace zelmora::test {
@@ -185,6 +186,20 @@ TEST_P(Chat, AHumanOpponentsNameOffersFriendshipAndABotsDoesNot) {
   EXPECT_THAT(Player().Friends, ElementsAre(Opponent->Id));
   Tap(u"LeftTalk/Name"_s);
   EXPECT_EQ(TextOf(u"FriendBubble/AddFriend"_s), Translate(u"Scene/Game/FriendExists"_s));
+}
+
+TEST_P(Chat, TheOpenButtonComesInInItsOwnColourAndOpensThePanelOnceWeAreSeated) {
+  AllowFreeText(false);
+  SitDown();
+  // Once it has slid into sight with the table's intro.
+  const QRectF window{QPointF(), QSizeF(Phone)};
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"OpenChat"_s) && window.contains(DrawnRect(Find(u"OpenChat"_s))); }));
+  ASSERT_FALSE(Get<hokm::Seats>().front()->Participant()) << "our seat already has its player";
+  EXPECT_TRUE(Find(u"OpenChat"_s)->property("interactable").toBool());
+  ASSERT_TRUE(AdvanceUntil([&] { return Get<hokm::Seats>().front()->Participant().has_value(); }));
+  Tap(u"OpenChat"_s);
+  Advance(500ms);
+  EXPECT_TRUE(IsShown(u"EmojiPanel"_s));
 }
 
 // Neither the emoji panel nor the friend bubble is a dialog, and nothing of them covers the leave button; still the

@@ -15,7 +15,8 @@ namespace zelmora::test {
 /// The name of our own seat at the Hokm table; Go Fish calls it "OwnSeat".
 inline const QString HokmOwnSeat = u"LocalSeat"_s;
 
-/// Every toast lies a few points clear of each part of the dialog's content, inside the window, and off our own seat.
+/// Every toast lies clear of each part of the dialog's content by most of the gap that it keeps (28 units, 14 points
+/// on these shapes), inside the window, and off our own seat.
 inline void ExpectTheToastsClearOf(Journey& journey, const QString& dialog, const QString& ownSeat = HokmOwnSeat) {
   const QSize size = Stage::Current().Window().size();
   SCOPED_TRACE(Format(u"{0} x {1}", size.width(), size.height()).toStdString());
@@ -29,8 +30,8 @@ inline void ExpectTheToastsClearOf(Journey& journey, const QString& dialog, cons
     EXPECT_FALSE(drawn.intersects(journey.DrawnRect(journey.Find(ownSeat)))) << "a toast covers our own seat";
     for (QQuickItem* part : content->childItems()) {
       if (!part->isVisible()) continue;
-      const QRectF covered = drawn.adjusted(-6, -6, 6, 6) & journey.DrawnRect(part);
-      EXPECT_TRUE(covered.isEmpty()) << "a toast lies closer than 6 points to " << dialog.toStdString() << "'s "
+      const QRectF covered = drawn.adjusted(-12, -12, 12, 12) & journey.DrawnRect(part);
+      EXPECT_TRUE(covered.isEmpty()) << "a toast lies closer than 12 points to " << dialog.toStdString() << "'s "
                                      << part->metaObject()->className() << " " << part->objectName().toStdString()
                                      << " (" << covered.width() << " x " << covered.height() << ")";
     }

@@ -393,6 +393,24 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"TheBanner", "HandResultCmd", 2500ms}),
     testing::PrintToStringParamName());
 
+// Five cards a batch, one every 50 ms, and a batch every 200 ms: a batch's last card leaves with the next one's first,
+// and the two make one rustle, so that the deal keeps its even beat.
+TEST_F(TableFlow, TheFirstDealRustlesOnceForTheCardsThatLeaveTogether) {
+  SitDown();
+  std::vector<Duration> rustles;
+  const Subscription sounds = AudioManager::Current().SoundPlayed.Listen([&](int sound) {
+    if (sound == static_cast<int>(core::AudioLibrarySounds::DealCard)) rustles.push_back(Time.Elapsed());
+  });
+  WaitFor(u"TrumpSelectDialog"_s);
+  ASSERT_EQ(rustles.size(), 17U);
+  for (std::size_t rustle = 1; rustle < rustles.size(); ++rustle) {
+    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(rustles[rustle] - rustles[rustle - 1]);
+    // 50 ms apart, give or take the frame in which a card leaves.
+    EXPECT_GE(gap.count(), 25) << "rustle " << rustle;
+    EXPECT_LE(gap.count(), 75) << "rustle " << rustle;
+  }
+}
+
 TEST_F(TableFlow, TheSecondDealAfterAReconnectionDealsAWholePile) {
   SitDown();
   WaitFor(u"TrumpSelectDialog"_s);

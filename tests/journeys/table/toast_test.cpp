@@ -30,6 +30,16 @@ TEST_P(LeftToast, FollowsAResizeAndKeepsClearOfTheWaitingDialog) {
   LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, TallPhone, [&] { Rooms().Leave(2); });
   LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, Tablet, [&] { Rooms().Leave(1); });
   ExpectTheToastsClearOfOnEveryShape(*this, u"WaitingForTrumpDialog"_s);
+  // The message rises as it does once the Hakem goes home: the partner's toast glides out of its way, with no jump.
+  Find(u"WaitingForTrumpDialog"_s)->setProperty("trumpCallerHome", true);
+  std::vector<QPointF> places;
+  for (int frame = 0; frame < 15; ++frame) {
+    places.push_back(DrawnRect(Find(u"PlayerLeftToast/Note"_s)).center());
+    Advance(33ms);
+  }
+  for (std::size_t frame = 1; frame < places.size(); ++frame)
+    EXPECT_LT(QLineF(places[frame - 1], places[frame]).length(), 30) << "the toast jumps at frame " << frame;
+  ExpectTheToastsClearOfOnEveryShape(*this, u"WaitingForTrumpDialog"_s);
   ScreenshotEveryShape(u"table_left_waiting"_s);
 }
 

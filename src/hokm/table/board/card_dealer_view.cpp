@@ -17,6 +17,8 @@ constexpr std::size_t SecondDealBatch = 4;
 /// So many cards stay in the pile when the pick never reaches the Hakem.
 constexpr std::size_t CardsSparedByPick = 5;
 constexpr double DealSpinDegrees = 540;
+/// Cards that leave the pile closer together than this make one sound; the cards of a batch leave 50 ms apart.
+constexpr auto RustleGap = 25ms;
 
 }  // namespace
 
@@ -115,14 +117,23 @@ Task<> CardDealerView::DealCards(std::size_t totalCount, std::size_t initialInde
 
 void CardDealerView::FlyAway(CardInMainDeck* card, QPointF destination, TweenTime delay) {
   const Animate flight(card);
-  flight.MoveTo(destination, Ms(&Timing::DealCardTravelToPlayerDurationMs)).SetDelay(delay).OnStart([card] {
-    card->SetDrawn(true);
-    core::Audio::Play(core::AudioLibrarySounds::DealCard);
-  });
+  flight.MoveTo(destination, Ms(&Timing::DealCardTravelToPlayerDurationMs))
+      .SetDelay(delay)
+      .OnStart([card, self = QPointer(this)] {
+        card->SetDrawn(true);
+        if (self) self->Rustle();
+      });
   flight.RotateLocalTo(DealSpinDegrees, Ms(&Timing::DealCardSpinDurationMs)).SetDelay(delay);
   flight.ScaleTo(0, Ms(&Timing::DealCardScaleOutDurationMs))
       .SetDelay(delay + Ms(&Timing::DealCardScaleOutDelayMs))
       .OnComplete([card] { card->SetActive(false); });
+}
+
+void CardDealerView::Rustle() {
+  const Duration now = Clock::Current().Elapsed();
+  if (_lastRustle && now - *_lastRustle < RustleGap) return;
+  _lastRustle = now;
+  core::Audio::Play(core::AudioLibrarySounds::DealCard);
 }
 
 }  // namespace zelmora::hokm

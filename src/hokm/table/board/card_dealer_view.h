@@ -39,6 +39,8 @@ class CardDealerView : public table::Pile {
   [[nodiscard]] Seats GetSortedPlayer() const;
   Task<> DealCards(std::size_t totalCount, std::size_t initialIndex, std::size_t countPerDeal);
   void FlyAway(CardInMainDeck* card, QPointF destination, TweenTime delay);
+  /// One rustle for the cards that leave the pile together, as a batch's last card and the next batch's first do.
+  void Rustle();
 
   Injection _injection{this, &CardDealerView::InjectionInit};
   const Seats* _players = nullptr;
@@ -46,6 +48,7 @@ class CardDealerView : public table::Pile {
   CardList _cardsData;
   QString _equippedCardPackId;
   std::optional<PlayerAddress> _trumpAddress;
+  std::optional<Duration> _lastRustle;
 };
 
 }  // namespace zelmora::hokm

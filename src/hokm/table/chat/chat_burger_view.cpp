@@ -29,11 +29,14 @@ void ChatBurgerView::Awake() {
 }
 
 void ChatBurgerView::SetupChat() {
-  _openButton->SetInteractable(!_isSinglePlayerRoom && !IsChatMuted() && _localPlayer->Participant());
+  // Until our seat has its player the button only ignores taps: it comes in with the table in its own colour, and
+  // looks switched off only while the chat is muted.
+  _openButton->SetInteractable(!_isSinglePlayerRoom && !IsChatMuted());
   _openButton->SetActive(!_isSinglePlayerRoom);
 }
 
 void ChatBurgerView::TogglePanel() {
+  if (!_localPlayer->Participant()) return;
   _isOpenChat ? _chatInputField->activateInputField() : BurgerView::TogglePanel();
 }
 
