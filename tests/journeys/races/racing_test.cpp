@@ -134,9 +134,7 @@ TEST_P(RacingAtTheTable, AHandScoresAtTheTableAndFliesToTheButton) {
   EnterRoom(*this, 1);
   const auto* mark = WaitFor(u"RaceCounter/Mark"_s, 60s);
   EXPECT_EQ(mark->property("source"), u"races/mark_spades"_s);
-  // The mark as it arrives in a burst of sparks, soon to become the race's flag.
   Advance(300ms);
-  Shoot(u"table_mark_arriving"_s);
   // The flag has waved into its place and the car has driven in, and the match's result has not yet covered them.
   Advance(2s);
   ASSERT_FALSE(IsShown(u"EndGameDialog"_s));
