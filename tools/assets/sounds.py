@@ -341,7 +341,7 @@ ROOM_FLOOR_DB, ROOM_FADE_SECONDS, ROOM_WINDOW_SECONDS = 46, 0.3, 0.05
 
 def died_away(samples):
     """A sound in the room, heard until its tail has fallen `ROOM_FLOOR_DB` under its loudness (over 50 ms), its last
-    quarter second fading along the decay to silence."""
+    0.3 s fading along the decay to silence."""
     window = int(ROOM_WINDOW_SECONDS * RATE)
     floor = (loudness(samples) * 10 ** (-ROOM_FLOOR_DB / 20)) ** 2 * window
     end, energy = len(samples), 0.0
