@@ -77,6 +77,44 @@ TEST_F(AudioManagerTest, ASoundWithLengthsPlaysTheLongestThatFits) {
   EXPECT_TRUE(ear->Playing.empty());
 }
 
+// A sound counts as playing while it is heard: the game starts some only when they are not already playing, and a
+// room's tail that nobody hears any more must not keep the next one silent.
+TEST_F(AudioManagerTest, ASoundPlaysUntilItsTailHasFallenSilent) {
+  // 16-bit samples at 1000 a second: 300 ms at full strength, then a tail 30 or 46 dB under it to 800 ms.
+  const auto clip = [this](const QString& name, qint16 tail) {
+    QByteArray wav(44, '\0');
+    qToLittleEndian<quint16>(1, wav.data() + 20);
+    qToLittleEndian<quint16>(1, wav.data() + 22);
+    qToLittleEndian<quint32>(2000, wav.data() + 28);
+    qToLittleEndian<quint16>(16, wav.data() + 34);
+    for (int at = 0; at < 800; ++at) {
+      const qint16 sample = at < 300 ? 10000 : tail;
+      wav.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    EXPECT_TRUE(device.Folder.Write(name, wav));
+    return device.Folder.PathOf(name);
+  };
+  for (const auto& [tail, heardAfterItsWindow] : {std::pair{qint16(50), false}, {qint16(316), true}}) {
+    SCOPED_TRACE(tail);
+    AudioManager sounds{{.Sounds = {clip(u"tail_%1.wav"_s.arg(tail), tail)}}};
+    sounds.PlaySound(0);
+    Advance(300ms);
+    EXPECT_TRUE(sounds.IsSoundPlaying(0));
+    Advance(100ms);  // The loud part's last 50 ms have passed.
+    EXPECT_EQ(sounds.IsSoundPlaying(0), heardAfterItsWindow);
+    Advance(400ms);
+    EXPECT_FALSE(sounds.IsSoundPlaying(0));
+  }
+
+  // The matchmaking chime: a second player found 1.6 s after the first is announced with it again.
+  AudioManager sounds{{.Sounds = {u":/sounds/match_maked.wav"_s}}};
+  sounds.PlaySound(0);
+  Advance(1300ms);
+  EXPECT_TRUE(sounds.IsSoundPlaying(0));
+  Advance(300ms);
+  EXPECT_FALSE(sounds.IsSoundPlaying(0));
+}
+
 TEST_F(AudioManagerTest, MusicStartedWhileMutedIsHeardOnceUnmuted) {
   audio.SetMusicMuted(true);
   audio.PlayMusic(0);
