@@ -211,12 +211,13 @@ def coin(low_hz, high_hz, second_at, ring=0.3):
 def deal_card(take):
     """A card slid off the pile: each take its own band, length and moment where it is loudest, so that a deal of 52
     is heard as many cards, not one rustle repeated. 0 brushes evenly, 1 flicks off thin and high, 2 drags low and
-    swells late, 3 is a short, bright slip with a tick of the edge."""
+    swells late, 3 ticks on its edge and slips, short and bright, only a moment after: were the slip to start with the
+    tick, it would flick off as 1 does."""
     return (
         [(0, rustle(0.115, 1600, 3300, 0.3), 1)],
         [(0, rustle(0.08, 3400, 4600, 0.12, 0.45), 1)],
         [(0, rustle(0.14, 900, 1600, 0.55, 0.6), 1)],
-        [(0, burst(0.006, 4000, 9000, 61, 700), 0.5), (0.002, rustle(0.06, 2600, 1900, 0.25, 1.1), 1)],
+        [(0, burst(0.006, 4000, 9000, 61, 700), 0.8), (0.01, rustle(0.05, 2600, 1900, 0.25, 1.1), 1)],
     )[take]
 
 
@@ -341,7 +342,7 @@ ROOM_FLOOR_DB, ROOM_FADE_SECONDS, ROOM_WINDOW_SECONDS = 46, 0.3, 0.05
 
 def died_away(samples):
     """A sound in the room, heard until its tail has fallen `ROOM_FLOOR_DB` under its loudness (over 50 ms), its last
-    quarter second fading along the decay to silence."""
+    0.3 s fading along the decay to silence."""
     window = int(ROOM_WINDOW_SECONDS * RATE)
     floor = (loudness(samples) * 10 ** (-ROOM_FLOOR_DB / 20)) ** 2 * window
     end, energy = len(samples), 0.0

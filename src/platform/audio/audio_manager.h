@@ -32,6 +32,7 @@ class AudioManager : public Ambient<AudioManager> {
   /// sound "x.wav" may lie beside its own last stretches, "x.last_<milliseconds>.wav", for when less time is left.
   void PlaySoundWithin(int number, std::chrono::microseconds room);
   void StopSound(int number);
+  /// True while the sound is heard: once the tail of a room has fallen 40 dB under its loudest, it has ended.
   bool IsSoundPlaying(int number) const;
 
   /// Replaces the current track; the track that already plays goes on undisturbed.
@@ -56,6 +57,7 @@ class AudioManager : public Ambient<AudioManager> {
   };
   struct Length {
     std::chrono::microseconds Duration;
+    std::chrono::microseconds Heard;
     QString Clip;
   };
 

@@ -77,6 +77,44 @@ TEST_F(AudioManagerTest, ASoundWithLengthsPlaysTheLongestThatFits) {
   EXPECT_TRUE(ear->Playing.empty());
 }
 
+// A sound counts as playing while it is heard: the game starts some only when they are not already playing, and a
+// room's tail that nobody hears any more must not keep the next one silent.
+TEST_F(AudioManagerTest, ASoundPlaysUntilItsTailHasFallenSilent) {
+  // 16-bit samples at 1000 a second: 300 ms at full strength, then a tail 30 or 46 dB under it to 800 ms.
+  const auto clip = [this](const QString& name, qint16 tail) {
+    QByteArray wav(44, '\0');
+    qToLittleEndian<quint16>(1, wav.data() + 20);
+    qToLittleEndian<quint16>(1, wav.data() + 22);
+    qToLittleEndian<quint32>(2000, wav.data() + 28);
+    qToLittleEndian<quint16>(16, wav.data() + 34);
+    for (int at = 0; at < 800; ++at) {
+      const qint16 sample = at < 300 ? 10000 : tail;
+      wav.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    EXPECT_TRUE(device.Folder.Write(name, wav));
+    return device.Folder.PathOf(name);
+  };
+  for (const auto& [tail, heardAfterItsWindow] : {std::pair{qint16(50), false}, {qint16(316), true}}) {
+    SCOPED_TRACE(tail);
+    AudioManager sounds{{.Sounds = {clip(u"tail_%1.wav"_s.arg(tail), tail)}}};
+    sounds.PlaySound(0);
+    Advance(300ms);
+    EXPECT_TRUE(sounds.IsSoundPlaying(0));
+    Advance(100ms);  // The loud part's last 50 ms have passed.
+    EXPECT_EQ(sounds.IsSoundPlaying(0), heardAfterItsWindow);
+    Advance(400ms);
+    EXPECT_FALSE(sounds.IsSoundPlaying(0));
+  }
+
+  // The matchmaking chime: a second player found 1.6 s after the first is announced with it again.
+  AudioManager sounds{{.Sounds = {u":/sounds/match_maked.wav"_s}}};
+  sounds.PlaySound(0);
+  Advance(1300ms);
+  EXPECT_TRUE(sounds.IsSoundPlaying(0));
+  Advance(300ms);
+  EXPECT_FALSE(sounds.IsSoundPlaying(0));
+}
+
 TEST_F(AudioManagerTest, MusicStartedWhileMutedIsHeardOnceUnmuted) {
   audio.SetMusicMuted(true);
   audio.PlayMusic(0);
@@ -126,17 +164,20 @@ std::vector<double> TicksOf(const std::vector<qint16>& samples) {
   return ticks;
 }
 
-/// The level of a clip's last 50 ms under its loudest 50 ms, in dB.
-double EndUnderLoudest(const std::vector<qint16>& samples) {
+/// The level of a clip's 50 ms that end `beforeEnd` seconds before its last sample, under its loudest 50 ms, in dB.
+double UnderLoudest(const std::vector<qint16>& samples, double beforeEnd = 0) {
   constexpr std::size_t Window = 0.05 * 22050;
+  const std::size_t until = samples.size() - std::min<std::size_t>(samples.size(), beforeEnd * 22050);
   double energy = 0;
   double loudest = 0;
+  double there = 0;
   for (std::size_t at = 0; at < samples.size(); ++at) {
     energy += double(samples[at]) * samples[at];
     if (at >= Window) energy -= double(samples[at - Window]) * samples[at - Window];
     loudest = std::max(loudest, energy);
+    if (at + 1 == until) there = energy;
   }
-  return 10 * std::log10(loudest / std::max(energy, 1.0));
+  return 10 * std::log10(loudest / std::max(there, 1.0));
 }
 
 // The coins of a shower land 50 ms apart, as the cards of a deal fly: the speaker gives each clip the voices that its
@@ -159,15 +200,19 @@ TEST(QuickRepeats, AShowerAndADealRingWholeOnTheVoicesOfTheirClip) {
   }
 }
 
-// A coin's bell rings out, and a sound in the hall ends as the room falls silent, not while they are still heard.
+// A coin's bell rings out, and a sound in the hall ends as the room falls silent, not while they are still heard. The
+// hall's last 0.3 s fade to nothing, which alone leaves its last 50 ms far down: its tail must already have fallen
+// where that fade begins, or a tail cut while it is still heard passes.
 TEST(SoundEndings, BellsAndTheHallDieAwayBeforeTheyEnd) {
-  const std::pair<const char*, double> endings[] = {
-      {"coin_earn", 30},   {"coin_earn.2", 30},  {"hand_win", 50},      {"hand_lose", 50},    {"round_win", 50},
-      {"round_lose", 50},  {"end_game_win", 50}, {"end_game_lose", 50}, {"choose_hakem", 50}, {"choose_hokm", 50},
-      {"match_maked", 50}, {"trophy_earn", 50},  {"intro_sound", 50},   {"player_turn", 50},
-  };
-  for (const auto& [name, under] : endings) {
-    EXPECT_GE(EndUnderLoudest(SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(name)))), under) << name;
+  for (const char* coin : {"coin_earn", "coin_earn.2"}) {
+    EXPECT_GE(UnderLoudest(SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(coin)))), 30) << coin;
+  }
+  constexpr double FadeSeconds = 0.3;
+  for (const char* hall : {"hand_win", "hand_lose", "round_win", "round_lose", "end_game_win", "end_game_lose",
+                           "choose_hakem", "choose_hokm", "match_maked", "trophy_earn", "intro_sound", "player_turn"}) {
+    const std::vector<qint16> samples = SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(hall)));
+    EXPECT_GE(UnderLoudest(samples), 50) << hall;
+    EXPECT_GE(UnderLoudest(samples, FadeSeconds), 36) << hall << " where its fade begins";
   }
 }
 
