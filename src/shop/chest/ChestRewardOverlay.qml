@@ -117,7 +117,8 @@ ChestRewardOverlayPage {
                 y: stage.closedMessageBottom + 120
                 width: 620
                 height: Math.max(0, stage.closedLidTop + 50 - y)
-                visible: !page.opened
+                opacity: stage.closed
+                visible: opacity > 0
                 autoPlay: true
                 shape: Particles.Sparkle
                 colors: [Theme.goldLight, Theme.ivory, Theme.gold]
