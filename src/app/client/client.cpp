@@ -26,15 +26,18 @@ core::Scenes FirstScene() {
 }
 
 /// Pictures are large and come and go with each screen. Each gets pages of its own, which go back to the system as
-/// soon as it is freed; in the heap they would leave holes that the process keeps. Every thread that paints has a heap
-/// of its own: threads that share a heap take turns at its lock, and on a busy machine the one that holds it is often
-/// put aside for another process while the others wait, the main thread among them. The free pages of every heap go
-/// back to the system whenever painting has been quiet for a moment, so the heaps hold little beyond what is in use.
+/// soon as it is freed; in the heap they would leave holes that the process keeps. Threads that share a heap take
+/// turns at its lock, and on a busy machine the one that holds it is often put aside for another process while the
+/// others wait, the main thread among them, so the process may have up to eight heaps. glibc hands them out in the
+/// order in which threads first allocate, and once all are taken the threads that come later share them: the threads
+/// that Qt started with the application object took theirs before this bound was set, and Qt's pools start more
+/// threads than there are heaps, so a painter may well share a heap with one of Qt's threads. The free pages of every
+/// heap go back to the system whenever painting has been quiet for a moment, so the heaps hold little beyond what is
+/// in use.
 void TuneHeaps() {
 #ifdef __GLIBC__
   constexpr int OwnPagesFromBytes = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
-  // The main thread's, the four painters' of pictures, the texts' painter's, and Qt's own.
   constexpr int MostHeaps = 8;
   mallopt(M_ARENA_MAX, MostHeaps);
 #endif

@@ -109,8 +109,9 @@ class Plate::Look {
     return canvas;
   }
 
- private:
   [[nodiscard]] QPainterPath Outline(const QRectF& box) const;
+
+ private:
   void PaintShadow(QPainter& painter, const QRectF& box) const;
   void PaintFace(QPainter& painter, const QRectF& box) const;
 
@@ -131,6 +132,10 @@ class Plate::Look {
 
 Plate::Plate(QQuickItem* parent) : QQuickItem(parent) {
   raster::RepaintOnChange(*this, staticMetaObject, "Repaint()");
+}
+
+QPainterPath Plate::Face() const {
+  return Look(*this).Outline(Shrunk(QRectF(0, 0, width(), height() - _lip), _borderWidth));
 }
 
 void Plate::Repaint() {

@@ -41,6 +41,9 @@ class Plate : public QQuickItem {
 
   explicit Plate(QQuickItem* parent = nullptr);
 
+  /// The inside of the rim, in the plate's own units: where what lies on the plate shows within it.
+  [[nodiscard]] QPainterPath Face() const;
+
  Q_SIGNALS:
   void shapeChanged();
   void radiusChanged();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QtMath>
 
+#include "platform/art/plate.h"
 #include "platform/async/frame_loop.h"
 #include "platform/particles/particle_shapes.h"
 #include "platform/time/clock.h"
@@ -32,6 +35,21 @@ double OpacityAt(double shareOfLife) {
   constexpr double FadeIn = 0.08;
   constexpr double FadeOut = 0.45;
   return std::clamp(std::min(shareOfLife / FadeIn, (1 - shareOfLife) / FadeOut), 0.0, 1.0);
+}
+
+/// How far a point lies inside an outline, or a negative number when it lies outside.
+double DepthIn(const QPolygonF& outline, QPointF point) {
+  if (!outline.containsPoint(point, Qt::OddEvenFill)) return -1;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (qsizetype index = 0; index + 1 < outline.size(); ++index) {
+    const QPointF from = outline.at(index);
+    const QPointF along = outline.at(index + 1) - from;
+    const double length = QPointF::dotProduct(along, along);
+    const double share = length > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / length, 0.0, 1.0) : 0;
+    const QPointF off = point - (from + share * along);
+    nearest = std::min(nearest, QPointF::dotProduct(off, off));
+  }
+  return std::sqrt(nearest);
 }
 
 /// One particle, of the node kinds that every renderer knows.
@@ -160,6 +178,28 @@ QTransform Particles::PlacementOf(const Particle& particle) const {
   return QTransform::fromTranslate(position.x(), position.y()).rotate(angle).scale(scale, scale * tumble);
 }
 
+std::vector<Particles::Sprite> Particles::Sprites() const {
+  // The face, where it lies now, as a closed run of straight edges.
+  QPolygonF face;
+  if (const auto* plate = qobject_cast<const Plate*>(_within.data())) {
+    face = plate->Face().toFillPolygon(plate->itemTransform(const_cast<Particles*>(this), nullptr));
+    if (!face.isEmpty() && !face.isClosed()) face << face.first();
+  }
+  std::vector<Sprite> sprites;
+  sprites.reserve(_particles.size());
+  for (const Particle& particle : _particles) {
+    const double share = (_now - particle.BornAt) / particle.Life;
+    const QTransform placement = PlacementOf(particle);
+    const double reach = particle.Size / 2 * std::numbers::sqrt2 * std::abs(std::lerp(1, _endScale, share));
+    double opacity = OpacityAt(share);
+    // Fully shown from two reaches inside the edge, and gone where the edge would touch it.
+    if (_within)
+      opacity *= face.isEmpty() ? 0 : std::clamp(DepthIn(face, placement.map(QPointF())) / reach - 1, 0.0, 1.0);
+    sprites.push_back({.Placement = placement, .Centre = placement.map(QPointF()), .Reach = reach, .Opacity = opacity});
+  }
+  return sprites;
+}
+
 QSGNode* Particles::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
   std::unique_ptr<SwarmNode> swarm(static_cast<SwarmNode*>(oldNode));
   if (_particles.empty() || _colors.empty()) return nullptr;
@@ -176,10 +216,12 @@ QSGNode* Particles::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
   }
 
   QSGNode* next = swarm->firstChild();
-  for (const Particle& particle : _particles) {
+  const std::vector<Sprite> sprites = Sprites();
+  for (std::size_t index = 0; index < sprites.size(); ++index) {
+    const Particle& particle = _particles[index];
     auto* sprite = next ? static_cast<SpriteNode*>(next) : new SpriteNode(*window());
-    sprite->Show(swarm->Looks[particle.Look % swarm->Looks.size()].get(), particle.Size, PlacementOf(particle),
-                 OpacityAt((_now - particle.BornAt) / particle.Life));
+    sprite->Show(swarm->Looks[particle.Look % swarm->Looks.size()].get(), particle.Size, sprites[index].Placement,
+                 sprites[index].Opacity);
     if (!next) swarm->appendChildNode(sprite);
     next = sprite->nextSibling();
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -46,6 +47,9 @@ class Particles : public QQuickItem {
   Q_PROPERTY(double drag MEMBER _drag)
   /// The fastest turn, in degrees a second.
   Q_PROPERTY(double spin MEMBER _spin)
+  /// A plate whose face the particles keep to, wherever it lies: each fades out as it nears the face's edge and is
+  /// gone before it would cross it, which clips them to the plate's own outline at no cost to the renderer.
+  Q_PROPERTY(QQuickItem* within MEMBER _within)
 
  public:
   enum Shape { Sparkle, Glow, Star, Confetti, Ring };
@@ -63,6 +67,17 @@ class Particles : public QQuickItem {
   void SetRate(double perSecond);
   [[nodiscard]] bool IsPlaying() const { return _playing; }
   [[nodiscard]] int Count() const { return static_cast<int>(_particles.size()); }
+
+  /// A particle as it is drawn now, in the item's units.
+  struct Sprite {
+    QTransform Placement;
+    QPointF Centre;
+    /// The radius of the circle that holds the whole of it.
+    double Reach;
+    double Opacity;
+  };
+  /// Every particle that is out, the faded ones included, as of the last frame.
+  [[nodiscard]] std::vector<Sprite> Sprites() const;
 
  protected:
   void componentComplete() override;
@@ -111,6 +126,7 @@ class Particles : public QQuickItem {
   double _now = 0;
   double _lastBirth = 0;
   Subscription _frames;
+  QPointer<QQuickItem> _within;
 };
 
 }  // namespace zelmora::platform

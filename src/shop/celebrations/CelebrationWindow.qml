@@ -24,7 +24,7 @@ CelebrationDialog {
         height: claim.y + claim.height
 
         TurningRays { anchors.centerIn: art; width: 1400; opacity: 0.6 }
-        Panel { id: panel; width: content.width; height: claim.y + claim.height / 2; shape: Plate.Arch; tone: Theme.dark }
+        Panel { id: panel; objectName: "Arch"; width: content.width; height: claim.y + claim.height / 2; shape: Plate.Arch; tone: Theme.dark }
         Picture { anchors.centerIn: art; width: art.width + 80; height: width; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
         // The wings of the widest emblems span the whole picture, which grows only so far as to keep them inside the
         // arch's gold borders; its middle moves down as if it grew on.
@@ -52,20 +52,18 @@ CelebrationDialog {
             tone: Theme.golden
         }
         Item { id: effect; anchors.centerIn: art; width: 400; height: 400 }
-        // The confetti falls inside the arch, from below its point and as wide as the arch is there, so that no flake
-        // lies over the figures behind the shade.
+        // The confetti falls inside the arch's gold rim, whose own outline it fades out against, so that no flake lies
+        // over the rim or the figures behind the shade; it is born under the point, where the arch is wide enough.
         Item {
             objectName: "Confetti"
-            x: 120
-            y: 140
-            width: content.width - 2 * x
-            height: panel.height - y - 24
-            clip: true
+            anchors.fill: panel
 
             Particles {
-                y: -100
-                width: parent.width
+                x: 180
+                y: 120
+                width: parent.width - 2 * x
                 height: 100
+                within: panel
                 autoPlay: true
                 shape: Particles.Confetti
                 colors: [Theme.gold, Theme.turquoise, Theme.rubyLight, Theme.ivory]

@@ -35,7 +35,8 @@ ChestRewardOverlayPage {
             // its carpet as far as it can without hiding it, then to the carpet, which lengthens towards the player,
             // the chest standing as far from its middle as before, and then, the carpet's front now showing in front
             // of it, to the chest again. What is still left is shared alike by the four gaps. Closed, the message
-            // stands lower, in the middle of the band that the prizes take once the chest is open.
+            // stands lower, in the middle of the band that the prizes take once the chest is open, and under it the
+            // light of what is inside leaks from the lid: a golden glow up to the message, and glints that rise in it.
             property real closed: page.opened ? 0 : 1
             readonly property real gap: 40
             readonly property real messageTop: 10
@@ -63,6 +64,10 @@ ChestRewardOverlayPage {
             readonly property real carpetY: lidTop + carpetScale * shownHeightOf(growth, length) / 2
                                             + carpetScale * shownCentre(growth, length) - carpetHeight * length / 2
             readonly property real closedMessageY: messageY + (prizesHeight + gap + share) / 2
+            // The closed lid's top, which its picture draws a quarter of its height under the picture's top, an eighth
+            // lower than the open one's.
+            readonly property real closedLidTop: lidTop + carpetScale * 620 * (1 + growth) * 0.125
+            readonly property real closedMessageBottom: closedMessageY + message.height
 
             // What is drawn of a chest 620 wide and its carpet, from the top of the open lid to the carpet's front: its
             // height, the height that each unit of the chest's growth and of the carpet's length adds, and the middle's
@@ -93,6 +98,38 @@ ChestRewardOverlayPage {
             Picture { anchors.centerIn: spot; width: 1300; height: 1300; source: "common/glow"; color: Theme.turquoise; opacity: 0.6 }
             // The rays reach from the message to the button, however tall the screen.
             TurningRays { objectName: "Rays"; anchors.centerIn: spot; width: Math.max(1400, 1.3 * stage.height); opacity: page.opened ? 0.9 : 0.55 }
+            // A halo over the band, its light strongest over its middle half, which reaches from the lid to the message.
+            Picture {
+                objectName: "Peek"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: (stage.closedMessageBottom + stage.closedLidTop - height) / 2
+                width: 1150
+                height: Math.max(700, 2.3 * (stage.closedLidTop - stage.closedMessageBottom))
+                source: "common/glow"
+                color: Theme.gold
+                opacity: 0.85 * stage.closed
+                visible: opacity > 0
+            }
+            Particles {
+                objectName: "Glints"
+                anchors.horizontalCenter: parent.horizontalCenter
+                // Born from behind the lid to a little under the message, they rise only so far as not to reach it.
+                y: stage.closedMessageBottom + 120
+                width: 620
+                height: Math.max(0, stage.closedLidTop + 50 - y)
+                opacity: stage.closed
+                visible: opacity > 0
+                autoPlay: true
+                shape: Particles.Sparkle
+                colors: [Theme.goldLight, Theme.ivory, Theme.gold]
+                rate: 16
+                life: 1.7
+                size: 64
+                endScale: 0.3
+                speed: 60
+                spread: 50
+                drag: 0
+            }
             GoldText { id: message; objectName: "Message"; x: 70; y: stage.messageY + (stage.closedMessageY - stage.messageY) * stage.closed; width: parent.width - 140; height: 80; size: 46; key: "Page/ChestReward/Message" }
             CarpetFigure {
                 id: carpet

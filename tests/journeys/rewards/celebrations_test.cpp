@@ -1,6 +1,10 @@
+#include <numbers>
+
 #include "core/prefs/prefs.h"
 #include "journeys/rewards/rewards_journey.h"
 #include "localization/numbers/number_texts.h"
+#include "platform/art/plate.h"
+#include "platform/particles/particles.h"
 #include "shop/celebrations/celebration_handler.h"
 #include "shop/celebrations/reward_dialog.h"
 #include "standin/matchmaking/matchmaker.h"
@@ -79,15 +83,35 @@ TEST_P(CelebrationScreens, ALevelUpComesBeforeItsAvatarsAndThePromotionAfterThem
   EXPECT_EQ(TextOf(u"NewBadge"_s), QString::number(level));
   expectBarAsSetUp();
   ScreenshotEveryShape(u"celebration_level"_s);
-  // The confetti falls only inside the arch, where no flake covers the header's figures behind the shade.
+  // The confetti shows only on the arch's face, inside its gold rim by the arch's own outline, its curved top corners
+  // included, and so no flake covers the header's figures behind the shade.
   for (const auto& [size, suffix] : Shapes) {
     Resize(size);
-    QQuickItem* confetti = Find(u"Celebration/Confetti"_s);
-    const QRectF fall = confetti->mapRectToScene(confetti->boundingRect());
-    EXPECT_TRUE(confetti->clip());
-    for (const auto& figure : {u"XpBar"_s, u"Header"_s}) {
-      EXPECT_FALSE(fall.intersects(DrawnRect(Find(figure)))) << figure.toStdString() << " on " << size.height();
+    const auto* arch = qobject_cast<platform::Plate*>(Find(u"Celebration/Arch"_s));
+    const QPainterPath face = arch->Face() * arch->itemTransform(nullptr, nullptr);
+    const auto* flakes = Find(u"Celebration/Confetti"_s)->findChild<platform::Particles*>();
+    const double unit = flakes->mapRectToScene(QRectF(0, 0, 1, 1)).width();
+    int shown = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+      Advance(250ms);
+      for (const auto& sprite : flakes->Sprites()) {
+        if (sprite.Opacity <= 0) continue;
+        ++shown;
+        const QPointF centre = flakes->mapToScene(sprite.Centre);
+        const double reach = sprite.Reach * unit;
+        const QRectF box(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+        for (int step = 0; step < 16; ++step) {
+          const double angle = step * std::numbers::pi / 8;
+          const QPointF rim = centre + reach * QPointF(std::cos(angle), std::sin(angle));
+          ASSERT_TRUE(face.contains(rim))
+              << "a flake at " << centre.x() << ", " << centre.y() << " on " << size.height();
+        }
+        for (const auto& figure : {u"XpBar"_s, u"Header"_s}) {
+          ASSERT_FALSE(box.intersects(DrawnRect(Find(figure)))) << figure.toStdString() << " on " << size.height();
+        }
+      }
     }
+    EXPECT_GT(shown, 16 * 20) << size.height();
   }
   Resize(Phone);
   Tap(u"Celebration/Claim"_s);

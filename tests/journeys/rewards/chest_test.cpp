@@ -3,6 +3,7 @@
 
 #include "journeys/rewards/rewards_journey.h"
 #include "platform/art/picture.h"
+#include "platform/particles/particles.h"
 #include "shop/chest/chest_reward_overlay_page.h"
 #include "ui/navigation/pages_manager_interface.h"
 
@@ -60,6 +61,27 @@ TEST_P(ChestScreens, ChestsComeByIdAndTheirCoinsReachTheWallet) {
     const QRectF rays = bounds(Find(u"ChestOverlay/Rays"_s));
     EXPECT_LT(rays.top(), top) << size.height();
     EXPECT_GT(rays.bottom(), bottom) << size.height();
+    // The band that the prizes take once open is not left bare: the closed lid, a quarter of its picture's height under
+    // the picture's top, sends a glow whose bright middle half reaches the message, and glints rise from behind it
+    // through the band's height without reaching the words.
+    const double lid = chest.top() + chest.height() / 4;
+    QQuickItem* peek = Find(u"ChestOverlay/Peek"_s);
+    const QRectF glow = bounds(peek);
+    EXPECT_GE(peek->opacity(), 0.5) << size.height();
+    EXPECT_LE(glow.top() + glow.height() / 4, top) << size.height();
+    EXPECT_GE(glow.bottom() - glow.height() / 4, lid) << size.height();
+    const auto* glints = qobject_cast<platform::Particles*>(Find(u"ChestOverlay/Glints"_s));
+    double highest = lid;
+    for (int frame = 0; frame < 12; ++frame) {
+      Advance(200ms);
+      for (const auto& glint : glints->Sprites()) {
+        if (glint.Opacity <= 0.2) continue;
+        const QPointF centre = glints->mapToScene(glint.Centre);
+        EXPECT_GT(centre.y(), top) << size.height();
+        highest = std::min(highest, centre.y());
+      }
+    }
+    EXPECT_LT(highest - top, 0.35 * (lid - top)) << "the glints' highest on " << size.height();
   }
   EXPECT_GT(carpetLengths.at(1), 1.3 * carpetLengths.at(0)) << "the carpet of the tall phone";
   Resize(Phone);
