@@ -176,10 +176,10 @@ class ImageCache {
   }
 
   /// Once painting has been quiet for a while, writes what the store keeps, gives back free pages, and lets go of the
-  /// pages of the asset bundle that the drawings were read from. Each painter's thread parses its drawings in a heap of
-  /// its own, which would keep the most that it ever held; trimming locks every heap in turn, the main thread's too, so
-  /// it is not done in a frame that paints. Writing waits too, so that a start is not slowed by what the next one will
-  /// read. Once the entries are written, the images that nothing shows any more are let go of on the main thread.
+  /// pages of the asset bundle that the drawings were read from. The painters' threads parse their drawings in heaps
+  /// that would keep the most that they ever held; trimming locks every heap in turn, the main thread's too, so it is
+  /// not done in a frame that paints. Writing waits too, so that a start is not slowed by what the next one will read.
+  /// Once the entries are written, the images that nothing shows any more are let go of on the main thread.
   void WhenQuiet() {
     static QPointer<QTimer> quiet;
     if (!quiet) {
