@@ -37,19 +37,26 @@ double OpacityAt(double shareOfLife) {
   return std::clamp(std::min(shareOfLife / FadeIn, (1 - shareOfLife) / FadeOut), 0.0, 1.0);
 }
 
-/// How far a point lies inside an outline, or a negative number when it lies outside.
+/// How far a point lies inside a closed outline, or a negative number when it lies outside; in one pass over its edges,
+/// which counts the crossings of a ray to the right as it goes.
 double DepthIn(const QPolygonF& outline, QPointF point) {
-  if (!outline.containsPoint(point, Qt::OddEvenFill)) return -1;
+  const double px = point.x();
+  const double py = point.y();
   double nearest = std::numeric_limits<double>::infinity();
+  bool inside = false;
   for (qsizetype index = 0; index + 1 < outline.size(); ++index) {
-    const QPointF from = outline.at(index);
-    const QPointF along = outline.at(index + 1) - from;
-    const double length = QPointF::dotProduct(along, along);
-    const double share = length > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / length, 0.0, 1.0) : 0;
-    const QPointF off = point - (from + share * along);
-    nearest = std::min(nearest, QPointF::dotProduct(off, off));
+    const double ax = outline[index].x();
+    const double ay = outline[index].y();
+    const double dx = outline[index + 1].x() - ax;
+    const double dy = outline[index + 1].y() - ay;
+    if ((ay > py) != (ay + dy > py) && px < ax + dx * (py - ay) / dy) inside = !inside;
+    const double length = dx * dx + dy * dy;
+    const double share = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0;
+    const double ox = px - ax - share * dx;
+    const double oy = py - ay - share * dy;
+    nearest = std::min(nearest, ox * ox + oy * oy);
   }
-  return std::sqrt(nearest);
+  return inside ? std::sqrt(nearest) : -1;
 }
 
 /// One particle, of the node kinds that every renderer knows.
@@ -179,12 +186,20 @@ QTransform Particles::PlacementOf(const Particle& particle) const {
 }
 
 std::vector<Particles::Sprite> Particles::Sprites() const {
-  // The face, where it lies now, as a closed run of straight edges.
-  QPolygonF face;
+  // The face, where it lies now, as a closed run of straight edges, drawn again only when the plate moves or changes.
   if (const auto* plate = qobject_cast<const Plate*>(_within.data())) {
-    face = plate->Face().toFillPolygon(plate->itemTransform(const_cast<Particles*>(this), nullptr));
-    if (!face.isEmpty() && !face.isClosed()) face << face.first();
+    const QTransform placement = plate->itemTransform(const_cast<Particles*>(this), nullptr);
+    const QPainterPath outline = plate->Face();
+    if (placement != _facePlacement || outline != _faceOutline) {
+      _facePlacement = placement;
+      _faceOutline = outline;
+      _face = outline.toFillPolygon(placement);
+      if (!_face.isEmpty() && !_face.isClosed()) _face << _face.first();
+    }
+  } else {
+    _face.clear();
   }
+  const QPolygonF& face = _face;
   std::vector<Sprite> sprites;
   sprites.reserve(_particles.size());
   for (const Particle& particle : _particles) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointer>
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -127,6 +129,9 @@ class Particles : public QQuickItem {
   double _lastBirth = 0;
   Subscription _frames;
   QPointer<QQuickItem> _within;
+  mutable QPainterPath _faceOutline;
+  mutable QTransform _facePlacement;
+  mutable QPolygonF _face;
 };
 
 }  // namespace zelmora::platform
