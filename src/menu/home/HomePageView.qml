@@ -32,6 +32,20 @@ HomePage {
         // The first shortcut stands at the reading start, as the XP bar above begins there.
         LayoutMirroring.enabled: Theme.rtl
         scale: Math.min(1, (page.width - 40) / Math.max(1, width))
+        // The room kept at the row's end that nothing took once the events are known, with the gap before it.
+        readonly property real spareRoom: {
+            if (!page.shortcutsSettled) return 0
+            const kept = (events.width > 0 ? events.width + spacing : 0) + (cupPlace.width > 0 ? cupPlace.width + spacing : 0)
+            const taken = (events.implicitWidth > 0 ? events.implicitWidth + spacing : 0) + (bucket.visible ? cupPlace.width + spacing : 0)
+            return Math.max(0, kept - taken)
+        }
+        // The row gives the spare room back by gliding to its centre; the end where the room lies follows reading.
+        transform: Translate {
+            objectName: "ShortcutsGlide"
+            // The translation is applied outside the row's scale, so it is scaled here.
+            x: (Theme.rtl ? -1 : 1) * shortcuts.spareRoom * shortcuts.scale / 2
+            Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        }
 
         DailyRewardShortcut {}
         WheelShortcut {}
@@ -56,6 +70,8 @@ HomePage {
         VideoShortcut {}
         // The cup's place, kept while the sign-in's bucket says that it shows.
         Item {
+            id: cupPlace
+            objectName: "CupPlace"
             // A row lays out no item of no width, so an empty place takes no gap either.
             width: page.bucketRoom || bucket.visible ? 170 : 0
             height: 196
@@ -65,6 +81,7 @@ HomePage {
         // The events' buttons, which come once the events are known, fade in where room was kept for them.
         Row {
             id: events
+            objectName: "EventButtons"
 
             readonly property real room: page.eventButtonRoom * (170 + spacing) - spacing
 

@@ -1,5 +1,7 @@
 #include "menu/scene/main_menu_installer.h"
 
+#include <algorithm>
+
 #include "liveops/events/live_ops_config.h"
 #include "liveops/events/races_installer.h"
 #include "liveops/leaderboard/leaderboard_installer.h"
@@ -21,9 +23,12 @@ void MainMenuInstaller::InstallBindings(Scope& scope) {
   liveops::InstallLeaderboards(scope);
 
   liveops::InstallRaces(scope, *_homePage->GetSideButtonParent());
-  // Room for as many events' buttons as the last visit had, or on a first visit for every kind that has one.
+  // Room for as many events' buttons as the last visit had, in this run or an earlier one, or on a very first start
+  // for every kind that has one. The row glides back to its centre once the events are known.
   const auto& lastVisit = scope.Get<MenuMemory>().EventButtons;
-  _homePage->SetEventButtonRoom(lastVisit.value_or(scope.Get<liveops::LiveOpsConfig>().ButtonCount()));
+  const int everyKind = scope.Get<liveops::LiveOpsConfig>().ButtonCount();
+  const int remembered = LobbyEventButtons.Exists() ? std::clamp(LobbyEventButtons.Get(), 0, everyKind) : everyKind;
+  _homePage->SetEventButtonRoom(lastVisit.value_or(remembered));
   scope.Make<MenuBalances>();
   scope.Make<shop::CelebrationHandler>();
   scope.Make<MenuPrompts>();

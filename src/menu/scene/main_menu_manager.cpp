@@ -5,6 +5,7 @@
 #include "core/audio/audio.h"
 #include "core/log/game_log.h"
 #include "core/log/logger.h"
+#include "core/prefs/prefs.h"
 #include "menu/home/home_page.h"
 #include "menu/home/return_from_table.h"
 #include "platform/scene/stage.h"
@@ -95,6 +96,10 @@ Task<> MainMenuManager::SettleShortcutsAfter(Task<> eventsRefresh) {
   if (auto* home = qobject_cast<HomePage*>(_pagesManager->GetPage(ui::PageType::Home))) {
     const auto buttons = home->GetSideButtonParent()->childItems();
     _memory->EventButtons = static_cast<int>(std::ranges::count_if(buttons, &QQuickItem::isVisible));
+    if (!LobbyEventButtons.Exists() || LobbyEventButtons.Get() != *_memory->EventButtons) {
+      LobbyEventButtons.Set(*_memory->EventButtons);
+      core::Prefs::Save();
+    }
   }
   settle();
 }

@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "menu/rooms/room_entries.h"
 #include "menu/rooms/tables_ui_controller.h"
+#include "menu/scene/menu_memory.h"
 #include "menu_journey.h"
 #include "standin/liveops/races.h"
 #include "ui/navigation/pages_manager_interface.h"
@@ -29,21 +32,44 @@ class Lobby : public MenuJourney {
 };
 
 /// The races that run, of the stand-in's two, and whether the cup has started by the sign-in.
-class LobbyShortcuts : public Lobby, public testing::WithParamInterface<std::tuple<int, bool>> {};
-INSTANTIATE_TEST_SUITE_P(Cases, LobbyShortcuts,
-                         testing::Values(std::tuple{2, true}, std::tuple{1, true}, std::tuple{0, true},
-                                         std::tuple{2, false}, std::tuple{1, false}));
+class LobbyShortcuts : public Lobby, public testing::WithParamInterface<std::tuple<int, bool>> {
+ protected:
+  /// How far the middle of the shortcuts that show stands from the page's middle, in window pixels.
+  qreal OffCentre() {
+    auto* row = Find(u"Shortcuts"_s);
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    const auto take = [&](QQuickItem* button) {
+      if (!button->isVisible() || button->width() <= 0) return;
+      left = std::min(left, button->mapToScene({0, 0}).x());
+      right = std::max(right, button->mapToScene({button->width(), 0}).x());
+    };
+    for (auto* child : row->childItems()) {
+      const QString name = child->objectName();
+      if (name == u"CupPlace"_s || name == u"EventButtons"_s) {
+        for (auto* inner : child->childItems()) take(inner);
+      } else {
+        take(child);
+      }
+    }
+    auto* page = Find(u"HomePage"_s);
+    return (left + right) / 2 - page->mapToScene({page->width() / 2, 0}).x();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LobbyShortcuts, testing::Combine(testing::Values(0, 1, 2), testing::Bool()));
 
-TEST_P(LobbyShortcuts, TheFirstFrameHasTheShortcutsAndTheLevelAndNoShortcutEverMoves) {
+TEST_P(LobbyShortcuts, TheFirstFrameHasTheRowWhichGlidesToItsCentreAndNeverJumps) {
   const auto [races, cupRuns] = GetParam();
   auto& running = Server().Content()["Races"] = standin::GameContent()["Races"];
   running.as_array().resize(static_cast<std::size_t>(races));
   if (!cupRuns) Server().Content()["Bucket"].at("startsInSeconds") = 3600;
   Server().Inject("GetActiveLiveOps", Fault::Delay(300ms));
-  // Every frame of the lobby, from its first until its events are in, and a while after.
-  const auto watchTheLobbyCome = [this] {
-    std::optional<qreal> firstSeenAt;
-    int shifts = 0;
+  // Every frame of the lobby, from its first until its events are in and a while after. `mayGlide` says whether the
+  // row may give back room kept for events that did not come; without it no shortcut moves at all.
+  const auto watchTheLobbyCome = [this](bool mayGlide) {
+    std::optional<qreal> lastAt;
+    qreal travelled = 0;
+    qreal largestStep = 0;
     int framesWithoutTheRow = 0;
     const auto look = [&] {
       auto* coins = Find(u"FreeCoinsButton"_s);
@@ -53,20 +79,31 @@ TEST_P(LobbyShortcuts, TheFirstFrameHasTheShortcutsAndTheLevelAndNoShortcutEverM
       if (!IsShown(u"XpBar/Level"_s) || TextOf(u"XpBar/Progress"_s).isEmpty()) ++framesWithoutTheRow;
       if (!coins) return false;
       const qreal at = PointOf(coins).x();
-      if (!firstSeenAt) firstSeenAt = at;
-      if (std::abs(at - *firstSeenAt) > 0.5) ++shifts;
+      if (lastAt) {
+        travelled += std::abs(at - *lastAt);
+        largestStep = std::max(largestStep, std::abs(at - *lastAt));
+      }
+      lastAt = at;
       return Find(u"HomePage"_s)->property("shortcutsSettled").toBool();
     };
     ASSERT_TRUE(AdvanceUntil(look, 10s));
-    ASSERT_FALSE(AdvanceUntil([&] { return !look() || shifts > 0; }, 1500ms));
+    ASSERT_FALSE(AdvanceUntil([&] { return !look(); }, 1500ms));
     EXPECT_EQ(framesWithoutTheRow, 0);
-    EXPECT_EQ(shifts, 0);
+    if (mayGlide) {
+      // The room glides back over a quarter of a second: no frame takes more than a part of the way.
+      EXPECT_LT(largestStep, travelled / 2 + 0.5);
+    } else {
+      EXPECT_LT(travelled, 0.5);
+    }
+    EXPECT_LT(std::abs(OffCentre()), 1.0);
   };
+  // A very first start keeps room for both races.
   Start();
-  watchTheLobbyCome();
+  watchTheLobbyCome(races < 2);
   EXPECT_EQ(IsShown(u"RaceButton"_s), races > 0);
   EXPECT_EQ(IsShown(u"GrandRaceButton"_s), races > 1);
   EXPECT_EQ(IsShown(u"BucketButton"_s), cupRuns);
+  EXPECT_EQ(menu::LobbyEventButtons.Get(), races);
 
   // Once the lobby has been seen, a reload keeps room for what the last one had.
   DismissPrompts(*this);
@@ -74,7 +111,11 @@ TEST_P(LobbyShortcuts, TheFirstFrameHasTheShortcutsAndTheLevelAndNoShortcutEverM
   Tap(u"Language/Switch"_s);
   Tap(u"Setting/Accept"_s);
   WaitForScene(core::Scenes::Intro);
-  watchTheLobbyCome();
+  watchTheLobbyCome(false);
+
+  // A usual start lays the row out as the last run left it.
+  Restart();
+  watchTheLobbyCome(false);
 }
 
 TEST_F(Lobby, TheShortcutsTakeTapsBeforeTheEventsAreKnown) {
