@@ -121,18 +121,21 @@ TableViewManager {
 
             // On a taller card the heading comes down from the arch's point and the description is written larger.
             readonly property real lowered: card.archExtra * 0.3
+            // What the description leaves of its room above the button, shared above and below the whole block.
+            readonly property real spare: Math.max(0, (height - 576 - lowered - description.implicitHeight - 2 * Theme.gapSmall) / 2)
 
             PointerArea { anchors.fill: parent; onTapped: sides.ShowFrontOfTheTable() }
-            StarBadge { anchors.horizontalCenter: parent.horizontalCenter; y: 110 + back.lowered; tone: Theme.teal; icon: "icons/info" }
-            CustomText { x: 80; y: 246 + back.lowered; width: parent.width - 160; height: 84; size: 56; color: Theme.ruby; key: card.nameKey }
-            Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 334 + back.lowered; width: 420 }
+            StarBadge { anchors.horizontalCenter: parent.horizontalCenter; y: 110 + back.lowered + back.spare; tone: Theme.teal; icon: "icons/info" }
+            CustomText { x: 80; y: 246 + back.lowered + back.spare; width: parent.width - 160; height: 84; size: 56; color: Theme.ruby; key: card.nameKey }
+            Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 334 + back.lowered + back.spare; width: 420 }
             ScrollList {
                 id: info
                 objectName: "InfoText"
-                anchors { fill: parent; margins: 64; topMargin: 376 + back.lowered; bottomMargin: 200 }
+                anchors { fill: parent; margins: 64; topMargin: 376 + back.lowered + back.spare; bottomMargin: 200 }
                 view.onMovementStarted: sides.OnManualScroll()
 
                 BodyText {
+                    id: description
                     key: card.infoKey
                     size: 38 + Math.round(card.archExtra / 60)
                     PointerArea { anchors.fill: parent; onTapped: sides.ShowFrontOfTheTable() }

@@ -25,11 +25,13 @@ Panel {
         readonly property real spare: Math.max(0, face.height - 440)
         anchors.horizontalCenter: parent.horizontalCenter
         y: 84 + spare * 0.3
-        width: Math.min(face.width - 56, 220 + spare * 0.4)
+        // It ends above the reward pill, or the button when there is none, on a short card.
+        width: Math.min(face.width - 56, 220 + spare * 0.4, (amount.visible ? amount.y : action.y) - 8 - y)
         height: width
         source: face.offer.icon
     }
     Pill {
+        id: amount
         objectName: "Amount"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: action.top; bottomMargin: 8 }
         width: 190

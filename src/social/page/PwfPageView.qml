@@ -29,7 +29,8 @@ PwfPage {
                 key: "Page/PlayWithFriends/JoinRoomTab/Title"
                 icon: "icons/mail"
 
-                InvitationBadge { x: joinButton.width - 44; y: -14 }
+                // On the tab's outer corner, away from its neighbour, in either direction.
+                InvitationBadge { x: Theme.rtl ? -10 : joinButton.width - 44; y: -14 }
             }
         }
         // The footer's raised tab reaches into the page.

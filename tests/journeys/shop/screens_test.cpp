@@ -100,17 +100,7 @@ TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
   Shoot(u"video_watched"_s, 4s);
   Tap(u"AdCard/Collect"_s);
   Tap(u"Footer/ShopTab"_s);
-  Tap(u"Package203"_s);
-  Shoot(u"purchase_sheet"_s, 2s);
-  // The sheet names the package as the shop does, with its price, and not by its id.
-  EXPECT_EQ(TextOf(u"PurchaseSheet/Product"_s), TextOf(u"Package203/Amount"_s) + u'\n' + TextOf(u"Package203/Price"_s));
-  Tap(u"PurchaseSheet/Pay"_s);
-  Shoot(u"purchase_finished"_s, 1s);
-  // The coins bought fly to the header once the message is closed. The dialogs below are pictured over a header at
-  // rest, once the last coin has landed and its pulse is over.
-  Tap(u"CloseButton"_s);
   const auto pulsing = [this] { return Transform(Find(u"Header/Coins"_s)).Scale() != platform::Scale2D{1}; };
-  ASSERT_TRUE(AdvanceUntil(pulsing, 5s));
   const auto settled = [&] {
     for (int frame = 0; frame < 30; ++frame) {
       if (pulsing()) return false;
@@ -118,8 +108,9 @@ TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
     }
     return true;
   };
+  // The dialogs are pictured over the shop of a player who has not bought yet, so the first-buy offers still stand,
+  // and over a header at rest.
   ASSERT_TRUE(AdvanceUntil(settled, 10s));
-
   using enum ui::DialogType;
   for (const auto type : {GetGiftCode, EnterReferralCode, InviteFriends, MarketNotConnected, FirstTimeOfferPromotion}) {
     Get<ui::IDialogManager>().ShowDialog(
@@ -129,6 +120,19 @@ TEST_P(ShopScreens, TheDialogsAndTheSandboxReadWell) {
   Get<ui::IDialogManager>().ShowDialog(InviteFriends);
   Tap(u"InviteDialog/Share"_s);
   Shoot(u"copied"_s);
+  Get<ui::IDialogManager>().CloseDialog(InviteFriends);
+  Advance(1s);
+
+  Tap(u"Package203"_s);
+  Shoot(u"purchase_sheet"_s, 2s);
+  // The sheet names the package as the shop does, with its price, and not by its id.
+  EXPECT_EQ(TextOf(u"PurchaseSheet/Product"_s), TextOf(u"Package203/Amount"_s) + u'\n' + TextOf(u"Package203/Price"_s));
+  Tap(u"PurchaseSheet/Pay"_s);
+  Shoot(u"purchase_finished"_s, 1s);
+  // The coins bought fly to the header once the message is closed.
+  Tap(u"CloseButton"_s);
+  ASSERT_TRUE(AdvanceUntil(pulsing, 5s));
+  ASSERT_TRUE(AdvanceUntil(settled, 10s));
 }
 
 TEST_P(ShopScreens, ANewPromotionGreetsThePlayerAndLeadsToTheShop) {
