@@ -15,12 +15,15 @@ constexpr QPointF AboveSeat{0, 100};
 constexpr double ScreenEdgeGap = 28;
 /// Between the toast and what it keeps clear of, so that the two do not read as one.
 constexpr double ContentGap = 28;
+/// Between the seat's name and the toast below it.
+constexpr double SeatGap = 16;
 constexpr auto ToastFadeTime = 650ms;
 constexpr auto ToastDriftTime = 1s;
 constexpr auto ToastRestTime = 2s;
 
-/// Where a new resting place is reached from the old one, when a dialog opens or moves under the toast.
-constexpr auto RestEaseTime = 200ms;
+/// Where a new resting place is reached from the old one, when a dialog opens or moves under the toast: in step with
+/// the waiting message's rise.
+constexpr auto RestEaseTime = 300ms;
 
 /// The shifts that a template declares on an item, such as a message that rises once its dialog has made room.
 QPointF DeclaredShift(const QQuickItem* item) {
@@ -78,8 +81,9 @@ bool ToastDialog_PlayerLeft::IsClear(QPointF centre, QSizeF size, const std::vec
   return std::ranges::none_of(contents, [&](const QRectF& part) { return part.intersects(toast); });
 }
 
-QPointF ToastDialog_PlayerLeft::ClearOfContents(QPointF wanted, QSizeF size) const {
-  const std::vector<QRectF> contents = OpenDialogContents();
+QPointF ToastDialog_PlayerLeft::ClearOfContents(QPointF wanted, QSizeF size, std::vector<QRectF> keepOff) const {
+  std::vector<QRectF> contents = OpenDialogContents();
+  contents.insert(contents.end(), keepOff.begin(), keepOff.end());
   if (IsClear(wanted, size, contents)) return wanted;
 
   const double reach = std::max(0.0, height() / 2 - size.height() / 2 - ScreenEdgeGap);
@@ -106,8 +110,24 @@ QPointF ToastDialog_PlayerLeft::RestingPlace() const {
   const double reach = std::max(0.0, (width() - panel->width()) / 2 - ScreenEdgeGap);
   QPointF seat = Transform(const_cast<ToastDialog_PlayerLeft*>(this)).FromWorld(SeatPosition());
   seat.setX(std::clamp(seat.x(), -reach, reach));
+  QPointF wanted = seat - AboveSeat;
+  // Just below the seat's name and its marks, whatever the shape scales the seat to, so that it reads as the seat's own
+  // and hides none of them; where a dialog's content lies there, it keeps off the seat as well.
+  std::vector<QRectF> keepOff;
+  const auto* data = std::any_cast<ToastShowData_PlayerLeft>(&BeforeShowData());
+  if (data && data->Seat && data->Seat->window() == window()) {
+    const QQuickItem* seatItem = data->Seat;
+    const QRectF drawn = RestingRect(seatItem, -seatItem->position());
+    if (!drawn.isEmpty()) {
+      const QRectF onScreen = mapRectFromScene(seatItem->mapRectToScene(drawn));
+      const QRectF local(onScreen.left() - width() / 2, height() / 2 - onScreen.bottom(), onScreen.width(),
+                         onScreen.height());
+      wanted.setY(local.top() - SeatGap - panel->height() / 2);
+      keepOff.push_back(local.adjusted(-SeatGap, -SeatGap, SeatGap, SeatGap));
+    }
+  }
   // Over an open dialog, such as the trump chooser, it rests where it hides none of that dialog's content.
-  return ClearOfContents(seat - AboveSeat, panel->size());
+  return ClearOfContents(wanted, panel->size(), std::move(keepOff));
 }
 
 void ToastDialog_PlayerLeft::updatePolish() {

@@ -56,6 +56,8 @@ TEST_P(Hand, IsSortedByTheTrumpAndOffersOnlyTheSuitLed) {
   TapAndWait("5H");
   EXPECT_NEAR(PlaceOf("5H").y() - slot.y(), 100, 1);
   EXPECT_THAT(Played(), IsEmpty());
+  // The lifted card is drawn over the neighbour to its right, which covers it in the fan.
+  EXPECT_GT(CardInHand(*this, "5H")->z(), CardInHand(*this, "2S")->z());
   ScreenshotEveryShape(u"table_lifted"_s);
 
   TapAndWait("5H");
@@ -71,6 +73,8 @@ TEST_P(Hand, OnlyOneCardIsLiftedAndADropOffThePlayAreaPlaysNothing) {
   TapAndWait("KS");
   EXPECT_THAT(PlaceOf("AC"), IsNear(ace.x(), ace.y()));
   EXPECT_GT(PlaceOf("KS").y(), king.y() + 90);
+  // Only the lifted card stands over the fan: the one put back is drawn in its order again.
+  EXPECT_LT(CardInHand(*this, "AC")->z(), CardInHand(*this, "KS")->z());
 
   DragCard(*this, "AC", u"ScoreBoard"_s);
   Advance(500ms);

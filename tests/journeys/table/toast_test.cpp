@@ -30,6 +30,8 @@ TEST_P(LeftToast, FollowsAResizeAndKeepsClearOfTheWaitingDialog) {
   LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, TallPhone, [&] { Rooms().Leave(2); });
   LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, Tablet, [&] { Rooms().Leave(1); });
   ExpectTheToastsClearOfOnEveryShape(*this, u"WaitingForTrumpDialog"_s);
+  // The Hakem is still choosing: his picture stands above the message, as it does with nobody gone.
+  ScreenshotEveryShape(u"table_left_waiting"_s);
   // The message rises as it does once the Hakem goes home: the partner's toast glides out of its way, with no jump.
   Find(u"WaitingForTrumpDialog"_s)->setProperty("trumpCallerHome", true);
   std::vector<QPointF> places;
@@ -40,7 +42,6 @@ TEST_P(LeftToast, FollowsAResizeAndKeepsClearOfTheWaitingDialog) {
   for (std::size_t frame = 1; frame < places.size(); ++frame)
     EXPECT_LT(QLineF(places[frame - 1], places[frame]).length(), 30) << "the toast jumps at frame " << frame;
   ExpectTheToastsClearOfOnEveryShape(*this, u"WaitingForTrumpDialog"_s);
-  ScreenshotEveryShape(u"table_left_waiting"_s);
 }
 
 // The end takes every other dialog down, the toast of a player who has just left too, and opens alone.

@@ -33,6 +33,16 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
       const QRectF ours = drawn & DrawnRect(Find(u"LocalSeat"_s));
       EXPECT_TRUE(ours.isEmpty()) << size.height() << " high: a toast covers " << ours.width() << " x " << ours.height()
                                   << " of our own seat";
+      // Nor any seat's name or its "has left" mark: each toast stands clear below its own seat's name.
+      for (const QString& seat : {u"MateSeat"_s, u"LeftSeat"_s, u"RightSeat"_s}) {
+        for (const QString& part : {u"NamePlate"_s, u"LeftMark"_s}) {
+          QQuickItem* pill = Find(seat + u'/' + part);
+          if (!pill || !pill->isVisible()) continue;
+          const QRectF hidden = drawn.adjusted(-6, -6, 6, 6) & DrawnRect(pill);
+          EXPECT_TRUE(hidden.isEmpty()) << size.height() << " high: a toast lies on " << seat.toStdString() << "'s "
+                                        << part.toStdString();
+        }
+      }
       for (int trump = 1; trump <= 7; ++trump) {
         QQuickItem* option = Find(Format(u"TrumpSelectDialog/Trump{0}", trump));
         if (!option) continue;
