@@ -134,7 +134,8 @@ void TutorialManager::ShowStep() {
       return PulseScoreBoard();
     case LeadTrump:
     case Cut:
-      EnablePlayableCards();
+      // The one card that the step asks for is drawn whole, over its neighbours, until it is played.
+      for (const HokmCardData card : EnablePlayableCards()) _deckController->Spotlight(card, _step.Token());
       return _nextStepButton->SetActive(false);
     case HigherTrump:
       _logic->StepComplete(1, SingleMovePause);
@@ -255,10 +256,12 @@ void TutorialManager::PulseScoreBoard() {
   };
 }
 
-void TutorialManager::EnablePlayableCards() {
+CardList TutorialManager::EnablePlayableCards() {
   const HokmPlayer& player = _logic->PlayerAt(TutorialLogic::LocalPlayerAddress);
+  CardList playable = _logic->PlayableCards(player.Deck, player);
   _deckController->SetInteractive(true);
-  _deckController->FilterCards(_logic->PlayableCards(player.Deck, player));
+  _deckController->FilterCards(playable);
+  return playable;
 }
 
 void TutorialManager::ShowBottomButtons() {

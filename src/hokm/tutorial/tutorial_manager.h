@@ -51,7 +51,8 @@ class TutorialManager : public core::CommonBehaviour {
   void PointAt(QQuickItem* target);
   void DragFrom(QQuickItem* hand, QQuickItem* card);
   void PulseScoreBoard();
-  void EnablePlayableCards();
+  /// Answers the cards that the hand now offers.
+  CardList EnablePlayableCards();
   void ShowBottomButtons();
   void EndTutorial();
 

@@ -166,9 +166,17 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
     TapCard(*this, name);
   }
 
+  // The card that the step asks for is drawn whole, over its neighbours in the fan, until it is played; on the board it
+  // lies under the cards played after it.
   void PlayTheOnlyCard(HokmCardData card) {
     ASSERT_EQ(Playable(), hokm::CardList{card});
+    const QPointer<hokm::CardController> asked = LocalSeat().Deck()->PeekCard(card);
+    for (const hokm::CardController* held : LocalSeat().Deck()->Cards())
+      EXPECT_EQ(held->z() > 0, held == asked) << held->objectName().toStdString();
     TapToPlay(card);
+    Advance(100ms);
+    ASSERT_TRUE(asked && !LocalSeat().Deck()->IsThisMyCard(asked));
+    EXPECT_EQ(asked->z(), 0);
   }
 
  private:

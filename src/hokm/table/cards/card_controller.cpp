@@ -23,8 +23,12 @@ void CardController::Awake() {
   _pointer->DragEnded.Subscribe(this, &CardController::OnDragEnded);
   core::SignalManager::Get<OnCardSelectedSignal>().AddListener(this, &CardController::OnCardChosen);
   core::SignalManager::Get<OnCardPickedSignal>().AddListener(this, &CardController::OnCardChosen);
-  // A lifted card is shown whole, over its neighbours in the fan; it keeps its place in the hand's order.
-  connect(this, &CardController::liftedChanged, this, [this] { setZ(Lifted() ? 1 : 0); });
+  connect(this, &CardController::liftedChanged, this, &CardController::DrawOverTheFan);
+  connect(this, &CardController::spotlitChanged, this, &CardController::DrawOverTheFan);
+}
+
+void CardController::DrawOverTheFan() {
+  setZ(_lifted || _spotlit ? 1 : 0);
 }
 
 void CardController::SetPlayable(bool isPlayable, bool withColorChange) {

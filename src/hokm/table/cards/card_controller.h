@@ -34,6 +34,8 @@ class CardController : public table::CardView {
   /// It has been tapped once.
   ZELMORA_PROPERTY(bool, lifted, Lifted)
   ZELMORA_PROPERTY(bool, dragged, Dragged)
+  /// Singled out in its hand, as the card that the guide asks for: it is drawn over the fan, as a lifted card is.
+  ZELMORA_PROPERTY(bool, spotlit, Spotlit)
 
  public:
   static constexpr double LiftHeight = 100;
@@ -64,6 +66,8 @@ class CardController : public table::CardView {
  private:
   void Awake() override;
   void OnInteractableChanged() override;
+  /// A lifted or singled-out card is shown whole, over its neighbours; it keeps its place in the hand's order.
+  void DrawOverTheFan();
   /// Kills every tween of the card first, its scale's too.
   Tween MoveToThisPoint(Pose pose, TweenTime duration);
   void OnTapped();

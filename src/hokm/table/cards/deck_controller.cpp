@@ -66,6 +66,8 @@ CardController* DeckController::PullCard(HokmCardData card) {
   CardController* view = PeekCard(card);
   if (!view) return nullptr;
   Row().Remove(view);
+  // On the board it lies under the cards played after it.
+  view->SetSpotlit(false);
   ArrangeCards();
   return view;
 }
@@ -78,11 +80,21 @@ void DeckController::Clear() {
 Task<> DeckController::PickOut(HokmCardData card, CancellationToken until) {
   _pickedOut = card;
   ArrangeCards();
+  Spotlight(card, until);
   const CancellationSource ended(until, Token());
   co_await core::CancellationTokenExtensions::WaitForCancellationAsync(ended.Token());
   if (Token().IsCancellationRequested() || _pickedOut != card) co_return;
   _pickedOut.reset();
   ArrangeCards();
+}
+
+Task<> DeckController::Spotlight(HokmCardData card, CancellationToken until) {
+  const Ref<CardController> view = PeekCard(card);
+  if (!view) co_return;
+  view->SetSpotlit(true);
+  const CancellationSource ended(until, Token());
+  co_await core::CancellationTokenExtensions::WaitForCancellationAsync(ended.Token());
+  if (view && IsThisMyCard(view)) view->SetSpotlit(false);
 }
 
 void DeckController::SetInteractive(bool isActive) {

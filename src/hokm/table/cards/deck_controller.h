@@ -38,8 +38,11 @@ class DeckController : public table::Hand {
   /// Destroys the cards, and ends whatever the hand was doing.
   void Clear();
 
-  /// Keeps the card lifted out of the fan, however the hand is arranged meanwhile, until `until` is cancelled.
+  /// Keeps the card lifted out of the fan and drawn over it, however the hand is arranged meanwhile, until `until` is
+  /// cancelled.
   Task<> PickOut(HokmCardData card, CancellationToken until);
+  /// Draws the card over its neighbours in the fan, in its own place, until `until` is cancelled or the card leaves.
+  Task<> Spotlight(HokmCardData card, CancellationToken until);
 
   void SetInteractive(bool isActive);
   void FilterCards(CardList playable);
