@@ -7,6 +7,12 @@ using core::Scenes;
 
 constexpr int SinglePlayerRoom = 8;
 constexpr int BronzeLoss = 6;
+/// A silver player's loss of 8 trophies, twice over in the ranked room: what the lost match of the whole-match journey
+/// costs the same player at the same table.
+constexpr int SilverTrophies = 200;
+constexpr int RankedSilverLoss = 16;
+/// The ranked room opens at level 3.
+constexpr int LevelThreeXp = 150;
 
 class WayOut : public Bilingual<> {
  protected:
@@ -42,9 +48,11 @@ class WayOut : public Bilingual<> {
 
 TEST_P(WayOut, QuitNamesTheTrophiesAtStakeAndLeavesOnlyWhenConfirmed) {
   LetTheTablePlay();
-  EnterRoom(*this, CasualRoom);
+  Player().Trophy = SilverTrophies;
+  Player().Xp = LevelThreeXp;
+  EnterRoom(*this, RankedRoom);
   HoldAtThePlayersTurn();
-  ExpectQuitMessage(u"Message"_s, BronzeLoss);
+  ExpectQuitMessage(u"Message"_s, RankedSilverLoss);
   Tap(u"QuitDialog/No"_s);
   Tap(u"Quit"_s);
   ConfirmLeaving();
