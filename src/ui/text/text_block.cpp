@@ -23,6 +23,8 @@ constexpr qreal ShrinkStep = 0.94;
 constexpr qreal SpareLeadingEms = 0.3;
 constexpr qreal OutlineEms = 0.06;
 constexpr qreal ShadowDropEms = 0.1;
+// Between the columns of a table.
+constexpr qreal ColumnGapEms = 0.3;
 
 QList<QTextLayout::FormatRange> NumeralsFormats(const TextShape& shape) {
   QList<QTextLayout::FormatRange> ranges;
@@ -44,7 +46,8 @@ QString Unbroken(QString text) {
   return text;
 }
 
-std::unique_ptr<QTextLayout> PreparedLayout(const TextShape& shape, bool wrap) {
+std::unique_ptr<QTextLayout> PreparedLayout(const TextShape& shape, bool wrap,
+                                            const QList<QTextOption::Tab>& tabStops = {}) {
   QFont font = shape.Font;
   font.setPixelSize(LayoutSize);
   // Any letter spacing, even none, switches the ligatures off.
@@ -55,10 +58,52 @@ std::unique_ptr<QTextLayout> PreparedLayout(const TextShape& shape, bool wrap) {
   option.setTextDirection(shape.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
   option.setUseDesignMetrics(true);
+  if (!tabStops.isEmpty()) option.setTabs(tabStops);
   layout->setTextOption(option);
   layout->setFormats(NumeralsFormats(shape));
   layout->setCacheEnabled(true);
   return layout;
+}
+
+qreal NaturalWidth(TextShape shape, QString text) {
+  shape.Text = std::move(text);
+  const auto layout = PreparedLayout(shape, false);
+  layout->beginLayout();
+  auto line = layout->createLine();
+  line.setLineWidth(UnlimitedWidth);
+  layout->endLayout();
+  return line.naturalTextWidth();
+}
+
+// The lines that hold tabs are one table: what stands between the tabs goes into columns as wide as their widest entry,
+// from the side where the text begins. Its stops are in the layout's units.
+struct Table {
+  QList<QTextOption::Tab> Stops;
+  qreal Width = 0;
+};
+
+Table TableOf(const TextShape& shape) {
+  std::vector<qreal> columns;
+  for (const QStringView line : QStringView(shape.Text).split(u'\n')) {
+    if (!line.contains(u'\t')) continue;
+    const auto cells = line.split(u'\t');
+    columns.resize(std::max(columns.size(), static_cast<std::size_t>(cells.size())));
+    for (qsizetype index = 0; index < cells.size(); ++index) {
+      auto& widest = columns[static_cast<std::size_t>(index)];
+      widest = std::max(widest, NaturalWidth(shape, cells[index].toString()));
+    }
+  }
+  Table table;
+  for (std::size_t index = 0; index < columns.size(); ++index) {
+    if (index > 0) {
+      table.Width += ColumnGapEms * LayoutSize;
+      // Right to left, the layout turns the kind of each stop around.
+      table.Stops.append(
+          QTextOption::Tab(table.Width, shape.RightToLeft ? QTextOption::RightTab : QTextOption::LeftTab));
+    }
+    table.Width += columns[index];
+  }
+  return table;
 }
 
 QString Shortened(const QString& text, qsizetype length, const QString& ending) {
@@ -69,9 +114,9 @@ QString Shortened(const QString& text, qsizetype length, const QString& ending) 
 }  // namespace
 
 TextBlock::TextBlock(const TextShape& shape, qreal width)
-    : _layout(PreparedLayout(shape, shape.Wrap && width > 0)),
-      _fontSize(shape.Font.pixelSize()),
-      _scale(static_cast<qreal>(_fontSize) / LayoutSize) {
+    : _fontSize(shape.Font.pixelSize()), _scale(static_cast<qreal>(_fontSize) / LayoutSize) {
+  const Table table = shape.Text.contains(u'\t') ? TableOf(shape) : Table();
+  _layout = PreparedLayout(shape, shape.Wrap && width > 0, table.Stops);
   // Positions are in the block's own units and turned into the layout's as they are set.
   qreal top = 0;
   _size = {0, 0};
@@ -86,11 +131,18 @@ TextBlock::TextBlock(const TextShape& shape, qreal width)
     top += height + _fontSize * (shape.LineSpacing + (endsParagraph ? shape.ParagraphSpacing : 0));
   }
   _layout->endLayout();
+  _size.setWidth(std::max(_size.width(), table.Width * _scale));
 
+  // A table is aligned as a whole, and each of its lines keeps to the side where its text begins.
   const qreal share = shape.Alignment == Qt::AlignLeft ? 0 : shape.Alignment == Qt::AlignRight ? 1 : 0.5;
   for (int index = 0; index < _layout->lineCount(); ++index) {
     auto line = _layout->lineAt(index);
-    line.setPosition({(_size.width() / _scale - line.naturalTextWidth()) * share, line.y()});
+    const qreal natural = line.naturalTextWidth();
+    const bool inTable = QStringView(shape.Text).sliced(line.textStart(), line.textLength()).contains(u'\t');
+    const qreal x =
+        inTable ? (_size.width() / _scale - table.Width) * share + (shape.RightToLeft ? table.Width - natural : 0)
+                : (_size.width() / _scale - natural) * share;
+    line.setPosition({x, line.y()});
   }
 }
 

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "journeys/rewards/rewards_journey.h"
 #include "platform/particles/particles.h"
@@ -17,6 +20,42 @@ const std::string SpinCall = "Meta/ConsumeWof/v2";
 class FreeCoinScreens : public BilingualRewardsJourney {};
 ZELMORA_IN_BOTH_LANGUAGES(FreeCoinScreens);
 class FreeCoins : public RewardsJourney {};
+
+struct InkedLine {
+  int Left = 0;
+  int Right = 0;
+};
+
+// The lines of ink inside an area of a picture, top to bottom, told from the area's own shade at its start edge. A gap
+// of a few rows, as under a letter's dots, stays inside its line.
+std::vector<InkedLine> InkedLines(const QImage& picture, QRect area) {
+  constexpr int Contrast = 150;
+  constexpr int LeastGap = 5;
+  std::vector<InkedLine> lines;
+  int lastInked = -LeastGap;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QColor ground = picture.pixelColor(area.left(), y);
+    std::optional<InkedLine> row;
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor shade = picture.pixelColor(x, y);
+      if (std::abs(shade.red() - ground.red()) + std::abs(shade.green() - ground.green()) +
+              std::abs(shade.blue() - ground.blue()) <
+          Contrast) {
+        continue;
+      }
+      if (!row) row = InkedLine{x, x};
+      row->Right = x;
+    }
+    if (!row) continue;
+    if (y - lastInked > LeastGap) {
+      lines.push_back(*row);
+    } else {
+      lines.back() = {std::min(lines.back().Left, row->Left), std::max(lines.back().Right, row->Right)};
+    }
+    lastInked = y;
+  }
+  return lines;
+}
 
 TEST(DailySequence, EndsWithTheWinnersThirdCardAndHasNoOtherThird) {
   using enum records::DailySuit;
@@ -47,6 +86,24 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   Advance(300ms);
   EXPECT_TRUE(ShowsText(Translate(u"Page/DailyReward/Info"_s, {200, 150, 100, 50})));
   ScreenshotEveryShape(u"daily_info"_s);
+  // The four prizes stand as one block: the signs in one column, and the figures in another, so that the three of
+  // three digits end, with their word for coins, about where one another end (Persian digits differ a little in width).
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const std::string shape = QStringView(suffix).toString().toStdString();
+    QQuickItem* message = Find(u"MessageArea/Message"_s);
+    const QRectF box(PointOf(message, {0, 0}), PointOf(message, {1, 1}));
+    const std::vector<InkedLine> lines = InkedLines(Grab(), box.toAlignedRect().adjusted(2, 0, -2, 0));
+    ASSERT_GE(lines.size(), 5U) << shape;
+    const std::span prizes = std::span(lines).last(4);
+    const bool rtl = localization::GameLocalization::CurrentLanguage() == localization::LanguageCode::Fa;
+    const auto signEdge = [&](const InkedLine& line) { return rtl ? line.Right : line.Left; };
+    const auto figureEnd = [&](const InkedLine& line) { return rtl ? line.Left : line.Right; };
+    for (const InkedLine& line : prizes.subspan(1)) EXPECT_NEAR(signEdge(line), signEdge(prizes[0]), 3) << shape;
+    EXPECT_NEAR(figureEnd(prizes[1]), figureEnd(prizes[0]), 5) << shape;
+    EXPECT_NEAR(figureEnd(prizes[2]), figureEnd(prizes[0]), 5) << shape;
+  }
+  Resize(Shapes.front().first);
   DismissPrompts(*this);
 
   TurnACard();

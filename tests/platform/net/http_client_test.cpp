@@ -1,13 +1,15 @@
 #include "platform/net/http_client.h"
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 
+#include <QAbstractEventDispatcher>
 #include <QNetworkReply>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QtCore/private/qobject_p.h>
-#include <QtCore/private/qthread_p.h>
 
 #include "platform/net/transit.h"
 #include "support/loop_test.h"
@@ -18,38 +20,50 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// Whether a call of `method` to `receiver` waits in Qt's queue, not yet delivered.
-__attribute__((no_sanitize("vptr"))) bool IsWaiting(QObject& receiver, const char* method) {
-  const int index = receiver.metaObject()->indexOfMethod(method);
-  QPostEventList& queue = QObjectPrivate::get(&receiver)->threadData.loadRelaxed()->postEventList;
-  const QMutexLocker lock(&queue.mutex);
-  return std::any_of(queue.begin() + queue.startOffset, queue.end(), [&](const QPostEvent& posted) {
-    return posted.receiver == &receiver && posted.event && posted.event->type() == QEvent::MetaCall &&
-           static_cast<const QMetaCallEvent*>(posted.event)->id() == index;
-  });
-}
-
-/// Runs `action` when the headers of the next reply have come, after the client's own handlers of them.
+/// Runs `action` when the headers of the next reply have come, after the client's own handlers of them. The action is
+/// given Qt's network thread, found by the first object that the request hands over to it.
 class OnHeaders : public QObject {
  public:
-  explicit OnHeaders(std::function<void(QNetworkReply&)> action) : _action(std::move(action)) {
+  explicit OnHeaders(std::function<void(QThread&)> action) : _action(std::move(action)) {
     qApp->installEventFilter(this);
   }
   ~OnHeaders() override { qApp->removeEventFilter(this); }
 
-  bool eventFilter(QObject* target, QEvent*) override {
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::ThreadChange && !_askedForThread) {
+      // A call queued to an object that is moving goes along with it, and is taken up on its new thread.
+      _askedForThread = true;
+      QMetaObject::invokeMethod(
+          target, [network = _network] { *network = QThread::currentThread(); }, Qt::QueuedConnection);
+    }
     auto* reply = qobject_cast<QNetworkReply*>(target);
     if (reply && !_reply) {
       _reply = reply;
-      connect(reply, &QNetworkReply::metaDataChanged, this, [this] { _action(*_reply); });
+      connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        QThread* network = *_network;
+        ASSERT_NE(network, nullptr) << "The request never reached Qt's network thread.";
+        _action(*network);
+      });
     }
     return false;
   }
 
  private:
-  std::function<void(QNetworkReply&)> _action;
+  std::function<void(QThread&)> _action;
   QNetworkReply* _reply = nullptr;
+  bool _askedForThread = false;
+  std::shared_ptr<std::atomic<QThread*>> _network = std::make_shared<std::atomic<QThread*>>(nullptr);
 };
+
+/// Waits until `thread` has taken up a call queued to it now. What was queued to it before is done by then; a socket's
+/// notice that came before is done once a second call has been taken up, since a thread takes up its queued calls and
+/// its sockets' notices by turns.
+void AwaitTurn(QThread& thread) {
+  const auto taken = std::make_shared<QSemaphore>();
+  QMetaObject::invokeMethod(
+      QAbstractEventDispatcher::instance(&thread), [taken] { taken->release(); }, Qt::QueuedConnection);
+  ASSERT_TRUE(taken->tryAcquire(1, static_cast<int>(10s / 1ms))) << "Qt's network thread stands still.";
+}
 
 /// A server that gives every request the same bytes and hangs up, or says nothing at all.
 class HttpClient : public test::LoopTest {
@@ -145,15 +159,12 @@ TEST_F(HttpClient, AnAnswerPastItsLimitFailsAsSoonAsItIsAnnouncedOrHasCome) {
 TEST_F(HttpClient, AnAnswerCutOffAsTheServerHangsUpFailsOnce) {
   Answer = "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\n\r\n" + QByteArray(100, 'x');
   HoldTheLine = true;
-  const OnHeaders hangUp([this](QNetworkReply& reply) {
-    // The client has ended its wait, and that end has not been taken up yet. Only when Qt's network thread has passed
-    // the close on to the reply does this thread go on.
+  const OnHeaders hangUp([this](QThread& network) {
+    // The client has ended its wait, and that end has not been taken up yet. Only when Qt's network thread has seen
+    // the closed line, and so passed it on to the reply, does this thread go on.
     HangUp();
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (!IsWaiting(reply, "httpError(QNetworkReply::NetworkError,QString)")) {
-      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "The closed line was not reported.";
-      QThread::yieldCurrentThread();
-    }
+    AwaitTurn(network);
+    AwaitTurn(network);
   });
   HttpRequest request = Post();
   request.MaxAnswerSize = 1024;
