@@ -49,8 +49,9 @@ def knock(hertz, seconds=0.09):
                     [(hertz, 1, 5 / seconds), (hertz * 2.4, 0.4, 9 / seconds), (hertz * 4.1, 0.15, 14 / seconds)])
 
 
-def rustle(seconds, first_hz, last_hz, peak=0.3, width=0.8):
-    """Noise through a sliding band, loudest at `peak` of its length; a smaller `width` rings narrower."""
+def rustle(seconds, first_hz, last_hz, peak=0.3, width=0.8, curve=2):
+    """Noise through a sliding band, loudest at `peak` of its length; a smaller `width` rings narrower, and a smaller
+    `curve` swells and fades more evenly."""
     noise, count = random.Random(int(first_hz + last_hz)), int(seconds * RATE)
     low = band = 0.0
     samples = []
@@ -59,7 +60,7 @@ def rustle(seconds, first_hz, last_hz, peak=0.3, width=0.8):
         step = 2 * math.sin(math.pi * (first_hz + (last_hz - first_hz) * share) / RATE)
         low += step * band
         band += step * (noise.random() * 2 - 1 - low - width * band)
-        samples.append(band * (share / peak if share < peak else (1 - share) / (1 - peak)) ** 2)
+        samples.append(band * (share / peak if share < peak else (1 - share) / (1 - peak)) ** curve)
     return samples
 
 
@@ -209,15 +210,16 @@ def coin(low_hz, high_hz, second_at, ring=0.3):
 
 
 def deal_card(take):
-    """A card slid off the pile: each take its own band, length and moment where it is loudest, so that a deal of 52
-    is heard as many cards, not one rustle repeated. 0 brushes evenly, 1 flicks off thin and high, 2 drags low and
-    swells late, 3 ticks on its edge and slips, short and bright, only a moment after: were the slip to start with the
-    tick, it would flick off as 1 does."""
+    """A card slid off the pile: each take its own band, length and shape, so that a deal of 52 is heard as many cards,
+    not one rustle repeated. Each is loudest within 15 ms of its start, so that a card is heard as it leaves the pile
+    and a deal keeps its even pace. 0 brushes on evenly from a quick start, 1 flicks off thin and high, 2 catches on
+    a soft edge and drags low after it, 3 ticks on its edge and slips, short and bright, a moment after: were the slip
+    to start with the tick, it would flick off as 1 does."""
     return (
-        [(0, rustle(0.115, 1600, 3300, 0.3), 1)],
+        [(0, rustle(0.115, 1600, 3300, 0.09, curve=1), 1)],
         [(0, rustle(0.08, 3400, 4600, 0.12, 0.45), 1)],
-        [(0, rustle(0.14, 900, 1600, 0.55, 0.6), 1)],
-        [(0, burst(0.006, 4000, 9000, 61, 700), 0.8), (0.01, rustle(0.05, 2600, 1900, 0.25, 1.1), 1)],
+        [(0, rustle(0.035, 1300, 1000, 0.3, 0.6), 1), (0.004, rustle(0.13, 900, 1600, 0.3, 0.6), 0.5)],
+        [(0, burst(0.006, 4000, 9000, 61, 700), 0.8), (0.005, rustle(0.05, 2600, 1900, 0.15, 1.1), 1)],
     )[take]
 
 

@@ -310,6 +310,38 @@ TEST(SoundLevels, ALossIsHeardOnAPhoneAsFirmlyAsAWin) {
   }
 }
 
+/// The energy of each `stepMs` of the samples, one after another.
+std::vector<double> Energies(const std::vector<double>& samples, int stepMs) {
+  const std::size_t step = stepMs * 22050 / 1000;
+  std::vector<double> energies(samples.size() / step, 0);
+  for (std::size_t at = 0; at < energies.size() * step; ++at) energies[at / step] += samples[at] * samples[at];
+  return energies;
+}
+
+// A deal lays a card every 50 ms, its takes in turn: each take is loudest as its card leaves the pile, so that every
+// card is heard at its own moment and the deal keeps an even pace, not one that limps in fours.
+TEST(QuickRepeats, EveryCardOfADealIsHeardAsItLeavesThePile) {
+  const QStringList takes = TakesOf(u":/sounds/deal_card.wav"_s);
+  for (const QString& take : takes) {
+    const auto level = Energies(Together(take), 1);
+    EXPECT_LE(std::ranges::max_element(level) - level.begin(), 15) << take.toStdString() << " swells late";
+  }
+
+  // A second deal of 32 cards, its middle 200 ms rounds laid over each other in 5 ms steps: each card's 50 ms.
+  constexpr int Steps = 200 / 5;
+  const auto level = Energies(Together(takes.front(), 32, 50), 5);
+  std::vector<double> round(Steps, 0);
+  for (int at = Steps; at < 7 * Steps; ++at) round[at % Steps] += level[at];
+  std::vector<double> cards;
+  for (int card = 0; card < 4; ++card) {
+    const auto begin = round.begin() + card * Steps / 4;
+    const auto loudest = std::max_element(begin, begin + Steps / 4);
+    EXPECT_LT((loudest - begin) * 5, 20) << "card " << card << " of each round is heard late";
+    cards.push_back(10 * std::log10(*loudest));
+  }
+  EXPECT_LT(std::ranges::max(cards) - std::ranges::min(cards), 4) << "the cards of a round are heard alike";
+}
+
 // The turn timer's warning comes in lengths, each the end of the longest: every one quickens tick by tick to its very
 // last tick, which falls at its end, and none of them clips.
 TEST(TimerWarning, EveryLengthQuickensToItsLastTickAtItsEnd) {
