@@ -270,7 +270,7 @@ def effects():
         "play_card_1.2": (card_play(2), -22),
         "play_card_2": (card_play(1), -22),
         "play_card_2.2": (card_play(3), -22),
-        "collect_card": ([(0, rustle(0.3, 2800, 900, 0.5), 1), (0.26, knock(210), 0.3)], -23),
+        "collect_card": ([(0, rustle(0.3, 2800, 900, 0.5), 1), (0.26, knock(210), 0.3)], -23, whole),
         "button_click": ([(0, knock(700, 0.06), 1), (0.018, knock(1050, 0.05), 0.5)], -24),
         "dialog_box_open": ([(0, rustle(0.18, 600, 2400, 0.7), 0.8), (0.12, bell(pitch(11), 0.3), 0.35)], -25),
         "change_page": ([(0, rustle(0.24, 700, 2200, 0.45), 1)], -25),
@@ -298,7 +298,7 @@ def effects():
         "intro_sound": (in_hall([(0, rustle(0.7, 400, 3000, 0.85), 0.8)] + run(range(11), 0.05, mode=SHUR, level=0.6)
                                 + run((0, 4, 7, 14), 0.02, 0.62, SHUR) + beats("D", 0, 0.62, 1.5)), -17),
         "race_sound": ([(0, rustle(0.5, 700, 2800, 0.7), 1.2)] + beats("ttDttD", 0.07, level=0.7)
-                       + chimes((11, 14), 0.08, 0.36), -19),
+                       + chimes((11, 14), 0.08, 0.36), -19, died_away),
     }
 
 
@@ -336,6 +336,11 @@ def trimmed(samples, floor_db=40):
 def rung_out(samples):
     """A bell left to ring until it has all but gone."""
     return trimmed(samples, 46)
+
+
+def whole(samples):
+    """Kept to its last sample: a knock that closes a sound dies away within its own length and fades out at its end."""
+    return samples
 
 
 # A room's tail falls 60 dB over `HALL_SECONDS`; cut where a noise tail is still well heard, it sounds shut off.

@@ -164,9 +164,10 @@ std::vector<double> TicksOf(const std::vector<qint16>& samples) {
   return ticks;
 }
 
-/// The level of a clip's 50 ms that end `beforeEnd` seconds before its last sample, under its loudest 50 ms, in dB.
-double UnderLoudest(const std::vector<qint16>& samples, double beforeEnd = 0) {
-  constexpr std::size_t Window = 0.05 * 22050;
+/// The level of a clip's `windowSeconds` that end `beforeEnd` seconds before its last sample, under its loudest
+/// stretch of that length, in dB.
+double UnderLoudest(const std::vector<qint16>& samples, double beforeEnd = 0, double windowSeconds = 0.05) {
+  const auto Window = static_cast<std::size_t>(windowSeconds * 22050);
   const std::size_t until = samples.size() - std::min<std::size_t>(samples.size(), beforeEnd * 22050);
   double energy = 0;
   double loudest = 0;
@@ -213,6 +214,12 @@ TEST(SoundEndings, BellsAndTheHallDieAwayBeforeTheyEnd) {
     const std::vector<qint16> samples = SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(hall)));
     EXPECT_GE(UnderLoudest(samples), 50) << hall;
     EXPECT_GE(UnderLoudest(samples, FadeSeconds), 36) << hall << " where its fade begins";
+  }
+  // The race's chimes and the knock that closes a collected trick ring out as the coin's bell does: their last 10 ms
+  // have fallen far under their loudest, where a cut would stop them while they are still heard.
+  for (const char* ringing : {"coin_earn", "coin_earn.2", "race_sound", "collect_card"}) {
+    const std::vector<qint16> samples = SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(ringing)));
+    EXPECT_GE(UnderLoudest(samples, 0, 0.01), 40) << ringing << " in its last 10 ms";
   }
 }
 
