@@ -288,13 +288,13 @@ def effects():
         "hand_lose": (in_hall(ringing_run((1, 0), 0.13, mode=SHUR, octave=0.8)), -21),
         "round_win": (in_hall(run((0, 2, 4, 7, 9, 11), 0.085) + beats("D.t.tD", 0.085) + chimes((14,), 0, 0.43)), -17),
         "round_lose": (in_hall(ringing_run((3, 2, 1, 0), 0.19, mode=SHUR, octave=0.8)
-                               + beats("...D", 0.19, level=0.6)), -19),
+                               + beats("...D", 0.19, level=0.6)), -17.3),
         "end_game_win": (in_hall(run((4, 4, 4, 7, 7, 9, 8, 9, 11, 11, 12, 13), 0.125) + beats("D.tD.tD.ttttD", 0.125)
                                  + run((0, 4, 7, 9, 14), 0.02, 1.5) + run((14, 11) * 4, 0.07, 1.65, level=0.4)
                                  + chimes((14, 16, 18, 21), 0.1, 1.5, 0.4)), -16),
         "end_game_lose": (in_hall(ringing_run((4, 5, 4, 3, 2, 1, 2, 1), 0.21, mode=SHUR)
                                   + ringing_run((-7, -3, 0), 0.05, 1.75, SHUR, 0.6, 0.6)
-                                  + beats("D...D", 0.44, level=0.6)), -17),
+                                  + beats("D...D", 0.44, level=0.6)), -15.6),
         "intro_sound": (in_hall([(0, rustle(0.7, 400, 3000, 0.85), 0.8)] + run(range(11), 0.05, mode=SHUR, level=0.6)
                                 + run((0, 4, 7, 14), 0.02, 0.62, SHUR) + beats("D", 0, 0.62, 1.5)), -17),
         "race_sound": ([(0, rustle(0.5, 700, 2800, 0.7), 1.2)] + beats("ttDttD", 0.07, level=0.7)

@@ -215,7 +215,7 @@ TEST(SoundEndings, BellsAndTheHallDieAwayBeforeTheyEnd) {
     EXPECT_GE(UnderLoudest(samples), 50) << hall;
     EXPECT_GE(UnderLoudest(samples, FadeSeconds), 36) << hall << " where its fade begins";
   }
-  // The race's chimes and the knock that closes a collected trick ring out as the coin's bell does: their last 10 ms
+  // The race's chimes and the knock that closes a collected set ring out as the coin's bell does: their last 10 ms
   // have fallen far under their loudest, where a cut would stop them while they are still heard.
   for (const char* ringing : {"coin_earn", "coin_earn.2", "race_sound", "collect_card"}) {
     const std::vector<qint16> samples = SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(ringing)));
@@ -314,6 +314,15 @@ TEST(SoundLevels, ALossIsHeardOnAPhoneAsFirmlyAsAWin) {
        {"hand_win", "round_win", "end_game_win", "hand_lose", "round_lose", "end_game_lose", "race_sound"}) {
     const auto samples = Together(u":/sounds/%1.wav"_s.arg(QLatin1StringView(name)));
     EXPECT_GT(Loudness(OnAPhone(samples)), Loudness(samples) - 1.5) << name;
+  }
+}
+
+// A lost round or match is announced as firmly as a won one, not under the table's smaller chimes.
+TEST(SoundLevels, ALossIsAsLoudAsItsWin) {
+  for (const auto& [loss, win] : {std::pair{"round_lose", "round_win"}, {"end_game_lose", "end_game_win"}}) {
+    EXPECT_NEAR(Loudness(Together(u":/sounds/%1.wav"_s.arg(QLatin1StringView(loss)))),
+                Loudness(Together(u":/sounds/%1.wav"_s.arg(QLatin1StringView(win)))), 1)
+        << loss;
   }
 }
 
