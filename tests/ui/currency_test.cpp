@@ -26,13 +26,32 @@ class CurrencyFlight : public UiTest, public IMainMenuHeader, public IXpBar {
 
   std::size_t InTheAir() { return FindAll(u"Splash"_s).size(); }
 
-  IStatViewManager* Coins =
-      Declare<IStatViewManager>("CurrencyCounter { objectName: 'Coins'; x: 40; y: 40; pill.mirrored: false }");
-  IStatViewManager* Chips = Declare<IStatViewManager>(
-      "CurrencyCounter { objectName: 'Chips'; x: 400; y: 40; doesHaveCap: true; icon: 'common/chip'; pill.mirrored: "
-      "false }");
-  IStatViewManager* Trophies =
-      Declare<IStatViewManager>("CurrencyCounter { x: 760; y: 40; icon: 'common/trophy'; pill.mirrored: false }");
+  IStatViewManager* Counter(const QString& name) const {
+    auto* counter = TopBar->findChild<IStatViewManager*>(name);
+    if (!counter) throw std::logic_error("The top bar has no counter " + name.toStdString());
+    return counter;
+  }
+
+  /// The three counters across the top, as the menu's header lays its own out: a wide screen keeps the row to its
+  /// middle 1240 units.
+  QQuickItem* TopBar = Declare(R"(Item {
+        // Made before it is put on the stage.
+        x: parent ? (parent.width - width) / 2 : 0
+        width: parent ? Math.min(parent.width, 1240) : 0
+        height: 156
+        CurrencyCounter { objectName: 'Coins'; x: 40; y: 40; pill.mirrored: false }
+        CurrencyCounter {
+            objectName: 'Chips'; anchors.horizontalCenter: parent.horizontalCenter; y: 40
+            doesHaveCap: true; icon: 'common/chip'; pill.mirrored: false
+        }
+        CurrencyCounter {
+            objectName: 'Trophies'; anchors { right: parent.right; rightMargin: 40 } y: 40
+            icon: 'common/trophy'; pill.mirrored: false
+        }
+      })");
+  IStatViewManager* Coins = Counter(u"Coins"_s);
+  IStatViewManager* Chips = Counter(u"Chips"_s);
+  IStatViewManager* Trophies = Counter(u"Trophies"_s);
   SplashManager* Flights = nullptr;
 };
 

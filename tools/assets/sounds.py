@@ -49,8 +49,9 @@ def knock(hertz, seconds=0.09):
                     [(hertz, 1, 5 / seconds), (hertz * 2.4, 0.4, 9 / seconds), (hertz * 4.1, 0.15, 14 / seconds)])
 
 
-def rustle(seconds, first_hz, last_hz, peak=0.3, width=0.8):
-    """Noise through a sliding band, loudest at `peak` of its length; a smaller `width` rings narrower."""
+def rustle(seconds, first_hz, last_hz, peak=0.3, width=0.8, curve=2):
+    """Noise through a sliding band, loudest at `peak` of its length; a smaller `width` rings narrower, and a smaller
+    `curve` swells and fades more evenly."""
     noise, count = random.Random(int(first_hz + last_hz)), int(seconds * RATE)
     low = band = 0.0
     samples = []
@@ -59,7 +60,7 @@ def rustle(seconds, first_hz, last_hz, peak=0.3, width=0.8):
         step = 2 * math.sin(math.pi * (first_hz + (last_hz - first_hz) * share) / RATE)
         low += step * band
         band += step * (noise.random() * 2 - 1 - low - width * band)
-        samples.append(band * (share / peak if share < peak else (1 - share) / (1 - peak)) ** 2)
+        samples.append(band * (share / peak if share < peak else (1 - share) / (1 - peak)) ** curve)
     return samples
 
 
@@ -209,15 +210,16 @@ def coin(low_hz, high_hz, second_at, ring=0.3):
 
 
 def deal_card(take):
-    """A card slid off the pile: each take its own band, length and moment where it is loudest, so that a deal of 52
-    is heard as many cards, not one rustle repeated. 0 brushes evenly, 1 flicks off thin and high, 2 drags low and
-    swells late, 3 ticks on its edge and slips, short and bright, only a moment after: were the slip to start with the
-    tick, it would flick off as 1 does."""
+    """A card slid off the pile: each take its own band, length and shape, so that a deal of 52 is heard as many cards,
+    not one rustle repeated. Each is loudest within 15 ms of its start, so that a card is heard as it leaves the pile
+    and a deal keeps its even pace. 0 brushes on evenly from a quick start, 1 flicks off thin and high, 2 catches on
+    a soft edge and drags low after it, 3 ticks on its edge and slips, short and bright, a moment after: were the slip
+    to start with the tick, it would flick off as 1 does."""
     return (
-        [(0, rustle(0.115, 1600, 3300, 0.3), 1)],
+        [(0, rustle(0.115, 1600, 3300, 0.09, curve=1), 1)],
         [(0, rustle(0.08, 3400, 4600, 0.12, 0.45), 1)],
-        [(0, rustle(0.14, 900, 1600, 0.55, 0.6), 1)],
-        [(0, burst(0.006, 4000, 9000, 61, 700), 0.8), (0.01, rustle(0.05, 2600, 1900, 0.25, 1.1), 1)],
+        [(0, rustle(0.035, 1300, 1000, 0.3, 0.6), 1), (0.004, rustle(0.13, 900, 1600, 0.3, 0.6), 0.5)],
+        [(0, burst(0.006, 4000, 9000, 61, 700), 0.8), (0.005, rustle(0.05, 2600, 1900, 0.15, 1.1), 1)],
     )[take]
 
 
@@ -268,7 +270,7 @@ def effects():
         "play_card_1.2": (card_play(2), -22),
         "play_card_2": (card_play(1), -22),
         "play_card_2.2": (card_play(3), -22),
-        "collect_card": ([(0, rustle(0.3, 2800, 900, 0.5), 1), (0.26, knock(210), 0.3)], -23),
+        "collect_card": ([(0, rustle(0.3, 2800, 900, 0.5), 1), (0.26, knock(210), 0.3)], -23, whole),
         "button_click": ([(0, knock(700, 0.06), 1), (0.018, knock(1050, 0.05), 0.5)], -24),
         "dialog_box_open": ([(0, rustle(0.18, 600, 2400, 0.7), 0.8), (0.12, bell(pitch(11), 0.3), 0.35)], -25),
         "change_page": ([(0, rustle(0.24, 700, 2200, 0.45), 1)], -25),
@@ -286,17 +288,17 @@ def effects():
         "hand_lose": (in_hall(ringing_run((1, 0), 0.13, mode=SHUR, octave=0.8)), -21),
         "round_win": (in_hall(run((0, 2, 4, 7, 9, 11), 0.085) + beats("D.t.tD", 0.085) + chimes((14,), 0, 0.43)), -17),
         "round_lose": (in_hall(ringing_run((3, 2, 1, 0), 0.19, mode=SHUR, octave=0.8)
-                               + beats("...D", 0.19, level=0.6)), -19),
+                               + beats("...D", 0.19, level=0.6)), -17.3),
         "end_game_win": (in_hall(run((4, 4, 4, 7, 7, 9, 8, 9, 11, 11, 12, 13), 0.125) + beats("D.tD.tD.ttttD", 0.125)
                                  + run((0, 4, 7, 9, 14), 0.02, 1.5) + run((14, 11) * 4, 0.07, 1.65, level=0.4)
                                  + chimes((14, 16, 18, 21), 0.1, 1.5, 0.4)), -16),
         "end_game_lose": (in_hall(ringing_run((4, 5, 4, 3, 2, 1, 2, 1), 0.21, mode=SHUR)
                                   + ringing_run((-7, -3, 0), 0.05, 1.75, SHUR, 0.6, 0.6)
-                                  + beats("D...D", 0.44, level=0.6)), -17),
+                                  + beats("D...D", 0.44, level=0.6)), -15.6),
         "intro_sound": (in_hall([(0, rustle(0.7, 400, 3000, 0.85), 0.8)] + run(range(11), 0.05, mode=SHUR, level=0.6)
                                 + run((0, 4, 7, 14), 0.02, 0.62, SHUR) + beats("D", 0, 0.62, 1.5)), -17),
         "race_sound": ([(0, rustle(0.5, 700, 2800, 0.7), 1.2)] + beats("ttDttD", 0.07, level=0.7)
-                       + chimes((11, 14), 0.08, 0.36), -19),
+                       + chimes((11, 14), 0.08, 0.36), -19, died_away),
     }
 
 
@@ -334,6 +336,11 @@ def trimmed(samples, floor_db=40):
 def rung_out(samples):
     """A bell left to ring until it has all but gone."""
     return trimmed(samples, 46)
+
+
+def whole(samples):
+    """Kept to its last sample: a knock that closes a sound dies away within its own length and fades out at its end."""
+    return samples
 
 
 # A room's tail falls 60 dB over `HALL_SECONDS`; cut where a noise tail is still well heard, it sounds shut off.

@@ -44,20 +44,24 @@ void Speaker::AddVoice(Voices& voices) {
   voices.Effects.back()->setSource(QUrl(u"qrc"_s + voices.Takes[take]));
 }
 
-// A loop keeps to its first voice, so that music is held in memory once. Any other clip loads its first round of
-// voices at its first start, and a further round whenever a start finds them all ringing.
+// A loop keeps to its first voice, so that music is held in memory once. Any other clip loads all the voices that its
+// repeats may ask for at its first start, once that start is under way: a quick repeat then finds its voice loaded
+// instead of waiting for a file to load while the repeats land.
 void Speaker::Play(const QString& clip, double volume, bool loop) {
   WithVoices(clip, [this, volume, loop](Voices& voices) {
     const auto isSounding = [&voices](std::size_t voice) {
       return voice < voices.Effects.size() && voices.Effects[voice]->isPlaying();
     };
     const std::size_t voice = loop ? 0 : voices.Rotation.Next(isSounding);
-    while (voices.Effects.size() < (loop ? 1 : voices.Rotation.Size())) AddVoice(voices);
+    while (voices.Effects.size() <= voice) AddVoice(voices);
     QSoundEffect& effect = *voices.Effects[voice];
     effect.stop();
     effect.setLoopCount(loop ? static_cast<int>(QSoundEffect::Infinite) : 1);
     effect.setVolume(static_cast<float>(volume));
     effect.play();
+    if (!loop) {
+      while (voices.Effects.size() < voices.Rotation.Most()) AddVoice(voices);
+    }
   });
 }
 

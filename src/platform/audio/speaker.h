@@ -17,8 +17,9 @@ namespace zelmora::platform {
 
 /// The device's loudspeaker. Finding the device and feeding it happen on a thread of their own, so neither delays the
 /// start-up nor stutters while a scene loads. Without an audio device it stays silent. A clip that is started again
-/// while it still sounds rings on under the new start, with as many at once as its repeats ask for, up to a bound; a
-/// loop has one voice only. A clip that comes in several takes sounds them in turn, so that repeats differ.
+/// while it still sounds rings on under the new start, with as many at once as its repeats ask for, up to a bound, all
+/// of them loaded at its first start; a loop has one voice only. A clip that comes in several takes sounds them in
+/// turn, so that repeats differ.
 class Speaker final : public IAudioOutput {
  public:
   Speaker();

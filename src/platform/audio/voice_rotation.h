@@ -53,6 +53,8 @@ class VoiceRotation {
   }
 
   std::size_t Size() const { return _startedAt.size(); }
+  /// The most voices that `Next` ever hands out, so that they can all be ready before the repeats come.
+  std::size_t Most() const { return _most; }
 
  private:
   std::vector<unsigned long long> _startedAt;

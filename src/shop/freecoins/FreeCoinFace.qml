@@ -22,6 +22,7 @@ Panel {
     // A taller card, as on a tall screen, gives its picture the room.
     Picture {
         id: art
+        objectName: "Art"
         readonly property real spare: Math.max(0, face.height - 440)
         anchors.horizontalCenter: parent.horizontalCenter
         y: 84 + spare * 0.3

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
+
+#include <QLineF>
 
 #include "platform/async/frame_loop.h"
 #include "platform/time/clock.h"
@@ -48,6 +51,16 @@ QRectF RestingRect(const QQuickItem* item, QPointF origin) {
   return drawn;
 }
 
+/// Where an item and its descendants draw now, in `target`'s terms. Only what is visible counts.
+QRectF DrawnRect(const QQuickItem* item, const QQuickItem* target) {
+  if (!item->isVisible()) return {};
+  QRectF drawn = item->flags().testFlag(QQuickItem::ItemHasContents)
+                     ? item->mapRectToItem(target, QRectF(QPointF(), item->size()))
+                     : QRectF();
+  for (const QQuickItem* child : item->childItems()) drawn |= DrawnRect(child, target);
+  return drawn;
+}
+
 }  // namespace
 
 void ToastDialog_PlayerLeft::SetContent() {
@@ -61,17 +74,22 @@ std::vector<QRectF> ToastDialog_PlayerLeft::OpenDialogContents() const {
     const auto* dialog = qobject_cast<const ui::Dialog*>(sibling);
     if (!dialog || dialog == this || qobject_cast<const ui::ToastDialog_Base*>(dialog) || !dialog->IsShowing())
       continue;
-    const QQuickItem* panel = sibling->childItems().value(1);
+    const QList<QQuickItem*> layers = sibling->childItems();
+    const QQuickItem* panel = layers.value(1);
     if (!panel) continue;
     // Each part of the content apart, so that a toast may rest in a gap between them. A dialog fills the layer, as this
     // toast does, so their corners meet; local terms count up from the centre.
     const QPointF centre(width() / 2, height() / 2);
-    for (const QQuickItem* part : panel->childItems()) {
-      const QRectF drawn = RestingRect(part, sibling->position() + panel->position() - position());
-      if (drawn.isEmpty()) continue;
+    const auto keepClearOf = [&](const QRectF& drawn) {
+      if (drawn.isEmpty()) return;
       const QRectF local(drawn.left() - centre.x(), centre.y() - drawn.bottom(), drawn.width(), drawn.height());
       contents.push_back(local.adjusted(-ContentGap, -ContentGap, ContentGap, ContentGap));
-    }
+    };
+    for (const QQuickItem* part : panel->childItems())
+      keepClearOf(RestingRect(part, sibling->position() + panel->position() - position()));
+    // What the dialog draws over its content where it is now, such as the Hakem's seat that the waiting dialog lifts
+    // above its message, crown and all.
+    for (const QQuickItem* layer : layers.sliced(2)) keepClearOf(DrawnRect(layer, this));
   }
   return contents;
 }
@@ -81,19 +99,33 @@ bool ToastDialog_PlayerLeft::IsClear(QPointF centre, QSizeF size, const std::vec
   return std::ranges::none_of(contents, [&](const QRectF& part) { return part.intersects(toast); });
 }
 
-QPointF ToastDialog_PlayerLeft::ClearOfContents(QPointF wanted, QSizeF size, std::vector<QRectF> keepOff) const {
+QPointF ToastDialog_PlayerLeft::ClearOfContents(QPointF wanted, QSizeF size, std::optional<QRectF> seat) const {
   std::vector<QRectF> contents = OpenDialogContents();
-  contents.insert(contents.end(), keepOff.begin(), keepOff.end());
+  if (seat) contents.push_back(*seat);
   if (IsClear(wanted, size, contents)) return wanted;
 
-  const double reach = std::max(0.0, height() / 2 - size.height() / 2 - ScreenEdgeGap);
-  std::optional<QPointF> best;
+  // Above or below what is in the way, or beside it at the same height; or level with the seat, beside it.
+  std::vector<QPointF> candidates;
+  if (seat) {
+    for (const double x : {seat->right() + size.width() / 2, seat->left() - size.width() / 2})
+      candidates.emplace_back(x, seat->center().y());
+  }
   for (const QRectF& part : contents) {
-    for (const double y : {part.top() - size.height() / 2, part.bottom() + size.height() / 2}) {
-      const QPointF candidate(wanted.x(), y);
-      if (std::abs(y) > reach || !IsClear(candidate, size, contents)) continue;
-      if (!best || std::abs(y - wanted.y()) < std::abs(best->y() - wanted.y())) best = candidate;
-    }
+    for (const double y : {part.top() - size.height() / 2, part.bottom() + size.height() / 2})
+      candidates.emplace_back(wanted.x(), y);
+    for (const double x : {part.left() - size.width() / 2, part.right() + size.width() / 2})
+      candidates.emplace_back(x, wanted.y());
+  }
+  const double reachUp = std::max(0.0, height() / 2 - size.height() / 2 - ScreenEdgeGap);
+  const double reachAside = std::max(0.0, width() / 2 - size.width() / 2 - ScreenEdgeGap);
+  // It drifts down from its seat, so it rests no higher than the seat's middle; nor so far aside that it stands under
+  // another seat.
+  const double highest = seat ? seat->center().y() : reachUp;
+  std::optional<QPointF> best;
+  for (const QPointF candidate : candidates) {
+    if (candidate.y() > highest || std::abs(candidate.y()) > reachUp || std::abs(candidate.x()) > reachAside) continue;
+    if (std::abs(candidate.x() - wanted.x()) > size.width() || !IsClear(candidate, size, contents)) continue;
+    if (!best || QLineF(candidate, wanted).length() < QLineF(*best, wanted).length()) best = candidate;
   }
   return best.value_or(wanted);
 }
@@ -113,7 +145,7 @@ QPointF ToastDialog_PlayerLeft::RestingPlace() const {
   QPointF wanted = seat - AboveSeat;
   // Just below the seat's name and its marks, whatever the shape scales the seat to, so that it reads as the seat's own
   // and hides none of them; where a dialog's content lies there, it keeps off the seat as well.
-  std::vector<QRectF> keepOff;
+  std::optional<QRectF> keepOff;
   const auto* data = std::any_cast<ToastShowData_PlayerLeft>(&BeforeShowData());
   if (data && data->Seat && data->Seat->window() == window()) {
     const QQuickItem* seatItem = data->Seat;
@@ -123,11 +155,12 @@ QPointF ToastDialog_PlayerLeft::RestingPlace() const {
       const QRectF local(onScreen.left() - width() / 2, height() / 2 - onScreen.bottom(), onScreen.width(),
                          onScreen.height());
       wanted.setY(local.top() - SeatGap - panel->height() / 2);
-      keepOff.push_back(local.adjusted(-SeatGap, -SeatGap, SeatGap, SeatGap));
+      // The seat's box is wider than its picture and its pills, which leaves room beside it.
+      keepOff = local.adjusted(0, -SeatGap, 0, SeatGap);
     }
   }
   // Over an open dialog, such as the trump chooser, it rests where it hides none of that dialog's content.
-  return ClearOfContents(wanted, panel->size(), std::move(keepOff));
+  return ClearOfContents(wanted, panel->size(), keepOff);
 }
 
 void ToastDialog_PlayerLeft::updatePolish() {
@@ -175,11 +208,15 @@ Task<> ToastDialog_PlayerLeft::PlayAnimation(bool /*isShowing*/) {
 
   _rest = _restFrom = RestingPlace();
   _reshaped = false;
+  // It comes up at the seat and drifts down from there, also to a resting place that an open dialog has pushed further
+  // down, so that it is seen to come from its own seat.
+  const double seat = Transform(this).FromWorld(SeatPosition()).y();
+  const double drift = std::max(2 * AboveSeat.y(), seat + AboveSeat.y() - _rest.y());
   for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
     connect(this, changed, this, &ToastDialog_PlayerLeft::OnReshaped, Qt::UniqueConnection);
   _frames = FrameLoop::Current().EachFrame([this] { polish(); });
   _drift = Sequence(this)
-               .Append(Animate(this).PropertyTo("lift", 0, ToastDriftTime).From(2 * AboveSeat.y()))
+               .Append(Animate(this).PropertyTo("lift", 0, ToastDriftTime).From(drift))
                .Join(Animate(panel).FadeTo(1, ToastFadeTime).From(0).SetEase(Ease::OutCubic))
                .AppendInterval(ToastRestTime)
                .OnComplete([this] {

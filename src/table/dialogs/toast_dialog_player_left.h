@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -52,8 +53,9 @@ class ToastDialog_PlayerLeft : public ui::ToastDialog_Base {
   [[nodiscard]] std::vector<QRectF> OpenDialogContents() const;
   /// Whether a toast of `size` centred on `centre` covers none of `contents`.
   [[nodiscard]] static bool IsClear(QPointF centre, QSizeF size, const std::vector<QRectF>& contents);
-  /// The nearest resting place above or below `wanted` where a toast of `size` covers none of them, nor `keepOff`.
-  [[nodiscard]] QPointF ClearOfContents(QPointF wanted, QSizeF size, std::vector<QRectF> keepOff = {}) const;
+  /// The nearest resting place to `wanted` where a toast of `size` covers none of them, nor its `seat`: above or below
+  /// what is in the way, beside it, or beside the seat.
+  [[nodiscard]] QPointF ClearOfContents(QPointF wanted, QSizeF size, std::optional<QRectF> seat = {}) const;
   /// Below the seat, clear of the other dialogs.
   [[nodiscard]] QPointF RestingPlace() const;
   [[nodiscard]] QPointF SeatPosition() const;

@@ -42,6 +42,18 @@ class MenuScreens : public MenuJourney, public testing::WithParamInterface<Tongu
     }
     Resize(Phone);
   }
+
+  /// Someone else than the new player of the other pictures, with her own id, well into the levels.
+  void PlayAsShahrzad() {
+    PlayOnOwnPhone("00000000-0000-4000-8000-00000000d5a1");
+    Player().Segments.clear();
+    Player().Name = GetParam() == Tongue::English ? "Shahrzad" : "شهرزاد";
+    Player().Equipped.Avatar = Server().Accounts().FaceFor(Player().Name);
+    Player().OwnedItems.insert(Player().Equipped.Avatar);
+    Player().Xp = 410;
+    Player().Trophy = 640;
+    Player().Coins = 128'500;
+  }
 };
 
 TEST_P(MenuScreens, TheLobby) {
@@ -105,8 +117,10 @@ TEST_P(MenuScreens, TheLobby) {
 }
 
 TEST_P(MenuScreens, ALongRowOfNextLevelPrizesStaysBetweenTheStarAndTheGift) {
-  Server().Content()["XpLevels"].at(1).at("prize_meta") = standin::ParseStrictly(
-      R"([{"Type": 1, "Data": "100"}, {"Type": 6, "Data": "20"}, {"Type": 4, "Data": "avatar_9"}])");
+  // Her next level, the fifth, is the one that brings more than coins; the new player's second brings coins alone.
+  PlayAsShahrzad();
+  Server().Content()["XpLevels"].at(4).at("prize_meta") = standin::ParseStrictly(
+      R"([{"Type": 1, "Data": "250"}, {"Type": 6, "Data": "20"}, {"Type": 4, "Data": "avatar_9"}])");
   StartAtHome(*this);
   Tap(u"NextLevelGift"_s);
   Advance(700ms);
@@ -170,15 +184,7 @@ TEST_P(MenuScreens, GoFishIsAwaitedWithoutTeams) {
 
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
   Server().Content()["Config"].at("data").at("AppTheme") = 1;
-  // Someone else than the new player of the other pictures, with her own id.
-  PlayOnOwnPhone("00000000-0000-4000-8000-00000000d5a1");
-  Player().Segments.clear();
-  Player().Name = GetParam() == Tongue::English ? "Shahrzad" : "شهرزاد";
-  Player().Equipped.Avatar = Server().Accounts().FaceFor(Player().Name);
-  Player().OwnedItems.insert(Player().Equipped.Avatar);
-  Player().Xp = 410;
-  Player().Trophy = 640;
-  Player().Coins = 128'500;
+  PlayAsShahrzad();
   StartAtHome(*this);
   EXPECT_TRUE(IsShown(u"Noruz"_s));
   Tap(u"Carousel/Next"_s);
@@ -186,6 +192,8 @@ TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
 }
 
 TEST_P(MenuScreens, TheOverlaysAndDialogs) {
+  // Just at the second level, whose prize waits for her.
+  Player().Xp = 50;
   AwardLevelPrize(2, 100);
   StartAtHome(*this);
   EXPECT_FALSE(IsShown(u"Noruz"_s));

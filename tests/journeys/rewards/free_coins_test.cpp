@@ -371,6 +371,18 @@ TEST_P(FreeCoinScreens, TheSocialLinkPaysOnceAndAWaitingOfferBecomesReady) {
   // Every offer fits the phone, so there is nothing to scroll.
   EXPECT_FALSE(IsShown(u"FreeCoinOverlay/ScrollMark"_s));
   ScreenshotEveryShape(u"free_coins"_s);
+  // A tall screen gives its height to the chest once the cards' pictures span them, and leaves no band under them.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const std::string shape = QStringView(suffix).toString().toStdString();
+    const QRectF follow = DrawnRect(Find(u"FreeCoins/Follow"_s));
+    EXPECT_LT(size.height() - follow.bottom(), 45) << shape;
+    for (QQuickItem* art : FindAll(u"FreeCoins/Art"_s)) {
+      const QRectF card = DrawnRect(art->parentItem());
+      EXPECT_GT(DrawnRect(art).height(), 0.36 * card.height()) << shape;
+    }
+  }
+  Resize(Shapes.front().first);
   Tap(u"FreeCoins/Follow"_s);
   ExpectCoins(StartingCoins + 100);
   EXPECT_FALSE(IsShown(u"FreeCoins/Follow"_s));

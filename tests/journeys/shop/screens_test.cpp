@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "journeys/shop/shop_journey.h"
+#include "platform/tween/transform.h"
 #include "shop/items/cards_shuffler.h"
 #include "shop/store/promotion_dialog.h"
 
@@ -9,9 +12,28 @@ class ShopScreens : public ShopJourney, public testing::WithParamInterface<Tongu
  public:
   ShopScreens() { Speak(GetParam()); }
 
+  /// Each shape's picture waits for the first-buy ribbons to rest on their title, as a new tile's ribbon grows it anew.
   void Shoot(const QString& name, Duration after = 500ms) {
     Advance(after);
-    ScreenshotEveryShape(u"shop_"_s + name);
+    const QSize before = Shapes.front().first;
+    for (const auto& [size, suffix] : Shapes) {
+      Resize(size);
+      const auto atRest = [this](bool onTitle) {
+        return std::ranges::all_of(FindAll(u"FirstTimeOffer"_s), [onTitle](QQuickItem* ribbon) {
+          const auto whole = [ribbon](const char* part) {
+            auto* shown = ribbon->property(part).value<QQuickItem*>();
+            return shown == nullptr || Transform(shown).Scale() == platform::Scale2D{1};
+          };
+          return whole("titleText") || (!onTitle && whole("coinHolder"));
+        });
+      };
+      // Ribbons whose turns are apart may never show their titles together; then each shows one of its texts whole.
+      EXPECT_TRUE(AdvanceUntil([&] { return atRest(true); }, 3700ms) ||
+                  AdvanceUntil([&] { return atRest(false); }, 3700ms))
+          << name.toStdString();
+      Screenshot(u"shop_"_s + name + QStringView(suffix).toString());
+    }
+    Resize(before);
   }
 
   /// Where the footer starts to cover the page: the top of the chosen tab's raised arch, less the arch's shadow.

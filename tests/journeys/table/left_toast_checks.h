@@ -22,13 +22,18 @@ inline void ExpectTheToastsClearOf(Journey& journey, const QString& dialog, cons
   SCOPED_TRACE(Format(u"{0} x {1}", size.width(), size.height()).toStdString());
   const std::vector<QQuickItem*> toasts = journey.FindAll(u"PlayerLeftToast/Note"_s);
   ASSERT_FALSE(toasts.empty());
-  QQuickItem* content = journey.WaitFor(dialog)->childItems().value(1);
+  const QList<QQuickItem*> layers = journey.WaitFor(dialog)->childItems();
+  QQuickItem* content = layers.value(1);
   ASSERT_NE(content, nullptr);
+  // Each part of the content, and whatever the dialog draws over it, such as the Hakem's seat and crown that the
+  // waiting dialog lifts above its message.
+  QList<QQuickItem*> parts = content->childItems();
+  parts.append(layers.sliced(2));
   for (QQuickItem* toast : toasts) {
     const QRectF drawn = journey.DrawnRect(toast);
     EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(drawn));
     EXPECT_FALSE(drawn.intersects(journey.DrawnRect(journey.Find(ownSeat)))) << "a toast covers our own seat";
-    for (QQuickItem* part : content->childItems()) {
+    for (QQuickItem* part : parts) {
       if (!part->isVisible()) continue;
       const QRectF covered = drawn.adjusted(-12, -12, 12, 12) & journey.DrawnRect(part);
       EXPECT_TRUE(covered.isEmpty()) << "a toast lies closer than 12 points to " << dialog.toStdString() << "'s "

@@ -30,7 +30,17 @@ TEST_P(LeftToast, FollowsAResizeAndKeepsClearOfTheWaitingDialog) {
   LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, TallPhone, [&] { Rooms().Leave(2); });
   LeaveAndReshapeDuringTheDrift(*this, u"WaitingForTrumpDialog"_s, Tablet, [&] { Rooms().Leave(1); });
   ExpectTheToastsClearOfOnEveryShape(*this, u"WaitingForTrumpDialog"_s);
-  // The Hakem is still choosing: his picture stands above the message, as it does with nobody gone.
+  // The Hakem is still choosing: his picture stands above the message, as it does with nobody gone, and the suits stand
+  // whole, as they do between their pops.
+  const auto suitsWhole = [this] {
+    for (int suit = 1; suit <= 4; ++suit) {
+      QQuickItem* star = Find(Format(u"WaitingForTrumpDialog/Trump{0}", suit));
+      if (!star || Transform(star).Scale().X < 1) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(AdvanceUntil(suitsWhole, 2s));
+  ASSERT_EQ(FindAll(u"PlayerLeftToast/Note"_s).size(), 2U);
   ScreenshotEveryShape(u"table_left_waiting"_s);
   // The message rises as it does once the Hakem goes home: the partner's toast glides out of its way, with no jump.
   Find(u"WaitingForTrumpDialog"_s)->setProperty("trumpCallerHome", true);

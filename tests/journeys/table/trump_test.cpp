@@ -18,6 +18,12 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
   SitDown(NoTrumpRoom);
   WaitFor(u"TrumpSelectDialog"_s);
   Rooms().Leave(2);
+  // It comes up at the seat of the one who has left, and drifts down from there to where it keeps clear of the chooser.
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"PlayerLeftToast/Note"_s); }));
+  Advance(16ms);
+  const QPointF shown = DrawnRect(Find(u"PlayerLeftToast/Note"_s)).center();
+  EXPECT_TRUE(DrawnRect(Find(u"LeftSeat"_s)).contains(shown))
+      << "the toast comes up at " << shown.x() << ", " << shown.y();
   Advance(1s);
   Rooms().Leave(3);
   Advance(1s);

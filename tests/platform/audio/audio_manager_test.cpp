@@ -164,9 +164,10 @@ std::vector<double> TicksOf(const std::vector<qint16>& samples) {
   return ticks;
 }
 
-/// The level of a clip's 50 ms that end `beforeEnd` seconds before its last sample, under its loudest 50 ms, in dB.
-double UnderLoudest(const std::vector<qint16>& samples, double beforeEnd = 0) {
-  constexpr std::size_t Window = 0.05 * 22050;
+/// The level of a clip's `windowSeconds` that end `beforeEnd` seconds before its last sample, under its loudest
+/// stretch of that length, in dB.
+double UnderLoudest(const std::vector<qint16>& samples, double beforeEnd = 0, double windowSeconds = 0.05) {
+  const auto Window = static_cast<std::size_t>(windowSeconds * 22050);
   const std::size_t until = samples.size() - std::min<std::size_t>(samples.size(), beforeEnd * 22050);
   double energy = 0;
   double loudest = 0;
@@ -213,6 +214,12 @@ TEST(SoundEndings, BellsAndTheHallDieAwayBeforeTheyEnd) {
     const std::vector<qint16> samples = SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(hall)));
     EXPECT_GE(UnderLoudest(samples), 50) << hall;
     EXPECT_GE(UnderLoudest(samples, FadeSeconds), 36) << hall << " where its fade begins";
+  }
+  // The race's chimes and the knock that closes a collected set ring out as the coin's bell does: their last 10 ms
+  // have fallen far under their loudest, where a cut would stop them while they are still heard.
+  for (const char* ringing : {"coin_earn", "coin_earn.2", "race_sound", "collect_card"}) {
+    const std::vector<qint16> samples = SamplesOf(u":/sounds/%1.wav"_s.arg(QLatin1StringView(ringing)));
+    EXPECT_GE(UnderLoudest(samples, 0, 0.01), 40) << ringing << " in its last 10 ms";
   }
 }
 
@@ -308,6 +315,47 @@ TEST(SoundLevels, ALossIsHeardOnAPhoneAsFirmlyAsAWin) {
     const auto samples = Together(u":/sounds/%1.wav"_s.arg(QLatin1StringView(name)));
     EXPECT_GT(Loudness(OnAPhone(samples)), Loudness(samples) - 1.5) << name;
   }
+}
+
+// A lost round or match is announced as firmly as a won one, not under the table's smaller chimes.
+TEST(SoundLevels, ALossIsAsLoudAsItsWin) {
+  for (const auto& [loss, win] : {std::pair{"round_lose", "round_win"}, {"end_game_lose", "end_game_win"}}) {
+    EXPECT_NEAR(Loudness(Together(u":/sounds/%1.wav"_s.arg(QLatin1StringView(loss)))),
+                Loudness(Together(u":/sounds/%1.wav"_s.arg(QLatin1StringView(win)))), 1)
+        << loss;
+  }
+}
+
+/// The energy of each `stepMs` of the samples, one after another.
+std::vector<double> Energies(const std::vector<double>& samples, int stepMs) {
+  const std::size_t step = stepMs * 22050 / 1000;
+  std::vector<double> energies(samples.size() / step, 0);
+  for (std::size_t at = 0; at < energies.size() * step; ++at) energies[at / step] += samples[at] * samples[at];
+  return energies;
+}
+
+// A deal lays a card every 50 ms, its takes in turn: each take is loudest as its card leaves the pile, so that every
+// card is heard at its own moment and the deal keeps an even pace, not one that limps in fours.
+TEST(QuickRepeats, EveryCardOfADealIsHeardAsItLeavesThePile) {
+  const QStringList takes = TakesOf(u":/sounds/deal_card.wav"_s);
+  for (const QString& take : takes) {
+    const auto level = Energies(Together(take), 1);
+    EXPECT_LE(std::ranges::max_element(level) - level.begin(), 15) << take.toStdString() << " swells late";
+  }
+
+  // A second deal of 32 cards, its middle 200 ms rounds laid over each other in 5 ms steps: each card's 50 ms.
+  constexpr int Steps = 200 / 5;
+  const auto level = Energies(Together(takes.front(), 32, 50), 5);
+  std::vector<double> round(Steps, 0);
+  for (int at = Steps; at < 7 * Steps; ++at) round[at % Steps] += level[at];
+  std::vector<double> cards;
+  for (int card = 0; card < 4; ++card) {
+    const auto begin = round.begin() + card * Steps / 4;
+    const auto loudest = std::max_element(begin, begin + Steps / 4);
+    EXPECT_LT((loudest - begin) * 5, 20) << "card " << card << " of each round is heard late";
+    cards.push_back(10 * std::log10(*loudest));
+  }
+  EXPECT_LT(std::ranges::max(cards) - std::ranges::min(cards), 4) << "the cards of a round are heard alike";
 }
 
 // The turn timer's warning comes in lengths, each the end of the longest: every one quickens tick by tick to its very

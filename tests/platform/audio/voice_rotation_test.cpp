@@ -76,6 +76,20 @@ TEST(VoiceRotation, AClipGainsVoicesForItsRepeatsUpToABoundAndKeepsItsTakesInTur
   }
 }
 
+// The speaker loads a clip's voices before its repeats come: the rotation never hands out a voice past its most, and
+// a clip started faster than it can ring out reaches that most in whole rounds of its takes.
+TEST(VoiceRotation, NoStartGoesPastTheVoicesThatCanBeLoadedAhead) {
+  for (std::size_t takes = 1; takes <= 5; ++takes) {
+    VoiceRotation rotation = VoiceRotation::ForTakes(takes);
+    for (int start = 0; start < 40; ++start) {
+      EXPECT_LT(rotation.Next([](std::size_t) { return true; }), rotation.Most()) << takes << " takes";
+    }
+    EXPECT_EQ(rotation.Size(), rotation.Most()) << takes << " takes";
+    EXPECT_EQ(rotation.Most() % takes, 0u) << takes << " takes";
+    EXPECT_GE(rotation.Most(), VoiceRotation::FirstVoices) << takes << " takes";
+  }
+}
+
 // Two sounds of a card laid down, each in two takes: a trick of four plays need not repeat itself. A deal comes in
 // four takes and a shower of coins in two, so that their quick repeats differ.
 TEST(VoiceRotation, ACardPlayComesInTakesAndOtherClipsInOne) {
