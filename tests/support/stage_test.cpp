@@ -106,6 +106,7 @@ void StageTest::OnTimePassed() {
   LayOut();
 }
 
+// Outside a frame Qt's public calls polish one named item, whether or not it asked: only the window knows which did.
 void StageTest::LayOut() {
   if (_window) QQuickWindowPrivate::get(_window)->polishItems();
 }

@@ -4,6 +4,14 @@ import Kesharo.Social
 import Kesharo.Ui
 
 ProfileAccountHandler {
+    id: account
+
+    // The height that a tall screen gives the sections beyond their own, shared among the cards shown.
+    property real growth
+    readonly property real share: growth / (restore.visible ? 3 : 2)
+    readonly property real ownHeight: heading.height + email.ownHeight + phone.ownHeight + 2 * sections.spacing
+                                      + (restore.visible ? 190 + sections.spacing : 0)
+
     width: parent.width
     height: sections.height
     profileRestoreAccountHandler: restore
@@ -15,20 +23,20 @@ ProfileAccountHandler {
         width: parent.width
         spacing: 20
 
-        GoldText { width: parent.width; height: 76; size: 44; key: "Page/Profile/AccountTab/LinkHeading" }
-        SyncSection { id: email; objectName: "Email"; icon: "icons/mail" }
-        SyncSection { id: phone; objectName: "Phone"; icon: "icons/phone" }
+        GoldText { id: heading; width: parent.width; height: 76; size: 44; key: "Page/Profile/AccountTab/LinkHeading" }
+        SyncSection { id: email; objectName: "Email"; icon: "icons/mail"; growth: account.share }
+        SyncSection { id: phone; objectName: "Phone"; icon: "icons/phone"; growth: account.share }
         ProfileRestoreAccountHandler {
             id: restore
             width: parent.width
-            height: 190
+            height: 190 + account.share
             restoreAccountButton: button
 
             ListRow {
                 anchors.fill: parent
                 tone: Theme.dark
 
-                Picture { id: key; anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter } width: 150; height: 150; source: "social/key" }
+                Picture { id: key; anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter } width: 150 + account.share / 2; height: width; source: "social/key" }
                 CustomText {
                     anchors { left: key.right; right: button.left; top: parent.top; bottom: parent.bottom; margins: 22 }
                     key: "Page/Profile/AccountTab/RestoreMessage"

@@ -8,15 +8,17 @@ SyncSection_View {
 
     component Action: GameButton {
         anchors { right: parent.right; rightMargin: 28 }
-        y: 106
         width: 270
         height: 124
     }
 
     property alias icon: input.icon
+    // The height that a tall screen gives the section beyond its own, shared above and below its content.
+    property real growth
+    readonly property real ownHeight: awaitingCode ? 316 : 266
 
     width: parent.width
-    height: awaitingCode ? 316 : 266
+    height: ownHeight + growth
     checkButton: check
     editButton: edit
     confirmButton: confirm
@@ -41,7 +43,7 @@ SyncSection_View {
             id: message
             objectName: "Message"
             anchors { left: status.right; right: parent.right; leftMargin: 18; rightMargin: 32 }
-            y: 24
+            y: 24 + section.growth / 2
             height: 66
             size: 36
             color: section.linked || section.awaitingCode ? Theme.turquoiseLight : Theme.goldLight
@@ -52,19 +54,20 @@ SyncSection_View {
             id: input
             objectName: "Input"
             anchors { left: parent.left; right: check.left; leftMargin: 28; rightMargin: 20 }
-            y: 106
+            y: 106 + section.growth / 2
             textSize: 40
             placeholderText { color: section.linked && !section.awaitingCode ? Theme.turquoiseDeep : Theme.inkSoft; overflowMode: CustomText.Ellipsis }
         }
         Action {
             id: check
             objectName: "Check"
+            y: input.y
             visible: !section.awaitingCode && !section.linked
             interactable: input.text !== ""
             key: "Page/Profile/AccountTab/SendCode"
         }
-        Action { id: edit; objectName: "Edit"; visible: !section.awaitingCode && section.linked; interactable: input.text !== ""; key: "Edit" }
-        Action { id: confirm; objectName: "Confirm"; visible: section.awaitingCode; interactable: input.text !== ""; key: "Submit"; tone: Theme.golden }
+        Action { id: edit; objectName: "Edit"; y: input.y; visible: !section.awaitingCode && section.linked; interactable: input.text !== ""; key: "Edit" }
+        Action { id: confirm; objectName: "Confirm"; y: input.y; visible: section.awaitingCode; interactable: input.text !== ""; key: "Submit"; tone: Theme.golden }
         CustomText {
             id: countdown
             objectName: "Timer"

@@ -16,9 +16,10 @@ ProfileReferralHandler {
     ListRow {
         anchors.fill: parent
 
-        Picture { id: gift; anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter } width: 150 + growth * 0.6; height: width; source: "shop/gift" }
+        Picture { id: gift; anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter } width: 150 + growth * 0.3; height: width; source: "shop/gift" }
         CustomText {
             id: caption
+            objectName: "Caption"
             anchors { left: gift.right; right: invite.left; margins: 22 }
             y: 28 + growth / 2
             height: 56

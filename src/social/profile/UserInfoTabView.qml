@@ -11,18 +11,20 @@ UserInfoTab {
     ScrollList {
         id: list
 
-        // The sections at their own heights, with gaps of 40 between them; a tall screen's height beyond that goes
-        // partly to the two upper sections and the rest to the two gaps, so that the last section ends at the bottom.
-        readonly property real own: 260 + 200 + account.height
-        readonly property real spare: height - own - 2 * 40
-        readonly property real growth: Math.max(0, Math.min(200, spare * 0.35))
+        // The sections at their own heights, with the phone's gaps between them; a tall screen's height beyond that goes
+        // to the sections themselves, most of it to the portrait, so that the last section ends at the bottom.
+        readonly property real own: 260 + 200 + account.ownHeight
+        readonly property real gap: Math.max(20, Math.min(30, 40 + (height - own - 80) / 2))
+        readonly property real spare: Math.max(0, height - own - 2 * gap)
+        readonly property real nameGrowth: Math.min(320, spare * 0.55)
+        readonly property real referralGrowth: Math.min(120, spare * 0.2)
 
         anchors.fill: parent
         padding: 0
-        spacing: Math.max(20, 40 + (spare - 2 * growth) / 2)
+        spacing: gap
 
-        NameSection { id: user; growth: list.growth }
-        ReferralSection { id: referral; growth: list.growth }
-        AccountSections { id: account }
+        NameSection { id: user; growth: list.nameGrowth }
+        ReferralSection { id: referral; growth: list.referralGrowth }
+        AccountSections { id: account; growth: list.spare - list.nameGrowth - list.referralGrowth }
     }
 }

@@ -40,7 +40,7 @@ class NotingTable final : public ITableView {
   Task<> WaitForTrumpAnnouncement() override { return {}; }
   void PlayCard(PlayerAddress, HokmCardData) override {}
   void RoundFinished(PlayerAddress, int) override {}
-  Task<> OnHandFinished(int, int) override { return {}; }
+  Task<> OnHandFinished(int, int, bool) override { return {}; }
   void ForceInitialDealOnRevealCards() override {}
   void InitScoreboard() override {}
   void GameEnded(const MatchOutcome&) override {}

@@ -54,6 +54,15 @@ TEST_P(RacingLooks, ARunningRaceIsShownByRankAndThePlayersCarDrives) {
   EXPECT_EQ(FindAll(u"RaceView/Reward"_s).size(), 1U);
   EXPECT_THAT(Find(u"RaceView/Timer"_s)->property("text").toString().toStdString(), testing::HasSubstr(":59:"));
   Shoot(u"view"_s);
+  // A car has driven the share of its road that its score has of the goal: with none, it stands at the start line.
+  const bool rtl = GetParam() == Tongue::Persian;
+  for (QQuickItem* row : FindAll(u"RaceView/Lane"_s)) {
+    const QRectF car = DrawnRect(row->findChild<QQuickItem*>(u"Car"_s));
+    const QRectF road = DrawnRect(row->findChild<QQuickItem*>(u"Road"_s));
+    const double driven = rtl ? road.right() - car.right() : car.left() - road.left();
+    EXPECT_NEAR(driven / (road.width() - car.width()), row->property("progress").toDouble(), 0.04)
+        << row->property("score").toInt();
+  }
 
   Tap(u"MyRaceRow"_s);
   Server().Inject("user/getOtherUserProfile", Fault::Status(500));

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "journeys/social/social_journey.h"
@@ -138,6 +139,23 @@ TEST_P(SocialScreens, TheProfile) {
   ScreenshotEveryShape(u"social_profile"_s);
   Press(u"AccountTab"_s);
   ScreenshotEveryShape(u"social_account"_s);
+  // A tall screen keeps the phone's gaps between the cards and gives its height to the cards, down to the bottom,
+  // without narrowing the referral caption.
+  std::optional<int> captionSize;
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const std::string shape = QStringView(suffix).toString().toStdString();
+    const auto gap = [this](const QString& upper, const QString& lower) {
+      return DrawnRect(Find(lower)).top() - DrawnRect(Find(upper)).bottom();
+    };
+    EXPECT_LT(gap(u"Name"_s, u"Referral"_s), 25) << shape;
+    EXPECT_LT(gap(u"Email"_s, u"Phone"_s), 25) << shape;
+    EXPECT_LT(size.height() - DrawnRect(Find(u"Restore"_s)->parentItem()).bottom(), 30) << shape;
+    const int fitted = qobject_cast<ui::CustomText*>(Find(u"Referral/Caption"_s))->FittedSize();
+    if (!captionSize) captionSize = fitted;
+    EXPECT_EQ(fitted, *captionSize) << shape;
+  }
+  Resize(Shapes.front().first);
 
   Press(u"Restore"_s);
   ScreenshotEveryShape(u"social_recovery_warning"_s);

@@ -184,6 +184,13 @@ TEST_F(TableLayout, NoBubbleCoversASeatsNameOrATrickCounter) {
     Resize(size);
     const std::vector<QQuickItem*> said = FindAll(u"ChatBubble"_s);
     ASSERT_EQ(said.size(), 4U);
+    // Ours takes the width of the felt below the trick, and so rises no higher than the trick's cards, clear of the
+    // side seats.
+    const QRectF ours = DrawnRect(Find(u"LocalTalk/ChatBubble"_s));
+    for (const QRectF& card : PlayedCards())
+      EXPECT_FALSE(ours.intersects(card)) << "our own bubble covers a played card";
+    for (const QString& seat : {u"LeftSeat"_s, u"RightSeat"_s})
+      EXPECT_FALSE(ours.intersects(RectOf(Find(seat)))) << "our own bubble covers " << seat.toStdString();
     for (std::size_t one = 0; one < said.size(); ++one) {
       for (std::size_t other = one + 1; other < said.size(); ++other) {
         EXPECT_FALSE(DrawnRect(said[one]).intersects(DrawnRect(said[other])))

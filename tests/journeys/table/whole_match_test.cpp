@@ -122,7 +122,13 @@ TEST_P(WholeMatch, IsPlayedByTapsAndDragsFromTheIntroToTheRewards) {
   Advance(700ms);
   ScreenshotEveryShape(u"table_11_follow"_s);
   PlayHand();
-  WaitFor(u"EndGameDialog"_s);
+  // The match is decided: from the last hand's result to the end no deck lies ready for another deal.
+  bool deckAfterTheResult = false;
+  ASSERT_TRUE(AdvanceUntil([&] {
+    deckAfterTheResult = deckAfterTheResult || !FindAll(u"Pile/PileCard"_s).empty();
+    return IsShown(u"EndGameDialog"_s);
+  }));
+  EXPECT_FALSE(deckAfterTheResult);
   // Once the rewards have reached their places.
   Advance(8s);
   EXPECT_TRUE(IsShown(u"EndGameDialog/Result"_s));

@@ -95,7 +95,9 @@ Task<> PlayPresenter::ShowHandResult(HandResultCmd cmd, CancellationToken cancel
     core::Audio::Play(cmd.WinnerTeamIndex == _seating.front().Address.TeamIndex ? RoundWin : RoundLose);
   }
   const bool isLastHand = _isLastHand;
-  co_await WithCancellation(_view.OnHandFinished(cmd.WinnerTeamIndex, cmd.NewScore), cancel);
+  const int winningScore = _logic.CurrentConfig().HandPerMatch;
+  const bool matchDecided = winningScore > 0 && cmd.NewScore >= winningScore;
+  co_await WithCancellation(_view.OnHandFinished(cmd.WinnerTeamIndex, cmd.NewScore, matchDecided), cancel);
   _view.HandScored(cmd.WinnerTeamIndex, cmd.WinStatus, isLastHand);
 }
 

@@ -57,7 +57,8 @@ class ITableView {
   virtual void PlayCard(PlayerAddress address, HokmCardData card) = 0;
   virtual void RoundFinished(PlayerAddress winner, int trickCount) = 0;
   /// Ends when the table is ready for the next deal, and as cancelled when a sync has replaced the table meanwhile.
-  virtual Task<> OnHandFinished(int winnerTeamIndex, int newScore) = 0;
+  /// Once `matchDecided`, no deck is laid ready, since no deal follows.
+  virtual Task<> OnHandFinished(int winnerTeamIndex, int newScore, bool matchDecided) = 0;
   /// Ends a running reveal, and what waits for it, inside this call. Without one it does nothing.
   virtual void ForceInitialDealOnRevealCards() = 0;
   virtual void HandScored(int winnerTeamIndex, WinStatus status, bool isLastHand) = 0;

@@ -39,6 +39,9 @@ Item {
         id: local
         objectName: "LocalTalk"
         seat: talk.seats[0]
+        // Below the trick the felt is wide, and a long text takes fewer lines there, so that it rises no higher than
+        // the trick's cards.
+        maximumWidth: 800
 
         PhraseOffer { anchors.fill: parent }
     }

@@ -50,7 +50,7 @@ class UIController : public table::TimedBehaviour, public ITableView {
                std::chrono::milliseconds elapsed) override;
   void PlayCard(PlayerAddress address, HokmCardData card) override;
   void RoundFinished(PlayerAddress winner, int trickCount) override;
-  Task<> OnHandFinished(int winnerTeamIndex, int newScore) override;
+  Task<> OnHandFinished(int winnerTeamIndex, int newScore, bool matchDecided) override;
   void ForceInitialDealOnRevealCards() override;
   void HandScored(int winnerTeamIndex, WinStatus status, bool isLastHand) override;
   void InitScoreboard() override;

@@ -48,7 +48,7 @@ void UIController::SetScore(int teamIndex, int score) {
   _scoreboard->SetScores(_handScores);
 }
 
-Task<> UIController::OnHandFinished(int winnerTeamIndex, int newScore) {
+Task<> UIController::OnHandFinished(int winnerTeamIndex, int newScore, bool matchDecided) {
   InitScoreboard();
   _unshownScore.emplace(winnerTeamIndex, newScore);
   const bool isRanked = _match.SelectedRoomDto.room_category == records::RoomCategory::Ranked;
@@ -62,7 +62,7 @@ Task<> UIController::OnHandFinished(int winnerTeamIndex, int newScore) {
   _unshownScore.reset();
   SetScore(winnerTeamIndex, newScore);
   ResetView();
-  _board->InitCardDealer();
+  if (!matchDecided) _board->InitCardDealer();
 }
 
 void UIController::ForceInitialDealOnRevealCards() {

@@ -3,11 +3,12 @@ import Kesharo.Platform
 import Kesharo.Ui
 import Kesharo.LiveOps
 
-// A road that is driven in the reading direction, with the score on a plate that the car tows.
+// A road that is driven in the reading direction, with the score on a plate before its start line, so that a car
+// with no score stands at the start and the gaps between cars follow their scores.
 CarMover {
     id: lane
 
-    readonly property real travelled: progress * (width - rig.width - 12)
+    readonly property real travelled: progress * (road.width - rig.width - 20)
 
     objectName: "Lane"
     height: 84
@@ -17,7 +18,8 @@ CarMover {
     Plate {
         id: road
 
-        anchors { fill: parent; topMargin: 16 }
+        objectName: "Road"
+        anchors { fill: parent; topMargin: 16; leftMargin: score.width + 8 }
         radius: 16
         color: "#0A0F2E"
         bottomColor: "#242B55"
@@ -43,46 +45,42 @@ CarMover {
         }
         Rectangle {
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            width: lane.travelled + (lane.progress > 0 ? 20 : 0)
+            width: lane.travelled + (lane.progress > 0 ? 40 : 0)
             height: 16
             radius: 8
             color: lane.mine ? Theme.gold : Theme.turquoise
         }
     }
-    Item {
+    Plate {
+        id: score
+
+        anchors { left: parent.left; verticalCenter: road.verticalCenter }
+        width: 100
+        height: 48
+        radius: 24
+        color: Theme.ivory
+        bottomColor: Theme.sand
+        borderWidth: 3
+        borderColor: lane.mine ? Theme.gold : Theme.turquoise
+
+        Picture { anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } width: 34; height: 34; source: lane.suitPicture }
+        CustomText {
+            objectName: "Score"
+            anchors { fill: parent; leftMargin: 44; rightMargin: 10 }
+            size: 32
+            color: Theme.ink
+            overflowMode: CustomText.Ellipsis
+            text: lane.score
+        }
+    }
+    Picture {
         id: rig
 
         objectName: "Car"
-        anchors { left: parent.left; leftMargin: 8 + lane.travelled }
-        width: 252
-        height: parent.height
-
-        Plate {
-            anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 10 }
-            width: 100
-            height: 48
-            radius: 24
-            color: Theme.ivory
-            bottomColor: Theme.sand
-            borderWidth: 3
-            borderColor: lane.mine ? Theme.gold : Theme.turquoise
-
-            Picture { anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } width: 34; height: 34; source: lane.suitPicture }
-            CustomText {
-                objectName: "Score"
-                anchors { fill: parent; leftMargin: 44; rightMargin: 10 }
-                size: 32
-                color: Theme.ink
-                overflowMode: CustomText.Ellipsis
-                text: lane.score
-            }
-        }
-        Picture {
-            anchors.right: parent.right
-            width: 152
-            height: 76
-            mirrored: Theme.rtl
-            source: lane.mine ? "races/car_mine" : "races/car_other"
-        }
+        anchors { left: road.left; leftMargin: 8 + lane.travelled }
+        width: 152
+        height: 76
+        mirrored: Theme.rtl
+        source: lane.mine ? "races/car_mine" : "races/car_other"
     }
 }
