@@ -54,6 +54,7 @@ int main(int argc, char** argv) try {
   zelmora::platform::SystemClock clock;
   zelmora::standin::Server server(clock, options);
   server.Content()["Milestones"].at("IsActive") = true;
+  server.Accounts().SpellsTheCastAsSpoken = true;
   if (arguments.isSet(scenario)) server.LoadScenario(ReadScenario(arguments.value(scenario)));
   server.Log().OnLine = PrintLine;
   server.Violations().OnRecorded = [](const std::string& violation) { PrintLine("VIOLATION " + violation); };

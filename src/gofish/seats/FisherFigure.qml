@@ -14,6 +14,8 @@ IntroSeat {
 
     anchors.fill: parent
     namePlate: widget.plate
+    // Unseen until its intro, and its hand with it: a hand dealt before the table has come in shows nothing.
+    opacity: 0
 
     SeatWidget { id: widget; anchors.fill: parent }
     Plate {

@@ -93,7 +93,8 @@ Task<> MainMenuManager::SettleShortcutsAfter(Task<> eventsRefresh) {
     settle();
     throw;
   }
-  if (auto* home = qobject_cast<HomePage*>(_pagesManager->GetPage(ui::PageType::Home))) {
+  // Away from the home page its buttons are hidden with it, so only a home page in sight can tell how many there are.
+  if (auto* home = qobject_cast<HomePage*>(_pagesManager->GetPage(ui::PageType::Home)); home && home->isVisible()) {
     const auto buttons = home->GetSideButtonParent()->childItems();
     _memory->EventButtons = static_cast<int>(std::ranges::count_if(buttons, &QQuickItem::isVisible));
     if (!LobbyEventButtons.Exists() || LobbyEventButtons.Get() != *_memory->EventButtons) {

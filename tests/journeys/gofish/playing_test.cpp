@@ -4,6 +4,7 @@
 #include "journeys/gofish/go_fish_journey.h"
 #include "localization/numbers/number_texts.h"
 #include "support/warnings.h"
+#include "table/intro/intro_seat.h"
 
 namespace zelmora::test {
 namespace {
@@ -55,6 +56,35 @@ TEST_P(GoFishGame, IsPlayedByTapsFromTheLobbyAndBack) {
   EXPECT_EQ(Coins(), Player().Coins);
   EXPECT_EQ(Coins(), coinsBefore - Fee + (won ? 100 : 0));
   EXPECT_EQ(core::Prefs::WinStrikes.Get(), won ? 1 : 0);
+}
+
+// The hands are dealt before the carpet has come in, but each is seen only with its seat: until the first seat comes
+// in, nothing of them shows over the bare sea.
+TEST_P(GoFishGame, EachHandIsSeenOnlyOnceItsSeatHasComeIn) {
+  StartAtHome(*this);
+  PressEnter(*this, GoFishRoom);
+  const auto seen = [](const QQuickItem* item) {
+    double opacity = 1;
+    for (; item; item = item->parentItem()) opacity *= item->isVisible() ? item->opacity() : 0;
+    return opacity > 0;
+  };
+  const auto aSeatIsIn = [&] {
+    for (const QString& name : {u"OwnSeat"_s, u"RightSeat"_s, u"TopSeat"_s, u"LeftSeat"_s}) {
+      QQuickItem* seat = Find(name);
+      if (seat && std::ranges::any_of(seat->findChildren<table::IntroSeat*>(), seen)) return true;
+    }
+    return false;
+  };
+  std::size_t framesWithHands = 0;
+  for (const Duration end = Time.Elapsed() + 30s; !aSeatIsIn();) {
+    ASSERT_LT(Time.Elapsed(), end) << "no seat came in";
+    const std::vector<QQuickItem*> held = FindAll(u"HeldCard"_s);
+    if (!held.empty()) ++framesWithHands;
+    for (QQuickItem* card : held)
+      EXPECT_FALSE(seen(card)) << "a card of " << card->parentItem()->objectName().toStdString();
+    Advance(16ms);
+  }
+  EXPECT_GT(framesWithHands, 0U) << "the hands were dealt only once the seats had come in";
 }
 
 TEST_P(GoFishGame, AGameEndsOnItsGainsOnceTheLastSetIsMadeAndTheResultHasSettled) {

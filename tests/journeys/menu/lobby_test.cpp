@@ -118,6 +118,28 @@ TEST_P(LobbyShortcuts, TheFirstFrameHasTheRowWhichGlidesToItsCentreAndNeverJumps
   watchTheLobbyCome(false);
 }
 
+TEST_F(Lobby, AVisitSpentAwayFromTheHomePageStillKeepsRoomForItsEvents) {
+  Server().Inject("GetActiveLiveOps", Fault::Delay(600ms));
+  Start();
+  ASSERT_TRUE(AdvanceUntil([&] { return IsIn(core::Scenes::MainMenu) && IsShown(u"Footer/ShopTab"_s); }, 10s));
+  DismissPrompts(*this);
+  Tap(u"Footer/ShopTab"_s);
+  ASSERT_TRUE(AdvanceUntil([&] { return Find(u"HomePage"_s) == nullptr; }, 2s));
+  Advance(1s);
+  // The events came while the shop was in sight; the next lobby still keeps room for both races from its first frame.
+  Get<ui::IPagesManager>().ShowPage(ui::PageType::Home);
+  Advance(700ms);
+  DismissPrompts(*this);
+  OpenFromSettingsMenu(u"Settings"_s);
+  Tap(u"Language/Switch"_s);
+  Tap(u"Setting/Accept"_s);
+  WaitForScene(core::Scenes::Intro);
+  ASSERT_TRUE(AdvanceUntil([&] { return IsIn(core::Scenes::MainMenu) && IsShown(u"FreeCoinsButton"_s); }, 10s));
+  const auto* events = Find(u"EventButtons"_s);
+  ASSERT_NE(events, nullptr);
+  EXPECT_GE(events->width(), 2 * 170);
+}
+
 TEST_F(Lobby, TheShortcutsTakeTapsBeforeTheEventsAreKnown) {
   Server().Inject("GetActiveLiveOps", Fault::Delay(600ms));
   Start();

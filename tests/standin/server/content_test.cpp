@@ -30,6 +30,23 @@ TEST_F(StandinContent, ANewAccountHasANameOfItsOwn) {
   EXPECT_NE(nameOn("Ali's phone"), nameOn("Sara's phone"));
 }
 
+TEST_F(StandinContent, OnItsOwnTheStandinSpellsTheCastInTheLanguageOfTheSignIn) {
+  auto& accounts = Standin->Accounts();
+  const auto names = [&accounts] {
+    std::set<std::string> all;
+    for (const auto* bot : accounts.Where([](const Account& account) { return account.IsBot(); })) {
+      all.insert(bot->Name);
+    }
+    return all;
+  };
+  InitData(SignIn());
+  EXPECT_TRUE(names().contains("آرش")) << "a journey spells them itself";
+  accounts.SpellsTheCastAsSpoken = true;
+  InitData(SignIn());
+  EXPECT_TRUE(names().contains("Arash"));
+  EXPECT_TRUE(std::ranges::none_of(names(), [](const std::string& name) { return name == "آرش" || name == "شیرین"; }));
+}
+
 TEST_F(StandinContent, LevelTablesHaveNoGaps) {
   for (const auto ladder : {Ladder::Xp, Ladder::Trophy}) {
     int next = 0;

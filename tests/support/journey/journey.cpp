@@ -88,17 +88,7 @@ void Journey::Speak(Tongue language) {
 }
 
 void Journey::SpellTheRegulars(Tongue language) {
-  const std::size_t spelling = language == Tongue::English ? 0 : 1;
-  for (const auto& [_, group] : _server.Content()["Cast"].as_object()) {
-    for (const auto& names : group.at("names").as_array()) {
-      const auto isCalled = [&names](const standin::Account& bot) {
-        return bot.IsBot() && std::ranges::any_of(names.as_array(), [&bot](const auto& name) {
-                 return standin::AsText(name) == bot.Name;
-               });
-      };
-      for (auto* bot : _server.Accounts().Where(isCalled)) bot->Name = standin::AsText(names.as_array().at(spelling));
-    }
-  }
+  _server.Accounts().SpellTheCast(language == Tongue::English ? 0 : 1);
 }
 
 QString Journey::Translate(const QString& key, const FormatArgs& values) {

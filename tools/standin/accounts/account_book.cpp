@@ -88,6 +88,19 @@ int AccountBook::FaceFor(const std::string& name) const {
   return faces.at(pick % faces.size());
 }
 
+void AccountBook::SpellTheCast(std::size_t spelling) {
+  for (const auto& [_, group] : _content["Cast"].as_object()) {
+    for (const auto& names : group.at("names").as_array()) {
+      const auto& spellings = names.as_array();
+      const auto isCalled = [&spellings](const Account& bot) {
+        return bot.IsBot() &&
+               std::ranges::any_of(spellings, [&bot](const auto& name) { return AsText(name) == bot.Name; });
+      };
+      for (auto* bot : Where(isCalled)) bot->Name = AsText(spellings.at(spelling));
+    }
+  }
+}
+
 Account* AccountBook::Find(const std::string& userId) {
   const auto found = _accounts.find(userId);
   return found == _accounts.end() ? nullptr : &found->second;

@@ -29,6 +29,8 @@ class AccountBook {
   /// cast wears and a bot wears as well. A name that the cast does not know gets any of their faces, always the same
   /// for the same name. Nobody of the cast wears a new account's face.
   int FaceFor(const std::string& name) const;
+  /// Gives every bot of the cast its name in English (0) or in Persian (1).
+  void SpellTheCast(std::size_t spelling);
 
   Account* Find(const std::string& userId);
   /// Throws `Refusal` when there is no such user.
@@ -43,6 +45,8 @@ class AccountBook {
 
   /// Prepares each new person's account, for example `OnCreated = [](Account& user) { user.Coins = 0; }`.
   std::function<void(Account&)> OnCreated;
+  /// When set, each sign-in spells the cast's bots in the language that it asks for. Journeys spell them themselves.
+  bool SpellsTheCastAsSpoken = false;
 
  private:
   Account& Create(const std::string& userId);

@@ -35,6 +35,7 @@ JsonValue StartUp::InitData(const Request& request) {
   const auto language = request.Text("Language");
   if (language != "persian" && language != "english") throw ProtocolViolation("unknown Language");
   if (!request.Text("Platform").starts_with("android-")) throw ProtocolViolation("unknown Platform");
+  if (_world.Accounts.SpellsTheCastAsSpoken) _world.Accounts.SpellTheCast(language == "english" ? 0 : 1);
 
   auto& user = request.User();
   // A client asks for it as it starts and in its menu, never at a table: it is back only at a table that it can rejoin.
