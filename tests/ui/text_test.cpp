@@ -68,6 +68,33 @@ TEST_F(Text, ALoneAndOpensTheNextLineRatherThanEndsOne) {
             natural(u"رقابت بازو"_s).width() - 1);
 }
 
+TEST_F(Text, TabsSetAShortTableInColumnsAndAParagraphWithATabWrapsWhole) {
+  for (const bool rtl : {false, true}) {
+    const auto shape = [rtl](const QString& text) {
+      QFont font;
+      font.setFamilies({rtl ? u"Noto Sans Arabic UI"_s : u"Noto Sans"_s});
+      font.setPixelSize(32);
+      return TextShape{.Text = text, .Font = font, .RightToLeft = rtl, .Wrap = true};
+    };
+    const auto natural = [&](const QString& text) { return TextBlock(shape(text), 0).Size().width(); };
+    // Each column is as wide as its widest entry, whichever row holds it.
+    const QString wide = rtl ? u"گشنیزها"_s : u"Diamonds"_s;
+    const QString narrow = rtl ? u"دل"_s : u"Hi"_s;
+    const TextBlock table(shape(wide + u'\t' + narrow + u'\n' + narrow + u'\t' + wide), 600);
+    EXPECT_NEAR(table.Size().width(), 2 * natural(wide) + 0.3 * 32, 1) << rtl;
+    // A paragraph that holds a tab is no table: it wraps whole in its box at its own size, and stays inside it.
+    const QString words =
+        rtl ? u"ورق‌ها را برگردانید تا یک خال سه بار بیاید و\tجایزهٔ همان خال را از آن خود کنید"_s
+            : u"Turn the cards until one suit has come up three\ttimes and then win its prize"_s;
+    const TextBlock paragraph = TextBlock::Fitted(shape(words), {300, 400}, 0.5, u"…"_s);
+    EXPECT_EQ(paragraph.FontSize(), 32) << rtl;
+    EXPECT_FALSE(paragraph.IsCut()) << rtl;
+    EXPECT_LE(paragraph.Size().width(), 300) << rtl;
+    EXPECT_GE(paragraph.InkBounds().left(), -2) << rtl;
+    EXPECT_LE(paragraph.InkBounds().right(), 302) << rtl;
+  }
+}
+
 TEST_F(Text, FollowsALanguageChangeAndKeepsToTheSideOfItsContent) {
   auto* text = Declare<CustomText>("CustomText { key: 'Claim'; align: CustomText.Left }");
   EXPECT_EQ(text->EffectiveAlignment(), Qt::AlignLeft);

@@ -31,6 +31,10 @@ Task<> SceneManager::AllowSceneActivation(bool active, bool withTransition) {
   _transition->HideTransition();
 }
 
+bool SceneManager::IsCovered() const {
+  return _transition && _transition->IsInView();
+}
+
 QString SceneManager::GetSceneNames(Scenes scene) {
   return EnumName(scene);
 }

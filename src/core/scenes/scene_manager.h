@@ -21,6 +21,9 @@ class SceneManager : public Owner {
   Task<> LoadSceneAsync(Scenes scene, bool allowActivation, bool withTransition);
   Task<> AllowSceneActivation(bool active, bool withTransition);
 
+  /// Whether the cover of a change of scene is still on the screen, closing, closed or opening.
+  [[nodiscard]] bool IsCovered() const;
+
   /// The scene that was active when the latest load began.
   Scenes GetPreviousScene() const { return _previousScene; }
   static QString GetSceneNames(Scenes scene);

@@ -17,9 +17,13 @@ class SceneTransitionHandler : public CommonUIBehaviour {
   /// Each ends when its animation has, and at once when the cover already is as asked.
   Task<> ShowTransition() { return Cover(true); }
   Task<> HideTransition() { return Cover(false); }
+  /// From the moment it starts to close until it has opened all the way.
+  [[nodiscard]] bool IsInView() const { return _inView; }
 
  private:
   Task<> Cover(bool covering);
+
+  bool _inView = false;
 };
 
 }  // namespace zelmora::core

@@ -8,6 +8,7 @@
 #include "core/prefs/prefs.h"
 #include "menu/home/home_page.h"
 #include "menu/home/return_from_table.h"
+#include "platform/async/wait.h"
 #include "platform/scene/stage.h"
 #include "ui/input/custom_input_field.h"
 
@@ -54,6 +55,8 @@ void MainMenuManager::OpenFirstPage() {
 
 Task<> MainMenuManager::RunStartSequence() {
   try {
+    // What the menu opens by itself comes once the doors from the table have opened, never through them.
+    co_await WaitUntil([this] { return !_sceneManager->IsCovered(); }, Token());
     co_await _prompts->CheckNotices();
     co_await SettleShortcutsAfter(_liveOps->GetLiveOpsData());
     if (co_await _recovery->HandleRoomRecovery() || IsDestroyed()) co_return;

@@ -3,9 +3,11 @@
 #include "core/prefs/prefs.h"
 #include "core/time/time_handler.h"
 #include "localization/game_localization.h"
+#include "platform/async/wait.h"
 #include "platform/scene/stage.h"
 #include "shop/prompts/prompt_data.h"
 #include "ui/dialogs/message_box_dialog.h"
+#include "ui/navigation/navigation_signals.h"
 
 namespace zelmora::menu {
 namespace {
@@ -27,13 +29,27 @@ ui::ShowDialogRequest Stacked(ui::DialogType type, ui::IBeforeShowData data = {}
 
 }  // namespace
 
-void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager,
-                       ui::IPagesManager& pagesManager, core::SceneManager& sceneManager, MenuMemory& memory) {
+void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, PagesManager& pagesManager,
+                       core::SceneManager& sceneManager, MenuMemory& memory) {
   _initData = &initData;
   _dialogManager = &dialogManager;
   _pagesManager = &pagesManager;
   _sceneManager = &sceneManager;
   _memory = &memory;
+  core::SignalManager::Get<ui::OnOpenOverlayPageSignal>().AddListener(
+      this, [this](ui::OverlayPageType page, int, const ui::IPageData&, std::optional<ui::OverlayPageType>, bool) {
+        KeepDialogsForTheLobby(page);
+      });
+}
+
+void MenuPrompts::KeepDialogsForTheLobby(ui::OverlayPageType page) {
+  _dialogManager->HoldDialogsBeneath(UntilBackFrom(page));
+}
+
+Task<> MenuPrompts::UntilBackFrom(ui::OverlayPageType page) {
+  // The page opens in the same dispatch, perhaps after this hears it.
+  co_await NextFrame(Token());
+  co_await WaitUntil([this, page] { return !_pagesManager->IsOverlayOpen(page); }, Token());
 }
 
 bool MenuPrompts::IsDue(const records::NoticeDto& notice) const {

@@ -4,16 +4,16 @@
 
 #include "core/scenes/scene_manager.h"
 #include "menu/scene/menu_memory.h"
+#include "menu/shell/pages_manager.h"
 #include "session/store/init_data_store.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/navigation/pages_manager_interface.h"
 
 namespace zelmora::menu {
 
 /// The dialogs that the menu opens by itself. All are stacked, so none hides another for good.
 class MenuPrompts : public Owner {
  public:
-  void Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, ui::IPagesManager& pagesManager,
+  void Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, PagesManager& pagesManager,
             core::SceneManager& sceneManager, MenuMemory& memory);
 
   /// Shows the server's notices that are due.
@@ -26,10 +26,13 @@ class MenuPrompts : public Owner {
  private:
   [[nodiscard]] bool IsDue(const records::NoticeDto& notice) const;
   void ShowRateUsIfPossible();
+  /// What waits beneath a dialog is for the lobby: it stays there while the player is away on the page they chose.
+  void KeepDialogsForTheLobby(ui::OverlayPageType page);
+  Task<> UntilBackFrom(ui::OverlayPageType page);
 
   session::InitDataStore* _initData = nullptr;
   ui::IDialogManager* _dialogManager = nullptr;
-  ui::IPagesManager* _pagesManager = nullptr;
+  PagesManager* _pagesManager = nullptr;
   const core::SceneManager* _sceneManager = nullptr;
   MenuMemory* _memory = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "platform/audio/speaker.h"
 
-#include <utility>
-
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -10,8 +8,32 @@
 #include "platform/vocabulary.h"
 
 namespace zelmora::platform {
+namespace {
 
-Speaker::Speaker() {
+/// A voice on the loudspeaker. Its effect belongs to the speaker's thread and ends with it.
+class EffectVoice final : public IVoice {
+ public:
+  EffectVoice(const QString& take, QObject* worker) : _effect(new QSoundEffect(worker)) {
+    _effect->setSource(QUrl(u"qrc"_s + take));
+  }
+
+  bool IsPlaying() const override { return _effect->isPlaying(); }
+  void Play(double volume, bool loop) override {
+    _effect->stop();
+    _effect->setLoopCount(loop ? static_cast<int>(QSoundEffect::Infinite) : 1);
+    _effect->setVolume(static_cast<float>(volume));
+    _effect->play();
+  }
+  void SetVolume(double volume) override { _effect->setVolume(static_cast<float>(volume)); }
+  void Stop() override { _effect->stop(); }
+
+ private:
+  QSoundEffect* _effect;
+};
+
+}  // namespace
+
+Speaker::Speaker() : _voices([this](const QString& take) { return std::make_unique<EffectVoice>(take, _worker); }) {
   _worker->moveToThread(&_thread);
   QObject::connect(&_thread, &QThread::finished, _worker, &QObject::deleteLater);
   _thread.start();
@@ -23,58 +45,23 @@ Speaker::~Speaker() {
 }
 
 template <typename Action>
-void Speaker::WithVoices(const QString& clip, Action action) {
-  QMetaObject::invokeMethod(_worker, [this, clip, action] {
+void Speaker::OnDevice(Action action) {
+  QMetaObject::invokeMethod(_worker, [this, action] {
     if (!_hasDevice) _hasDevice = !QMediaDevices::defaultAudioOutput().isNull();
-    if (!*_hasDevice) return;
-    auto found = _clips.find(clip);
-    if (found == _clips.end()) {
-      QStringList takes = TakesOf(clip);
-      VoiceRotation rotation = VoiceRotation::ForTakes(static_cast<std::size_t>(takes.size()));
-      found = _clips.emplace(clip, Voices{.Takes = std::move(takes), .Rotation = std::move(rotation)}).first;
-      AddVoice(found->second);
-    }
-    action(found->second);
+    if (*_hasDevice) action();
   });
 }
 
-void Speaker::AddVoice(Voices& voices) {
-  const auto take = static_cast<qsizetype>(voices.Effects.size()) % voices.Takes.size();
-  voices.Effects.push_back(new QSoundEffect(_worker));
-  voices.Effects.back()->setSource(QUrl(u"qrc"_s + voices.Takes[take]));
-}
-
-// A loop keeps to its first voice, so that music is held in memory once. Any other clip loads all the voices that its
-// repeats may ask for at its first start, once that start is under way: a quick repeat then finds its voice loaded
-// instead of waiting for a file to load while the repeats land.
 void Speaker::Play(const QString& clip, double volume, bool loop) {
-  WithVoices(clip, [this, volume, loop](Voices& voices) {
-    const auto isSounding = [&voices](std::size_t voice) {
-      return voice < voices.Effects.size() && voices.Effects[voice]->isPlaying();
-    };
-    const std::size_t voice = loop ? 0 : voices.Rotation.Next(isSounding);
-    while (voices.Effects.size() <= voice) AddVoice(voices);
-    QSoundEffect& effect = *voices.Effects[voice];
-    effect.stop();
-    effect.setLoopCount(loop ? static_cast<int>(QSoundEffect::Infinite) : 1);
-    effect.setVolume(static_cast<float>(volume));
-    effect.play();
-    if (!loop) {
-      while (voices.Effects.size() < voices.Rotation.Most()) AddVoice(voices);
-    }
-  });
+  OnDevice([this, clip, volume, loop] { _voices.Play(clip, volume, loop); });
 }
 
 void Speaker::SetVolume(const QString& clip, double volume) {
-  WithVoices(clip, [volume](Voices& voices) {
-    for (QSoundEffect* effect : voices.Effects) effect->setVolume(static_cast<float>(volume));
-  });
+  OnDevice([this, clip, volume] { _voices.SetVolume(clip, volume); });
 }
 
 void Speaker::Stop(const QString& clip) {
-  WithVoices(clip, [](Voices& voices) {
-    for (QSoundEffect* effect : voices.Effects) effect->stop();
-  });
+  OnDevice([this, clip] { _voices.Stop(clip); });
 }
 
 }  // namespace zelmora::platform

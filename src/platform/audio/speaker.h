@@ -1,25 +1,18 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include <QObject>
 #include <QThread>
 
 #include "platform/audio/audio_output.h"
-#include "platform/audio/voice_rotation.h"
-
-class QSoundEffect;
+#include "platform/audio/voice_bank.h"
 
 namespace zelmora::platform {
 
 /// The device's loudspeaker. Finding the device and feeding it happen on a thread of their own, so neither delays the
-/// start-up nor stutters while a scene loads. Without an audio device it stays silent. A clip that is started again
-/// while it still sounds rings on under the new start, with as many at once as its repeats ask for, up to a bound, all
-/// of them loaded at its first start; a loop has one voice only. A clip that comes in several takes sounds them in
-/// turn, so that repeats differ.
+/// start-up nor stutters while a scene loads. Without an audio device it stays silent. Each clip sounds on voices of
+/// its own, which it loads at its first start (`VoiceBank`).
 class Speaker final : public IAudioOutput {
  public:
   Speaker();
@@ -30,20 +23,13 @@ class Speaker final : public IAudioOutput {
   void Stop(const QString& clip) override;
 
  private:
-  struct Voices {
-    QStringList Takes;
-    std::vector<QSoundEffect*> Effects;
-    VoiceRotation Rotation;
-  };
-
   template <typename Action>
-  void WithVoices(const QString& clip, Action action);
-  void AddVoice(Voices& voices);
+  void OnDevice(Action action);
 
   QThread _thread;
   QObject* _worker = new QObject;  // Lives on `_thread` and ends with it; only that thread touches what follows.
   std::optional<bool> _hasDevice;
-  std::map<QString, Voices> _clips;
+  VoiceBank _voices;
 };
 
 }  // namespace zelmora::platform

@@ -2,7 +2,8 @@ import QtQuick
 import Kesharo.Platform
 import Kesharo.Ui
 
-// A scene's touch blocker. Its looks fade in late, so a quick answer from the server causes no flash.
+// A scene's touch blocker. Over a bare screen its looks fade in late, so a quick answer from the server causes no
+// flash; over a veiled one they are there at once.
 TouchBlock {
     id: block
 
@@ -18,22 +19,17 @@ TouchBlock {
                                                                          : spinner.y + spinner.height
 
             anchors.fill: parent
+            shown: shown
             label: label
             cancelButton: cancel
 
             Item {
+                id: shown
+
                 anchors.fill: parent
                 opacity: 0
 
-                SequentialAnimation on opacity {
-                    running: block.visible
-
-                    PropertyAction { value: 0 }
-                    PauseAnimation { duration: 150 }
-                    NumberAnimation { to: 1; duration: 200 }
-                }
-
-                Rectangle { anchors.fill: parent; color: "#C0050920" }
+                Rectangle { anchors.fill: parent; color: looks.veil }
                 // The wait has a card of its own, so that it never reads as part of what lies beneath. The cancel
                 // button, once it is offered, sits inside it.
                 Panel {

@@ -2,9 +2,17 @@
 
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"
+#include "platform/tween/animate.h"
+#include "ui/dialogs/dialog_black_shade.h"
 #include "ui/layout/fill_parent.h"
 
 namespace zelmora::ui {
+namespace {
+
+constexpr auto LooksDelay = 150ms;
+constexpr auto LooksFadeTime = 200ms;
+
+}  // namespace
 
 TouchBlock::TouchBlock(QQuickItem* parent) : CommonBehaviour(parent) {
   setAcceptedMouseButtons(Qt::AllButtons);
@@ -63,11 +71,40 @@ void TouchBlock::ManualShow(const QString& content) {
     FillParent(*this);
   }
   Looks().Label().SetText(content);
+  if (!isVisible()) FadeLooksIn();
   SetActive(true);
+}
+
+void TouchBlock::FadeLooksIn() {
+  QQuickItem& shown = Looks().Shown();
+  const Animate fade(&shown);
+  fade.Kill();
+  if (DialogBlackShade::IsScreenVeiled()) return shown.setOpacity(1);
+  shown.setOpacity(0);
+  fade.FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
 }
 
 void TouchBlock::ManualHide() {
   SetActive(false);
+}
+
+qreal TouchBlock::VeilShown() const {
+  return isVisible() ? LooksVeil() : 0;
+}
+
+qreal TouchBlock::LooksVeil() const {
+  return _builtLooks ? _builtLooks->Shown().opacity() * TouchBlockLooks::VeilOpacity : 0;
+}
+
+void TouchBlock::itemChange(ItemChange change, const ItemChangeData& data) {
+  if (change == ItemVisibleHasChanged && !data.boolValue && LooksVeil() > 0) DialogBlackShade::NoteVeilLifted();
+  CommonBehaviour::itemChange(change, data);
+}
+
+QColor TouchBlockLooks::Veil() {
+  QColor veil = DialogBlackShade::Colour;
+  veil.setAlphaF(static_cast<float>(VeilOpacity));
+  return veil;
 }
 
 void TouchBlock::CancelActive() {

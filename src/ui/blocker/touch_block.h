@@ -86,17 +86,24 @@ class ITouchBlock {
   }
 };
 
-/// What the touch blocker shows: its text and its cancel button, among the rest of its looks.
+/// What the touch blocker shows: its veil with the wait's card, which come and go together, and the cancel button.
 class TouchBlockLooks : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
+  ZELMORA_REFERENCE(QQuickItem, shown)
   ZELMORA_REFERENCE(zelmora::ui::CustomText, label)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, cancelButton)
+  Q_PROPERTY(QColor veil READ Veil CONSTANT)
 
  public:
+  /// As dark as the search for a match's veil, which it takes over from.
+  static constexpr qreal VeilOpacity = 0.75;
+
   using QQuickItem::QQuickItem;
+  [[nodiscard]] QQuickItem& Shown() const { return *_shown; }
   [[nodiscard]] CustomText& Label() const { return *_label; }
   [[nodiscard]] CustomButton& CancelButton() const { return *_cancelButton; }
+  [[nodiscard]] static QColor Veil();
 };
 
 /// A scene's touch blocker; its template is `TouchBlockLayer`. Its looks are built when it is first shown, since most
@@ -113,11 +120,14 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
   void ManualHide() override;
   void CancelActive();
   [[nodiscard]] bool IsBusy() const { return _session && !_session->Source.IsCancellationRequested(); }
+  /// How dark its veil is on the screen now.
+  [[nodiscard]] qreal VeilShown() const;
 
  protected:
   TouchBlockSession StartSession(const QString& content, std::chrono::seconds cancelButtonShowTime,
                                  Cleanup cleanup) override;
   void OnDisable() override { CancelActive(); }
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   void mousePressEvent(QMouseEvent* /*event*/) override {}
   void wheelEvent(QWheelEvent* /*event*/) override {}
 
@@ -128,6 +138,9 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
   };
 
   TouchBlockLooks& Looks();
+  [[nodiscard]] qreal LooksVeil() const;
+  /// Its looks come late over a bare screen, so that a quick answer causes no flash, and at once over a veiled one.
+  void FadeLooksIn();
   Task<> OfferCancel(std::chrono::seconds delay, CancellationToken cancel);
   void OnCancelClicked();
   void CleanupSession(int ticket);

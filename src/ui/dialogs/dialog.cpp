@@ -8,6 +8,7 @@
 
 #include "platform/scene/stage.h"
 #include "platform/tween/animate.h"
+#include "ui/blocker/touch_block.h"
 #include "ui/input/custom_input_field.h"
 #include "ui/layout/fill_parent.h"
 #include "ui/widgets/custom_button.h"
@@ -51,9 +52,16 @@ double OvershootWithin(qreal peak) {
   return low;
 }
 
-bool IsScreenBlocked() {
+/// How dark the touch blocker's veil is on the screen now; 0 when it is not up.
+qreal BlockerVeil() {
   const QQuickItem* layer = Stage::Current().Layer(DrawOrder::TouchBlock);
-  return layer && std::ranges::any_of(layer->childItems(), &QQuickItem::isVisible);
+  qreal darkest = 0;
+  for (QQuickItem* item : layer ? layer->childItems() : QList<QQuickItem*>()) {
+    if (const auto* block = qobject_cast<TouchBlock*>(item); block && block->isVisible()) {
+      darkest = std::max(darkest, block->VeilShown());
+    }
+  }
+  return darkest;
 }
 
 }  // namespace
@@ -86,10 +94,17 @@ Task<> Dialog::Show() {
   OnDialogOpened.Dispatch(this);
   // One that stayed in view under a toast must not pop up again from under the player's finger.
   if (wasInView) co_return;
-  // Over a screen that the touch blocker already dims, the shade takes over at once, so the dim never dips.
-  if (auto* shade = BlackShade()) IsScreenBlocked() ? shade->ShowAtOnce() : shade->Hide();
+  if (auto* shade = BlackShade()) shade->Hide();
+  TakeOverBlockersVeil();
   if (auto* panel = ContentPanel()) Transform(panel).SetScale(0);
   co_await PlayAnimation(true);
+}
+
+void Dialog::TakeOverBlockersVeil() {
+  // Over a screen that the touch blocker already dims, the shade takes over at once and at least as dark, so the dim
+  // never dips as the blocker goes.
+  const qreal blockerVeil = BlockerVeil();
+  if (auto* shade = BlackShade(); shade && blockerVeil > 0) shade->TakeOver(blockerVeil);
 }
 
 void Dialog::ConnectControls() {
@@ -110,6 +125,8 @@ Task<> Dialog::PlayAnimation(bool isShowing) {
   const Animate panel(content);
   // The pop's overshoot never pushes the panel, or its close mark, past the screen's edge.
   const double overshoot = content ? OvershootWithin(RoomToGrow(*content, *this)) : DefaultOvershoot;
+  // A dialog whose pop waited may find the blocker up by now.
+  if (isShowing) TakeOverBlockersVeil();
   // The veil fades over the whole pop, steep at first, so that it keeps as close as it can to the growing panel.
   if (auto* shade = BlackShade()) shade->Show(PopTime, CurveOf(Ease::OutQuint));
   co_await (isShowing ? panel.ScaleTo(1, PopTime).From(0).SetEase(Ease::OutBack, overshoot)

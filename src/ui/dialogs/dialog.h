@@ -61,6 +61,7 @@ class Dialog : public core::CommonUIBehaviour {
 
  private:
   [[noreturn]] void FailForWrongData() const;
+  void TakeOverBlockersVeil();
   void ConnectControls();
 
   IBeforeShowData _beforeShowData;

@@ -1,12 +1,40 @@
 #include "ui/dialogs/dialog_black_shade.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include <QQuickWindow>
 #include <QSGRectangleNode>
 
+#include "platform/async/frame_loop.h"
 #include "platform/tween/animate.h"
 #include "ui/layout/fill_parent.h"
 
 namespace zelmora::ui {
+namespace {
+
+std::vector<const DialogBlackShade*>& LivingShades() {
+  static std::vector<const DialogBlackShade*> shades;
+  return shades;
+}
+
+/// The frame in which a veil last left the screen; none before the first.
+std::optional<std::int64_t> liftedInFrame;
+
+std::optional<std::int64_t> CurrentFrame() {
+  if (!FrameLoop::Exists()) return std::nullopt;
+  return FrameLoop::Current().FrameCount();
+}
+
+qreal EffectiveOpacity(const QQuickItem* item) {
+  qreal opacity = 1;
+  for (; item && opacity > 0; item = item->parentItem()) opacity *= item->opacity();
+  return opacity;
+}
+
+}  // namespace
 
 DialogBlackShade::DialogBlackShade(QQuickItem* parent) : CommonUIBehaviour(parent) {
   setFlag(ItemHasContents);
@@ -14,21 +42,48 @@ DialogBlackShade::DialogBlackShade(QQuickItem* parent) : CommonUIBehaviour(paren
   setOpacity(0);
   connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
   connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+  LivingShades().push_back(this);
+}
+
+DialogBlackShade::~DialogBlackShade() {
+  if (IsDimming()) NoteVeilLifted();
+  std::erase(LivingShades(), this);
+}
+
+bool DialogBlackShade::IsScreenVeiled() {
+  if (std::ranges::any_of(LivingShades(), &DialogBlackShade::IsDimming)) return true;
+  return liftedInFrame && liftedInFrame == CurrentFrame();
+}
+
+void DialogBlackShade::NoteVeilLifted() {
+  liftedInFrame = CurrentFrame();
+}
+
+bool DialogBlackShade::IsDimming() const {
+  return window() && isVisible() && EffectiveOpacity(this) > 0;
 }
 
 void DialogBlackShade::Show(TweenTime duration, EaseCurve curve) {
-  const Tween fade = Animate(this).FadeTo(_showingAlphaValue, duration);
+  const Tween fade = Animate(this).FadeTo(Darkness(), duration);
   if (curve) fade.SetEase(std::move(curve));
 }
 
 void DialogBlackShade::Hide() {
+  if (IsDimming()) NoteVeilLifted();
   Animate(this).Kill();
+  _takenOver = 0;
   setOpacity(0);
 }
 
 void DialogBlackShade::ShowAtOnce() {
   Animate(this).Kill();
-  setOpacity(_showingAlphaValue);
+  setOpacity(Darkness());
+}
+
+void DialogBlackShade::TakeOver(qreal veilOpacity) {
+  // A dialog that leaves the screen undimmed on purpose stays so.
+  _takenOver = _showingAlphaValue > 0 ? veilOpacity : 0;
+  ShowAtOnce();
 }
 
 void DialogBlackShade::componentComplete() {
@@ -36,10 +91,16 @@ void DialogBlackShade::componentComplete() {
   FillParent(*this);
 }
 
+void DialogBlackShade::itemChange(ItemChange change, const ItemChangeData& data) {
+  // Checked before the change reaches the component, while the parents' opacity still tells what was on the screen.
+  if (change == ItemVisibleHasChanged && !data.boolValue && window() && EffectiveOpacity(this) > 0) NoteVeilLifted();
+  CommonUIBehaviour::itemChange(change, data);
+}
+
 QSGNode* DialogBlackShade::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
   auto* rectangle = node ? static_cast<QSGRectangleNode*>(node) : window()->createRectangleNode();
   rectangle->setRect(boundingRect());
-  rectangle->setColor(QColor(1, 2, 12));
+  rectangle->setColor(Colour);
   return rectangle;
 }
 

@@ -50,7 +50,27 @@ void DialogManager::MakeCurrent(Dialog* dialog) {
 void DialogManager::OnClosed(Dialog* dialog) {
   std::erase_if(_dialogs, [dialog](const Ref<Dialog>& entry) { return !entry || entry == dialog; });
   if (_current == dialog) _current = nullptr;
-  if (!_current && !_dialogs.empty() && !_dialogWantToShowNow) MakeCurrent(_dialogs.back());
+  if (!_dialogWantToShowNow) BringBackTop();
+}
+
+void DialogManager::BringBackTop() {
+  std::erase_if(_dialogs, [](const Ref<Dialog>& entry) { return !entry; });
+  if (!_current && !_dialogs.empty() && _holds == 0) MakeCurrent(_dialogs.back());
+}
+
+void DialogManager::HoldDialogsBeneath(Task<> until) {
+  Hold(std::move(until));
+}
+
+Task<> DialogManager::Hold(Task<> until) {
+  ++_holds;
+  try {
+    co_await until;
+  } catch (...) {
+    // However the hold ends, it ends.
+  }
+  --_holds;
+  BringBackTop();
 }
 
 void DialogManager::ClearDialogs() {

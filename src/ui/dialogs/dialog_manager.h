@@ -23,6 +23,9 @@ class IDialogManager {
   [[nodiscard]] virtual bool IsDialogShowing(DialogType type) const = 0;
   /// Whether a dialog of that kind is open, as the current one or beneath it.
   [[nodiscard]] virtual bool IsDialogOpen(DialogType type) const = 0;
+  /// Until `until` ends, a dialog that closes brings back none from beneath it; the last hold to end brings back the
+  /// top one, unless another dialog has taken the screen meanwhile.
+  virtual void HoldDialogsBeneath(Task<> until) = 0;
 };
 
 class DialogManager final : public IDialogManager, public Owner {
@@ -35,11 +38,14 @@ class DialogManager final : public IDialogManager, public Owner {
   void CloseDialog(DialogType type) override;
   [[nodiscard]] bool IsDialogShowing(DialogType type) const override;
   [[nodiscard]] bool IsDialogOpen(DialogType type) const override;
+  void HoldDialogsBeneath(Task<> until) override;
 
  private:
   void Place(Dialog* dialog, DialogShow mode);
   void MakeCurrent(Dialog* dialog);
   void OnClosed(Dialog* dialog);
+  void BringBackTop();
+  Task<> Hold(Task<> until);
 
   std::unique_ptr<IDialogFactory> _dialogFactory;
   Ref<Dialog> _current;
@@ -47,6 +53,7 @@ class DialogManager final : public IDialogManager, public Owner {
   std::vector<Ref<Dialog>> _dialogs;
   /// The dialog for which the current one is being closed.
   Ref<Dialog> _dialogWantToShowNow;
+  int _holds = 0;
 };
 
 }  // namespace zelmora::ui

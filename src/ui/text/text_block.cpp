@@ -75,8 +75,8 @@ qreal NaturalWidth(TextShape shape, QString text) {
   return line.naturalTextWidth();
 }
 
-// The lines that hold tabs are one table: what stands between the tabs goes into columns as wide as their widest entry,
-// from the side where the text begins. Its stops are in the layout's units.
+// The lines that hold tabs are one table, as long as it fits the width: what stands between the tabs goes into columns
+// as wide as their widest entry, from the side where the text begins. Its stops are in the layout's units.
 struct Table {
   QList<QTextOption::Tab> Stops;
   qreal Width = 0;
@@ -115,8 +115,11 @@ QString Shortened(const QString& text, qsizetype length, const QString& ending) 
 
 TextBlock::TextBlock(const TextShape& shape, qreal width)
     : _fontSize(shape.Font.pixelSize()), _scale(static_cast<qreal>(_fontSize) / LayoutSize) {
-  const Table table = shape.Text.contains(u'\t') ? TableOf(shape) : Table();
-  _layout = PreparedLayout(shape, shape.Wrap && width > 0, table.Stops);
+  const bool wraps = shape.Wrap && width > 0;
+  Table table = shape.Text.contains(u'\t') ? TableOf(shape) : Table();
+  // A table that does not fit the width is no table: its lines wrap as any other, their tabs at the usual stops.
+  if (wraps && table.Width * _scale > width) table = Table();
+  _layout = PreparedLayout(shape, wraps, table.Stops);
   // Positions are in the block's own units and turned into the layout's as they are set.
   qreal top = 0;
   _size = {0, 0};
@@ -138,7 +141,8 @@ TextBlock::TextBlock(const TextShape& shape, qreal width)
   for (int index = 0; index < _layout->lineCount(); ++index) {
     auto line = _layout->lineAt(index);
     const qreal natural = line.naturalTextWidth();
-    const bool inTable = QStringView(shape.Text).sliced(line.textStart(), line.textLength()).contains(u'\t');
+    const bool inTable =
+        !table.Stops.isEmpty() && QStringView(shape.Text).sliced(line.textStart(), line.textLength()).contains(u'\t');
     const qreal x =
         inTable ? (_size.width() / _scale - table.Width) * share + (shape.RightToLeft ? table.Width - natural : 0)
                 : (_size.width() / _scale - natural) * share;

@@ -1,4 +1,7 @@
 #include "match_journey.h"
+#include "standin/lobby/game_content.h"
+#include "support/journey/frames.h"
+#include "ui/dialogs/dialog.h"
 
 namespace zelmora::test {
 namespace {
@@ -29,6 +32,25 @@ TEST_F(Leaving, AnAnsweredRequestLeavesAtOnceAndEndsTheStreak) {
   EXPECT_EQ(core::Prefs::WinStrikes.Get(), 0);
   EXPECT_EQ(Coins(), Player().Coins);
   EXPECT_FALSE(OnlineRecoverRoomData.Exists());
+}
+
+// The race board that the menu opens by itself on the first return from a table comes once the doors have opened.
+TEST_F(Leaving, TheMenuOpensItsPromptsOnlyOnceTheDoorsHaveGone) {
+  Server().Content()["Races"] = standin::GameContent()["Races"];
+  PostponeDailyReward(*this);
+  SitDownUntilSeated(CasualRoom);
+  ConfirmQuit();
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"SceneCover"_s); }));
+
+  int covered = 0;
+  const auto look = [&](const QImage& /*frame*/, int number) {
+    if (!IsShown(u"SceneCover"_s)) return;
+    ++covered;
+    EXPECT_EQ(Find<ui::Dialog>(), nullptr) << "Frame " << number << " shows a dialog through the doors.";
+  };
+  const auto opened = [&] { return IsIn(Scenes::MainMenu) && IsShown(u"RaceStart"_s) && !IsShown(u"SceneCover"_s); };
+  ASSERT_TRUE(WatchFrames(*this, opened, look));
+  EXPECT_GT(covered, 10);
 }
 
 TEST_F(Leaving, AnUnansweredRequestLeavesAfterTwoSeconds) {

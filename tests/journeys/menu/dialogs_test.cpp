@@ -76,6 +76,27 @@ TEST_F(MenuDialogs, TheDailyRewardReminderIsOverHoweverItGoes) {
   }
 }
 
+// The offer that waits beneath the daily reminder is for the lobby: the daily cards that the player goes to from the
+// reminder stay clear of it, and it comes back once the player is back.
+TEST_F(MenuDialogs, AnOfferBeneathTheReminderWaitsUntilThePlayerIsBackFromTheDailyCards) {
+  StartToMenu();
+  using enum ui::DialogType;
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(DailyRewardNotify); }, 5s));
+  ASSERT_TRUE(dialogs.IsDialogOpen(LimitedTimeOfferPromotion));
+  Tap(u"LetsGo"_s);
+  for (int frame = 0; frame < 90; ++frame) {
+    Advance(33ms);
+    ASSERT_EQ(Find<ui::Dialog>(), nullptr) << "Frame " << frame << " covers the daily cards.";
+  }
+  ASSERT_TRUE(IsShown(u"DailyOverlay/Info"_s));
+  Tap(u"CloseOverlay"_s);
+  EXPECT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(LimitedTimeOfferPromotion); }, 2s));
+  Tap(u"CloseMark"_s);
+  Advance(1s);
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+}
+
 TEST_F(MenuDialogs, APoppingDialogKeepsItsCloseMarkOnTheScreen) {
   StartToMenu();
   auto& dialogs = Get<ui::IDialogManager>();

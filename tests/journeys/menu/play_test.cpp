@@ -1,6 +1,7 @@
 #include "localization/numbers/number_texts.h"
 #include "menu_journey.h"
 #include "session/store/init_data_store.h"
+#include "support/journey/frames.h"
 #include "support/journey/hokm_steps.h"
 #include "ui/avatars/matchmaking_avatar_manager.h"
 #include "ui/dialogs/message_box_dialog.h"
@@ -89,6 +90,33 @@ TEST_F(Playing, ANewcomerReadsTheTutorialPlaysAndSeesTheGainsFlyIn) {
   EXPECT_EQ(Counter(u"XpBar/Trophies"_s), Player().Trophy);
   EXPECT_GT(Player().Trophy, trophiesBefore);
   EXPECT_EQ(TextOf(u"XpBar/Progress"_s), localization::OutOf(u"30"_s, u"50"_s));
+}
+
+// From the guide's last page to the doors, every frame dims the lobby: the wait for the search takes the guide's veil
+// over, the search the wait's, and the wait for the table the search's. The wait's card is never half drawn over
+// the lobby's texts.
+TEST_F(Playing, TheLobbyStaysVeiledFromTheGuideToTheDoors) {
+  StartAtHome(*this);
+  const double lit = FooterLightness(Grab());
+  Tap(u"OnlinePlay"_s);
+  Tap(u"Carousel/Enter"_s);
+  for (int step = 0; step < 6; ++step) Tap(u"TutorialDialog/Next"_s);
+  Tap(u"TutorialDialog/Finish"_s);
+
+  int searching = 0;
+  int waiting = 0;
+  const auto look = [&](const QImage& frame, int number) {
+    EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the lobby bare.";
+    searching += IsShown(u"MatchMaking"_s) ? 1 : 0;
+    for (const QQuickItem* card : FindAll(u"TouchBlockCard"_s)) {
+      ++waiting;
+      EXPECT_EQ(DrawnOpacity(card), 1) << "Frame " << number << " shows the wait's card half drawn.";
+    }
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return IsShown(u"SceneCover"_s); }, look, 40s));
+  EXPECT_GT(searching, 10);
+  EXPECT_GT(waiting, 10);
+  WaitForScene(Scenes::Game);
 }
 
 TEST_F(Playing, TheTutorialCountsAsSeenOnceItWasShown) {

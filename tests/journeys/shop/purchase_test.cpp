@@ -1,7 +1,7 @@
 #include "journeys/shop/shop_journey.h"
 #include "shop/store/shop_item.h"
+#include "support/journey/frames.h"
 #include "support/log_lines.h"
-#include "ui/dialogs/dialog_black_shade.h"
 
 namespace zelmora::test {
 namespace {
@@ -66,20 +66,23 @@ TEST_F(Purchase, ADoubleTapBuysOnceAndEndsOnTheServersBalance) {
   }
 }
 
-TEST_F(Purchase, TheScreenStaysDimFromTheSheetToTheAnswer) {
+// The answer's box takes the wait's veil over as dark as it was: no frame lets the shop show through between the two.
+TEST_F(Purchase, TheScreenStaysEvenlyDimFromTheWaitToTheAnswer) {
   StartInShop();
   Advance(1s);
   Pay();
-  int bareFrames = 0;
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        const auto* shade = Find<ui::DialogBlackShade>();
-        const bool blocked = IsShown(u"TouchBlock"_s);
-        if (!blocked && !(shade && shade->opacity() >= 0.5)) ++bareFrames;
-        return !blocked && shade && shade->opacity() >= 0.59;
-      },
-      30s));
-  EXPECT_EQ(bareFrames, 0);
+  std::optional<double> waiting;
+  int answered = 0;
+  const auto look = [&](const QImage& frame, int number) {
+    const double footer = FooterLightness(frame);
+    const QQuickItem* card = Find(u"TouchBlockCard"_s);
+    if (!waiting && card && DrawnOpacity(card) == 1) waiting = footer;
+    if (!waiting) return;
+    EXPECT_LE(footer, *waiting + 1) << "Frame " << number << " lets the shop show through.";
+    const auto* box = Find<ui::MessageBoxDialog>();
+    answered += box && box->IsShowing() ? 1 : 0;
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return answered > 10; }, look));
   WaitForMessage(Finished);
 }
 

@@ -76,8 +76,8 @@ TEST(VoiceRotation, AClipGainsVoicesForItsRepeatsUpToABoundAndKeepsItsTakesInTur
   }
 }
 
-// The speaker loads a clip's voices before its repeats come: the rotation never hands out a voice past its most, and
-// a clip started faster than it can ring out reaches that most in whole rounds of its takes.
+// What a clip loads ahead is its most voices: the rotation never hands out a voice past them, and a clip started faster
+// than it can ring out reaches them all, in whole rounds of its takes.
 TEST(VoiceRotation, NoStartGoesPastTheVoicesThatCanBeLoadedAhead) {
   for (std::size_t takes = 1; takes <= 5; ++takes) {
     VoiceRotation rotation = VoiceRotation::ForTakes(takes);
