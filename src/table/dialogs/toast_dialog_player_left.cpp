@@ -23,6 +23,8 @@ constexpr double SeatGap = 16;
 constexpr auto ToastFadeTime = 650ms;
 constexpr auto ToastDriftTime = 1s;
 constexpr auto ToastRestTime = 2s;
+/// The steps by which a drift is shortened until its way is clear.
+constexpr double DriftStep = 20;
 
 /// Where a new resting place is reached from the old one, when a dialog opens or moves under the toast: in step with
 /// the waiting message's rise.
@@ -130,6 +132,15 @@ QPointF ToastDialog_PlayerLeft::ClearOfContents(QPointF wanted, QSizeF size, std
   return best.value_or(wanted);
 }
 
+double ToastDialog_PlayerLeft::ClearDrift(double wanted) const {
+  const QSizeF size = ContentPanel()->size();
+  const std::vector<QRectF> contents = OpenDialogContents();
+  for (double drift = wanted; drift > 0; drift -= DriftStep) {
+    if (IsClear(_rest + QPointF(0, drift / 2), size + QSizeF(0, drift), contents)) return drift;
+  }
+  return 0;
+}
+
 QPointF ToastDialog_PlayerLeft::SeatPosition() const {
   const auto* data = std::any_cast<ToastShowData_PlayerLeft>(&BeforeShowData());
   if (!data) return {};
@@ -209,9 +220,10 @@ Task<> ToastDialog_PlayerLeft::PlayAnimation(bool /*isShowing*/) {
   _rest = _restFrom = RestingPlace();
   _reshaped = false;
   // It comes up at the seat and drifts down from there, also to a resting place that an open dialog has pushed further
-  // down, so that it is seen to come from its own seat.
+  // down, so that it is seen to come from its own seat; but its way keeps clear of the open dialogs' contents, so it
+  // comes up nearer its rest where they lie on the way.
   const double seat = Transform(this).FromWorld(SeatPosition()).y();
-  const double drift = std::max(2 * AboveSeat.y(), seat + AboveSeat.y() - _rest.y());
+  const double drift = ClearDrift(std::max(2 * AboveSeat.y(), seat + AboveSeat.y() - _rest.y()));
   for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
     connect(this, changed, this, &ToastDialog_PlayerLeft::OnReshaped, Qt::UniqueConnection);
   _frames = FrameLoop::Current().EachFrame([this] { polish(); });

@@ -58,6 +58,9 @@ class ToastDialog_PlayerLeft : public ui::ToastDialog_Base {
   [[nodiscard]] QPointF ClearOfContents(QPointF wanted, QSizeF size, std::optional<QRectF> seat = {}) const;
   /// Below the seat, clear of the other dialogs.
   [[nodiscard]] QPointF RestingPlace() const;
+  /// How far above its rest, at most `wanted`, the toast may start its drift without crossing the other dialogs'
+  /// contents.
+  [[nodiscard]] double ClearDrift(double wanted) const;
   [[nodiscard]] QPointF SeatPosition() const;
   void Place();
   void OnReshaped();

@@ -40,7 +40,10 @@ class NotingTable final : public ITableView {
   Task<> WaitForTrumpAnnouncement() override { return {}; }
   void PlayCard(PlayerAddress, HokmCardData) override {}
   void RoundFinished(PlayerAddress, int) override {}
-  Task<> OnHandFinished(int, int, bool) override { return {}; }
+  Task<> OnHandFinished(int, int, bool matchDecided) override {
+    _calls.push_back(matchDecided ? u"no deck"_s : u"deck"_s);
+    return {};
+  }
   void ForceInitialDealOnRevealCards() override {}
   void InitScoreboard() override {}
   void GameEnded(const MatchOutcome&) override {}
@@ -162,15 +165,20 @@ TEST_F(PlayPresenterTest, NeitherTheFourthCardNorTheDecidingTrickStartsATurn) {
   EXPECT_THAT(Table.TakeCalls(), IsEmpty());
 }
 
-TEST_F(PlayPresenterTest, TheLastHandIsTheOneWonFromOnePointShort) {
+// A hand that decides the match lays no deck for a next deal, whether or not it is taken as the last hand.
+TEST_F(PlayPresenterTest, TheLastHandIsTheOneWonFromOnePointShortAndADecidedMatchLaysNoDeck) {
   SyncCmd scores = SyncIn(EGameState::Init);
   scores.Sync.Teams[0].Score = 6;
-  scores.Sync.Teams[1].Score = 5;
+  scores.Sync.Teams[1].Score = 4;
   Receive(scores);
-  // A Cot from two points short is not the last hand; a plain win from one point short is.
+  Receive(HandResultCmd{.WinnerTeamIndex = 1, .WinStatus = WinStatus::Normal, .NewScore = 5});
+  EXPECT_THAT(Table.TakeCalls(), ElementsAre(u"deck"_s, u"banner"_s));
+  // A Cot from two points short is not the last hand, yet it decides the match; any win from one point short is the
+  // last, a Cot that goes past the match's score too.
   Receive(HandResultCmd{.WinnerTeamIndex = 1, .WinStatus = WinStatus::Cot, .NewScore = 7});
-  Receive(HandResultCmd{.WinnerTeamIndex = 0, .WinStatus = WinStatus::Normal, .NewScore = 7});
-  EXPECT_THAT(Table.TakeCalls(), ElementsAre(u"banner"_s, u"last"_s));
+  EXPECT_THAT(Table.TakeCalls(), ElementsAre(u"no deck"_s, u"banner"_s));
+  Receive(HandResultCmd{.WinnerTeamIndex = 0, .WinStatus = WinStatus::Cot, .NewScore = 8});
+  EXPECT_THAT(Table.TakeCalls(), ElementsAre(u"no deck"_s, u"last"_s));
 }
 
 }  // namespace

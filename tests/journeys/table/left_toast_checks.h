@@ -15,13 +15,15 @@ namespace zelmora::test {
 /// The name of our own seat at the Hokm table; Go Fish calls it "OwnSeat".
 inline const QString HokmOwnSeat = u"LocalSeat"_s;
 
-/// Every toast lies clear of each part of the dialog's content by most of the gap that it keeps (28 units, 14 points
-/// on these shapes), inside the window, and off our own seat.
+/// Every toast that can be seen lies clear of each part of the dialog's content by most of the gap that it keeps (28
+/// units, 14 points on these shapes), inside the window, and off our own seat.
 inline void ExpectTheToastsClearOf(Journey& journey, const QString& dialog, const QString& ownSeat = HokmOwnSeat) {
   const QSize size = Stage::Current().Window().size();
   SCOPED_TRACE(Format(u"{0} x {1}", size.width(), size.height()).toStdString());
-  const std::vector<QQuickItem*> toasts = journey.FindAll(u"PlayerLeftToast/Note"_s);
+  std::vector<QQuickItem*> toasts = journey.FindAll(u"PlayerLeftToast/Note"_s);
   ASSERT_FALSE(toasts.empty());
+  // One that has only begun to fade in is not yet seen.
+  std::erase_if(toasts, [](const QQuickItem* toast) { return toast->opacity() < 0.2; });
   const QList<QQuickItem*> layers = journey.WaitFor(dialog)->childItems();
   QQuickItem* content = layers.value(1);
   ASSERT_NE(content, nullptr);
@@ -57,11 +59,18 @@ inline void ExpectTheToastsClearOfOnEveryShape(Journey& journey, const QString& 
 /// been a phone again in between.
 inline void LeaveAndReshapeDuringTheDrift(Journey& journey, const QString& dialog, QSize shape,
                                           const std::function<void()>& leave, const QString& ownSeat = HokmOwnSeat) {
+  // Every frame of the drift keeps clear of the dialog, on both shapes.
+  const auto drift = [&](Duration time) {
+    for (Duration passed{}; passed < time; passed += 16ms) {
+      journey.Advance(16ms);
+      if (!journey.FindAll(u"PlayerLeftToast/Note"_s).empty()) ExpectTheToastsClearOf(journey, dialog, ownSeat);
+    }
+  };
   journey.Resize(Journey::Phone);
   leave();
-  journey.Advance(400ms);
+  drift(400ms);
   journey.Resize(shape);
-  journey.Advance(700ms);
+  drift(700ms);
   const QRectF rest = journey.DrawnRect(journey.Find(u"PlayerLeftToast/Note"_s));
   ExpectTheToastsClearOf(journey, dialog, ownSeat);
   journey.Resize(Journey::Phone);

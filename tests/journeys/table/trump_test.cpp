@@ -1,6 +1,7 @@
 #include <QLineF>
 
 #include "hokm_journey.h"
+#include "left_toast_checks.h"
 #include "platform/tween/transform.h"
 
 namespace zelmora::test {
@@ -17,16 +18,17 @@ TEST_P(Trump, IsStillChosenAndAnnouncedWhenTwoPlayersLeaveOverItsDialog) {
   Rooms().Script().FirstSeat = 0;
   SitDown(NoTrumpRoom);
   WaitFor(u"TrumpSelectDialog"_s);
+  // Every frame of each toast's drift keeps clear of the chooser.
+  const auto drift = [this] {
+    for (int frame = 0; frame < 62; ++frame) {
+      Advance(16ms);
+      if (!FindAll(u"PlayerLeftToast/Note"_s).empty()) ExpectTheToastsClearOf(*this, u"TrumpSelectDialog"_s);
+    }
+  };
   Rooms().Leave(2);
-  // It comes up at the seat of the one who has left, and drifts down from there to where it keeps clear of the chooser.
-  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"PlayerLeftToast/Note"_s); }));
-  Advance(16ms);
-  const QPointF shown = DrawnRect(Find(u"PlayerLeftToast/Note"_s)).center();
-  EXPECT_TRUE(DrawnRect(Find(u"LeftSeat"_s)).contains(shown))
-      << "the toast comes up at " << shown.x() << ", " << shown.y();
-  Advance(1s);
+  drift();
   Rooms().Leave(3);
-  Advance(1s);
+  drift();
   EXPECT_EQ(FindAll(u"PlayerLeftToast"_s).size(), 2U);
   EXPECT_EQ(TextOf(u"PlayerLeftToast"_s), Translate(u"Dialog/Toast/PlayerLeft"_s));
   // On every shape a toast keeps a few points clear of each option and its name, and stays inside the window.
