@@ -5,6 +5,7 @@
 #include "menu/scene/menu_prompts.h"
 #include "menu_journey.h"
 #include "platform/audio/audio_manager.h"
+#include "support/journey/frames.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace zelmora::test {
@@ -173,6 +174,22 @@ TEST_F(MenuDialogs, TheBackKeyOpensAndClosesTheQuitDialog) {
   }
   Tap(u"CloseGame/Yes"_s);
   EXPECT_TRUE(Stage::Current().HasQuit());
+}
+
+TEST_F(MenuDialogs, AnotherLanguageKeepsTheLobbyVeiledUntilTheIntroTakesOver) {
+  StartAtHome(*this);
+  const double lit = FooterLightness(Grab());
+  OpenFromSettingsMenu(u"Settings"_s);
+  Tap(u"Language/Switch"_s);
+  Tap(u"Setting/Accept"_s);
+  int frames = 0;
+  const auto look = [&](const QImage& frame, int number) {
+    ++frames;
+    EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the lobby bare.";
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return IsIn(Scenes::Intro); }, look));
+  EXPECT_GT(frames, 0);
+  WaitForScene(Scenes::MainMenu);
 }
 
 TEST_F(MenuDialogs, MutingActsAtOnceAndAnotherLanguageRestartsThroughTheIntro) {
