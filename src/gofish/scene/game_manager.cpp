@@ -190,6 +190,8 @@ void GameManager::ReturnWithoutGain() {
 
 void GameManager::LoadMainMenu() {
   core::Prefs::OnlineRecoverRoomData.Set(std::nullopt);
+  // The blocker's veil takes the dialogs' over, so the table is not seen lit while the doors close over it.
+  _touchBlock->ManualShow();
   _scenes->LoadSceneAsync(core::Scenes::MainMenu, true, true);
   _uiManager->ClearDialogs();
 }

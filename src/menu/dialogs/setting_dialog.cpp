@@ -10,8 +10,10 @@ namespace zelmora::menu {
 using localization::GameLocalization;
 using localization::LanguageCode;
 
-void SettingDialog::Init(core::IRegionDetection& regionDetection, core::SceneManager& sceneManager) {
+void SettingDialog::Init(core::IRegionDetection& regionDetection, core::SceneManager& sceneManager,
+                         ui::ITouchBlock& touchBlock) {
   _sceneManager = &sceneManager;
+  _touchBlock = &touchBlock;
   _languageSection->setVisible(!regionDetection.IsInParadise());
   SetSoundOn(!core::Prefs::IsSoundMute.Get());
   SetMusicOn(!core::Prefs::IsMusicMute.Get());
@@ -31,8 +33,10 @@ void SettingDialog::MusicToggle() {
 }
 
 void SettingDialog::ChangeLanguage() {
-  Close();
   const LanguageCode chosen = PersianChosen() ? LanguageCode::Fa : LanguageCode::En;
+  // The blocker's veil takes this dialog's over, so the lobby is not seen, nor tapped, before the intro comes.
+  if (chosen != GameLocalization::CurrentLanguage()) _touchBlock->ManualShow();
+  Close();
   if (chosen == GameLocalization::CurrentLanguage()) return;
   // The menu goes first and the texts change after it, at the end of this frame, so that the new language is first
   // seen on the intro and never on a menu re-laid out for it.

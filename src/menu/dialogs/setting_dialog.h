@@ -4,6 +4,7 @@
 
 #include "core/region/region_detection.h"
 #include "core/scenes/scene_manager.h"
+#include "ui/blocker/touch_block.h"
 #include "ui/dialogs/dialog.h"
 
 namespace zelmora::menu {
@@ -28,10 +29,11 @@ class SettingDialog : public ui::Dialog {
   Q_INVOKABLE void ChangeLanguage();
 
  private:
-  void Init(core::IRegionDetection& regionDetection, core::SceneManager& sceneManager);
+  void Init(core::IRegionDetection& regionDetection, core::SceneManager& sceneManager, ui::ITouchBlock& touchBlock);
 
   Injection _injection{this, &SettingDialog::Init};
   core::SceneManager* _sceneManager = nullptr;
+  ui::ITouchBlock* _touchBlock = nullptr;
 };
 
 }  // namespace zelmora::menu

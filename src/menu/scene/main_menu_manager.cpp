@@ -64,6 +64,8 @@ Task<> MainMenuManager::RunStartSequence() {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
     co_return;
   }
+  // The celebrations follow the gains of the match, and the promotion and the rating follow them.
+  co_await _prompts->UntilTheLobbyIsFree();
   _celebrations->CheckForCelebration([this] { _prompts->ShowShopPromotion(); });
   const bool isFirstReturn = CameFromTable(*_sceneManager) && !std::exchange(_memory->HasReturnedFromFirstHand, true);
   co_await AutoOpenTouchpoints(isFirstReturn);
@@ -76,6 +78,7 @@ Task<> MainMenuManager::AutoOpenTouchpoints(bool shouldCheckAceBoard) {
     co_await WaitUntil([this] { return !_pagesManager->IsOverlayOpen(ui::OverlayPageType::DailyReward); }, Token());
     auto& liveOps = *_liveOps;
     co_await WithCancellation(liveOps.GetLiveOpsData(), Token());
+    co_await _prompts->UntilTheLobbyIsFree();
     if (co_await liveOps.TryAutoOpenAceBoardAsync()) _memory->AceBoardAutoOpened = true;
   } catch (const OperationCanceled&) {
     throw;

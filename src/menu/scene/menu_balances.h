@@ -37,6 +37,8 @@ class MenuBalances : public Owner {
   void SyncCoinVisualWithWallet();
   /// Asks the server for the player's state again and shows what differs. A second call shares the running refresh.
   Task<> RefreshGameStateThroughInitialization();
+  /// Ends when the gains of the match just played, or of the latest refresh, have all been sent to their counters.
+  [[nodiscard]] Task<> GainsShown() const { return _currencyAnimationTask; }
 
  private:
   [[nodiscard]] BalanceSnapshot CaptureWalletBalances() const;

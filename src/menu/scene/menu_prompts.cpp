@@ -30,16 +30,24 @@ ui::ShowDialogRequest Stacked(ui::DialogType type, ui::IBeforeShowData data = {}
 }  // namespace
 
 void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, PagesManager& pagesManager,
-                       core::SceneManager& sceneManager, MenuMemory& memory) {
+                       core::SceneManager& sceneManager, MenuMemory& memory, MenuBalances& balances,
+                       ui::ISplashManager& splash) {
   _initData = &initData;
   _dialogManager = &dialogManager;
   _pagesManager = &pagesManager;
   _sceneManager = &sceneManager;
   _memory = &memory;
+  _balances = &balances;
+  _splash = &splash;
   core::SignalManager::Get<ui::OnOpenOverlayPageSignal>().AddListener(
       this, [this](ui::OverlayPageType page, int, const ui::IPageData&, std::optional<ui::OverlayPageType>, bool) {
         KeepDialogsForTheLobby(page);
       });
+}
+
+Task<> MenuPrompts::UntilTheLobbyIsFree() {
+  co_await WithCancellation(_balances->GainsShown(), Token());
+  co_await WaitUntil([this] { return !_sceneManager->IsCovered() && !_splash->IsFlying(); }, Token());
 }
 
 void MenuPrompts::KeepDialogsForTheLobby(ui::OverlayPageType page) {
@@ -62,6 +70,7 @@ Task<> MenuPrompts::CheckNotices() {
   const bool persian = localization::GameLocalization::IsRtl();
   for (const auto& notice : _initData->GameInitData()->Notices.value_or(std::vector<records::NoticeDto>())) {
     if (!IsDue(notice)) continue;
+    co_await UntilTheLobbyIsFree();
     ui::MessageBoxShowData box{.Title = persian ? notice.title_persian : notice.title_english,
                                .Message = persian ? notice.message_persian : notice.message_english};
     // A box without any button could never be closed.
@@ -89,8 +98,9 @@ Task<> MenuPrompts::ShowShopPromotion() {
     promotion.IconIds.push_back(package.IconId);
     offered.append(id);
   }
-  if (promotion.IconIds.empty()) co_return ShowRateUsIfPossible();
+  if (promotion.IconIds.empty()) co_return co_await ShowRateUsIfPossible();
 
+  co_await UntilTheLobbyIsFree();
   promotion.OnClose = [this] { ShowRateUsIfPossible(); };
   promotion.OnConfirm = [this] {
     _pagesManager->ShowPage(ui::PageType::Shop, false);
@@ -101,16 +111,18 @@ Task<> MenuPrompts::ShowShopPromotion() {
   core::Prefs::ShownPromotionIDs.Set(offered.join(u','));
 }
 
-void MenuPrompts::ShowRateUsIfPossible() {
+Task<> MenuPrompts::ShowRateUsIfPossible() {
   const bool isWin = _sceneManager->SceneChangeDataContainer().GameSceneToMainMenuData.IsGameWinned;
-  if (isWin && core::Prefs::WinStrikes.Get() % WinsBetweenRatingPrompts == 0 && _initData->CanShowRateUs()) {
-    _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
-  }
+  if (!isWin || core::Prefs::WinStrikes.Get() % WinsBetweenRatingPrompts != 0 || !_initData->CanShowRateUs()) co_return;
+  // A rating is never asked for over a reward that is still on its way.
+  co_await UntilTheLobbyIsFree();
+  if (_initData->CanShowRateUs()) _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
 }
 
 Task<> MenuPrompts::RemindOfDailyReward() {
   const auto reward = _initData->GameInitData()->UserDailyReward;
   if (!reward || reward->NextAvailableTime > core::TimeHandler::UtcNow()) co_return;
+  co_await UntilTheLobbyIsFree();
 
   // The reminder may also go without being closed, as when all dialogs are cleared for the shop.
   const TaskSource<> gone;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/scenes/scene_manager.h"
+#include "menu/scene/menu_balances.h"
 #include "menu/scene/menu_memory.h"
 #include "menu/shell/pages_manager.h"
 #include "session/store/init_data_store.h"
@@ -14,7 +15,11 @@ namespace zelmora::menu {
 class MenuPrompts : public Owner {
  public:
   void Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, PagesManager& pagesManager,
-            core::SceneManager& sceneManager, MenuMemory& memory);
+            core::SceneManager& sceneManager, MenuMemory& memory, MenuBalances& balances, ui::ISplashManager& splash);
+
+  /// What the menu opens by itself waits for this: the doors from a table have opened, and the gains of the match and
+  /// every flight of icons have landed, so that nothing covers the counters they fly to.
+  Task<> UntilTheLobbyIsFree();
 
   /// Shows the server's notices that are due.
   Task<> CheckNotices();
@@ -25,7 +30,7 @@ class MenuPrompts : public Owner {
 
  private:
   [[nodiscard]] bool IsDue(const records::NoticeDto& notice) const;
-  void ShowRateUsIfPossible();
+  Task<> ShowRateUsIfPossible();
   /// What waits beneath a dialog is for the lobby: it stays there while the player is away on the page they chose.
   void KeepDialogsForTheLobby(ui::OverlayPageType page);
   Task<> UntilBackFrom(ui::OverlayPageType page);
@@ -35,6 +40,8 @@ class MenuPrompts : public Owner {
   PagesManager* _pagesManager = nullptr;
   const core::SceneManager* _sceneManager = nullptr;
   MenuMemory* _memory = nullptr;
+  const MenuBalances* _balances = nullptr;
+  const ui::ISplashManager* _splash = nullptr;
 };
 
 }  // namespace zelmora::menu

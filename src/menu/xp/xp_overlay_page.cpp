@@ -6,6 +6,7 @@
 #include "localization/localization_keys.h"
 #include "menu/rooms/room_rules.h"
 #include "menu/xp/level_prizes.h"
+#include "platform/async/wait.h"
 #include "platform/scene/templates.h"
 #include "ui/dialogs/message_box_dialog.h"
 #include "ui/rewards/prize_item_view.h"
@@ -39,6 +40,12 @@ void XPOverlayPage::HandlePrizes() {
 
 void XPOverlayPage::HidePage() {
   RequestHidePage();
+  AskForRatingOnceLanded();
+}
+
+// Never over the prize's icons, which are still on their way to the counters.
+Task<> XPOverlayPage::AskForRatingOnceLanded() {
+  co_await WaitUntil([this] { return !_splashManager->IsFlying(); }, Token());
   if (_initData->CanShowRateUs()) _dialogManager->ShowDialog(ui::DialogType::RateUs);
 }
 

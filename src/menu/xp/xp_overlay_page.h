@@ -27,6 +27,7 @@ class XPOverlayPage : public ui::OverlayPage {
   void Init(backend::ClientApiService* api, ui::ISplashManager& splashManager);
   void HandlePrizes();
   void HidePage();
+  Task<> AskForRatingOnceLanded();
   Task<> ClaimNextPrize();
   Task<> Claim(records::UserPrizeViewModel prize, CancellationToken cancel);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QScopeGuard>
+
 #include "core/audio/audio.h"
 #include "platform/scene/stage.h"
 #include "platform/tween/transform.h"
@@ -30,6 +32,8 @@ void SplashManager::StartSplash(SplashTypes type, int amount, int maxAmount, Can
 Task<> SplashManager::StartSplash(SplashTypes type, QPointF target, int amount, int maxAmount, CancellationToken cancel,
                                   std::function<void()> onArrival) {
   if (amount < 1) co_return;
+  ++_launching;
+  const auto launched = qScopeGuard([this] { --_launching; });
   _onCurrencyHitAction = std::move(onArrival);
   const CancellationSource flight(cancel, Token());
   const int count = std::clamp(_maxSplashCount, 1, amount);
@@ -41,6 +45,8 @@ Task<> SplashManager::StartSplash(SplashTypes type, QPointF target, int amount, 
 }
 
 Task<> SplashManager::Fly(Load load, QPointF target, CancellationToken cancel) {
+  ++_inFlight;
+  const auto landed = qScopeGuard([this] { --_inFlight; });
   const Ref<Splash> icon = AddComponent<Splash>(this, load.Type);
   Transform(icon).SetVisualParent(Stage::Current().Layer(DrawOrder::Effects));
   co_await icon->MoveTo(target);

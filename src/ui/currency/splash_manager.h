@@ -17,6 +17,8 @@ class ISplashManager {
   /// To a world position. `onArrival` runs for each arriving race suit. The task ends when the last icon has set off.
   virtual Task<> StartSplash(SplashTypes type, QPointF target, int amount, int maxAmount, CancellationToken cancel,
                              std::function<void()> onArrival) = 0;
+  /// From the start of a flight until its last icon has landed.
+  [[nodiscard]] virtual bool IsFlying() const = 0;
 };
 
 /// The menu scene's flight of icons. They are drawn over the dialogs.
@@ -29,6 +31,7 @@ class SplashManager : public Component, public ISplashManager {
   void StartSplash(SplashTypes type, int amount, int maxAmount = NoCap, CancellationToken cancel = {}) override;
   Task<> StartSplash(SplashTypes type, QPointF target, int amount, int maxAmount, CancellationToken cancel,
                      std::function<void()> onArrival) override;
+  [[nodiscard]] bool IsFlying() const override { return _launching + _inFlight > 0; }
 
  private:
   struct Load {
@@ -45,6 +48,8 @@ class SplashManager : public Component, public ISplashManager {
   IMainMenuHeader* _mainMenuHeader = nullptr;
   IXpBar* _xpBar = nullptr;
   std::function<void()> _onCurrencyHitAction;
+  int _launching = 0;
+  int _inFlight = 0;
 };
 
 }  // namespace zelmora::ui

@@ -3,6 +3,7 @@
 #include "core/prefs/prefs.h"
 #include "journeys/gofish/go_fish_journey.h"
 #include "localization/numbers/number_texts.h"
+#include "support/journey/frames.h"
 #include "support/warnings.h"
 #include "table/intro/intro_seat.h"
 
@@ -337,6 +338,24 @@ TEST_F(GoFishJourney, APileCardCanBePushedAroundButNotOffTheTable) {
   EXPECT_NEAR(Transform(card).WorldPosition().x(), area.left(), 1);
   EXPECT_NEAR(Transform(card).WorldPosition().y(), area.bottom(), 1);
   ExpectTableToComeRight();
+}
+
+// From the end's button until the doors have shut, the finished table is never seen lit.
+TEST_F(GoFishJourney, TheTableStaysVeiledFromTheEndToTheDoors) {
+  Rooms().Script().SetsPerMatch = 1;
+  SitDown();
+  const double lit = FooterLightness(Grab());
+  Ask(7, 3);
+  WaitFor(u"EndGameDialog/Continue"_s);
+  Advance(5s);
+  Tap(u"EndGameDialog/Continue"_s);
+  int frames = 0;
+  const auto look = [&](const QImage& frame, int number) {
+    ++frames;
+    EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the table lit.";
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return IsIn(core::Scenes::MainMenu); }, look, 30s));
+  EXPECT_GT(frames, 5);
 }
 
 }  // namespace

@@ -53,6 +53,46 @@ TEST_F(Leaving, TheMenuOpensItsPromptsOnlyOnceTheDoorsHaveGone) {
   EXPECT_GT(covered, 10);
 }
 
+// Each way out keeps the table veiled from the dialog's button until the doors have shut over it.
+struct WayOut {
+  std::string Name;
+  QString Dialog;
+  QString Button;
+
+  friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.Name; }
+};
+class LeavingVeiled : public Leaving, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(LeavingVeiled, TheTableIsNeverSeenLitBetweenTheDialogAndTheDoors) {
+  const WayOut& way = GetParam();
+  if (way.Dialog == u"EndGameDialog") {
+    Rooms().Script().TricksPerRound = 1;
+    Rooms().Script().HandPerMatch = 1;
+  }
+  SitDownAndLead(CasualRoom);
+  const double lit = FooterLightness(Grab());
+  if (way.Dialog == u"QuitDialog") Tap(u"HokmTable/Quit"_s);
+  if (way.Dialog == u"KickDialog") Rooms().Kick(Rooms().PersonSeat());
+  if (way.Dialog == u"EndGameDialog") PlayMatch(*this);
+  WaitFor(way.Dialog + u"/"_s + way.Button, 90s);
+  Advance(2s);
+  Tap(way.Dialog + u"/"_s + way.Button);
+
+  int frames = 0;
+  const auto look = [&](const QImage& frame, int number) {
+    ++frames;
+    EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the table lit.";
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return IsIn(Scenes::MainMenu); }, look, 30s));
+  EXPECT_GT(frames, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LeavingVeiled,
+                         testing::Values(WayOut{"Quit", u"QuitDialog"_s, u"Yes"_s},
+                                         WayOut{"Kick", u"KickDialog"_s, u"CloseButton"_s},
+                                         WayOut{"EndOfTheMatch", u"EndGameDialog"_s, u"Continue"_s}),
+                         [](const auto& info) { return info.param.Name; });
+
 TEST_F(Leaving, AnUnansweredRequestLeavesAfterTwoSeconds) {
   Rooms().Ignore("RequestLeaveCmd");
   SitDownUntilSeated(CasualRoom);

@@ -5,6 +5,8 @@
 #include "menu/scene/menu_prompts.h"
 #include "menu_journey.h"
 #include "platform/audio/audio_manager.h"
+#include "support/journey/frames.h"
+#include "ui/currency/splash_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace zelmora::test {
@@ -173,6 +175,39 @@ TEST_F(MenuDialogs, TheBackKeyOpensAndClosesTheQuitDialog) {
   }
   Tap(u"CloseGame/Yes"_s);
   EXPECT_TRUE(Stage::Current().HasQuit());
+}
+
+// The last level prize's claim closes its page, and the rating that may follow waits until its coins have landed.
+TEST_F(MenuDialogs, TheRatingAfterALevelPrizeWaitsForItsCoins) {
+  AwardLevelPrize(2, 100);
+  StartAtHome(*this);
+  Tap(u"LevelPrize"_s);
+  Tap(u"XpOverlay/Claim"_s);
+  int flying = 0;
+  const auto look = [&](const QImage& /*frame*/, int number) {
+    if (!Get<ui::ISplashManager>().IsFlying()) return;
+    ++flying;
+    EXPECT_FALSE(IsShown(u"RateUs"_s)) << "Frame " << number << " asks for a rating over the coins in flight.";
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return IsShown(u"RateUs"_s); }, look));
+  EXPECT_GT(flying, 10);
+  EXPECT_EQ(Counter(u"Header/Coins"_s), Balance(session::CurrencyType::Coin));
+}
+
+TEST_F(MenuDialogs, AnotherLanguageKeepsTheLobbyVeiledUntilTheIntroTakesOver) {
+  StartAtHome(*this);
+  const double lit = FooterLightness(Grab());
+  OpenFromSettingsMenu(u"Settings"_s);
+  Tap(u"Language/Switch"_s);
+  Tap(u"Setting/Accept"_s);
+  int frames = 0;
+  const auto look = [&](const QImage& frame, int number) {
+    ++frames;
+    EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the lobby bare.";
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return IsIn(Scenes::Intro); }, look));
+  EXPECT_GT(frames, 0);
+  WaitForScene(Scenes::MainMenu);
 }
 
 TEST_F(MenuDialogs, MutingActsAtOnceAndAnotherLanguageRestartsThroughTheIntro) {

@@ -4,6 +4,7 @@
 #include "support/journey/frames.h"
 #include "support/journey/hokm_steps.h"
 #include "ui/avatars/matchmaking_avatar_manager.h"
+#include "ui/currency/splash_manager.h"
 #include "ui/dialogs/message_box_dialog.h"
 #include "ui/lobby/match_making_dialog.h"
 #include "ui/pages/page.h"
@@ -117,6 +118,29 @@ TEST_F(Playing, TheLobbyStaysVeiledFromTheGuideToTheDoors) {
   EXPECT_GT(searching, 10);
   EXPECT_GT(waiting, 10);
   WaitForScene(Scenes::Game);
+}
+
+// Back from a won match, the gains fly to their counters over the bare lobby; the daily reminder comes after them.
+TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
+  Server().Rooms().Script() = {.FirstSeat = 0,
+                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                               .TricksPerRound = 1,
+                               .HandPerMatch = 1};
+  EnterRoom(*this, FirstRoom);
+  PlayMatch(*this);
+  Tap(u"EndGameDialog/Continue"_s);
+  ASSERT_TRUE(AdvanceUntil([&] { return IsIn(Scenes::MainMenu); }));
+
+  int flying = 0;
+  const auto look = [&](const QImage& /*frame*/, int number) {
+    if (!Get<ui::ISplashManager>().IsFlying()) return;
+    ++flying;
+    EXPECT_EQ(Find<ui::Dialog>(), nullptr) << "Frame " << number << " opens a dialog over the gains in flight.";
+  };
+  const auto reminded = [&] { return Get<ui::IDialogManager>().IsDialogShowing(ui::DialogType::DailyRewardNotify); };
+  ASSERT_TRUE(WatchFrames(*this, reminded, look));
+  EXPECT_GT(flying, 10);
+  EXPECT_EQ(Counter(u"Header/Coins"_s), Balance(CurrencyType::Coin));
 }
 
 TEST_F(Playing, TheTutorialCountsAsSeenOnceItWasShown) {

@@ -110,6 +110,9 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   TurnACard();
   ScreenshotEveryShape(u"daily_cards"_s);
   Tap(u"CloseOverlay"_s);
+  // The offer that waited beneath the reminder comes back in the lobby.
+  Advance(300ms);
+  DismissPrompts(*this);
   Advance(500ms);
   ScreenshotEveryShape(u"home_rewards_ready"_s);
   Tap(u"DailyRewardButton"_s);

@@ -84,6 +84,9 @@ TEST_P(LargeAmounts, EveryRewardIsShownWithItsThousandsGrouped) {
   }
   Tap(u"CloseOverlay"_s);
   WaitUntilGone(u"DailyOverlay"_s);
+  // The offer that waited beneath the reminder comes back in the lobby.
+  Advance(300ms);
+  DismissPrompts(*this);
 
   Tap(u"Footer/ShopTab"_s);
   ScrollTo(u"FreeCoins/Referral"_s);
