@@ -8,6 +8,14 @@ CommonBehaviour {
     anchors.fill: parent
 
     NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
-    // Low on the screen, clear of the header and of the shop's tabs.
-    ToastFrame { y: parent.height - height - 300; icon: "icons/copy"; message.key: "Sandbox/Copied" }
+    // At the top edge, over the whole of the header, coming down from above as the game's toasts do: clear of the
+    // page's fields, tabs and buttons, whichever page shares.
+    ToastFrame {
+        objectName: "Frame"
+        width: Math.min(parent.width - 40, 1200)
+        icon: "icons/copy"
+        message.key: "Sandbox/Copied"
+
+        NumberAnimation on y { from: -60; to: 0; duration: 200; easing.type: Easing.OutCubic }
+    }
 }

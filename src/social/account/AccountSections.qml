@@ -8,15 +8,30 @@ ProfileAccountHandler {
 
     // The height that a tall screen gives the sections beyond their own, shared among the cards shown.
     property real growth
-    readonly property real share: growth / (restore.visible ? 3 : 2)
-    readonly property real ownHeight: heading.height + email.ownHeight + phone.ownHeight + 2 * sections.spacing
-                                      + (restore.visible ? 190 + sections.spacing : 0)
+    // The sections as they stood when the page was laid out. A change while it is shown (a code awaited, an address
+    // linked, the recovery card gone) leaves every card where it is, and the page ends shorter rather than spread out.
+    property real laidEmail: 266
+    property real laidPhone: 266
+    property bool laidRestore: true
+    readonly property real share: growth / (1 + (laidPhone > 0 ? 1 : 0) + (laidRestore ? 1 : 0))
+    readonly property real ownHeight: heading.height + laidEmail + sections.spacing
+                                      + (laidPhone > 0 ? laidPhone + sections.spacing : 0)
+                                      + (laidRestore ? 190 + sections.spacing : 0)
+
+    function layOut() {
+        email.layOut()
+        phone.layOut()
+        laidEmail = email.ownHeight
+        laidPhone = phone.visible ? phone.ownHeight : 0
+        laidRestore = restore.visible
+    }
 
     width: parent.width
     height: sections.height
     profileRestoreAccountHandler: restore
     emailSyncSection: email
     phoneSyncSection: phone
+    onShown: layOut()
 
     Column {
         id: sections
@@ -24,8 +39,8 @@ ProfileAccountHandler {
         spacing: 20
 
         GoldText { id: heading; width: parent.width; height: 76; size: 44; key: "Page/Profile/AccountTab/LinkHeading" }
-        SyncSection { id: email; objectName: "Email"; icon: "icons/mail"; growth: account.share }
-        SyncSection { id: phone; objectName: "Phone"; icon: "icons/phone"; growth: account.share }
+        SyncSection { id: email; objectName: "Email"; icon: "icons/mail"; laidHeight: account.laidEmail + account.share }
+        SyncSection { id: phone; objectName: "Phone"; icon: "icons/phone"; laidHeight: account.laidPhone + account.share }
         ProfileRestoreAccountHandler {
             id: restore
             width: parent.width

@@ -13,12 +13,19 @@ SyncSection_View {
     }
 
     property alias icon: input.icon
-    // The height that a tall screen gives the section beyond its own, shared above and below its content.
-    property real growth
+    // The height that the page gave the section when it was laid out. The section keeps it while its state changes,
+    // grows beyond it only where its content needs more, and gives nothing back until the page is laid out again; the
+    // room beyond the content is shared above and below it.
+    property real laidHeight: ownHeight
     readonly property real ownHeight: awaitingCode ? 316 : 266
+    property real reached: ownHeight
+    readonly property real growth: height - ownHeight
+
+    function layOut() { reached = ownHeight }
 
     width: parent.width
-    height: ownHeight + growth
+    height: Math.max(reached, laidHeight)
+    onOwnHeightChanged: reached = Math.max(reached, ownHeight)
     checkButton: check
     editButton: edit
     confirmButton: confirm

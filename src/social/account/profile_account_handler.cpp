@@ -15,6 +15,7 @@ void ProfileAccountHandler::OnShow() {
   _logicEmail->InitialCheck();
   _logicPhone->InitialCheck();
   _phoneSyncSection->SetActive(!_regionDetection->IsInParadise());
+  Q_EMIT shown();
 }
 
 // Their flows use the views and the scene's services, so they are dropped with those.

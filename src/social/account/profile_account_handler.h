@@ -19,6 +19,10 @@ class ProfileAccountHandler : public core::CommonUIBehaviour {
  public:
   void OnShow();
 
+ Q_SIGNALS:
+  /// Every section is set for this showing of the page, so the page takes its layout from them.
+  void shown();
+
  private:
   void Init(Scope& scope, core::IRegionDetection& regionDetection);
   void OnDestroy() override;

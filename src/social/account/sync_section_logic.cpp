@@ -62,6 +62,8 @@ void SyncSection_Logic::InitialCheck() {
     WaitForConfirmation(countdown);
   } else if (_view.Linked()) {
     _view.Prompt(GameLocalization::Translate(_kind.LinkedKey), linkedAddress);
+    // A linked address is shown, not typed: the code's input gives up the caret that it had.
+    _view.InputField().DeactivateInputField();
   } else {
     _view.Prompt(GameLocalization::Translate(_kind.NotLinkedKey), GameLocalization::Translate(_kind.PlaceHolderKey));
   }

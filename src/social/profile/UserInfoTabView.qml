@@ -22,6 +22,9 @@ UserInfoTab {
         anchors.fill: parent
         padding: 0
         spacing: gap
+        // A new shape lays the page out afresh, from the sections as they are now.
+        onWidthChanged: account.layOut()
+        onHeightChanged: account.layOut()
 
         NameSection { id: user; growth: list.nameGrowth }
         ReferralSection { id: referral; growth: list.referralGrowth }

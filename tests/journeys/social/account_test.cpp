@@ -105,6 +105,69 @@ TEST_P(Linking, ASendingThatFailsOrGetsNoAnswerIsAnErrorAndStartsNoCountdown) {
   EXPECT_TRUE(IsShown(Part(u"Confirm"_s)));
 }
 
+// Linking an address on each of the shapes. The cards stay where they stood while the page was shown, and it ends
+// shorter once the recovery card goes, so nothing jumps under "All done!".
+class LinkingOnAShape : public SocialJourney, public testing::WithParamInterface<std::size_t> {
+ protected:
+  std::vector<QRectF> Cards() {
+    std::vector<QRectF> cards;
+    for (const auto& card : {u"Name"_s, u"Referral"_s, u"Email"_s, u"Phone"_s}) cards.push_back(DrawnRect(Find(card)));
+    return cards;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, LinkingOnAShape, testing::Range<std::size_t>(0, LinkingOnAShape::Shapes.size()),
+                         [](const auto& run) {
+                           const QSize shape = LinkingOnAShape::Shapes.at(run.param).first;
+                           return std::to_string(shape.width()) + "x" + std::to_string(shape.height());
+                         });
+
+TEST_P(LinkingOnAShape, KeepsTheCardsWhereTheyStandAndTheLinkedBoxTakesNoCaret) {
+  const QSize shape = Shapes.at(GetParam()).first;
+  OpenAccount();
+  Resize(shape);
+  Advance(300ms);
+  const auto before = Cards();
+  Fill(u"Email/Input"_s, ByEmail.Address);
+  Press(u"Email/Check"_s);
+  const auto awaiting = Cards();
+  // Above the section that waits for its code nothing moves; on a tall phone, with room to spare, nothing at all.
+  EXPECT_EQ(awaiting[0], before[0]);
+  EXPECT_EQ(awaiting[1], before[1]);
+  EXPECT_EQ(awaiting[2].top(), before[2].top());
+  if (shape == TallPhone) EXPECT_EQ(awaiting, before);
+
+  Fill(u"Email/Input"_s, LastCode());
+  Press(u"Email/Confirm"_s);
+  ASSERT_TRUE(HasAlert());
+  EXPECT_EQ(Cards(), awaiting) << "as the dialog opens";
+  ExpectAlert(u"Page/Profile/SuccessfulOperation"_s);
+  EXPECT_FALSE(IsShown(u"Restore"_s));
+  EXPECT_EQ(Cards(), awaiting) << "once it is closed";
+  EXPECT_FALSE(Find(u"Email/Input"_s)->property("editing").toBool());
+}
+
+using SharingFromTheAccount = SocialJourney;
+
+// The note that tells of the copied invitation stands over the header, clear of the page's fields, on every shape.
+TEST_F(SharingFromTheAccount, TheCopiedNoteCoversNoneOfThePage) {
+  Player().Email = "homa@example.com";
+  OpenAccount();
+  for (const auto& [size, ending] : Shapes) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    Resize(size);
+    Press(u"Referral/Invite"_s);
+    Tap(u"InviteDialog/Share"_s);
+    Advance(300ms);
+    const QRectF note = DrawnRect(WaitFor(u"ClipboardNote/Frame"_s));
+    for (const auto& field : {u"Name"_s, u"Referral"_s, u"Email"_s, u"Phone"_s, u"AccountTab"_s}) {
+      EXPECT_FALSE(note.intersects(DrawnRect(Find(field)))) << field.toStdString();
+    }
+    Screenshot(u"social_copied"_s + QStringView(ending).toString());
+    Advance(3s);
+  }
+}
+
 class Recovery : public SocialJourney {
  protected:
   Recovery() {
