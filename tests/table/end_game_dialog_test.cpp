@@ -82,6 +82,31 @@ TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesA
   EXPECT_FALSE(IsShown(u"SwellingEmblem"_s));
 }
 
+// The emblem, the heading and the button come in as the frame grows, not after it: the frame never stands whole as
+// an empty card with its first rows popping in.
+TEST_F(EndOfMatch, ItsEmblemHeadingAndButtonComeWithTheFrame) {
+  const auto drawn = [](const QQuickItem* item) {
+    double opacity = 1;
+    for (; item; item = item->parentItem()) opacity *= item->isVisible() ? item->opacity() : 0;
+    return opacity;
+  };
+  Dialogs.ShowDialog({.Type = ui::DialogType::EndGame,
+                      .BeforeShowData = EndGameShowData{
+                          .IsWin = true, .CoinAmount = 100, .TrophyAmount = 20, .XpAmount = 30, .ChipAmount = 5}});
+  bool grown = false;
+  for (int frame = 0; frame < 100; ++frame) {
+    Advance(16ms);
+    QQuickItem* panel = Find(u"PanelFrame"_s);
+    if (!panel || drawn(panel) == 0 || Transform(panel).Scale().Y < 0.99) continue;
+    grown = true;
+    for (const auto& part : {u"ResultEmblem"_s, u"Continue"_s}) {
+      EXPECT_GE(drawn(Find(part)), 0.5) << "frame " << frame << ": the grown frame lacks its " << part.toStdString();
+    }
+    EXPECT_GE(drawn(Find(u"ResultEmblem"_s)->parentItem()), 0.5) << "frame " << frame << ": no rays";
+  }
+  EXPECT_TRUE(grown);
+}
+
 TEST_F(EndOfMatch, OnlyItsButtonClosesItEvenWhileTheBonusesFly) {
   int closings = 0;
   Open({.EndGameTrophyData = Trophies(-12, {2}), .OnClose = [&] { ++closings; }});

@@ -46,7 +46,12 @@ void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dia
 }
 
 Task<> MenuPrompts::UntilTheLobbyIsFree() {
-  co_await WithCancellation(_balances->GainsShown(), Token());
+  try {
+    co_await WithCancellation(_balances->GainsShown(), Token());
+  } catch (...) {
+    // Gains that could not be shown hold back no prompt; only the menu's own end does.
+    Token().ThrowIfCancellationRequested();
+  }
   co_await WaitUntil([this] { return !_sceneManager->IsCovered() && !_splash->IsFlying(); }, Token());
 }
 

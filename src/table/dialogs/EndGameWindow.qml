@@ -6,12 +6,13 @@ import Kesharo.Ui
 EndGameDialog {
     id: dialog
 
-    // What appears once the frame has opened.
+    // What comes in as the frame grows: faint while the frame is still short of the heading and the button, whole as
+    // it reaches its height.
     component Trimming: Item {
         property bool shown
         width: parent.width
         opacity: shown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
     }
     component Separator: Rectangle { x: 36; width: parent.width - 72; height: 2; color: Theme.nightLine }
 
@@ -91,7 +92,7 @@ EndGameDialog {
                 }
             }
         }
-        Panel { id: frame; anchors { fill: parent; topMargin: ribbon.y + ribbon.height / 2 } }
+        Panel { id: frame; objectName: "PanelFrame"; anchors { fill: parent; topMargin: ribbon.y + ribbon.height / 2 } }
         Ribbon {
             id: ribbon
             objectName: "Result"

@@ -41,7 +41,7 @@ Task<> EndgameAnimator::Unfold() {
   const Sequence unfolding = Sequence(this)
                                  .Insert(FrameCue, OpenVertically(_panelFrame, FrameGrowTime))
                                  .Insert(FrameCue, Widen(_ribbon))
-                                 .InsertCallback(FrameCue + PartGrowTime, [this] { SetOpened(true); });
+                                 .InsertCallback(FrameCue, [this] { SetOpened(true); });
   for (auto cue = FrameCue; PopReward * reward : std::as_const(_popRewards)) {
     unfolding.Insert(cue, reward->DoPopSequence());
     cue += PopInterval;

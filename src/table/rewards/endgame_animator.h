@@ -16,7 +16,8 @@ class EndgameAnimator : public Component {
   ZELMORA_REFERENCE(zelmora::table::BonusPreview, bonusPreview)
   /// Holds the sub-ribbon and the bonus preview.
   ZELMORA_REFERENCE(QQuickItem, titleRewardsBox)
-  /// The frame has room for the heading and the button, which the template then brings in.
+  /// The frame has begun to grow: the template brings in the emblem, the heading and the button with it, so that the
+  /// frame never shows as an empty card.
   ZELMORA_PROPERTY(bool, opened, Opened, false)
 
  public:

@@ -120,6 +120,20 @@ TEST_F(Playing, TheLobbyStaysVeiledFromTheGuideToTheDoors) {
   WaitForScene(Scenes::Game);
 }
 
+TEST_F(Playing, AGoFishSearchHandsItsVeilToTheDoors) {
+  StartAtHome(*this);
+  const double lit = FooterLightness(Grab());
+  PressEnter(*this, GoFishRoom);
+  WaitFor(u"MatchMaking"_s);
+  // Once the search's window has popped over the wait.
+  Advance(1500ms);
+  const auto look = [&](const QImage& frame, int number) {
+    EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the lobby bare.";
+  };
+  ASSERT_TRUE(WatchFrames(*this, [&] { return IsShown(u"SceneCover"_s); }, look, 40s));
+  WaitForScene(Scenes::GoFish);
+}
+
 // Back from a won match, the gains fly to their counters over the bare lobby; the daily reminder comes after them.
 TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
   Server().Rooms().Script() = {.FirstSeat = 0,

@@ -3,6 +3,7 @@
 #include "hokm_journey.h"
 #include "left_toast_checks.h"
 #include "platform/tween/transform.h"
+#include "support/journey/frames.h"
 
 namespace zelmora::test {
 namespace {
@@ -148,6 +149,40 @@ TEST_P(Trump, NarasIsAnnouncedWithoutMovingASuit) {
   ScreenshotEveryShape(u"table_naras"_s);
   WaitForTurn(*this);
   EXPECT_TRUE(IsShown(u"LeftSeat/Crown"_s)) << "The borrowed widget is back at its seat.";
+}
+
+// While somebody else announces the trump, the undealt pile shows only where a message stands over it: it folds away
+// with the waiting message, stays away while the trump's message opens, and is whole again once the Hakem is home.
+// Frame by frame, with the window taking each shape on the way.
+TEST_P(Trump, TheUndealtPileNeverLiesBareUnderTheAnnouncement) {
+  Rooms().Script() = {.FirstSeat = 2, .Trump = static_cast<int>(records::ETrumpSuit::Spades)};
+  SitDown();
+  QQuickItem* frame = WaitFor(u"WaitingForTrumpDialog/Message"_s)->parentItem();
+  WaitForCommand("TrumpSelectCmd");
+  QQuickItem* pile = Find(u"Pile"_s);
+  const QString announced = Announcement(u"Suit/Spades"_s);
+  bool folded = false;
+  bool named = false;
+  for (int step = 0; step < 300 && IsShown(u"LeftSeat/Crown"_s) == false; ++step) {
+    if (step % 12 == 6) Resize(Shapes[(step / 12) % Shapes.size()].first);
+    Advance(16ms);
+    if (!IsShown(u"WaitingForTrumpDialog"_s)) break;
+    const double width = Transform(frame).Scale().X;
+    folded = folded || width < 0.05;
+    named = named || TextOf(u"WaitingForTrumpDialog/Message"_s) == announced;
+    EXPECT_LE(DrawnOpacity(pile), width + 0.02)
+        << "frame " << step << ": the pile lies bare beside a message " << width << " of its width";
+    // The pile stays away until the trump has been named.
+    if (!named && folded) EXPECT_LT(DrawnOpacity(pile), 0.01) << "frame " << step;
+  }
+  EXPECT_TRUE(folded);
+  EXPECT_TRUE(named);
+  Resize(Phone);
+  // The pile comes back with the Hakem's flight home, before the second deal takes its cards.
+  Advance(300ms);
+  EXPECT_EQ(DrawnOpacity(pile), 1);
+  WaitForTurn(*this);
+  EXPECT_EQ(pile->opacity(), 1);
 }
 
 ZELMORA_IN_BOTH_LANGUAGES(Trump);

@@ -4,6 +4,7 @@
 
 #include "hokm/table/dialogs/trump_select_dialog.h"
 #include "platform/async/wait.h"
+#include "platform/tween/animate.h"
 
 namespace zelmora::hokm {
 namespace {
@@ -78,6 +79,7 @@ Task<> TrumpPhase::ShowSelectedTrumpAsync(ETrumpSuit suit) {
   // However the announcement ends, the second deal that waits for it must go on.
   co_await WhenAny(Announce(suit, InitToken()));
   if (IsDestroyed()) co_return;
+  ShowPile();
   LocalSeat().SetTrumpAnnouncementCardsBelowShade(false);
   StopTrumpSelectionTurn(false);
   HideTrumpDialogs();
@@ -94,6 +96,9 @@ Task<> TrumpPhase::Announce(ETrumpSuit suit, CancellationToken cancel) {
   }
   QPointer<QQuickItem> announcedSuit;
   if (dialog) {
+    // The waiting message no longer covers the undealt pile once it folds: the pile goes with it, and comes back as
+    // the Hakem flies home and the trump's message rises above it.
+    if (isWaiting) HidePile();
     // The dialog may be taken away meanwhile; the trump must reach the score board all the same.
     const auto announcing = dialog->PlayTrumpAnnouncement(suit);
     co_await WithCancellation(WhenAny(announcing), cancel);
@@ -108,6 +113,9 @@ Task<> TrumpPhase::Announce(ETrumpSuit suit, CancellationToken cancel) {
   const Task<> flight = SetTrumpIcon(suit, start);
   if (dialog) {
     const Task<> seatReturn = dialog->AnimateTrumpCallerViewToOriginalPosition();
+    if (isWaiting) {
+      Animate(_dealer).FadeTo(1, Ms(&Timing::TrumpAnnouncementSuitMoveToCenterDurationMs)).SetEase(Ease::OutCubic);
+    }
     dialog->HideAnnouncementSuit();
     co_await WithCancellation(WhenAny(seatReturn), cancel);
   }
@@ -131,6 +139,19 @@ void TrumpPhase::HideTrumpDialogs() {
 void TrumpPhase::Abandon() {
   CancelPreviousInitOperation();
   HideShade();
+  ShowPile();
+}
+
+void TrumpPhase::HidePile() {
+  const Animate pile(_dealer);
+  pile.Kill();
+  // Together with the message frame's collapse, and eased as it is.
+  pile.FadeTo(0, Ms(&Timing::TrumpMessageFrameExpandDurationMs)).SetEase(Ease::InCubic);
+}
+
+void TrumpPhase::ShowPile() {
+  Animate(_dealer).Kill();
+  _dealer->setOpacity(1);
 }
 
 }  // namespace zelmora::hokm

@@ -43,6 +43,9 @@ class TrumpPhase : public table::TimedBehaviour {
   Task<> ShowSelectedTrumpAsync(ETrumpSuit suit);
   Task<> Announce(ETrumpSuit suit, CancellationToken cancel);
   void StopTrumpSelectionTurn(bool keepHighlighted);
+  void HidePile();
+  /// At once, whatever fade is under way.
+  void ShowPile();
 
   Injection _injection{this, &TrumpPhase::Init};
   const Seats* _seats = nullptr;
