@@ -157,6 +157,25 @@ TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
   EXPECT_EQ(Counter(u"Header/Coins"_s), Balance(CurrencyType::Coin));
 }
 
+// A search started while the gains fly keeps the screen: what the menu would open by itself waits beneath no search.
+TEST_F(Playing, APromptNeverComesOverASearchStartedDuringTheGainsFlight) {
+  Server().Rooms().Script() = {.FirstSeat = 0,
+                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                               .TricksPerRound = 1,
+                               .HandPerMatch = 1};
+  EnterRoom(*this, FirstRoom);
+  PlayMatch(*this);
+  Tap(u"EndGameDialog/Continue"_s);
+  WaitForScene(Scenes::MainMenu);
+  PressEnter(*this, FirstRoom);
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::MatchMaking); }));
+  while (IsIn(Scenes::MainMenu) && dialogs.IsDialogOpen(ui::DialogType::MatchMaking)) {
+    ASSERT_TRUE(dialogs.IsDialogShowing(ui::DialogType::MatchMaking)) << "A prompt came over the search.";
+    Advance(33ms);
+  }
+}
+
 TEST_F(Playing, TheTutorialCountsAsSeenOnceItWasShown) {
   StartAtHome(*this);
   BrowseToRoom(*this, GoFishRoom);
