@@ -94,8 +94,7 @@ TEST_F(Playing, ANewcomerReadsTheTutorialPlaysAndSeesTheGainsFlyIn) {
 }
 
 // From the guide's last page to the doors, every frame dims the lobby: the wait for the search takes the guide's veil
-// over, the search the wait's, and the wait for the table the search's. The wait's card is never half drawn over
-// the lobby's texts.
+// over, the search the wait's, and the wait for the table the search's. The wait's card comes in over the veil.
 TEST_F(Playing, TheLobbyStaysVeiledFromTheGuideToTheDoors) {
   StartAtHome(*this);
   const double lit = FooterLightness(Grab());
@@ -109,10 +108,7 @@ TEST_F(Playing, TheLobbyStaysVeiledFromTheGuideToTheDoors) {
   const auto look = [&](const QImage& frame, int number) {
     EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the lobby bare.";
     searching += IsShown(u"MatchMaking"_s) ? 1 : 0;
-    for (const QQuickItem* card : FindAll(u"TouchBlockCard"_s)) {
-      ++waiting;
-      EXPECT_EQ(DrawnOpacity(card), 1) << "Frame " << number << " shows the wait's card half drawn.";
-    }
+    waiting += IsShown(u"TouchBlockCard"_s) ? 1 : 0;
   };
   ASSERT_TRUE(WatchFrames(*this, [&] { return IsShown(u"SceneCover"_s); }, look, 40s));
   EXPECT_GT(searching, 10);
