@@ -4,7 +4,7 @@
 #include "support/journey/frames.h"
 #include "support/journey/hokm_steps.h"
 #include "ui/avatars/matchmaking_avatar_manager.h"
-#include "ui/currency/splash_manager.h"
+#include "ui/currency/splash.h"
 #include "ui/dialogs/message_box_dialog.h"
 #include "ui/lobby/match_making_dialog.h"
 #include "ui/pages/page.h"
@@ -143,7 +143,9 @@ TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
 
   int flying = 0;
   const auto look = [&](const QImage& /*frame*/, int number) {
-    if (!Get<ui::ISplashManager>().IsFlying()) return;
+    const bool landing = Find<ui::Splash>() || Counter(u"Header/Coins"_s) != Balance(CurrencyType::Coin) ||
+                         Counter(u"XpBar/Trophies"_s) != Balance(CurrencyType::Trophy);
+    if (!landing) return;
     ++flying;
     EXPECT_EQ(Find<ui::Dialog>(), nullptr) << "Frame " << number << " opens a dialog over the gains in flight.";
   };
