@@ -48,6 +48,17 @@ class Playing : public MenuJourney {
     Server().Content().Room(FirstRoom).at("trophy_weight") = 3;
   }
 
+  /// Plays a match of one trick, which the player wins, and leaves its end for the menu.
+  void WinAMatchOfOneTrick() {
+    Server().Rooms().Script() = {.FirstSeat = 0,
+                                 .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                                 .TricksPerRound = 1,
+                                 .HandPerMatch = 1};
+    EnterRoom(*this, FirstRoom);
+    PlayMatch(*this);
+    Tap(u"EndGameDialog/Continue"_s);
+  }
+
   const core::MainMenuToGameSceneData& HandOverRecord() {
     return Get<core::SceneManager>().SceneChangeDataContainer().MainMenuToGameSceneData.value();
   }
@@ -132,13 +143,7 @@ TEST_F(Playing, AGoFishSearchHandsItsVeilToTheDoors) {
 
 // Back from a won match, the gains fly to their counters over the bare lobby; the daily reminder comes after them.
 TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
-  Server().Rooms().Script() = {.FirstSeat = 0,
-                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
-                               .TricksPerRound = 1,
-                               .HandPerMatch = 1};
-  EnterRoom(*this, FirstRoom);
-  PlayMatch(*this);
-  Tap(u"EndGameDialog/Continue"_s);
+  WinAMatchOfOneTrick();
   ASSERT_TRUE(AdvanceUntil([&] { return IsIn(Scenes::MainMenu); }));
 
   int flying = 0;
@@ -157,13 +162,7 @@ TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
 
 // A search started while the gains fly keeps the screen: what the menu would open by itself waits beneath no search.
 TEST_F(Playing, APromptNeverComesOverASearchStartedDuringTheGainsFlight) {
-  Server().Rooms().Script() = {.FirstSeat = 0,
-                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
-                               .TricksPerRound = 1,
-                               .HandPerMatch = 1};
-  EnterRoom(*this, FirstRoom);
-  PlayMatch(*this);
-  Tap(u"EndGameDialog/Continue"_s);
+  WinAMatchOfOneTrick();
   WaitForScene(Scenes::MainMenu);
   PressEnter(*this, FirstRoom);
   auto& dialogs = Get<ui::IDialogManager>();
