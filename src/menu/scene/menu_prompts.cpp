@@ -40,8 +40,8 @@ void MenuPrompts::Init(session::InitDataStore& initData, ui::IDialogManager& dia
   _balances = &balances;
   _splash = &splash;
   core::SignalManager::Get<ui::OnOpenOverlayPageSignal>().AddListener(
-      this, [this](ui::OverlayPageType page, int, const ui::IPageData&, std::optional<ui::OverlayPageType>, bool) {
-        KeepDialogsForTheLobby(page);
+      this, [this](ui::OverlayPageType, int, const ui::IPageData&, std::optional<ui::OverlayPageType>, bool) {
+        KeepDialogsForTheLobby();
       });
 }
 
@@ -52,17 +52,24 @@ Task<> MenuPrompts::UntilTheLobbyIsFree() {
     // Gains that could not be shown hold back no prompt; only the menu's own end does.
     Token().ThrowIfCancellationRequested();
   }
-  co_await WaitUntil([this] { return !_sceneManager->IsCovered() && !_splash->IsFlying(); }, Token());
+  using enum ui::DialogType;
+  co_await WaitUntil(
+      [this] {
+        const bool searching =
+            _dialogManager->IsDialogOpen(MatchMaking) || _dialogManager->IsDialogOpen(FriendlyMatchMaking);
+        return !_sceneManager->IsCovered() && !_splash->IsFlying() && !searching && _pagesManager->IsHomeBare();
+      },
+      Token());
 }
 
-void MenuPrompts::KeepDialogsForTheLobby(ui::OverlayPageType page) {
-  _dialogManager->HoldDialogsBeneath(UntilBackFrom(page));
+void MenuPrompts::KeepDialogsForTheLobby() {
+  _dialogManager->HoldDialogsBeneath(UntilBackOnTheLobby());
 }
 
-Task<> MenuPrompts::UntilBackFrom(ui::OverlayPageType page) {
+Task<> MenuPrompts::UntilBackOnTheLobby() {
   // The page opens in the same dispatch, perhaps after this hears it.
   co_await NextFrame(Token());
-  co_await WaitUntil([this, page] { return !_pagesManager->IsOverlayOpen(page); }, Token());
+  co_await WaitUntil([this] { return _pagesManager->IsHomeBare(); }, Token());
 }
 
 bool MenuPrompts::IsDue(const records::NoticeDto& notice) const {
@@ -73,9 +80,14 @@ bool MenuPrompts::IsDue(const records::NoticeDto& notice) const {
 
 Task<> MenuPrompts::CheckNotices() {
   const bool persian = localization::GameLocalization::IsRtl();
+  bool waited = false;
   for (const auto& notice : _initData->GameInitData()->Notices.value_or(std::vector<records::NoticeDto>())) {
     if (!IsDue(notice)) continue;
-    co_await UntilTheLobbyIsFree();
+    // The first waits for a bare lobby; the rest are stacked over it at once.
+    if (!std::exchange(waited, true)) {
+      co_await UntilTheLobbyIsFree();
+      if (!IsDue(notice)) continue;
+    }
     ui::MessageBoxShowData box{.Title = persian ? notice.title_persian : notice.title_english,
                                .Message = persian ? notice.message_persian : notice.message_english};
     // A box without any button could never be closed.
@@ -90,6 +102,8 @@ Task<> MenuPrompts::CheckNotices() {
 }
 
 Task<> MenuPrompts::ShowShopPromotion() {
+  // The offer is chosen once the lobby is free, from what is promoted and unoffered then.
+  co_await UntilTheLobbyIsFree();
   const auto catalog = _initData->GameInitData()->Catalog;
   if (!catalog || std::ranges::none_of(catalog->packages, &records::StoreItemDto::Promoted)) co_return;
 
@@ -105,7 +119,6 @@ Task<> MenuPrompts::ShowShopPromotion() {
   }
   if (promotion.IconIds.empty()) co_return co_await ShowRateUsIfPossible();
 
-  co_await UntilTheLobbyIsFree();
   promotion.OnClose = [this] { ShowRateUsIfPossible(); };
   promotion.OnConfirm = [this] {
     _pagesManager->ShowPage(ui::PageType::Shop, false);
@@ -125,9 +138,14 @@ Task<> MenuPrompts::ShowRateUsIfPossible() {
 }
 
 Task<> MenuPrompts::RemindOfDailyReward() {
-  const auto reward = _initData->GameInitData()->UserDailyReward;
-  if (!reward || reward->NextAvailableTime > core::TimeHandler::UtcNow()) co_return;
+  const auto isDue = [this] {
+    const auto reward = _initData->GameInitData()->UserDailyReward;
+    return reward && reward->NextAvailableTime <= core::TimeHandler::UtcNow();
+  };
+  if (!isDue()) co_return;
   co_await UntilTheLobbyIsFree();
+  // The player may have taken the gift meanwhile.
+  if (!isDue()) co_return;
 
   // The reminder may also go without being closed, as when all dialogs are cleared for the shop.
   const TaskSource<> gone;

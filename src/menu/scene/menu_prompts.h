@@ -32,8 +32,8 @@ class MenuPrompts : public Owner {
   [[nodiscard]] bool IsDue(const records::NoticeDto& notice) const;
   Task<> ShowRateUsIfPossible();
   /// What waits beneath a dialog is for the lobby: it stays there while the player is away on the page they chose.
-  void KeepDialogsForTheLobby(ui::OverlayPageType page);
-  Task<> UntilBackFrom(ui::OverlayPageType page);
+  void KeepDialogsForTheLobby();
+  Task<> UntilBackOnTheLobby();
 
   session::InitDataStore* _initData = nullptr;
   ui::IDialogManager* _dialogManager = nullptr;

@@ -70,6 +70,11 @@ bool PagesManager::IsOverlayOpen(OverlayPageType type) const {
   return made != _overlayPages.end() && made->second->IsActive();
 }
 
+bool PagesManager::IsHomeBare() const {
+  const bool overlaid = std::ranges::any_of(_overlayPages, [](const auto& entry) { return entry.second->IsActive(); });
+  return _currentPageType == PageType::Home && !overlaid;
+}
+
 void PagesManager::HideAll() {
   for (auto* page : _pages) page->Hide();
   for (const auto& [type, overlay] : _overlayPages) overlay->Hide();

@@ -43,6 +43,8 @@ class PagesManager : public core::CommonBehaviour, public ui::IPagesManager {
   [[nodiscard]] bool IsBuilt(ui::PageType type) const;
   /// Unlike `GetOverlayPage`, this makes no overlay.
   [[nodiscard]] bool IsOverlayOpen(ui::OverlayPageType type) const;
+  /// Whether the home page is shown with no overlay over it.
+  [[nodiscard]] bool IsHomeBare() const;
 
  private:
   void componentComplete() override;

@@ -20,6 +20,7 @@ TouchBlock {
 
             anchors.fill: parent
             shown: shown
+            content: content
             label: label
             cancelButton: cancel
 
@@ -30,6 +31,14 @@ TouchBlock {
                 opacity: 0
 
                 Rectangle { anchors.fill: parent; color: looks.veil }
+            }
+            // The wait itself comes late even over a veiled screen, so a change of screen that waits for no answer
+            // never reads as one.
+            Item {
+                id: content
+
+                anchors.fill: parent
+
                 // The wait has a card of its own, so that it never reads as part of what lies beneath. The cancel
                 // button, once it is offered, sits inside it.
                 Panel {

@@ -76,12 +76,15 @@ void TouchBlock::ManualShow(const QString& content) {
 }
 
 void TouchBlock::FadeLooksIn() {
-  QQuickItem& shown = Looks().Shown();
-  const Animate fade(&shown);
-  fade.Kill();
-  if (DialogBlackShade::IsScreenVeiled()) return shown.setOpacity(1);
-  shown.setOpacity(0);
-  fade.FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
+  QQuickItem& veil = Looks().Shown();
+  QQuickItem& content = Looks().Content();
+  Animate(&veil).Kill();
+  Animate(&content).Kill();
+  const bool veiled = DialogBlackShade::IsScreenVeiled();
+  veil.setOpacity(veiled ? 1 : 0);
+  content.setOpacity(0);
+  if (!veiled) Animate(&veil).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
+  Animate(&content).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
 }
 
 void TouchBlock::ManualHide() {

@@ -86,11 +86,12 @@ class ITouchBlock {
   }
 };
 
-/// What the touch blocker shows: its veil with the wait's card, which come and go together, and the cancel button.
+/// What the touch blocker shows: its veil, the wait's card over it, and the cancel button.
 class TouchBlockLooks : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(QQuickItem, shown)
+  ZELMORA_REFERENCE(QQuickItem, content)
   ZELMORA_REFERENCE(zelmora::ui::CustomText, label)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, cancelButton)
   Q_PROPERTY(QColor veil READ Veil CONSTANT)
@@ -101,6 +102,7 @@ class TouchBlockLooks : public QQuickItem {
 
   using QQuickItem::QQuickItem;
   [[nodiscard]] QQuickItem& Shown() const { return *_shown; }
+  [[nodiscard]] QQuickItem& Content() const { return *_content; }
   [[nodiscard]] CustomText& Label() const { return *_label; }
   [[nodiscard]] CustomButton& CancelButton() const { return *_cancelButton; }
   [[nodiscard]] static QColor Veil();
@@ -139,7 +141,7 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
 
   TouchBlockLooks& Looks();
   [[nodiscard]] qreal LooksVeil() const;
-  /// Its looks come late over a bare screen, so that a quick answer causes no flash, and at once over a veiled one.
+  /// Its looks come late, so that a quick answer causes no flash; over a veiled screen its veil is there at once.
   void FadeLooksIn();
   Task<> OfferCancel(std::chrono::seconds delay, CancellationToken cancel);
   void OnCancelClicked();

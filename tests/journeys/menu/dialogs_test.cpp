@@ -6,7 +6,7 @@
 #include "menu_journey.h"
 #include "platform/audio/audio_manager.h"
 #include "support/journey/frames.h"
-#include "ui/currency/splash_manager.h"
+#include "ui/currency/splash.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace zelmora::test {
@@ -185,7 +185,7 @@ TEST_F(MenuDialogs, TheRatingAfterALevelPrizeWaitsForItsCoins) {
   Tap(u"XpOverlay/Claim"_s);
   int flying = 0;
   const auto look = [&](const QImage& /*frame*/, int number) {
-    if (!Get<ui::ISplashManager>().IsFlying()) return;
+    if (!Find<ui::Splash>() && Counter(u"Header/Coins"_s) == Balance(session::CurrencyType::Coin)) return;
     ++flying;
     EXPECT_FALSE(IsShown(u"RateUs"_s)) << "Frame " << number << " asks for a rating over the coins in flight.";
   };

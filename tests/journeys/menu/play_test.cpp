@@ -4,7 +4,7 @@
 #include "support/journey/frames.h"
 #include "support/journey/hokm_steps.h"
 #include "ui/avatars/matchmaking_avatar_manager.h"
-#include "ui/currency/splash_manager.h"
+#include "ui/currency/splash.h"
 #include "ui/dialogs/message_box_dialog.h"
 #include "ui/lobby/match_making_dialog.h"
 #include "ui/pages/page.h"
@@ -46,6 +46,17 @@ class Playing : public MenuJourney {
   void SetLoseAmount(boost::json::array levelFacts) {
     Server().Content()["TrophyLeagues"].at(0).at("lvl_meta") = std::move(levelFacts);
     Server().Content().Room(FirstRoom).at("trophy_weight") = 3;
+  }
+
+  /// Plays a match of one trick, which the player wins, and leaves its end for the menu.
+  void WinAMatchOfOneTrick() {
+    Server().Rooms().Script() = {.FirstSeat = 0,
+                                 .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                                 .TricksPerRound = 1,
+                                 .HandPerMatch = 1};
+    EnterRoom(*this, FirstRoom);
+    PlayMatch(*this);
+    Tap(u"EndGameDialog/Continue"_s);
   }
 
   const core::MainMenuToGameSceneData& HandOverRecord() {
@@ -94,8 +105,7 @@ TEST_F(Playing, ANewcomerReadsTheTutorialPlaysAndSeesTheGainsFlyIn) {
 }
 
 // From the guide's last page to the doors, every frame dims the lobby: the wait for the search takes the guide's veil
-// over, the search the wait's, and the wait for the table the search's. The wait's card is never half drawn over
-// the lobby's texts.
+// over, the search the wait's, and the wait for the table the search's. The wait's card comes in over the veil.
 TEST_F(Playing, TheLobbyStaysVeiledFromTheGuideToTheDoors) {
   StartAtHome(*this);
   const double lit = FooterLightness(Grab());
@@ -109,10 +119,7 @@ TEST_F(Playing, TheLobbyStaysVeiledFromTheGuideToTheDoors) {
   const auto look = [&](const QImage& frame, int number) {
     EXPECT_LT(FooterLightness(frame), lit / 2) << "Frame " << number << " shows the lobby bare.";
     searching += IsShown(u"MatchMaking"_s) ? 1 : 0;
-    for (const QQuickItem* card : FindAll(u"TouchBlockCard"_s)) {
-      ++waiting;
-      EXPECT_EQ(DrawnOpacity(card), 1) << "Frame " << number << " shows the wait's card half drawn.";
-    }
+    waiting += IsShown(u"TouchBlockCard"_s) ? 1 : 0;
   };
   ASSERT_TRUE(WatchFrames(*this, [&] { return IsShown(u"SceneCover"_s); }, look, 40s));
   EXPECT_GT(searching, 10);
@@ -136,18 +143,14 @@ TEST_F(Playing, AGoFishSearchHandsItsVeilToTheDoors) {
 
 // Back from a won match, the gains fly to their counters over the bare lobby; the daily reminder comes after them.
 TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
-  Server().Rooms().Script() = {.FirstSeat = 0,
-                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
-                               .TricksPerRound = 1,
-                               .HandPerMatch = 1};
-  EnterRoom(*this, FirstRoom);
-  PlayMatch(*this);
-  Tap(u"EndGameDialog/Continue"_s);
+  WinAMatchOfOneTrick();
   ASSERT_TRUE(AdvanceUntil([&] { return IsIn(Scenes::MainMenu); }));
 
   int flying = 0;
   const auto look = [&](const QImage& /*frame*/, int number) {
-    if (!Get<ui::ISplashManager>().IsFlying()) return;
+    const bool landing = Find<ui::Splash>() || Counter(u"Header/Coins"_s) != Balance(CurrencyType::Coin) ||
+                         Counter(u"XpBar/Trophies"_s) != Balance(CurrencyType::Trophy);
+    if (!landing) return;
     ++flying;
     EXPECT_EQ(Find<ui::Dialog>(), nullptr) << "Frame " << number << " opens a dialog over the gains in flight.";
   };
@@ -155,6 +158,19 @@ TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
   ASSERT_TRUE(WatchFrames(*this, reminded, look));
   EXPECT_GT(flying, 10);
   EXPECT_EQ(Counter(u"Header/Coins"_s), Balance(CurrencyType::Coin));
+}
+
+// A search started while the gains fly keeps the screen: what the menu would open by itself waits beneath no search.
+TEST_F(Playing, APromptNeverComesOverASearchStartedDuringTheGainsFlight) {
+  WinAMatchOfOneTrick();
+  WaitForScene(Scenes::MainMenu);
+  PressEnter(*this, FirstRoom);
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::MatchMaking); }));
+  while (IsIn(Scenes::MainMenu) && dialogs.IsDialogOpen(ui::DialogType::MatchMaking)) {
+    ASSERT_TRUE(dialogs.IsDialogShowing(ui::DialogType::MatchMaking)) << "A prompt came over the search.";
+    Advance(33ms);
+  }
 }
 
 TEST_F(Playing, TheTutorialCountsAsSeenOnceItWasShown) {
