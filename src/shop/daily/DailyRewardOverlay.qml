@@ -19,10 +19,18 @@ DailyRewardOverlayPage {
         titleKey: "Page/DailyRewward/Title"
 
         Item {
-            // A short screen shrinks the whole; a tall one gives its height to the board, whose cards grow with it.
+            id: block
+
+            // How much larger than on a phone the cards may be drawn, within the room's height and the board's width.
+            readonly property real grown: Math.max(1, Math.min(
+                (Math.max(1480, parent.height) - 214 - 134 - 2 * cards.spacing) / (3 * 360),
+                (width - 120 - 2 * cards.spacing) / (3 * 264)))
+
+            // A short screen shrinks the whole; a tall one grows the cards as far as the width lets them, keeps their
+            // gaps even and stands the block in the middle of the room.
             anchors.centerIn: parent
             width: parent.width
-            height: Math.max(1480, Math.min(parent.height, 1800))
+            height: Math.max(1480, Math.min(parent.height, 214 + 134 + 3 * 360 * grown + 2 * cards.spacing))
             scale: Math.min(1, parent.height / height)
 
             GoldText { width: parent.width; height: 70; size: Theme.textLarge; key: "Page/DailyReward/Hint"; visible: !page.collecting }
@@ -57,17 +65,11 @@ DailyRewardOverlayPage {
             GridSizeFixer {
                 id: cards
 
-                // How much larger than on a phone the cards may be drawn, within the board's height and width.
-                readonly property real grown: Math.max(1, Math.min((board.height - 134 - 2 * spacing) / (3 * 360),
-                                                                   (board.width - 120 - 2 * spacing) / (3 * 264)))
-
                 anchors { centerIn: board; verticalCenterOffset: -4 }
-                width: 3 * 264 * grown + 2 * columnSpacing
-                height: 3 * 360 * grown + 2 * rowSpacing
+                width: 3 * 264 * block.grown + 2 * spacing
+                height: 3 * 360 * block.grown + 2 * spacing
                 columns: 3
                 spacing: 26
-                // The height that the cards cannot take goes between their rows.
-                rowSpacing: spacing + Math.min(60, Math.max(0, (board.height - 134 - 3 * 360 * grown - 2 * spacing) / 2))
             }
             Item {
                 id: middle

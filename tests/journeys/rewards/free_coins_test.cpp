@@ -109,6 +109,21 @@ TEST_P(FreeCoinScreens, TheReminderLeadsToTheDailyCardsWhichPayTheirSuit) {
   TurnACard();
   TurnACard();
   ScreenshotEveryShape(u"daily_cards"_s);
+  // On every shape the nine cards stand as evenly apart between their rows as between their columns.
+  for (const auto& [size, suffix] : Shapes) {
+    Resize(size);
+    const std::string shape = QStringView(suffix).toString().toStdString();
+    std::vector<QRectF> cells;
+    for (QQuickItem* card : FindAll(u"DailyOverlay/Card"_s))
+      cells.emplace_back(PointOf(card, {0, 0}), PointOf(card, {1, 1}));
+    ASSERT_EQ(cells.size(), 9U) << shape;
+    std::ranges::sort(cells, {}, [](const QRectF& cell) { return std::pair(qRound(cell.top()), qRound(cell.left())); });
+    const double columnGap = cells[1].left() - cells[0].right();
+    const double rowGap = cells[3].top() - cells[0].bottom();
+    EXPECT_GT(columnGap, 5) << shape;
+    EXPECT_NEAR(rowGap, columnGap, 2) << shape;
+  }
+  Resize(Shapes.front().first);
   Tap(u"CloseOverlay"_s);
   // The offer that waited beneath the reminder comes back in the lobby.
   Advance(300ms);
