@@ -95,8 +95,9 @@ TutorialManager {
     }
     // Under an option's name, small enough to keep clear of it as it pulses.
     Picture { id: ring; objectName: "Ring"; width: 96; height: width; source: "guide/touch"; visible: false }
-    // It points straight up; its place is the fingertip's, about which it pulses.
-    Picture { id: finger; objectName: "Finger"; width: 220; height: width; transformOrigin: Item.Top; source: "guide/hand"; visible: false }
+    // It points straight up; its place is the fingertip's, about which it pulses. Its palm turns away from the middle
+    // of the table in either language, as the option it points at stands on the left in Persian.
+    Picture { id: finger; objectName: "Finger"; width: 220; height: width; transformOrigin: Item.Top; source: "guide/hand"; mirrored: Theme.rtl; visible: false }
     Item {
         id: drag
         objectName: "DragHint"

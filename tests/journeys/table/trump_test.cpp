@@ -82,9 +82,12 @@ TEST_P(Trump, TheChooserKeepsClearOfThePartnerAndOurOwnSeatOnEveryShape) {
   WaitFor(u"TrumpSelectDialog/Trump7"_s);
   // Once every option has come to rest.
   Advance(3s);
-  // The no-trump modes read in the language's direction, Saras first.
-  const double saras = DrawnRect(Find(u"TrumpSelectDialog/Trump5"_s)).center().x();
-  EXPECT_EQ(saras > DrawnRect(Find(u"TrumpSelectDialog/Trump7"_s)).center().x(), GetParam() == Tongue::Persian);
+  // Every row reads in the language's direction: Spades before Hearts, Diamonds before Clubs, Saras first.
+  const auto x = [this](int trump) {
+    return DrawnRect(Find(Format(u"TrumpSelectDialog/Trump{0}", trump))).center().x();
+  };
+  for (const auto& [first, last] : {std::pair{4, 1}, std::pair{2, 3}, std::pair{5, 7}})
+    EXPECT_EQ(x(first) > x(last), GetParam() == Tongue::Persian) << first << " before " << last;
   std::vector<QQuickItem*> parts{Find(u"TrumpSelectDialog/Message"_s)->parentItem()};
   for (int trump = 1; trump <= 7; ++trump)
     parts.push_back(Find(Format(u"TrumpSelectDialog/Trump{0}", trump))->parentItem());

@@ -22,6 +22,8 @@ TrumpSelectDialog {
     readonly property real firstRow: contentTop + 128 + 100 * grow
     readonly property real secondRow: firstRow + 182 * grow + 36
     readonly property real noTrumpRow: secondRow + 161 * grow + 38
+    // 1 where a row reads from the left, -1 where it reads from the right.
+    readonly property real lead: Theme.rtl ? -1 : 1
 
     objectName: "TrumpSelectDialog"
     messageText: message.label
@@ -36,14 +38,14 @@ TrumpSelectDialog {
 
         Picture { id: motif; anchors { centerIn: parent; verticalCenterOffset: (firstRow + secondRow) / 2 } width: 520 * grow; height: width; source: "seats/trump_motif"; color: "#A9B0D0" }
         TrumpMessage { id: message; anchors { centerIn: parent; verticalCenterOffset: contentTop + 65 } label.key: "Dialog/TrumpSelect/Message" }
-        Suit { id: spades; suit: 4; key: "Suit/Spades"; place: Qt.point(-140 * grow, firstRow) }
-        Suit { id: hearts; suit: 1; key: "Suit/Heart"; place: Qt.point(140 * grow, firstRow) }
-        Suit { id: clubs; suit: 3; key: "Suit/Clubs"; place: Qt.point(140 * grow, secondRow) }
-        Suit { id: diamonds; suit: 2; key: "Suit/Diamonds"; place: Qt.point(-140 * grow, secondRow) }
-        // The sides keep clear of our own seat, which only the middle one stands above. The row reads in the language's
-        // direction.
-        NoTrump { id: saras; suit: 5; key: "Dialog/TrumpSelect/Saras"; place: Qt.point(Theme.rtl ? 268 : -268, noTrumpRow) }
+        // Every row reads in the language's direction: Spades and Diamonds lead, on the right in Persian.
+        Suit { id: spades; suit: 4; key: "Suit/Spades"; place: Qt.point(-dialog.lead * 140 * grow, firstRow) }
+        Suit { id: hearts; suit: 1; key: "Suit/Heart"; place: Qt.point(dialog.lead * 140 * grow, firstRow) }
+        Suit { id: clubs; suit: 3; key: "Suit/Clubs"; place: Qt.point(dialog.lead * 140 * grow, secondRow) }
+        Suit { id: diamonds; suit: 2; key: "Suit/Diamonds"; place: Qt.point(-dialog.lead * 140 * grow, secondRow) }
+        // The sides keep clear of our own seat, which only the middle one stands above.
+        NoTrump { id: saras; suit: 5; key: "Dialog/TrumpSelect/Saras"; place: Qt.point(-dialog.lead * 268, noTrumpRow) }
         NoTrump { id: naras; suit: 6; key: "Dialog/TrumpSelect/Naras"; place: Qt.point(0, noTrumpRow) }
-        NoTrump { id: aceNaras; suit: 7; key: "Dialog/TrumpSelect/AceNaras"; place: Qt.point(Theme.rtl ? -268 : 268, noTrumpRow) }
+        NoTrump { id: aceNaras; suit: 7; key: "Dialog/TrumpSelect/AceNaras"; place: Qt.point(dialog.lead * 268, noTrumpRow) }
     }
 }
