@@ -57,9 +57,20 @@ Task<> MenuPrompts::UntilTheLobbyIsFree() {
       [this] {
         const bool searching =
             _dialogManager->IsDialogOpen(MatchMaking) || _dialogManager->IsDialogOpen(FriendlyMatchMaking);
-        return !_sceneManager->IsCovered() && !_splash->IsFlying() && !searching && _pagesManager->IsHomeBare();
+        return !_sceneManager->IsCovered() && !_splash->IsFlying() && !searching && _pagesManager->IsHomeBare() &&
+               LeavesThePlayersDialogsClear();
       },
       Token());
+}
+
+bool MenuPrompts::LeavesThePlayersDialogsClear() const {
+  const ui::Dialog* current = _dialogManager->CurrentDialog();
+  return !current || std::ranges::find(_prompts, current, &Ref<ui::Dialog>::Get) != _prompts.end();
+}
+
+void MenuPrompts::Prompted() {
+  std::erase_if(_prompts, [](const Ref<ui::Dialog>& prompt) { return !prompt; });
+  if (ui::Dialog* shown = _dialogManager->CurrentDialog()) _prompts.emplace_back(shown);
 }
 
 void MenuPrompts::KeepDialogsForTheLobby() {
@@ -93,6 +104,7 @@ Task<> MenuPrompts::CheckNotices() {
     // A box without any button could never be closed.
     if (!notice.buttonsCasted.empty()) box.ButtonsData = notice.buttonsCasted;
     co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::MessageBox, std::move(box)));
+    Prompted();
 
     _memory->SeenNoticeIds.insert(notice.id);
     if (!IsShownOnceEver(notice)) continue;
@@ -125,6 +137,7 @@ Task<> MenuPrompts::ShowShopPromotion() {
     _dialogManager->ClearDialogs();
   };
   co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::LimitedTimeOfferPromotion, std::move(promotion)));
+  Prompted();
   offered.removeDuplicates();
   core::Prefs::ShownPromotionIDs.Set(offered.join(u','));
 }
@@ -134,7 +147,9 @@ Task<> MenuPrompts::ShowRateUsIfPossible() {
   if (!isWin || core::Prefs::WinStrikes.Get() % WinsBetweenRatingPrompts != 0 || !_initData->CanShowRateUs()) co_return;
   // A rating is never asked for over a reward that is still on its way.
   co_await UntilTheLobbyIsFree();
-  if (_initData->CanShowRateUs()) _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
+  if (!_initData->CanShowRateUs()) co_return;
+  co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
+  Prompted();
 }
 
 Task<> MenuPrompts::RemindOfDailyReward() {
@@ -153,6 +168,7 @@ Task<> MenuPrompts::RemindOfDailyReward() {
       Stacked(ui::DialogType::DailyRewardNotify,
               shop::DailyRewardNotifyShowData{.OnDialogClosed = [gone] { gone.SetResult(); },
                                               .OnDialogGone = [gone] { gone.SetResult(); }}));
+  Prompted();
   co_await WithCancellation(gone.GetTask(), Token());
 }
 
