@@ -68,9 +68,10 @@ bool MenuPrompts::LeavesThePlayersDialogsClear() const {
   return !current || std::ranges::find(_prompts, current, &Ref<ui::Dialog>::Get) != _prompts.end();
 }
 
-void MenuPrompts::Prompted() {
+void MenuPrompts::Prompted(ui::DialogType type) {
   std::erase_if(_prompts, [](const Ref<ui::Dialog>& prompt) { return !prompt; });
-  if (ui::Dialog* shown = _dialogManager->CurrentDialog()) _prompts.emplace_back(shown);
+  ui::Dialog* shown = _dialogManager->CurrentDialog();
+  if (shown && shown->GetDialogType() == type) _prompts.emplace_back(shown);
 }
 
 void MenuPrompts::KeepDialogsForTheLobby() {
@@ -104,7 +105,7 @@ Task<> MenuPrompts::CheckNotices() {
     // A box without any button could never be closed.
     if (!notice.buttonsCasted.empty()) box.ButtonsData = notice.buttonsCasted;
     co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::MessageBox, std::move(box)));
-    Prompted();
+    Prompted(ui::DialogType::MessageBox);
 
     _memory->SeenNoticeIds.insert(notice.id);
     if (!IsShownOnceEver(notice)) continue;
@@ -137,7 +138,7 @@ Task<> MenuPrompts::ShowShopPromotion() {
     _dialogManager->ClearDialogs();
   };
   co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::LimitedTimeOfferPromotion, std::move(promotion)));
-  Prompted();
+  Prompted(ui::DialogType::LimitedTimeOfferPromotion);
   offered.removeDuplicates();
   core::Prefs::ShownPromotionIDs.Set(offered.join(u','));
 }
@@ -149,7 +150,7 @@ Task<> MenuPrompts::ShowRateUsIfPossible() {
   co_await UntilTheLobbyIsFree();
   if (!_initData->CanShowRateUs()) co_return;
   co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
-  Prompted();
+  Prompted(ui::DialogType::RateUs);
 }
 
 Task<> MenuPrompts::RemindOfDailyReward() {
@@ -168,7 +169,7 @@ Task<> MenuPrompts::RemindOfDailyReward() {
       Stacked(ui::DialogType::DailyRewardNotify,
               shop::DailyRewardNotifyShowData{.OnDialogClosed = [gone] { gone.SetResult(); },
                                               .OnDialogGone = [gone] { gone.SetResult(); }}));
-  Prompted();
+  Prompted(ui::DialogType::DailyRewardNotify);
   co_await WithCancellation(gone.GetTask(), Token());
 }
 

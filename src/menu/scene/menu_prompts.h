@@ -35,8 +35,8 @@ class MenuPrompts : public Owner {
   /// No dialog is on the screen, or the one there is a prompt of this visit: the player's own dialogs are never
   /// covered.
   [[nodiscard]] bool LeavesThePlayersDialogsClear() const;
-  /// Keeps the dialog that a prompt has just put on the screen among this visit's prompts.
-  void Prompted();
+  /// Keeps the dialog of that kind that a prompt has just put on the screen among this visit's prompts.
+  void Prompted(ui::DialogType type);
   Task<> ShowRateUsIfPossible();
   /// What waits beneath a dialog is for the lobby: it stays there while the player is away on the page they chose.
   void KeepDialogsForTheLobby();

@@ -190,6 +190,7 @@ TEST_F(Playing, APromptNeverComesOverASearchStartedDuringTheGainsFlight) {
   PressEnter(*this, FirstRoom);
   auto& dialogs = Get<ui::IDialogManager>();
   ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::MatchMaking); }));
+  ASSERT_TRUE(GainsFly()) << "The search opened after the gains had landed.";
   while (IsIn(Scenes::MainMenu) && dialogs.IsDialogOpen(ui::DialogType::MatchMaking)) {
     ASSERT_TRUE(dialogs.IsDialogShowing(ui::DialogType::MatchMaking)) << "A prompt came over the search.";
     Advance(33ms);
