@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "hokm/table/dialogs/trump_selection_dialog_base.h"
 #include "hokm/table/seats/player_controller.h"
 #include "platform/tween/transform.h"
@@ -33,38 +35,68 @@ HokmSeat {
   }
   QQuickItem* Portrait() { return Seat->Widget()->property("portraitImage").value<QQuickItem*>(); }
   QString PortraitSource() { return Portrait()->property("source").toString(); }
+  /// How many items the window draws that the test picks; a picked item's own parts are not counted again.
+  int Drawn(const std::function<bool(QQuickItem*)>& picked) {
+    int drawn = 0;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+      if (!item->isVisible() || item->opacity() <= 0) return;
+      if (picked(item)) {
+        ++drawn;
+        return;
+      }
+      for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(Window.Window().contentItem());
+    return drawn;
+  }
 
   PlayerController* Seat = nullptr;
 };
 
-TEST_F(HokmSeat, KeepsTheHakemsFaceWhileTheWaitingDialogBorrowsTheWidgetAndTakesItBack) {
-  EXPECT_FALSE(IsShown(u"RightSeat/StandIn"_s));
+TEST_F(HokmSeat, ShowsTheLiftedHakemOnceAndTakesHimHomeHoweverTheWaitEnds) {
+  const QString portrait = PortraitSource();
   const QPointF home = Transform(Seat->Widget()).WorldPosition();
-  Dialogs.ShowDialog({.Type = DialogType::WaitingForTrumpSelect,
-                      .BeforeShowData = TrumpSelectionBeforeShowData{.TrumpCallerView = Seat->Widget()}});
-  Advance(1s);
-  ASSERT_NE(Seat->Widget()->parentItem(), Seat);
-  EXPECT_GT(QLineF(Transform(Seat->Widget()).WorldPosition(), home).length(), 100);
-  // The seat shows the same face and name, where the widget stood.
-  ASSERT_TRUE(IsShown(u"RightSeat/StandIn"_s));
-  EXPECT_EQ(Find(u"StandIn/Portrait"_s)->property("source").toString(), PortraitSource());
-  EXPECT_EQ(TextOf(u"StandIn/Name"_s), u"Homa"_s);
-  EXPECT_EQ(DrawnRect(Find(u"StandIn/Portrait"_s)).center(), Seat->mapRectToScene(Seat->boundingRect()).center());
+  const auto wait = [this] {
+    Dialogs.ShowDialog({.Type = DialogType::WaitingForTrumpSelect,
+                        .BeforeShowData = TrumpSelectionBeforeShowData{.TrumpCallerView = Seat->Widget()}});
+    Advance(1s);
+  };
+  // Every way in which the waiting dialog lets the Hakem go.
+  const std::vector<std::pair<const char*, std::function<void()>>> endings{
+      {"the trump announced",
+       [this] {
+         Await(TrumpSelectionDialogBase::ActiveAnnouncement()->AnimateTrumpCallerViewToOriginalPosition());
+         Dialogs.CloseDialog(DialogType::WaitingForTrumpSelect);
+       }},
+      // A card played before the announcement.
+      {"the dialog closed", [this] { Dialogs.CloseDialog(DialogType::WaitingForTrumpSelect); }},
+      // A reconnection's sync, the match's end and leaving the table all clear the dialogs.
+      {"the dialogs cleared", [this] { Dialogs.ClearDialogs(); }},
+  };
+  for (const auto& [ending, end] : endings) {
+    SCOPED_TRACE(ending);
+    wait();
+    // A resumed room opens the dialog again over the first one.
+    wait();
+    ASSERT_NE(Seat->Widget()->parentItem(), Seat);
+    EXPECT_GT(QLineF(Transform(Seat->Widget()).WorldPosition(), home).length(), 100);
+    // Above the message only: the seat below stays empty meanwhile.
+    EXPECT_EQ(Drawn([&](QQuickItem* item) { return item->property("source").toString() == portrait; }), 1);
+    EXPECT_EQ(Drawn([](QQuickItem* item) { return item->property("text").toString() == u"Homa"_s; }), 1);
+    EXPECT_EQ(Drawn([&](QQuickItem* item) {
+                return Seat->isAncestorOf(item) && !item->property("text").toString().isEmpty();
+              }),
+              0);
 
-  Await(TrumpSelectionDialogBase::ActiveAnnouncement()->AnimateTrumpCallerViewToOriginalPosition());
-  EXPECT_EQ(Seat->Widget()->parentItem(), Seat);
-  EXPECT_FALSE(IsShown(u"RightSeat/StandIn"_s));
-  EXPECT_EQ(Transform(Seat->Widget()).WorldPosition(), home);
-
-  // However the dialog ends, the face is shown once only.
-  Dialogs.ShowDialog({.Type = DialogType::WaitingForTrumpSelect,
-                      .BeforeShowData = TrumpSelectionBeforeShowData{.TrumpCallerView = Seat->Widget()}});
-  Advance(1s);
-  EXPECT_TRUE(IsShown(u"RightSeat/StandIn"_s));
-  Dialogs.ClearDialogs();
-  Advance(300ms);
-  EXPECT_FALSE(IsShown(u"RightSeat/StandIn"_s));
-  EXPECT_TRUE(IsShown(u"RightSeat/NamePlate"_s));
+    end();
+    Advance(1s);
+    EXPECT_EQ(Seat->Widget()->parentItem(), Seat);
+    EXPECT_TRUE(Seat->Widget()->isVisible());
+    EXPECT_EQ(Transform(Seat->Widget()).WorldPosition(), home);
+    EXPECT_EQ(Transform(Seat->Widget()).Scale(), platform::Scale2D(1));
+    EXPECT_EQ(Drawn([&](QQuickItem* item) { return item->property("source").toString() == portrait; }), 1);
+    EXPECT_TRUE(IsShown(u"RightSeat/NamePlate"_s));
+  }
 }
 
 TEST_F(HokmSeat, APlayerWhoLeftIsMarkedUntilSomebodyElseSitsThere) {
@@ -116,8 +148,10 @@ TEST_F(HokmSeat, APlayerWhoLeftIsStillLitOnTurnAndMarkedWhileTheWaitingDialogSho
   Dialogs.ShowDialog({.Type = DialogType::WaitingForTrumpSelect,
                       .BeforeShowData = TrumpSelectionBeforeShowData{.TrumpCallerView = Seat->Widget()}});
   Advance(1s);
-  ASSERT_TRUE(IsShown(u"RightSeat/StandIn"_s));
-  EXPECT_TRUE(IsShown(u"StandIn/LeftMark"_s)) << "The face left at the seat keeps the mark too.";
+  // The lifted Hakem carries his mark; his empty seat none.
+  EXPECT_NE(Seat->Widget()->parentItem(), Seat);
+  ASSERT_EQ(FindAll(u"LeftMark"_s).size(), 1U);
+  EXPECT_FALSE(Seat->isAncestorOf(Find(u"LeftMark"_s)));
 }
 
 }  // namespace

@@ -371,6 +371,16 @@ TEST_P(Sync, LeavesExactlyTheServersTableAndPlayGoesOn) {
     EXPECT_FALSE(IsShown(u"PileCard"_s));
     EXPECT_FALSE(IsShown(u"HandResultDialog"_s));
     EXPECT_EQ(IsShown(u"WaitingForTrumpDialog"_s), Rooms().Hokm().Now == standin::HokmState::Phase::CallingTrump);
+    // Every player sits at his seat, but the Hakem, whom the waiting dialog shows above its message instead.
+    for (const hokm::PlayerController* seat : Get<hokm::Seats>()) {
+      const bool lifted = seat->IsTrumpCaller() && IsShown(u"WaitingForTrumpDialog"_s);
+      EXPECT_EQ(seat->Widget()->parentItem() == seat, !lifted) << seat->objectName().toStdString();
+    }
+  }
+  for (hokm::PlayerController* seat : Get<hokm::Seats>()) {
+    if (seat->Widget()->parentItem() != seat) continue;
+    const QLineF off(Transform(seat->Widget()).WorldPosition(), Transform(seat).WorldPosition());
+    EXPECT_LT(off.length(), 1) << seat->objectName().toStdString();
   }
 
   Rooms().Release();
