@@ -2,6 +2,7 @@
 #include "menu/play/recover_room_dialog.h"
 #include "menu_journey.h"
 #include "platform/particles/particles.h"
+#include "support/journey/frames.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/custom_text.h"
 #include "ui/widgets/custom_image.h"
@@ -180,6 +181,32 @@ TEST_P(MenuScreens, GoFishIsAwaitedWithoutTeams) {
   Advance(1500ms);
   EXPECT_FALSE(IsShown(u"MatchMaking/Versus"_s));
   Look(u"matchmaking_gofish"_s);
+}
+
+// Once the search closes, the wait's card is whole before its words come onto it: the room's ribbon beneath is never
+// read through the card together with them.
+TEST_P(MenuScreens, TheWaitForTheTableReadsOnAWholeCard) {
+  for (const QSize shape : {Phone, TallPhone}) {
+    const std::string where = shape == Phone ? "On a phone" : "On a tall phone";
+    IsRunning() ? RestartToMenu() : StartToMenu();
+    Resize(shape);
+    DismissPrompts(*this);
+    PressEnter(*this, FirstRoom);
+    WaitFor(u"MatchMaking"_s);
+    int worded = 0;
+    const auto look = [&](const QImage& /*frame*/, int number) {
+      const QQuickItem* card = Find(u"TouchBlockCard"_s);
+      const auto* words = card ? card->parentItem()->findChild<ui::CustomText*>() : nullptr;
+      if (!words || !words->isVisible() || words->DisplayText().isEmpty() || DrawnOpacity(words) == 0) return;
+      ++worded;
+      EXPECT_EQ(DrawnOpacity(card), 1) << where << ", frame " << number
+                                       << " shows the wait's words on a card that lets the room's ribbon through.";
+    };
+    ASSERT_TRUE(WatchFrames(*this, [&] { return IsShown(u"SceneCover"_s); }, look, 40s));
+    EXPECT_GT(worded, 3) << where;
+    WaitForScene(core::Scenes::Game);
+  }
+  Resize(Phone);
 }
 
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
