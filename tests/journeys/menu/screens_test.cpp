@@ -212,6 +212,12 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   Tap(u"SettingsMenu/News"_s);
   Look(u"news"_s);
   EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Scene/Menu/News"_s));
+  // The list keeps the server's order, which is newest first, as a news list is read.
+  auto dates = FindAll(u"NewsEntry/Date"_s);
+  std::ranges::sort(dates, {}, [&](QQuickItem* date) { return DrawnRect(date).top(); });
+  ASSERT_GE(dates.size(), 2u);
+  for (std::size_t below = 1; below < dates.size(); ++below)
+    EXPECT_GT(TextOf(dates[below - 1]), TextOf(dates[below])) << "entry " << below;
   Tap(u"InboxTab"_s);
   EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Page/News/Inbox"_s));
   Look(u"inbox"_s);
