@@ -225,6 +225,20 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   for (const QString& entry : {u"Settings"_s, u"Support"_s}) {
     OpenFromSettingsMenu(entry);
     Look(entry.toLower());
+    if (entry == u"Settings"_s) {
+      // A state's switch reads from off to on in the page's direction, its lit knob under the chosen position; the
+      // languages' switch names two choices and keeps English to the left in both.
+      const auto xOf = [&](const QString& part) { return DrawnRect(Find(part)).center().x(); };
+      const bool persian = GetParam() == Tongue::Persian;
+      for (const QString& row : {u"Sound"_s, u"Music"_s, u"Language"_s}) {
+        SCOPED_TRACE(row.toStdString());
+        const bool onToTheLeft = row != u"Language"_s && persian;
+        EXPECT_EQ(xOf(row + u"/On"_s) < xOf(row + u"/Off"_s), onToTheLeft);
+        const bool on = Find(row)->property("checked").toBool();
+        EXPECT_TRUE(
+            DrawnRect(Find(row + u"/Knob"_s)).contains(DrawnRect(Find(row + (on ? u"/On"_s : u"/Off"_s))).center()));
+      }
+    }
     // In Persian a full stop among the digits of the version would read as a zero.
     if (entry == u"Support"_s && GetParam() == Tongue::Persian)
       EXPECT_FALSE(Find(u"SupportDialog"_s)->property("identity").toString().contains(u'.'));
