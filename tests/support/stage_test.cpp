@@ -158,10 +158,17 @@ void StageTest::Tap(const QString& path) {
     const QQuickItem* item = WaitFor(path);
     return item->mapRectToScene(item->boundingRect());
   };
+  const auto opacity = [&] {
+    double drawn = 1;
+    for (const QQuickItem* item = WaitFor(path); item; item = item->parentItem()) drawn *= item->opacity();
+    return drawn;
+  };
   for (int glance = 0; glance < MostGlances; ++glance) {
     const QRectF before = place();
+    const double faded = opacity();
     Advance(Glance);
-    if (!before.isEmpty() && QLineF(before.center(), place().center()).length() < 0.5) break;
+    const bool still = !before.isEmpty() && QLineF(before.center(), place().center()).length() < 0.5;
+    if (still && opacity() <= faded) break;
   }
   Tap(WaitFor(path));
 }

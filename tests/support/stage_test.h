@@ -47,7 +47,7 @@ class StageTest : public LoopTest {
   QString TextOf(QQuickItem* item);
   bool ShowsText(const QString& text) { return TextOf().contains(text); }
 
-  /// Waits for the item to appear and stand still, as a player would, and taps its centre.
+  /// Waits for the item to appear, stand still and finish fading in, as a player would, and taps its centre.
   void Tap(const QString& path);
   /// These take no time. `at` is a point of the item as fractions of its size.
   void Tap(QQuickItem* item, QPointF at = {0.5, 0.5});

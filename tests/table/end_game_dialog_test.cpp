@@ -1,6 +1,10 @@
 #include "table/dialogs/end_game_dialog.h"
 
+#include <array>
+#include <numeric>
+
 #include "platform/tween/transform.h"
+#include "table/rewards/endgame_animator.h"
 #include "ui/ui_test.h"
 
 namespace zelmora::table {
@@ -10,7 +14,18 @@ class EndOfMatch : public ui::UiTest {
  protected:
   void Open(EndGameShowData result) {
     Dialogs.ShowDialog({.Type = ui::DialogType::EndGame, .BeforeShowData = std::move(result)});
-    Advance(1500ms);
+    Advance(2s);
+  }
+  /// Found whether drawn or not.
+  QQuickItem* Part(const QString& name) {
+    QQuickItem* dialog = Find(u"EndGameDialog"_s);
+    return dialog ? dialog->findChild<QQuickItem*>(name) : nullptr;
+  }
+  /// How opaque the item is drawn, nothing when it or a parent is hidden.
+  static double Drawn(const QQuickItem* item) {
+    double opacity = item ? 1 : 0;
+    for (; item; item = item->parentItem()) opacity *= item->isVisible() ? item->opacity() : 0;
+    return opacity;
   }
 
   static records::EndGameTrophyData Trophies(int base, const std::vector<int>& bonuses) {
@@ -49,10 +64,59 @@ TEST_F(EndOfMatch, TheFirstThreeBonusesFlyIntoTheCounterOneByOne) {
         .ChipAmount = 5,
         .EndGameTrophyData = Trophies(20, {5, 3, 2, 1})});
   EXPECT_EQ(FindAll(u"Feat"_s).size(), 3U);
-  Advance(2400ms);
+  Advance(1900ms);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"+20"_s);
   Advance(3s);
   EXPECT_EQ(TextOf(u"Trophies"_s), u"+30"_s);
+}
+
+// From the moment the rows begin, each feat's trophy reaches the counter at its own cue, and the count of each starts
+// where the one before ends. One feat has no separators and no finale; the third of three has the large glow.
+TEST_F(EndOfMatch, EachFeatsTrophyReachesTheCounterOnItsCue) {
+  constexpr int Base = 20;
+  constexpr std::array<Duration, 3> Hits{2200ms, 2600ms, 3000ms};
+  for (const std::vector<int>& feats : {std::vector{6}, std::vector{6, 4, 8}}) {
+    SCOPED_TRACE(feats.size());
+    const int total = std::accumulate(feats.begin(), feats.end(), Base);
+    Dialogs.ShowDialog(
+        {.Type = ui::DialogType::EndGame,
+         .BeforeShowData = EndGameShowData{
+             .IsWin = true, .CoinAmount = 100, .TrophyAmount = total, .EndGameTrophyData = Trophies(Base, feats)}});
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"BonusShade"_s); }));
+    const Duration rows = Time.Elapsed();
+    const auto at = [&](Duration since) { Advance(rows + since - Time.Elapsed()); };
+    const auto count = [&] { return TextOf(u"Trophies/Amount"_s).toInt(); };
+    const auto finale = [&] { return Find(u"FinaleGlow"_s); };
+    const std::vector<QQuickItem*> separators = FindAll(u"Separator"_s);
+    ASSERT_EQ(separators.size(), 2U);
+
+    EXPECT_EQ(separators[0]->opacity(), 0);
+    at(350ms);
+    for (std::size_t separator = 0; separator < separators.size(); ++separator)
+      EXPECT_EQ(separators[separator]->opacity(), separator + 1 < feats.size() ? 1 : 0) << "separator " << separator;
+
+    int before = Base;
+    for (std::size_t feat = 0; feat < feats.size(); ++feat) {
+      at(Hits.at(feat) - 50ms);
+      if (feat == 0) {
+        EXPECT_EQ(count(), Base) << "a trophy before the first hit";
+      } else {
+        EXPECT_LT(count(), before) << "hit " << feat << " comes late, or the count before it runs fast";
+      }
+      EXPECT_EQ(finale()->opacity(), 0) << "the finale before hit " << feat;
+      at(Hits.at(feat) + 50ms);
+      EXPECT_GE(count(), before) << "hit " << feat << " does not start from the count before it";
+      EXPECT_LT(count(), before + feats[feat]) << "hit " << feat << " comes early, or counts at once";
+      before += feats[feat];
+    }
+    const bool isFinale = feats.size() == Hits.size();
+    EXPECT_EQ(finale()->opacity() > 0.5, isFinale);
+    EXPECT_EQ(Transform(finale()).Scale().X > 1, isFinale);
+    at(Hits.at(feats.size() - 1) + 1100ms);
+    EXPECT_EQ(count(), total);
+    Dialogs.ClearDialogs();
+    Advance(1s);
+  }
 }
 
 TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesAWaveringWake) {
@@ -82,29 +146,97 @@ TEST_F(EndOfMatch, AWinSwellsItsEmblemSweepsTwoSpotlightsAndAFlyingTrophyLeavesA
   EXPECT_FALSE(IsShown(u"SwellingEmblem"_s));
 }
 
-// The emblem, the heading and the button come in as the frame grows, not after it: the frame never stands whole as
-// an empty card with its first rows popping in.
+// The emblem, the heading and the button come in as the frame grows, not before it and not after it: they never float
+// over a collapsed frame, and the frame never stands whole as an empty card with its first rows popping in.
 TEST_F(EndOfMatch, ItsEmblemHeadingAndButtonComeWithTheFrame) {
-  const auto drawn = [](const QQuickItem* item) {
-    double opacity = 1;
-    for (; item; item = item->parentItem()) opacity *= item->isVisible() ? item->opacity() : 0;
-    return opacity;
-  };
   Dialogs.ShowDialog({.Type = ui::DialogType::EndGame,
                       .BeforeShowData = EndGameShowData{
                           .IsWin = true, .CoinAmount = 100, .TrophyAmount = 20, .XpAmount = 30, .ChipAmount = 5}});
+  bool collapsed = false;
   bool grown = false;
-  for (int frame = 0; frame < 100; ++frame) {
+  for (int frame = 0; frame < 120; ++frame) {
     Advance(16ms);
-    QQuickItem* panel = Find(u"PanelFrame"_s);
-    if (!panel || drawn(panel) == 0 || Transform(panel).Scale().Y < 0.99) continue;
-    grown = true;
-    for (const auto& part : {u"ResultEmblem"_s, u"Continue"_s}) {
-      EXPECT_GE(drawn(Find(part)), 0.5) << "frame " << frame << ": the grown frame lacks its " << part.toStdString();
+    QQuickItem* panel = Part(u"PanelFrame"_s);
+    if (Drawn(panel) == 0) continue;
+    const double height = Transform(panel).Scale().Y;
+    collapsed = collapsed || height == 0;
+    grown = grown || height >= 0.99;
+    for (const auto& part : {u"ResultEmblem"_s, u"Heading"_s, u"Continue"_s}) {
+      if (height == 0) {
+        EXPECT_EQ(Drawn(Part(part)), 0) << "frame " << frame << ": the " << part.toStdString()
+                                        << " floats over no frame";
+      } else if (height >= 0.99) {
+        EXPECT_GE(Drawn(Part(part)), 0.5) << "frame " << frame << ": the grown frame lacks its " << part.toStdString();
+      }
     }
-    EXPECT_GE(drawn(Find(u"ResultEmblem"_s)->parentItem()), 0.5) << "frame " << frame << ": no rays";
   }
+  EXPECT_TRUE(collapsed);
   EXPECT_TRUE(grown);
+}
+
+// A tap meant for the last trick lands on a button that the player cannot see yet: it does nothing.
+TEST_F(EndOfMatch, ItsButtonTakesNoTapBeforeItHasComeIn) {
+  int closings = 0;
+  Dialogs.ShowDialog({.Type = ui::DialogType::EndGame,
+                      .BeforeShowData = EndGameShowData{.CoinAmount = 100, .OnClose = [&] { ++closings; }}});
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"Continue"_s); }));
+  QQuickItem* button = Find(u"Continue"_s);
+  Advance(50ms);
+  ASSERT_LT(Drawn(button), 0.5);
+  Tap(button);
+  Advance(2s);
+  EXPECT_EQ(closings, 0);
+  ASSERT_TRUE(IsShown(u"EndGameDialog"_s));
+  Tap(button);
+  Advance(1s);
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(IsShown(u"EndGameDialog"_s));
+}
+
+// The panel waits thirty frames unseen, however fast the frames come.
+TEST_F(EndOfMatch, ItsPanelShowsAfterThirtyFrames) {
+  for (const int rate : {60, 30}) {
+    Frames.SetTargetFrameRate(rate);
+    Dialogs.ShowDialog({.Type = ui::DialogType::EndGame, .BeforeShowData = EndGameShowData{.CoinAmount = 100}});
+    const std::int64_t shown = Frames.FrameCount();
+    ASSERT_TRUE(AdvanceUntil([&] {
+      const auto* panel = Find<EndgameAnimator>();
+      return panel && panel->opacity() == 1;
+    }));
+    const std::int64_t waited = Frames.FrameCount() - shown;
+    EXPECT_GE(waited, 30) << rate << " frames a second";
+    EXPECT_LE(waited, 33) << rate << " frames a second";
+    Dialogs.ClearDialogs();
+    Advance(1s);
+  }
+}
+
+// Each gain's frame opens in its turn, a tenth of a second after the one before, from the moment the panel shows.
+TEST_F(EndOfMatch, ItsGainsPopInTurn) {
+  Dialogs.ShowDialog({.Type = ui::DialogType::EndGame,
+                      .BeforeShowData = EndGameShowData{.IsWin = true,
+                                                        .CoinAmount = 100,
+                                                        .TrophyAmount = 20,
+                                                        .XpAmount = 30,
+                                                        .ChipAmount = 5,
+                                                        .EndGameTrophyData = Trophies(20, {})}});
+  ASSERT_TRUE(AdvanceUntil([&] {
+    const auto* panel = Find<EndgameAnimator>();
+    return panel && panel->opacity() == 1;
+  }));
+  const Duration start = Time.Elapsed();
+  std::vector<QQuickItem*> frames;
+  for (const auto& gain : {u"Coins"_s, u"Trophies"_s, u"Xp"_s, u"Chips"_s})
+    frames.push_back(Find(gain)->property("frame").value<QQuickItem*>());
+  const auto opened = [&](std::size_t gain) { return Transform(frames.at(gain)).Scale().X > 0; };
+  for (std::size_t gain = 0; gain < frames.size(); ++gain) {
+    const Duration cue = 400ms + gain * 100ms;
+    Advance(start + cue - 25ms - Time.Elapsed());
+    EXPECT_FALSE(opened(gain)) << "gain " << gain << " opens early";
+    if (gain > 0) EXPECT_TRUE(opened(gain - 1)) << "gain " << gain - 1 << " opens late";
+    Advance(50ms);
+    EXPECT_TRUE(opened(gain)) << "gain " << gain << " opens late";
+  }
 }
 
 TEST_F(EndOfMatch, OnlyItsButtonClosesItEvenWhileTheBonusesFly) {

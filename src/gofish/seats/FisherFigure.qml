@@ -29,8 +29,11 @@ IntroSeat {
         borderColor: Theme.goldLight
         borderBottomColor: Theme.goldDeep
         shadow: 12
+        // The fish leads, on the right in Persian.
+        LayoutMirroring.enabled: Theme.rtl
+        LayoutMirroring.childrenInherit: true
 
-        Picture { x: 8; anchors.verticalCenter: parent.verticalCenter; width: 76; height: 76; source: "gofish/fish" }
+        Picture { anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } width: 76; height: 76; source: "gofish/fish" }
         CustomText {
             id: score
 

@@ -84,7 +84,9 @@ TutorialManager {
         GameButton {
             id: next
             objectName: "Next"
-            anchors { right: parent.right; rightMargin: 36; top: parent.bottom; topMargin: -26 }
+            // At the far side from the teacher, whichever side she takes, and clear of the trick counter below it there.
+            LayoutMirroring.enabled: Theme.rtl
+            anchors { right: parent.right; rightMargin: 36; top: parent.bottom; topMargin: -40 }
             width: 280
             height: 120
             key: "Guide/Next"

@@ -40,7 +40,7 @@ EndGameDialog {
         LayoutMirroring.enabled: Theme.rtl
         LayoutMirroring.childrenInherit: true
 
-        Rectangle { id: shadow; anchors.centerIn: parent; width: dialog.width; height: dialog.height; visible: false; color: "#A0010210" }
+        Rectangle { id: shadow; objectName: "BonusShade"; anchors.centerIn: parent; width: dialog.width; height: dialog.height; visible: false; color: "#A0010210" }
         Trimming {
             shown: panel.opened
             height: 400
@@ -114,7 +114,7 @@ EndGameDialog {
                 shown: panel.opened
                 height: 70
 
-                CustomText { id: heading; anchors.fill: parent; size: 46; color: Theme.inkSoft }
+                CustomText { id: heading; objectName: "Heading"; anchors.fill: parent; size: 46; color: Theme.inkSoft }
             }
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -139,7 +139,7 @@ EndGameDialog {
                         particles: [few, more, most]
 
                         Picture { id: halo; anchors.fill: parent; source: "common/glow"; color: "transparent" }
-                        Picture { id: finale; anchors.fill: parent; source: "common/glow"; opacity: 0 }
+                        Picture { id: finale; objectName: "FinaleGlow"; anchors.fill: parent; source: "common/glow"; opacity: 0 }
                         Particles { id: few; anchors.centerIn: parent; visible: false; autoPlay: true; speed: 520; burst: 12 }
                         Particles { id: more; anchors.centerIn: parent; visible: false; autoPlay: true; speed: 520; burst: 20; shape: Particles.Star }
                         Particles { id: most; anchors.centerIn: parent; visible: false; autoPlay: true; speed: 700; burst: 36; shape: Particles.Confetti }
@@ -168,8 +168,8 @@ EndGameDialog {
                     glow: finale
 
                     Well { anchors.fill: parent; dark: true; color: Theme.nightDeep; bottomColor: Theme.night }
-                    Separator { id: upper; y: rows.y + first.height }
-                    Separator { id: lower; y: rows.y + 2 * first.height }
+                    Separator { id: upper; objectName: "Separator"; y: rows.y + first.height }
+                    Separator { id: lower; objectName: "Separator"; y: rows.y + 2 * first.height }
                     Column {
                         id: rows
                         y: 44
@@ -192,6 +192,8 @@ EndGameDialog {
                     width: 520
                     height: Theme.buttonHeight
                     visible: panel.opened
+                    // Only once the player can see it: a tap meant for the last trick must not end the match's result.
+                    interactable: parent.opacity > 0.9
                     key: "Continue"
 
                     ButtonFace { tone: dialog.isWin ? Theme.teal : Theme.blue }

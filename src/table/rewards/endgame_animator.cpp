@@ -6,7 +6,8 @@
 namespace zelmora::table {
 namespace {
 
-constexpr auto UnfoldWait = 250ms;
+/// Counted in frames, not time: the panel stays unseen while the dialog pops open and its layout settles.
+constexpr int UnfoldFrames = 30;
 constexpr auto FrameCue = 400ms;
 constexpr auto FrameGrowTime = 500ms;
 constexpr auto PopInterval = 100ms;
@@ -36,7 +37,7 @@ void EndgameAnimator::DisableSubPanel() {
 }
 
 Task<> EndgameAnimator::Unfold() {
-  co_await Delay(UnfoldWait, Token());
+  for (int frame = 0; frame < UnfoldFrames; ++frame) co_await NextFrame(Token());
   setOpacity(1);
   const Sequence unfolding = Sequence(this)
                                  .Insert(FrameCue, OpenVertically(_panelFrame, FrameGrowTime))

@@ -10,6 +10,7 @@ namespace zelmora::ui {
 namespace {
 
 constexpr auto LooksDelay = 150ms;
+constexpr auto PlateFadeTime = 100ms;
 constexpr auto LooksFadeTime = 200ms;
 
 }  // namespace
@@ -77,14 +78,16 @@ void TouchBlock::ManualShow(const QString& content) {
 
 void TouchBlock::FadeLooksIn() {
   QQuickItem& veil = Looks().Shown();
+  QQuickItem& plate = Looks().Plate();
   QQuickItem& content = Looks().Content();
-  Animate(&veil).Kill();
-  Animate(&content).Kill();
+  for (QQuickItem* item : {&veil, &plate, &content}) Animate(item).Kill();
   const bool veiled = DialogBlackShade::IsScreenVeiled();
   veil.setOpacity(veiled ? 1 : 0);
+  plate.setOpacity(0);
   content.setOpacity(0);
   if (!veiled) Animate(&veil).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
-  Animate(&content).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
+  Animate(&plate).FadeTo(1, PlateFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
+  Animate(&content).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay + PlateFadeTime).SetEase(Ease::Linear);
 }
 
 void TouchBlock::ManualHide() {

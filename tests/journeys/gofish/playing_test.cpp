@@ -115,6 +115,11 @@ TEST_P(GoFishGame, AGameEndsOnItsGainsOnceTheLastSetIsMadeAndTheResultHasSettled
 TEST_P(GoFishGame, ACardAndThenASeatMakeOneRequest) {
   const bool persian = GetParam() == Tongue::Persian;
   SitDown();
+  // Each count of sets leads with its fish, which is on the right in Persian.
+  const std::vector<QQuickItem*> scores = FindAll(u"Score"_s);
+  ASSERT_EQ(scores.size(), 4U);
+  for (QQuickItem* score : scores)
+    EXPECT_EQ(DrawnRect(score).center().x() < DrawnRect(score->parentItem()).center().x(), persian);
   // The prompt lies off the board, inside the window and clear of every seat, the top hand and the way out.
   for (const auto& [size, suffix] : Shapes) {
     Resize(size);

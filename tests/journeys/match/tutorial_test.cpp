@@ -146,6 +146,9 @@ class GuidedMatch : public MatchJourney, public testing::WithParamInterface<Tong
 
   void ReadAndGoOn(TutorialStep step, Duration time = 1s) {
     WaitFor(u"TutorialGuide/Next"_s);
+    // At the far side from the teacher, who sits on the right in Persian.
+    const double nextX = DrawnRect(Find(u"TutorialGuide/Next"_s)).center().x();
+    EXPECT_EQ(nextX < DrawnRect(Find(u"TutorialGuide/Panel"_s)).center().x(), GetParam() == Tongue::Persian);
     Read(step, time);
     Tap(u"TutorialGuide/Next"_s);
   }

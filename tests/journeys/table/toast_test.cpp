@@ -66,7 +66,7 @@ TEST_P(LeftToast, GoesWithTheRestWhenTheMatchEnds) {
   PlayMatch(*this);
   ASSERT_TRUE(AdvanceUntil([&] { return IsShown(u"PlayerLeftToast"_s); }));
   const Duration left = Time.Elapsed();
-  WaitFor(u"EndGameDialog/Continue"_s);
+  WaitFor(u"EndGameDialog"_s);
   ASSERT_LT(Time.Elapsed() - left, 2s) << "the toast would have gone by itself";
   EXPECT_FALSE(IsShown(u"PlayerLeftToast"_s));
 }

@@ -82,6 +82,9 @@ TEST_P(Trump, TheChooserKeepsClearOfThePartnerAndOurOwnSeatOnEveryShape) {
   WaitFor(u"TrumpSelectDialog/Trump7"_s);
   // Once every option has come to rest.
   Advance(3s);
+  // The no-trump modes read in the language's direction, Saras first.
+  const double saras = DrawnRect(Find(u"TrumpSelectDialog/Trump5"_s)).center().x();
+  EXPECT_EQ(saras > DrawnRect(Find(u"TrumpSelectDialog/Trump7"_s)).center().x(), GetParam() == Tongue::Persian);
   std::vector<QQuickItem*> parts{Find(u"TrumpSelectDialog/Message"_s)->parentItem()};
   for (int trump = 1; trump <= 7; ++trump)
     parts.push_back(Find(Format(u"TrumpSelectDialog/Trump{0}", trump))->parentItem());

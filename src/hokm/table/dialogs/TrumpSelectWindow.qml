@@ -40,9 +40,10 @@ TrumpSelectDialog {
         Suit { id: hearts; suit: 1; key: "Suit/Heart"; place: Qt.point(140 * grow, firstRow) }
         Suit { id: clubs; suit: 3; key: "Suit/Clubs"; place: Qt.point(140 * grow, secondRow) }
         Suit { id: diamonds; suit: 2; key: "Suit/Diamonds"; place: Qt.point(-140 * grow, secondRow) }
-        // The sides keep clear of our own seat, which only the middle one stands above.
-        NoTrump { id: saras; suit: 5; key: "Dialog/TrumpSelect/Saras"; place: Qt.point(-268, noTrumpRow) }
+        // The sides keep clear of our own seat, which only the middle one stands above. The row reads in the language's
+        // direction.
+        NoTrump { id: saras; suit: 5; key: "Dialog/TrumpSelect/Saras"; place: Qt.point(Theme.rtl ? 268 : -268, noTrumpRow) }
         NoTrump { id: naras; suit: 6; key: "Dialog/TrumpSelect/Naras"; place: Qt.point(0, noTrumpRow) }
-        NoTrump { id: aceNaras; suit: 7; key: "Dialog/TrumpSelect/AceNaras"; place: Qt.point(268, noTrumpRow) }
+        NoTrump { id: aceNaras; suit: 7; key: "Dialog/TrumpSelect/AceNaras"; place: Qt.point(Theme.rtl ? -268 : 268, noTrumpRow) }
     }
 }
