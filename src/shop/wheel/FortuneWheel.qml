@@ -13,7 +13,7 @@ WheelOfFortuneObject {
     // A stop well inside its slice, so that the pointer's tip never seems to rest on the seam with a neighbour.
     minimumAngleFromEdges: 12
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: fortune.height * 0.62; width: fortune.width * 0.64; height: width; source: "rewards/wheel_stand" }
+    Picture { objectName: "Stand"; anchors.horizontalCenter: parent.horizontalCenter; y: fortune.height * 0.62; width: fortune.width * 0.64; height: width; source: "rewards/wheel_stand" }
     WheelFace { id: face; objectName: "Slices"; anchors.centerIn: parent; width: fortune.width * 0.82; prizes: fortune.prizes }
     Picture { anchors.fill: parent; source: "rewards/wheel_rim" }
     MarqueeLights { anchors.centerIn: parent; width: fortune.width * 350 / 404; lampSize: 30 }

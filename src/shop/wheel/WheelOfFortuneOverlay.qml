@@ -21,14 +21,14 @@ WOFOverlayPage {
         Item {
             id: stage
 
-            // A short screen shrinks the whole; on a tall one, with the footer or without it, the line stays under
-            // the title, and the height to spare goes evenly above the wheel, between its stand and the button, and
-            // under the button.
+            // A short screen shrinks the whole. A phone's few units to spare go evenly above the wheel, between its
+            // stand and the button, and under the button; a taller screen, with the footer or without it, keeps the
+            // button right under the stand and stands the line, the wheel and the button in the middle as one block.
             readonly property real spare: height - 1480
 
             anchors.centerIn: parent
             width: parent.width
-            height: Math.max(1480, parent.height)
+            height: Math.max(1480, Math.min(parent.height, 1480 + 3 * 10))
             scale: Math.min(1, parent.height / height)
 
             Picture { anchors.centerIn: wheel; width: 1500; height: 1500; source: "common/rays"; color: Theme.gold; opacity: 0.45 }

@@ -289,43 +289,39 @@ TEST_F(FreeCoins, EveryStopIsWellInsideTheSliceItPaysAndThatSliceIsUnderThePoint
   }
 }
 
-TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithOrWithoutTheFooter) {
+TEST_P(FreeCoinScreens, TheLineTheWheelAndItsButtonStandAsOneBlockInTheMiddleWithOrWithoutTheFooter) {
   StartUndisturbed();
   for (const bool overFooter : {true, false}) {
     Get<ui::IPagesManager>().ShowOverlayPage(ui::OverlayPageType::WheelOfFortune, 0, {}, std::nullopt, !overFooter);
     Advance(500ms);
-    // Above the wheel, between the wheel and the button, and under the button, in canvas units.
+    // Above the line under the title, between the line and the wheel, between the stand and the button, and under the
+    // button, in canvas units, which are as wide on every shape.
     const auto gapsOn = [&](QSize size) {
       Resize(size);
       Advance(300ms);
-      // In canvas units, which are as wide on every shape.
       const double unit = 1080. / size.width();
       const QRectF close = DrawnRect(Find(u"CloseOverlay"_s));
       const QRectF hint = DrawnRect(Find(u"WheelOverlay/Hint"_s));
-      QQuickItem* face = Find(u"WheelOverlay/Slices"_s);
-      const QPointF middle = face->mapToScene({face->width() / 2, face->height() / 2});
-      const double radius = QLineF(middle, face->mapToScene({face->width() / 2, 0})).length();
       const QRectF spin = DrawnRect(Find(u"Spin"_s));
       const double floor = overFooter ? DrawnRect(Find(u"Footer/HomeTab"_s)).top() : size.height();
-      EXPECT_LT((hint.top() - close.bottom()) * unit, 60);
-      return std::array{(DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top() - hint.bottom()) * unit,
-                        (spin.top() - middle.y() - radius) * unit, (floor - spin.bottom()) * unit};
+      return std::array{(hint.top() - close.bottom()) * unit,
+                        (DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top() - hint.bottom()) * unit,
+                        (spin.top() - DrawnRect(Find(u"WheelOverlay/Stand"_s)).bottom()) * unit,
+                        (floor - spin.bottom()) * unit};
     };
     for (const auto& [size, ending] : Shapes) {
       SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << (overFooter ? " over" : " without")
                                       << " the footer");
       const auto gaps = gapsOn(size);
-      EXPECT_THAT(gaps, testing::Each(testing::Ge(0)));
-      EXPECT_GT(gaps[0], 0) << "the wheel touches the hint";
-      EXPECT_GT(gaps[1], 0) << "the button touches the wheel";
-      // No band under the button that is much wider than the room above the wheel.
-      EXPECT_LE(gaps[2], gaps[0] + 70);
+      EXPECT_THAT(gaps[1], testing::AllOf(testing::Gt(5), testing::Lt(30))) << "the wheel away from its line";
+      // The button overlaps the foot of the stand's drawing, as on a phone: it reads as the wheel's own.
+      EXPECT_THAT(gaps[2], testing::AllOf(testing::Gt(-30), testing::Lt(0))) << "the button away from the stand";
     }
-    // Every 100 pixels of height that a tall phone has more go to the three gaps alike, a third of them to each.
-    const auto taller = gapsOn(TallPhone);
-    const auto tall = gapsOn({TallPhone.width(), TallPhone.height() - 100});
-    const double third = 100 * 1080. / TallPhone.width() / 3;
-    for (int gap = 0; gap < 3; ++gap) EXPECT_NEAR(taller[gap] - tall[gap], third, 3) << "gap " << gap;
+    // What a tall phone has more goes alike above the line and under the button.
+    const auto phone = gapsOn(Phone);
+    const auto tall = gapsOn(TallPhone);
+    EXPECT_GT(tall[0] - phone[0], 100);
+    EXPECT_NEAR(tall[0] - phone[0], tall[3] - phone[3], 15);
     Resize(Phone);
     Advance(300ms);
     if (overFooter) ScreenshotEveryShape(u"wheel_over_footer"_s);
