@@ -161,6 +161,10 @@ TEST_F(EndOfMatch, ItsEmblemHeadingAndButtonComeWithTheFrame) {
     const double height = Transform(panel).Scale().Y;
     collapsed = collapsed || height == 0;
     grown = grown || height >= 0.99;
+    if (height > 0 && height < 0.99) {
+      const double ribbon = DrawnRect(Part(u"Result"_s)).center().y();
+      EXPECT_NEAR(DrawnRect(panel).top(), ribbon, 2) << "frame " << frame << ": the growing frame leaves the ribbon";
+    }
     for (const auto& part : {u"ResultEmblem"_s, u"Heading"_s, u"Continue"_s}) {
       if (height == 0) {
         EXPECT_EQ(Drawn(Part(part)), 0) << "frame " << frame << ": the " << part.toStdString()

@@ -34,6 +34,8 @@ struct OnRequestUsernameUpdateSignal : ASignal<QString> {};
 
 struct OnDailyRewardRecievedSignal : ASignal<records::DailyRewardResult> {};
 struct OnPromotionUpdated : ASignal<> {};
+/// A celebration shows the player the level that they have just reached.
+struct OnLevelUpCelebratedSignal : ASignal<> {};
 
 struct OnNewsTabOpenedSignal : ASignal<> {};
 /// No unread news or inbox message is left.

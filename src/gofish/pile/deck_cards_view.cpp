@@ -5,6 +5,7 @@
 
 #include <QtMath>
 
+#include "platform/async/wait.h"
 #include "platform/random/random.h"
 
 namespace zelmora::gofish {
@@ -25,6 +26,8 @@ Task<> DeckCardsView::Init() {
   Row().DestroyAll();
 
   co_await Delay(1s, replaced);
+  // The table's intro may still be rolling the carpet out.
+  co_await WaitUntil([this] { return TableLaid(); }, replaced);
   for (int index = 0; Row().Count() < CardsToShow(); ++index) {
     AddCardOnRing(index, CardsToShow());
     co_await Delay(15ms, replaced);

@@ -17,6 +17,8 @@ class DeckCardsView : public table::Pile, public IDeckCardsView {
   ZELMORA_REFERENCE(QQuickItem, cardsSpreadArea)
   /// The local player has a card to take.
   ZELMORA_PROPERTY(bool, open, Open)
+  /// The carpet lies ready under the pile; until then the pile is not laid out.
+  ZELMORA_PROPERTY(bool, tableLaid, TableLaid, true)
 
  public:
   using Pile::Pile;

@@ -73,6 +73,7 @@ GoFishGameInstaller {
                 anchors.centerIn: floor
                 initialCardPos: pond
                 cardsSpreadArea: spreadArea
+                tableLaid: carpet.laid
 
                 Picture {
                     anchors.centerIn: parent

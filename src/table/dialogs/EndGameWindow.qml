@@ -92,7 +92,8 @@ EndGameDialog {
                 }
             }
         }
-        Panel { id: frame; objectName: "PanelFrame"; anchors { fill: parent; topMargin: ribbon.y + ribbon.height / 2 } }
+        // It unfolds downwards from under the ribbon, which it never leaves hanging over a bare gap.
+        Panel { id: frame; objectName: "PanelFrame"; anchors { fill: parent; topMargin: ribbon.y + ribbon.height / 2 } transformOrigin: Item.Top }
         Ribbon {
             id: ribbon
             objectName: "Result"

@@ -29,10 +29,12 @@ QQuickItem* TableAnimator::Load(const QString& tableId) {
 
 void TableAnimator::Play(Entrance entrance) {
   SetSpread(1);
-  if (entrance == Entrance::Start) RollOut(this, "spread");
+  SetLaid(entrance == Entrance::StartStatic);
+  const auto rest = [this] { SetLaid(true); };
+  if (entrance == Entrance::Start) RollOut(this, "spread").OnComplete(rest);
   if (entrance == Entrance::StartNormal) {
     Animate(this).ScaleTo(1, CarpetEntranceTime).From(FloatingCarpetScale).SetEase(Ease::OutCubic);
-    Animate(this).FadeTo(1, CarpetEntranceTime).From(0.0);
+    Animate(this).FadeTo(1, CarpetEntranceTime).From(0.0).OnComplete(rest);
   }
 }
 

@@ -27,6 +27,8 @@ class TableAnimator : public core::CommonBehaviour {
   ZELMORA_PROPERTY(QString, roomCarpet, RoomCarpet)
   /// The share of the carpet's length that lies on the floor.
   ZELMORA_PROPERTY(double, spread, Spread)
+  /// The carpet has come to rest in its place, and what lies on it may be laid out.
+  ZELMORA_PROPERTY(bool, laid, Laid, false)
 
  public:
   enum class Entrance {

@@ -88,6 +88,33 @@ TEST_P(GoFishGame, EachHandIsSeenOnlyOnceItsSeatHasComeIn) {
   EXPECT_GT(framesWithHands, 0U) << "the hands were dealt only once the seats had come in";
 }
 
+// The pond is laid out on the carpet once it has unrolled, never over the bare sea or the carpet's rolled strip.
+TEST_P(GoFishGame, ThePondIsLaidOutOnlyOnTheUnrolledCarpet) {
+  StartAtHome(*this);
+  PressEnter(*this, GoFishRoom);
+  std::size_t framesWithPond = 0;
+  for (const Duration end = Time.Elapsed() + 30s; framesWithPond < 60;) {
+    ASSERT_LT(Time.Elapsed(), end) << "the pond was never laid out";
+    Advance(16ms);
+    QQuickItem* carpet = Find(u"Carpet"_s);
+    std::vector<QQuickItem*> cards = FindAll(u"PondCard"_s);
+    std::erase_if(cards, [](const QQuickItem* card) {
+      double opacity = 1;
+      for (; card; card = card->parentItem()) opacity *= card->opacity();
+      return opacity == 0;
+    });
+    if (cards.empty()) continue;
+    ++framesWithPond;
+    ASSERT_NE(carpet, nullptr);
+    EXPECT_EQ(carpet->property("spread").toDouble(), 1) << "pond cards over a carpet still rolling out";
+    EXPECT_FALSE(IsShown(u"CarpetRoll"_s)) << "pond cards beside the carpet's roll";
+    const QRectF floor = carpet->mapRectToScene(carpet->boundingRect());
+    for (QQuickItem* card : cards) {
+      EXPECT_TRUE(floor.contains(DrawnRect(card).center())) << "a pond card off the carpet";
+    }
+  }
+}
+
 TEST_P(GoFishGame, AGameEndsOnItsGainsOnceTheLastSetIsMadeAndTheResultHasSettled) {
   // The same whole game in both languages, so that their pictures of the result agree.
   SitDown();

@@ -7,6 +7,7 @@
 #include "session/wallet/wallet.h"
 #include "standin/matchmaking/matchmaker.h"
 #include "standin/room/rooms.h"
+#include "support/journey/go_fish_steps.h"
 #include "support/journey/menu_steps.h"
 #include "ui/currency/stat_view_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -16,7 +17,6 @@ namespace zelmora::test {
 /// The rooms of the stand-in's lobby that these journeys use.
 inline constexpr int FirstRoom = 1;
 inline constexpr int SinglePlayerRoom = 8;
-inline constexpr int GoFishRoom = 9;
 inline constexpr int FirstRoomFee = 50;
 
 /// A journey through the menu, in English unless it says otherwise.

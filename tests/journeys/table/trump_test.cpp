@@ -175,6 +175,9 @@ TEST_P(Trump, TheUndealtPileNeverLiesBareUnderTheAnnouncement) {
     named = named || TextOf(u"WaitingForTrumpDialog/Message"_s) == announced;
     EXPECT_LE(DrawnOpacity(pile), width + 0.02)
         << "frame " << step << ": the pile lies bare beside a message " << width << " of its width";
+    if (DrawnRect(frame).width() < DrawnRect(pile).width() + 20) {
+      EXPECT_LT(DrawnOpacity(pile), 0.02) << "frame " << step << ": the narrowed message uncovers the pile";
+    }
     // The pile stays away until the trump has been named.
     if (!named && folded) EXPECT_LT(DrawnOpacity(pile), 0.01) << "frame " << step;
   }

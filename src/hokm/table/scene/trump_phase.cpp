@@ -145,8 +145,9 @@ void TrumpPhase::Abandon() {
 void TrumpPhase::HidePile() {
   const Animate pile(_dealer);
   pile.Kill();
-  // Together with the message frame's collapse, and eased as it is.
-  pile.FadeTo(0, Ms(&Timing::TrumpMessageFrameExpandDurationMs)).SetEase(Ease::InCubic);
+  // Over the message frame's collapse, but fast at first where the frame narrows slowly at first: the pile has gone
+  // before the frame is narrow enough to uncover it.
+  pile.FadeTo(0, Ms(&Timing::TrumpMessageFrameExpandDurationMs)).SetEase(Ease::OutCubic);
 }
 
 void TrumpPhase::ShowPile() {

@@ -1,0 +1,74 @@
+#include "journeys/gofish/go_fish_journey.h"
+#include "localization/numbers/number_texts.h"
+#include "menu_journey.h"
+#include "support/journey/hokm_steps.h"
+
+namespace zelmora::test {
+namespace {
+
+constexpr int XpBelowLevelTwo = 45;
+
+/// Back from a match that took the player from level 1 to level 2, and so to a level-up celebration: until the
+/// celebration is on the screen the XP bar shows level 1 and its range of 50 points, and from then on level 2 and its
+/// range of 100.
+void ExpectTheLevelToWaitForItsCelebration(MenuJourney& journey) {
+  auto& dialogs = journey.Get<ui::IDialogManager>();
+  bool celebrated = false;
+  for (int frame = 0; frame < 600 && !celebrated; ++frame) {
+    journey.Advance(33ms);
+    const QQuickItem* level = journey.Find(u"XpBar/Level"_s);
+    if (!level) continue;
+    celebrated = dialogs.IsDialogShowing(ui::DialogType::Celebration);
+    const QString range = celebrated ? u"100"_s : u"50"_s;
+    ASSERT_EQ(level->property("text").toString(), celebrated ? u"2"_s : u"1"_s)
+        << "Frame " << frame << (celebrated ? " celebrates" : " has no celebration yet");
+    ASSERT_TRUE(journey.TextOf(u"XpBar/Progress"_s).endsWith(u"/ "_s + range + QChar(0x2069)))
+        << "Frame " << frame << " shows " << journey.TextOf(u"XpBar/Progress"_s).toStdString();
+  }
+  ASSERT_TRUE(celebrated);
+  journey.Tap(u"Celebration/Claim"_s);
+  journey.Advance(3s);
+  EXPECT_EQ(journey.Find(u"XpBar/Level"_s)->property("text").toString(), u"2"_s);
+  const int intoLevelTwo = journey.Get<session::Wallet>().XpLevel().UserCurrentAmount.value_or(0) - 50;
+  EXPECT_EQ(journey.TextOf(u"XpBar/Progress"_s), localization::OutOf(QString::number(intoLevelTwo), u"100"_s));
+}
+
+class LevelReachedInHokm : public MenuJourney {
+ protected:
+  LevelReachedInHokm() {
+    Player().Xp = XpBelowLevelTwo;
+    Server().Content()["Milestones"].at("IsActive") = true;
+    PostponeDailyReward(*this);
+  }
+};
+
+class LevelReachedInGoFish : public GoFishTableOf<MenuJourney> {
+ protected:
+  LevelReachedInGoFish() {
+    Player().Xp = XpBelowLevelTwo;
+    Server().Content()["Milestones"].at("IsActive") = true;
+    PostponeDailyReward(*this);
+  }
+};
+
+TEST_F(LevelReachedInHokm, IsShownOnceItsCelebrationSaysSo) {
+  Server().Rooms().Script() = {.FirstSeat = 0,
+                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                               .TricksPerRound = 1,
+                               .HandPerMatch = 1};
+  EnterRoom(*this, FirstRoom);
+  PlayMatch(*this);
+  Tap(u"EndGameDialog/Continue"_s);
+  ExpectTheLevelToWaitForItsCelebration(*this);
+}
+
+TEST_F(LevelReachedInGoFish, IsShownOnceItsCelebrationSaysSo) {
+  SitDown();
+  PlayGoFishByTaps(*this);
+  Advance(4s);
+  Tap(u"EndGameDialog/Continue"_s);
+  ExpectTheLevelToWaitForItsCelebration(*this);
+}
+
+}  // namespace
+}  // namespace zelmora::test
