@@ -148,6 +148,7 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
   /// Its looks come late, so that a quick answer causes no flash; over a veiled screen its veil is there at once. The
   /// card comes whole before the spinner and the text come onto it.
   void FadeLooksIn();
+  void LeaveTheDimmingToDialogs();
   Task<> OfferCancel(std::chrono::seconds delay, CancellationToken cancel);
   void OnCancelClicked();
   void CleanupSession(int ticket);
@@ -156,6 +157,8 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
   std::optional<Session> _session;
   CancellationSource _cancelOffer;
   int _activeTicket = 0;
+  /// It came over a veiled screen, so its veil stands in for the dialogs' shades wherever none dims the screen.
+  bool _followsDialogs = false;
 };
 
 }  // namespace zelmora::ui

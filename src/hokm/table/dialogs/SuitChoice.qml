@@ -20,11 +20,13 @@ Item {
     width: 236
     height: width
 
+    // The option grows in whole, its star and suit already drawn; the name comes after it.
     Item {
         id: graphic
         anchors.fill: parent
 
-        Plate { anchors { fill: parent; margins: 14 } radius: width / 2; color: Theme.nightDeep; shadow: 30 }
+        Plate { objectName: "Disc"; anchors { fill: parent; margins: 14 } radius: width / 2; color: Theme.nightDeep; shadow: 30 }
+        Picture { objectName: "Star"; anchors.fill: parent; source: star.source; color: star.color }
     }
     SelectEsuitButton {
         id: button
@@ -35,6 +37,8 @@ Item {
         backgroundGraphic: graphic
 
         Picture {
+            id: star
+            objectName: "Star"
             anchors.fill: parent
             source: button.eSuit ? "tables/trump_" + button.eSuit : ""
             color: tile.locked ? "#6A7290" : "white"
