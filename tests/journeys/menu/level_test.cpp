@@ -1,7 +1,6 @@
 #include "journeys/gofish/go_fish_journey.h"
 #include "localization/numbers/number_texts.h"
 #include "menu_journey.h"
-#include "support/journey/hokm_steps.h"
 
 namespace zelmora::test {
 namespace {
@@ -52,13 +51,7 @@ class LevelReachedInGoFish : public GoFishTableOf<MenuJourney> {
 };
 
 TEST_F(LevelReachedInHokm, IsShownOnceItsCelebrationSaysSo) {
-  Server().Rooms().Script() = {.FirstSeat = 0,
-                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
-                               .TricksPerRound = 1,
-                               .HandPerMatch = 1};
-  EnterRoom(*this, FirstRoom);
-  PlayMatch(*this);
-  Tap(u"EndGameDialog/Continue"_s);
+  WinAMatchOfOneTrick();
   ExpectTheLevelToWaitForItsCelebration(*this);
 }
 
