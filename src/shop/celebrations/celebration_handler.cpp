@@ -49,11 +49,25 @@ Task<> CelebrationHandler::Run(CancellationToken overtaken) {
   do {
     co_await Delay(WaitBeforeCelebrations, overtaken);
   } while (IsCelebrating() || IsSearchingForMatch());
+  co_await UntilNoOtherDialogIsShown(overtaken);
   if (CheckForCelebrations()) co_return;
   do {
     co_await Delay(WaitBeforeUnlockables, overtaken);
   } while (IsSearchingForMatch());
+  co_await UntilNoOtherDialogIsShown(overtaken);
   CheckForUnlockables();
+}
+
+// A celebration takes the place of its own dialogs only: one that the player opened, or a prompt of the menu, is
+// waited out, never closed.
+Task<> CelebrationHandler::UntilNoOtherDialogIsShown(CancellationToken overtaken) {
+  co_await WaitUntil(
+      [this] {
+        const ui::Dialog* current = _dialogManager->CurrentDialog();
+        return !current || current->GetDialogType() == ui::DialogType::Celebration ||
+               current->GetDialogType() == ui::DialogType::Unlockables;
+      },
+      overtaken);
 }
 
 bool CelebrationHandler::IsCelebrating() const {

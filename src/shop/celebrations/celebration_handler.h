@@ -22,6 +22,7 @@ class CelebrationHandler : public Owner {
   /// Ends the run that is under way, so that two never take turns on the screen.
   void StartRun();
   Task<> Run(CancellationToken overtaken);
+  Task<> UntilNoOtherDialogIsShown(CancellationToken overtaken);
   [[nodiscard]] bool IsCelebrating() const;
   [[nodiscard]] bool IsSearchingForMatch() const;
   bool CheckForCelebrations();

@@ -1,7 +1,8 @@
 #include "journeys/gofish/go_fish_journey.h"
 #include "localization/numbers/number_texts.h"
 #include "menu_journey.h"
-#include "support/journey/hokm_steps.h"
+#include "standin/shop/shop.h"
+#include "ui/currency/splash.h"
 
 namespace zelmora::test {
 namespace {
@@ -42,6 +43,19 @@ class LevelReachedInHokm : public MenuJourney {
   }
 };
 
+/// Back from a match whose level-up waits to be celebrated, with the dialog that is to keep the screen open by then:
+/// for the next few seconds the celebration never takes its place, and once it is closed the celebration comes.
+void ExpectTheCelebrationToWaitFor(MenuJourney& journey, ui::DialogType kept) {
+  auto& dialogs = journey.Get<ui::IDialogManager>();
+  ASSERT_TRUE(dialogs.IsDialogShowing(kept));
+  for (int frame = 0; frame < 120; ++frame) {
+    journey.Advance(33ms);
+    ASSERT_TRUE(dialogs.IsDialogShowing(kept)) << "Frame " << frame << " takes the dialog away.";
+  }
+  dialogs.CloseDialog(kept);
+  EXPECT_TRUE(journey.AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::Celebration); }, 5s));
+}
+
 class LevelReachedInGoFish : public GoFishTableOf<MenuJourney> {
  protected:
   LevelReachedInGoFish() {
@@ -52,13 +66,7 @@ class LevelReachedInGoFish : public GoFishTableOf<MenuJourney> {
 };
 
 TEST_F(LevelReachedInHokm, IsShownOnceItsCelebrationSaysSo) {
-  Server().Rooms().Script() = {.FirstSeat = 0,
-                               .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
-                               .TricksPerRound = 1,
-                               .HandPerMatch = 1};
-  EnterRoom(*this, FirstRoom);
-  PlayMatch(*this);
-  Tap(u"EndGameDialog/Continue"_s);
+  WinAMatchOfOneTrick();
   ExpectTheLevelToWaitForItsCelebration(*this);
 }
 
@@ -68,6 +76,25 @@ TEST_F(LevelReachedInGoFish, IsShownOnceItsCelebrationSaysSo) {
   Advance(4s);
   Tap(u"EndGameDialog/Continue"_s);
   ExpectTheLevelToWaitForItsCelebration(*this);
+}
+
+// The settings that the player opens once the gains have landed, in the celebration's own wait, stay theirs.
+TEST_F(LevelReachedInHokm, WaitsForTheSettingsOpenedBeforeItCame) {
+  WinAMatchOfOneTrick();
+  ASSERT_TRUE(AdvanceUntil(
+      [&] { return !Find<ui::Splash>() && Counter(u"Header/Coins"_s) == Balance(session::CurrencyType::Coin); }));
+  Tap(u"HeaderBackButton"_s);
+  OpenFromSettingsMenu(u"Settings"_s);
+  ExpectTheCelebrationToWaitFor(*this, ui::DialogType::Setting);
+}
+
+// The daily reminder that opens once the gains have landed is read to its end; the celebration comes after it.
+TEST_F(LevelReachedInHokm, ComesAfterTheDailyReminder) {
+  Server().Shop().Rewards().StateOf(Player()).NextDailyReward = Server().Now();
+  WinAMatchOfOneTrick();
+  ASSERT_TRUE(
+      AdvanceUntil([&] { return Get<ui::IDialogManager>().IsDialogShowing(ui::DialogType::DailyRewardNotify); }, 20s));
+  ExpectTheCelebrationToWaitFor(*this, ui::DialogType::DailyRewardNotify);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "standin/matchmaking/matchmaker.h"
 #include "standin/room/rooms.h"
 #include "support/journey/go_fish_steps.h"
+#include "support/journey/hokm_steps.h"
 #include "support/journey/menu_steps.h"
 #include "ui/currency/stat_view_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -58,6 +59,17 @@ class MenuJourney : public Journey {
                                                                            {"title_english", "Notice"},
                                                                            {"message_english", message},
                                                                            {"buttons", std::move(buttons)}});
+  }
+
+  /// Plays a match of one trick, which the player wins, and leaves its end for the menu.
+  void WinAMatchOfOneTrick() {
+    Server().Rooms().Script() = {.FirstSeat = 0,
+                                 .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                                 .TricksPerRound = 1,
+                                 .HandPerMatch = 1};
+    EnterRoom(*this, FirstRoom);
+    PlayMatch(*this);
+    Tap(u"EndGameDialog/Continue"_s);
   }
 
   /// Leaves a level-up prize of so many coins waiting on the server.

@@ -50,17 +50,6 @@ class Playing : public MenuJourney {
     Server().Content().Room(FirstRoom).at("trophy_weight") = 3;
   }
 
-  /// Plays a match of one trick, which the player wins, and leaves its end for the menu.
-  void WinAMatchOfOneTrick() {
-    Server().Rooms().Script() = {.FirstSeat = 0,
-                                 .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
-                                 .TricksPerRound = 1,
-                                 .HandPerMatch = 1};
-    EnterRoom(*this, FirstRoom);
-    PlayMatch(*this);
-    Tap(u"EndGameDialog/Continue"_s);
-  }
-
   /// Whether the gains of the match are still on their way: icons in the air or counters short of the balance.
   bool GainsFly() {
     return Find<ui::Splash>() || Counter(u"Header/Coins"_s) != Balance(CurrencyType::Coin) ||
