@@ -1,5 +1,6 @@
 #include "journeys/gofish/go_fish_journey.h"
 #include "localization/numbers/number_texts.h"
+#include "menu/shell/pages_manager.h"
 #include "menu_journey.h"
 #include "standin/shop/shop.h"
 #include "ui/currency/splash.h"
@@ -95,6 +96,24 @@ TEST_F(LevelReachedInHokm, ComesAfterTheDailyReminder) {
   ASSERT_TRUE(
       AdvanceUntil([&] { return Get<ui::IDialogManager>().IsDialogShowing(ui::DialogType::DailyRewardNotify); }, 20s));
   ExpectTheCelebrationToWaitFor(*this, ui::DialogType::DailyRewardNotify);
+}
+
+// The daily cards that the reminder leads to are the player's own page: the celebration waits until they are back on
+// the lobby, and comes there.
+TEST_F(LevelReachedInHokm, WaitsOnTheDailyCardsThatTheReminderLeadsTo) {
+  Server().Shop().Rewards().StateOf(Player()).NextDailyReward = Server().Now();
+  WinAMatchOfOneTrick();
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::DailyRewardNotify); }, 20s));
+  Tap(u"LetsGo"_s);
+  for (int frame = 0; frame < 150; ++frame) {
+    Advance(33ms);
+    ASSERT_FALSE(dialogs.IsDialogOpen(ui::DialogType::Celebration)) << "Frame " << frame << " covers the daily cards.";
+  }
+  ASSERT_TRUE(IsShown(u"DailyOverlay/Info"_s));
+  Tap(u"CloseOverlay"_s);
+  EXPECT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::Celebration); }, 5s));
+  EXPECT_TRUE(Get<menu::PagesManager>().IsHomeBare());
 }
 
 }  // namespace
