@@ -113,7 +113,10 @@ void MenuBalances::HoldLevelLeft() {
   filled.UserCurrentAmount = left.LevelTopAmount;
   ShowLevel(filled, xpBefore);
   _isLevelHeld = true;
-  core::SignalManager::Get<core::OnLevelUpCelebratedSignal>().AddListener(this, [this] { ShowReachedLevel(); });
+  // The level-up page lets it go, and so does a celebration that ends without that page: a failed claim's message
+  // takes its place and the run starts no other, so the level reached would otherwise never show.
+  core::SignalManager::Get<core::OnLevelUpCelebratedSignal>().AddListener(this, &MenuBalances::ShowReachedLevel);
+  core::SignalManager::Get<core::OnCelebrationClosedSignal>().AddListener(this, &MenuBalances::ShowReachedLevel);
 }
 
 void MenuBalances::ShowReachedLevel() {
@@ -182,11 +185,12 @@ Task<> MenuBalances::RefreshWhileInputIsBlocked(CancellationToken blockerCancel)
 }
 
 void MenuBalances::PresentRefreshedBalances(const BalanceSnapshot& previous, const BalanceSnapshot& current) {
-  _isLevelHeld = false;
+  // A bar held on the level that was left shows the wallet's level from here on, even where the XP is unchanged.
+  const bool wasHeld = std::exchange(_isLevelHeld, false);
   SetCurrencyViews(previous);
   if (previous.Xp() != current.Xp()) {
     _homePage->XpBar().SetupXp(current.XpLevel, previous.Xp(), true);
-  } else if (previous.HasXpPresentationChanges(current)) {
+  } else if (wasHeld || previous.HasXpPresentationChanges(current)) {
     _homePage->XpBar().SetXpWithoutAnimation(current.XpLevel);
   }
   _homePage->SetLevel(current.XpLevel.LevelTitle);

@@ -28,6 +28,9 @@ void CelebrationDialog::Init(ui::IDialogManager& dialogManager, realtime::Server
   _wallet = &wallet;
   _splashManager = &splashManager;
   _claimButton->OnButtonClicked.Subscribe(this, &CelebrationDialog::OnClaimButton);
+  // Whatever closes it, a level that waits for one of its pages is not to wait any longer.
+  OnDialogClosed.Subscribe(this,
+                           [](ui::Dialog*) { core::SignalManager::Get<core::OnCelebrationClosedSignal>().Dispatch(); });
 }
 
 Task<> CelebrationDialog::OnBeforeShow(ui::IBeforeShowData data) {

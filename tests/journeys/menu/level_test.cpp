@@ -1,8 +1,11 @@
 #include "journeys/gofish/go_fish_journey.h"
 #include "localization/numbers/number_texts.h"
 #include "menu_journey.h"
+#include "records/celebration.h"
 #include "standin/shop/shop.h"
+#include "ui/avatars/avatar_view.h"
 #include "ui/currency/splash.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::test {
 namespace {
@@ -76,6 +79,39 @@ TEST_F(LevelReachedInGoFish, IsShownOnceItsCelebrationSaysSo) {
   Advance(4s);
   Tap(u"EndGameDialog/Continue"_s);
   ExpectTheLevelToWaitForItsCelebration(*this);
+}
+
+// The league reached in the same match stands before the level in the celebration. Its claim fails, and the failure's
+// message takes the celebration's place, so that no page of it comes again in this visit: from then on the bar and
+// the avatar show the level reached.
+TEST_F(LevelReachedInHokm, IsShownWhenTheCelebrationBeforeItEndsInAFailedClaim) {
+  const boost::json::object rankUp{
+      {"celebrationReason", static_cast<int>(records::CelebrationReasonType::RankUp)},
+      {"celebrateType", static_cast<int>(records::CelebrationType::Consumable)},
+      {"tittle", "Server/Celebration/RankUp"},
+      {"prizeGroupId", 900},
+      {"celebrateMetas", boost::json::array{{{"prizeType", 0}, {"icon", "Coin"}, {"amount", 40}}}}};
+  WinAMatchOfOneTrick([&] { Server().Shop().Celebrate(Player(), rankUp); });
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::Celebration); }, 20s));
+  const auto shownLevel = [&] {
+    return std::pair{
+        Find(u"XpBar/Level"_s)->property("text").toString(),
+        Find(u"ProfileButton"_s)->findChild<ui::AvatarView*>()->property("levelText").value<ui::CustomText*>()->Text()};
+  };
+  EXPECT_EQ(shownLevel(), std::pair(u"1"_s, u"1"_s)) << "The league's page comes first.";
+
+  Server().Inject("ClaimCelebrationByGroupId", standin::Fault::Error("Busy"));
+  Tap(u"Celebration/Claim"_s);
+  ASSERT_TRUE(AdvanceUntil([&] { return !dialogs.IsDialogShowing(ui::DialogType::Celebration); }, 5s));
+  EXPECT_TRUE(ShowsText(Translate(u"ServerError/Payment/RequestIsNotValid"_s)));
+  EXPECT_EQ(shownLevel(), std::pair(u"2"_s, u"2"_s));
+  Tap(u"CloseButton"_s);
+  Advance(3s);
+  EXPECT_FALSE(dialogs.IsDialogShowing(ui::DialogType::Celebration));
+  EXPECT_EQ(shownLevel(), std::pair(u"2"_s, u"2"_s));
+  EXPECT_TRUE(TextOf(u"XpBar/Progress"_s).endsWith(u"/ 100"_s + QChar(0x2069)))
+      << TextOf(u"XpBar/Progress"_s).toStdString();
 }
 
 // The settings that the player opens once the gains have landed, in the celebration's own wait, stay theirs.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
 
@@ -61,13 +63,15 @@ class MenuJourney : public Journey {
                                                                            {"buttons", std::move(buttons)}});
   }
 
-  /// Plays a match of one trick, which the player wins, and leaves its end for the menu.
-  void WinAMatchOfOneTrick() {
+  /// Plays a match of one trick, which the player wins, and leaves its end for the menu. `atTheTable` runs once the
+  /// player has sat down.
+  void WinAMatchOfOneTrick(const std::function<void()>& atTheTable = {}) {
     Server().Rooms().Script() = {.FirstSeat = 0,
                                  .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
                                  .TricksPerRound = 1,
                                  .HandPerMatch = 1};
     EnterRoom(*this, FirstRoom);
+    if (atTheTable) atTheTable();
     PlayMatch(*this);
     Tap(u"EndGameDialog/Continue"_s);
   }
