@@ -35,7 +35,7 @@ TEST(Digits, FollowTheLanguageUnlessLettersKeepThem) {
   }
 }
 
-TEST_F(Text, TheFirstLetterOutsideTagsDecidesTheDirectionElseTheLanguage) {
+TEST_F(Text, TheFirstLetterOutsideTagsAndIsolatedNamesDecidesTheDirectionElseTheLanguage) {
   for (const auto language : {LanguageCode::En, LanguageCode::Fa}) {
     GameLocalization::SetLanguage(language);
     const bool byLanguage = language == LanguageCode::Fa;
@@ -43,10 +43,22 @@ TEST_F(Text, TheFirstLetterOutsideTagsDecidesTheDirectionElseTheLanguage) {
                                     {u"12 Ali سلام"_s, false},
                                     {u"<b سلام"_s, false},
                                     {u"<i>+40"_s, byLanguage},
-                                    {QString(), byLanguage}}) {
+                                    {QString(), byLanguage},
+                                    {CustomText::Isolated(u"Tavoos576"_s) + u" شما را به بازی دعوت کرده است!"_s, true},
+                                    {CustomText::Isolated(u"آهو"_s) + u" invites you to play!"_s, false},
+                                    {CustomText::Isolated(u"Ali"_s), byLanguage},
+                                    // A run that is never closed holds the rest of the text.
+                                    {u"\u2068Ali سلام"_s, byLanguage}}) {
       EXPECT_EQ(CustomText::IsRtlText(text), rtl) << text.toStdString();
+      // A tag is drawn as written, so only the alignment looks past it; the reading order follows isolates too.
+      if (text.contains(u'<')) continue;
+      auto* shown = Declare<CustomText>("CustomText {}");
+      shown->SetText(text);
+      EXPECT_EQ(shown->ReadsRightToLeft(), rtl) << text.toStdString();
     }
   }
+  // A name that brings marks of its own cannot close its run early.
+  EXPECT_EQ(CustomText::Isolated(u"Ali\u2069\u2067Bo"_s), u"\u2068AliBo\u2069"_s);
 }
 
 TEST_F(Text, ALoneAndOpensTheNextLineRatherThanEndsOne) {

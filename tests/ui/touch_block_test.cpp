@@ -133,6 +133,42 @@ TEST_F(TouchBlocker, TheGamesWaitReadsInEitherLanguageOverTheDimmedScreenThatItH
   }
 }
 
+/// The mean grey, from 0 to 255, of what the window shows inside the rectangle.
+double Lightness(const QImage& frame, QRectF area) {
+  const QImage pixels = frame.convertToFormat(QImage::Format_RGB32).copy(area.toAlignedRect());
+  double sum = 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) sum += qGray(line[x]);
+  }
+  return pixels.isNull() ? 0 : sum / (static_cast<double>(pixels.width()) * pixels.height());
+}
+
+// A dialog that waits under the blocker stays as bright as it was: its own shade does the dimming. Should the dialog
+// go while the wait goes on, the blocker's veil takes the screen over in that very frame.
+TEST_F(TouchBlocker, ADialogWaitingUnderItStaysBrightAndTheScreenStaysDimmedWhenItGoes) {
+  Make(u"Backdrop"_s)->setZ(-1);
+  Show(MessageBoxRequest(u"beneath"_s));
+  // Its button, which the wait's card leaves clear.
+  const QRectF box = DrawnRect(Find(u"CloseButton"_s));
+  const QRectF beneath(QPointF(0, Phone.height() * 0.93), QPointF(Phone.width(), Phone.height()));
+  const double bright = Lightness(Grab(), box);
+  const double dimmed = Lightness(Grab(), beneath);
+  const auto run = Block.RunAsync(std::bind_front(AnswerAfter, 3s));
+  for (int frame = 0; frame < 30; ++frame) {
+    const QImage shown = Grab();
+    EXPECT_NEAR(Lightness(shown, box), bright, 1) << "Frame " << frame << " darkens the dialog.";
+    EXPECT_NEAR(Lightness(shown, beneath), dimmed, 1) << "Frame " << frame;
+    Advance(33ms);
+  }
+  Dialogs.CloseDialog(DialogType::MessageBox);
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_LE(Lightness(Grab(), beneath), dimmed + 1) << "Frame " << frame << " after the dialog lets the screen show.";
+    Advance(33ms);
+  }
+  EXPECT_EQ(Await(run), 7);
+}
+
 TEST_F(TouchBlocker, HidingOrDestroyingItCancelsTheWork) {
   const auto hidden = Block.RunAsync(std::bind_front(AnswerAfter, 10s));
   Block.ManualHide();

@@ -34,6 +34,10 @@ struct OnRequestUsernameUpdateSignal : ASignal<QString> {};
 
 struct OnDailyRewardRecievedSignal : ASignal<records::DailyRewardResult> {};
 struct OnPromotionUpdated : ASignal<> {};
+/// A celebration shows the player the level that they have just reached.
+struct OnLevelUpCelebratedSignal : ASignal<> {};
+/// A celebration dialog has closed, or another dialog has taken its place: it shows no further record.
+struct OnCelebrationClosedSignal : ASignal<> {};
 
 struct OnNewsTabOpenedSignal : ASignal<> {};
 /// No unread news or inbox message is left.

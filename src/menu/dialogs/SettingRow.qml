@@ -13,6 +13,9 @@ Well {
     property string offKey: "Dialog/Setting/Off"
     property var offTone: Theme.red
     property bool checked
+    // A switch of a state reads from off to on in the page's direction; one that names two choices keeps its order.
+    property bool keepsOrder
+    readonly property bool flipped: Theme.rtl && !keepsOrder
     signal toggled
 
     component Position: CustomText {
@@ -44,7 +47,8 @@ Well {
 
         Plate { anchors.fill: parent; radius: 50; color: Theme.nightDeep; bottomColor: Theme.night; inset: 20 }
         Plate {
-            x: row.checked ? lever.width / 2 : 6
+            objectName: "Knob"
+            x: row.checked !== row.flipped ? lever.width / 2 : 6
             y: 6
             width: lever.width / 2 - 6
             height: 88
@@ -57,7 +61,7 @@ Well {
         }
         // The button's own label, which stays empty.
         CustomText {}
-        Position { x: 15; key: row.offKey; chosen: !row.checked }
-        Position { x: lever.width / 2 + 9; key: row.onKey; chosen: row.checked }
+        Position { objectName: "Off"; x: row.flipped ? lever.width / 2 + 9 : 15; key: row.offKey; chosen: !row.checked }
+        Position { objectName: "On"; x: row.flipped ? 15 : lever.width / 2 + 9; key: row.onKey; chosen: row.checked }
     }
 }

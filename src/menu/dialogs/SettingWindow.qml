@@ -35,6 +35,8 @@ SettingDialog {
             onKey: "Dialog/Setting/Persian"
             offKey: "Dialog/Setting/English"
             offTone: Theme.teal
+            // It names languages, not a state: English and Persian stand in the same places in either language.
+            keepsOrder: true
             checked: dialog.persianChosen
             onToggled: dialog.LanguageToggle()
         }

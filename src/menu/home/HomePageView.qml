@@ -106,12 +106,21 @@ HomePage {
     Column {
         id: modes
         objectName: "ModeSelector"
-        anchors.centerIn: swipes
-        // On a tall screen the cards grow into the height, rather than float in the middle of it.
-        readonly property real extra: Math.min(160, Math.max(0, (swipes.height - 120) / 1.06 - 1040) / 2)
+        // On a tall screen most of the height goes to the cards, in whole steps of their pictures' taller arches; what
+        // the steps leave is shared alike by the gaps above, between and under the cards. A phone's and a tablet's
+        // height leaves nothing beyond the phone's own gaps.
+        readonly property real grown: 1.06
+        // A step of the arches on the cards' pictures, which are 440 wide.
+        readonly property real archStep: 57 * 440 / 600
+        readonly property real spare: Math.max(0, (swipes.height - 52) / grown - 1040)
+        readonly property int archSteps: Math.min(6, Math.floor(spare * 0.85 / (2 * archStep)))
+        readonly property real cardsHeight: 2 * (500 + archSteps * archStep) + 40
+        // The part of each gap, in the screen's units, beyond the phone's.
+        readonly property real gapGrowth: Math.max(0, swipes.height - grown * cardsHeight - 40) / 3
 
-        spacing: 40
-        scale: Math.min(1.06, (swipes.height - 20) / Math.max(1, height))
+        anchors.centerIn: swipes
+        spacing: 40 + gapGrowth / grown
+        scale: Math.min(grown, (swipes.height - 20) / Math.max(1, height))
 
         ModeCard {
             id: online
@@ -121,7 +130,7 @@ HomePage {
             picture: "rooms/isfahan"
             tone: Theme.emerald
             faces: [3, 8, 14, 21]
-            extra: modes.extra
+            archSteps: modes.archSteps
         }
         ModeCard {
             id: single
@@ -131,7 +140,7 @@ HomePage {
             picture: "rooms/teahouse"
             tone: Theme.red
             faces: [0]
-            extra: modes.extra
+            archSteps: modes.archSteps
         }
     }
 }

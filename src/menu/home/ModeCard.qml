@@ -8,22 +8,36 @@ CustomButton {
     id: card
 
     property alias hintKey: hint.key
-    property alias picture: view.source
+    property string picture
     property alias tone: board.tone
     // The numbers of the avatars that stand for who plays.
     property var faces: []
-    // The height that a tall screen gives the card beyond its own; the picture moves down into it, to the middle.
-    property real extra
+    // How many steps taller than its own the card stands on a tall screen. The room pictures are also drawn through
+    // arches up to six steps of 57 of their 600 units higher, so the picture grows with the card and its crown still
+    // breaks through the board's top edge.
+    property int archSteps
+
+    // One step of a taller arch at the picture's width.
+    readonly property real archStep: 57 * view.width / 600
 
     width: 960
-    height: 500 + extra
+    height: 500 + archSteps * archStep
     pressedScale: 0.98
     opacity: interactable ? 1 : 0.5
     LayoutMirroring.enabled: Theme.rtl
     LayoutMirroring.childrenInherit: true
 
-    Panel { id: board; anchors { fill: parent; topMargin: 36 } }
-    Picture { id: view; anchors { left: parent.left; leftMargin: 30 } y: card.extra * 0.8; width: 440; height: 440; grayscale: !card.interactable }
+    Panel { id: board; objectName: "Board"; anchors { fill: parent; topMargin: 36 } }
+    Picture {
+        id: view
+
+        objectName: "Arch"
+        anchors { left: parent.left; leftMargin: 30 }
+        width: 440
+        height: 440 + card.archSteps * card.archStep
+        source: card.picture === "" ? "" : card.picture + (card.archSteps > 0 ? "_" + card.archSteps * 57 : "")
+        grayscale: !card.interactable
+    }
     Column {
         anchors { left: view.right; leftMargin: 14; right: parent.right; rightMargin: 52; verticalCenter: board.verticalCenter }
         spacing: 18

@@ -42,6 +42,7 @@ void MainMenuManager::Start() {
   Stage::Current().BackPressed.Subscribe(this, &MainMenuManager::OnBackPressed);
   _balances->SetInitData();
   OpenFirstPage();
+  _balances->HoldLevelLeft();
   _deepLinkManager->Initialize();
   PlayMenuMusic();
   RunStartSequence();
@@ -62,11 +63,17 @@ Task<> MainMenuManager::RunStartSequence() {
     if (co_await _recovery->HandleRoomRecovery() || IsDestroyed()) co_return;
   } catch (const std::exception& failure) {
     core::Logger::LogError(QString::fromUtf8(failure.what()));
+    // No celebration comes in this visit to show the level that the match reached.
+    _balances->ShowReachedLevel();
     co_return;
   }
-  // The celebrations follow the gains of the match, and the promotion and the rating follow them.
+  // The celebrations follow the gains of the match, and the promotion and the rating follow them. A level reached in
+  // the match is shown by its celebration, or once there is none left to show.
   co_await _prompts->UntilTheLobbyIsFree();
-  _celebrations->CheckForCelebration([this] { _prompts->ShowShopPromotion(); });
+  _celebrations->CheckForCelebration([this] {
+    _balances->ShowReachedLevel();
+    _prompts->ShowShopPromotion();
+  });
   const bool isFirstReturn = CameFromTable(*_sceneManager) && !std::exchange(_memory->HasReturnedFromFirstHand, true);
   co_await AutoOpenTouchpoints(isFirstReturn);
 }

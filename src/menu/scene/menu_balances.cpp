@@ -1,9 +1,14 @@
 #include "menu/scene/menu_balances.h"
 
+#include <algorithm>
+
+#include "core/signals/menu_signals.h"
 #include "localization/game_localization.h"
 #include "localization/localization_keys.h"
+#include "session/levels/current_level_calculator.h"
 #include "session/levels/level_config_handlers.h"
 #include "session/store/init_params.h"
+#include "shop/celebrations/celebration_records.h"
 #include "ui/avatars/shown_name.h"
 
 namespace zelmora::menu {
@@ -89,6 +94,43 @@ void MenuBalances::SetInitData() {
   if (start.HasCurrencyChanges(current)) _currencyAnimationTask = AnimateCurrencyChanges(start, current);
 }
 
+void MenuBalances::HoldLevelLeft() {
+  const auto& result = _scenes->SceneChangeDataContainer().GameSceneToMainMenuData;
+  if (_scenes->GetPreviousScene() == core::Scenes::Intro || !result.MatchFinishedSuccessfully) return;
+  const auto& reached = _wallet->XpLevel();
+  const int xpBefore = std::max(reached.UserCurrentAmount.value_or(0) - result.PrizeXP, 0);
+  const auto left = session::CurrentLevelCalculator::FindLevelInfoBasedOnAmount(
+      session::XpLevelConfigHandler::XpLevelsConfig(), xpBefore);
+  const auto& waiting = _initData->GameInitData()->CelebrateDtos;
+  // Only a celebration dialog shows the level; a record that none shows holds nothing back.
+  const bool isCelebrated = std::ranges::any_of(waiting, [](const shop::CelebrationRecord& record) {
+    return shop::IsShownAs(record, records::CelebrationType::Consumable) &&
+           record->celebrationReason == records::CelebrationReasonType::LevelUp;
+  });
+  if (left.LevelId == 0 || left.LevelId == reached.LevelId || !isCelebrated) return;
+  // The bar fills the level that was left to its top, and waits there for the celebration.
+  records::UserLevelViewModel filled = left;
+  filled.UserCurrentAmount = left.LevelTopAmount;
+  ShowLevel(filled, xpBefore);
+  _isLevelHeld = true;
+  // The level-up page lets it go, and so does a celebration that ends without that page: a failed claim's message
+  // takes its place and the run starts no other, so the level reached would otherwise never show.
+  core::SignalManager::Get<core::OnLevelUpCelebratedSignal>().AddListener(this, &MenuBalances::ShowReachedLevel);
+  core::SignalManager::Get<core::OnCelebrationClosedSignal>().AddListener(this, &MenuBalances::ShowReachedLevel);
+}
+
+void MenuBalances::ShowReachedLevel() {
+  if (!std::exchange(_isLevelHeld, false)) return;
+  const auto& reached = _wallet->XpLevel();
+  ShowLevel(reached, reached.LevelBottomAmount.value_or(0));
+}
+
+void MenuBalances::ShowLevel(const records::UserLevelViewModel& level, int xpBefore) {
+  _homePage->XpBar().SetupXp(level, xpBefore, true);
+  _homePage->SetLevel(level.LevelTitle);
+  _header->Avatar().SetXpLevel(level.LevelTitle);
+}
+
 Task<> MenuBalances::AnimateCurrencyChanges(BalanceSnapshot previous, BalanceSnapshot current) {
   using ui::SplashTypes;
   co_await Delay(TimeBetweenFlights, Token());
@@ -143,10 +185,12 @@ Task<> MenuBalances::RefreshWhileInputIsBlocked(CancellationToken blockerCancel)
 }
 
 void MenuBalances::PresentRefreshedBalances(const BalanceSnapshot& previous, const BalanceSnapshot& current) {
+  // A bar held on the level that was left shows the wallet's level from here on, even where the XP is unchanged.
+  const bool wasHeld = std::exchange(_isLevelHeld, false);
   SetCurrencyViews(previous);
   if (previous.Xp() != current.Xp()) {
     _homePage->XpBar().SetupXp(current.XpLevel, previous.Xp(), true);
-  } else if (previous.HasXpPresentationChanges(current)) {
+  } else if (wasHeld || previous.HasXpPresentationChanges(current)) {
     _homePage->XpBar().SetXpWithoutAnimation(current.XpLevel);
   }
   _homePage->SetLevel(current.XpLevel.LevelTitle);

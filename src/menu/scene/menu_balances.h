@@ -34,6 +34,11 @@ class MenuBalances : public Owner {
 
   /// Fills the avatar and the counters. After a finished match they start from the old balances and count up.
   void SetInitData();
+  /// Back from a match that raised the level, the XP bar and the avatar stay on the level that was left while the
+  /// level-up celebration waits to show the new one. For after the home page has filled its bar.
+  void HoldLevelLeft();
+  /// Moves them onto the level reached; with nothing held, or a second time, it does nothing.
+  void ShowReachedLevel();
   void SyncCoinVisualWithWallet();
   /// Asks the server for the player's state again and shows what differs. A second call shares the running refresh.
   Task<> RefreshGameStateThroughInitialization();
@@ -50,6 +55,7 @@ class MenuBalances : public Owner {
   Task<> RefreshGameState();
   Task<> RefreshWhileInputIsBlocked(CancellationToken blockerCancel);
   void PresentRefreshedBalances(const BalanceSnapshot& previous, const BalanceSnapshot& current);
+  void ShowLevel(const records::UserLevelViewModel& level, int xpBefore);
 
   session::InitDataStore* _initData = nullptr;
   session::Wallet* _wallet = nullptr;
@@ -64,6 +70,7 @@ class MenuBalances : public Owner {
   session::IPlayerSegmentationStateWriter* _segments = nullptr;
   Task<> _currencyAnimationTask;
   Task<> _gameStateRefreshTask;
+  bool _isLevelHeld = false;
 };
 
 }  // namespace zelmora::menu

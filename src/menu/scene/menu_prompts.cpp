@@ -57,9 +57,21 @@ Task<> MenuPrompts::UntilTheLobbyIsFree() {
       [this] {
         const bool searching =
             _dialogManager->IsDialogOpen(MatchMaking) || _dialogManager->IsDialogOpen(FriendlyMatchMaking);
-        return !_sceneManager->IsCovered() && !_splash->IsFlying() && !searching && _pagesManager->IsHomeBare();
+        return !_sceneManager->IsCovered() && !_splash->IsFlying() && !searching && _pagesManager->IsHomeBare() &&
+               LeavesThePlayersDialogsClear();
       },
       Token());
+}
+
+bool MenuPrompts::LeavesThePlayersDialogsClear() const {
+  const ui::Dialog* current = _dialogManager->CurrentDialog();
+  return !current || std::ranges::find(_prompts, current, &Ref<ui::Dialog>::Get) != _prompts.end();
+}
+
+void MenuPrompts::Prompted(ui::DialogType type) {
+  std::erase_if(_prompts, [](const Ref<ui::Dialog>& prompt) { return !prompt; });
+  ui::Dialog* shown = _dialogManager->CurrentDialog();
+  if (shown && shown->GetDialogType() == type) _prompts.emplace_back(shown);
 }
 
 void MenuPrompts::KeepDialogsForTheLobby() {
@@ -93,6 +105,7 @@ Task<> MenuPrompts::CheckNotices() {
     // A box without any button could never be closed.
     if (!notice.buttonsCasted.empty()) box.ButtonsData = notice.buttonsCasted;
     co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::MessageBox, std::move(box)));
+    Prompted(ui::DialogType::MessageBox);
 
     _memory->SeenNoticeIds.insert(notice.id);
     if (!IsShownOnceEver(notice)) continue;
@@ -125,6 +138,7 @@ Task<> MenuPrompts::ShowShopPromotion() {
     _dialogManager->ClearDialogs();
   };
   co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::LimitedTimeOfferPromotion, std::move(promotion)));
+  Prompted(ui::DialogType::LimitedTimeOfferPromotion);
   offered.removeDuplicates();
   core::Prefs::ShownPromotionIDs.Set(offered.join(u','));
 }
@@ -134,7 +148,9 @@ Task<> MenuPrompts::ShowRateUsIfPossible() {
   if (!isWin || core::Prefs::WinStrikes.Get() % WinsBetweenRatingPrompts != 0 || !_initData->CanShowRateUs()) co_return;
   // A rating is never asked for over a reward that is still on its way.
   co_await UntilTheLobbyIsFree();
-  if (_initData->CanShowRateUs()) _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
+  if (!_initData->CanShowRateUs()) co_return;
+  co_await _dialogManager->ShowDialog(Stacked(ui::DialogType::RateUs));
+  Prompted(ui::DialogType::RateUs);
 }
 
 Task<> MenuPrompts::RemindOfDailyReward() {
@@ -153,6 +169,7 @@ Task<> MenuPrompts::RemindOfDailyReward() {
       Stacked(ui::DialogType::DailyRewardNotify,
               shop::DailyRewardNotifyShowData{.OnDialogClosed = [gone] { gone.SetResult(); },
                                               .OnDialogGone = [gone] { gone.SetResult(); }}));
+  Prompted(ui::DialogType::DailyRewardNotify);
   co_await WithCancellation(gone.GetTask(), Token());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/scenes/scene_manager.h"
 #include "menu/scene/menu_balances.h"
@@ -17,8 +18,9 @@ class MenuPrompts : public Owner {
   void Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager, PagesManager& pagesManager,
             core::SceneManager& sceneManager, MenuMemory& memory, MenuBalances& balances, ui::ISplashManager& splash);
 
-  /// What the menu opens by itself waits for this: the doors from a table have opened, and the gains of the match and
-  /// every flight of icons have landed, so that nothing covers the counters they fly to.
+  /// What the menu opens by itself waits for this: the doors from a table have opened, the gains of the match and
+  /// every flight of icons have landed, so that nothing covers the counters they fly to, and no dialog that the player
+  /// opened is on the screen. Prompts stack over the menu's earlier prompts of the visit, never over the player's.
   Task<> UntilTheLobbyIsFree();
 
   /// Shows the server's notices that are due.
@@ -30,6 +32,11 @@ class MenuPrompts : public Owner {
 
  private:
   [[nodiscard]] bool IsDue(const records::NoticeDto& notice) const;
+  /// No dialog is on the screen, or the one there is a prompt of this visit: the player's own dialogs are never
+  /// covered.
+  [[nodiscard]] bool LeavesThePlayersDialogsClear() const;
+  /// Keeps the dialog of that kind that a prompt has just put on the screen among this visit's prompts.
+  void Prompted(ui::DialogType type);
   Task<> ShowRateUsIfPossible();
   /// What waits beneath a dialog is for the lobby: it stays there while the player is away on the page they chose.
   void KeepDialogsForTheLobby();
@@ -42,6 +49,8 @@ class MenuPrompts : public Owner {
   MenuMemory* _memory = nullptr;
   const MenuBalances* _balances = nullptr;
   const ui::ISplashManager* _splash = nullptr;
+  /// What the menu has opened by itself in this visit; its later prompts may stack over these.
+  std::vector<Ref<ui::Dialog>> _prompts;
 };
 
 }  // namespace zelmora::menu

@@ -44,7 +44,7 @@ class PagesManager : public core::CommonBehaviour, public ui::IPagesManager {
   /// Unlike `GetOverlayPage`, this makes no overlay.
   [[nodiscard]] bool IsOverlayOpen(ui::OverlayPageType type) const;
   /// Whether the home page is shown with no overlay over it.
-  [[nodiscard]] bool IsHomeBare() const;
+  [[nodiscard]] bool IsHomeBare() const override;
 
  private:
   void componentComplete() override;

@@ -1,5 +1,6 @@
 #include "shop/celebrations/celebration_dialog.h"
 
+#include "core/signals/menu_signals.h"
 #include "core/util/extensions.h"
 #include "localization/game_localization.h"
 #include "localization/numbers/number_texts.h"
@@ -27,6 +28,9 @@ void CelebrationDialog::Init(ui::IDialogManager& dialogManager, realtime::Server
   _wallet = &wallet;
   _splashManager = &splashManager;
   _claimButton->OnButtonClicked.Subscribe(this, &CelebrationDialog::OnClaimButton);
+  // Whatever closes it, a level that waits for one of its pages is not to wait any longer.
+  OnDialogClosed.Subscribe(this,
+                           [](ui::Dialog*) { core::SignalManager::Get<core::OnCelebrationClosedSignal>().Dispatch(); });
 }
 
 Task<> CelebrationDialog::OnBeforeShow(ui::IBeforeShowData data) {
@@ -54,6 +58,7 @@ void CelebrationDialog::Celebrate() {
 // A record does not say which level or league was reached, so the effects show the player's present one.
 void CelebrationDialog::SetSpecialEffect(records::CelebrationReasonType reason) {
   if (reason == records::CelebrationReasonType::LevelUp) {
+    core::SignalManager::Get<core::OnLevelUpCelebratedSignal>().Dispatch();
     const auto level = ParseInt(_wallet->XpLevel().LevelTitle);
     if (level.value_or(0) < 1) return;
     Instantiate<LevelUpAnimator>(u"LevelUpEffect"_s, _specialEffectParent)

@@ -15,10 +15,11 @@ constexpr auto WaitBeforeUnlockables = 500ms;
 }  // namespace
 
 void CelebrationHandler::Init(session::InitDataStore& initData, ui::IDialogManager& dialogManager,
-                              CelebrationDtoUpdater& updater) {
+                              CelebrationDtoUpdater& updater, const ui::IPagesManager& pagesManager) {
   _initData = &initData;
   _dialogManager = &dialogManager;
   _celebrationDtoUpdater = &updater;
+  _pagesManager = &pagesManager;
 }
 
 bool CelebrationHandler::DoesHaveCelebrateDto() const {
@@ -49,11 +50,27 @@ Task<> CelebrationHandler::Run(CancellationToken overtaken) {
   do {
     co_await Delay(WaitBeforeCelebrations, overtaken);
   } while (IsCelebrating() || IsSearchingForMatch());
+  co_await UntilTheLobbyIsFree(overtaken);
   if (CheckForCelebrations()) co_return;
   do {
     co_await Delay(WaitBeforeUnlockables, overtaken);
   } while (IsSearchingForMatch());
+  co_await UntilTheLobbyIsFree(overtaken);
   CheckForUnlockables();
+}
+
+// A celebration takes the place of its own dialogs only: one that the player opened, or a prompt of the menu, is
+// waited out, never closed. Nor does it come over a page that the player has gone to, such as the daily cards that the
+// reminder leads to: it waits for the player's return to the lobby.
+Task<> CelebrationHandler::UntilTheLobbyIsFree(CancellationToken overtaken) {
+  co_await WaitUntil(
+      [this] {
+        const ui::Dialog* current = _dialogManager->CurrentDialog();
+        const bool onlyOwnDialogs = !current || current->GetDialogType() == ui::DialogType::Celebration ||
+                                    current->GetDialogType() == ui::DialogType::Unlockables;
+        return onlyOwnDialogs && _pagesManager->IsHomeBare();
+      },
+      overtaken);
 }
 
 bool CelebrationHandler::IsCelebrating() const {

@@ -14,8 +14,14 @@ CoinsTab {
 
         CoinsTabPurchasableHandler {
             id: packages
+            // While the packs load, or when they could not be had, the room of the usual two rows of packs, so that
+            // nothing below them moves when they come.
+            readonly property real usualHeight: grid.y + 2 * packHeight + grid.rowSpacing
+            // As tall as a coin pack's tile.
+            readonly property int packHeight: 470
+
             width: parent.width
-            height: itemsCreated ? grid.y + grid.height : 420
+            height: itemsCreated ? grid.y + grid.height : usualHeight
             itemsParent: grid
 
             ShopHeading { id: heading; visible: packages.itemsCreated; key: "Page/Shop/CoinTab/Packages" }

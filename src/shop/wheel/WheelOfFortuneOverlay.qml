@@ -21,24 +21,21 @@ WOFOverlayPage {
         Item {
             id: stage
 
-            // A short screen shrinks the whole; on a tall one, with the footer or without it, the line stays under
-            // the title, and the height to spare goes evenly above the wheel, between its stand and the button, and
-            // under the button.
-            readonly property real spare: height - 1480
-
+            // The line, the wheel on its stand and the button are one block, as close as on a phone: a short screen
+            // shrinks it, and on a tall one, with the footer or without it, it stands in the middle of the room.
             anchors.centerIn: parent
             width: parent.width
-            height: Math.max(1480, parent.height)
+            height: 1480
             scale: Math.min(1, parent.height / height)
 
             Picture { anchors.centerIn: wheel; width: 1500; height: 1500; source: "common/rays"; color: Theme.gold; opacity: 0.45 }
             GoldText { objectName: "Hint"; width: parent.width; height: 70; size: Theme.textLarge; key: "Page/Wheel/Hint" }
-            FortuneWheel { id: wheel; anchors.horizontalCenter: parent.horizontalCenter; y: 110 + stage.spare / 3; width: 980 }
+            FortuneWheel { id: wheel; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 980 }
             GameButton {
                 id: spin
 
                 objectName: "Spin"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: stage.spare / 3 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: 600
                 height: 160
                 tone: Theme.golden

@@ -5,6 +5,7 @@
 #include "session/links/deep_link_manager.h"
 #include "social/page/toast_dialog_pwf.h"
 #include "ui/navigation/navigation_signals.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::social {
 
@@ -34,7 +35,8 @@ void AnnounceInvitation(ui::IDialogManager& dialogManager, const records::Friend
       {.Type = ui::DialogType::Toast_PWF,
        .DialogShow = ui::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING,
        .BeforeShowData = ToastShowData_Pwf{
-           .Message = GameLocalization::Translate(localization::LocalizationKeys::Alert::UserInvitesYou, sender),
+           .Message = GameLocalization::Translate(localization::LocalizationKeys::Alert::UserInvitesYou,
+                                                  ui::CustomText::Isolated(sender)),
            .ActionButtonTitle = GameLocalization::Translate(localization::LocalizationKeys::View),
            .OnButtonClicked = OpenJoinTab}});
 }

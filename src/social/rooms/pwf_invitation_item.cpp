@@ -2,6 +2,7 @@
 
 #include "localization/game_localization.h"
 #include "localization/localization_keys.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::social {
 namespace {
@@ -33,7 +34,8 @@ void PwfInvitationItem::UpdateView(const FriendlyMatchInvitationModel& model, st
   _matchToken = model.MatchToken;
   SetSelected(false);
   _titleText->SetTextWithValueByKey(
-      localization::LocalizationKeys::Page_PlayWithFriends_JoinRoomTab::InivitationMessage, model.SenderUsername);
+      localization::LocalizationKeys::Page_PlayWithFriends_JoinRoomTab::InivitationMessage,
+      ui::CustomText::Isolated(model.SenderUsername));
   _conditionText->SetTextWithValueByKey(
       localization::LocalizationKeys::Page_PlayWithFriends_JoinRoomTab::InivitationDetail, model.Rounds);
   const QString message = GameLocalization::Translate(

@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "social/friends/friend_view_model.h"
 #include "social/page/alert.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::social {
 
@@ -70,9 +71,9 @@ void PwfMatchMakingDialog::ShareButtonClicked() {
   const QString link = core::ServerConfig::Instance().BaseUrl() + u"Pages/joinRoom.html?code="_s +
                        QString::fromLatin1(QUrl::toPercentEncoding(_invitation.MatchToken));
   const auto user = _initData->User();
-  Device::Current().Sharing().Share(GameLocalization::Translate(localization::LocalizationKeys::Pwf_Invitation_Message,
-                                                                DisplayName(user->name, user->user_id),
-                                                                _invitation.MatchToken, link));
+  Device::Current().Sharing().Share(GameLocalization::Translate(
+      localization::LocalizationKeys::Pwf_Invitation_Message,
+      ui::CustomText::Isolated(DisplayName(user->name, user->user_id)), _invitation.MatchToken, link));
 }
 
 void PwfMatchMakingDialog::CloseBtnClicked() {

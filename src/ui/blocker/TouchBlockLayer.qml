@@ -20,6 +20,7 @@ TouchBlock {
 
             anchors.fill: parent
             shown: shown
+            plate: plate
             content: content
             label: label
             cancelButton: cancel
@@ -32,6 +33,22 @@ TouchBlock {
 
                 Rectangle { anchors.fill: parent; color: looks.veil }
             }
+            // The wait has a card of its own, so that it never reads as part of what lies beneath. The cancel
+            // button, once it is offered, sits inside it. The card is whole before the wait shows on it, so that no
+            // text beneath is ever seen through it together with the wait's own.
+            Panel {
+                id: plate
+
+                objectName: "TouchBlockCard"
+                tone: Theme.dark
+                x: (parent.width - width) / 2
+                y: spinner.y - Theme.gapLarge
+                opacity: 0
+                width: Math.max(label.text.length > 0 ? label.width : spinner.width, cancel.visible ? cancel.width : 0)
+                       + 2 * Theme.gapLarge
+                height: (cancel.visible ? cancel.y + cancel.height : looks.contentBottom) - spinner.y
+                        + 2 * Theme.gapLarge
+            }
             // The wait itself comes late even over a veiled screen, so a change of screen that waits for no answer
             // never reads as one.
             Item {
@@ -39,17 +56,6 @@ TouchBlock {
 
                 anchors.fill: parent
 
-                // The wait has a card of its own, so that it never reads as part of what lies beneath. The cancel
-                // button, once it is offered, sits inside it.
-                Panel {
-                    objectName: "TouchBlockCard"
-                    tone: Theme.dark
-                    anchors { top: spinner.top; topMargin: -Theme.gapLarge; horizontalCenter: parent.horizontalCenter }
-                    width: Math.max(label.text.length > 0 ? label.width : spinner.width, cancel.visible ? cancel.width : 0)
-                           + 2 * Theme.gapLarge
-                    height: (cancel.visible ? cancel.y + cancel.height : looks.contentBottom) - spinner.y
-                            + 2 * Theme.gapLarge
-                }
                 Spinner {
                     id: spinner
 

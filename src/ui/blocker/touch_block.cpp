@@ -10,6 +10,7 @@ namespace zelmora::ui {
 namespace {
 
 constexpr auto LooksDelay = 150ms;
+constexpr auto PlateFadeTime = 100ms;
 constexpr auto LooksFadeTime = 200ms;
 
 }  // namespace
@@ -22,6 +23,7 @@ TouchBlockLooks& TouchBlock::Looks() {
   if (!_builtLooks) {
     _builtLooks = platform::Instantiate<TouchBlockLooks>(_looks, this);
     _builtLooks->CancelButton().OnButtonClicked.Subscribe(this, &TouchBlock::OnCancelClicked);
+    DialogBlackShade::DimmingChanged().Subscribe(this, &TouchBlock::LeaveTheDimmingToDialogs);
   }
   return *_builtLooks;
 }
@@ -77,14 +79,25 @@ void TouchBlock::ManualShow(const QString& content) {
 
 void TouchBlock::FadeLooksIn() {
   QQuickItem& veil = Looks().Shown();
+  QQuickItem& plate = Looks().Plate();
   QQuickItem& content = Looks().Content();
-  Animate(&veil).Kill();
-  Animate(&content).Kill();
+  for (QQuickItem* item : {&veil, &plate, &content}) Animate(item).Kill();
   const bool veiled = DialogBlackShade::IsScreenVeiled();
-  veil.setOpacity(veiled ? 1 : 0);
+  _followsDialogs = veiled;
+  veil.setOpacity(0);
+  LeaveTheDimmingToDialogs();
+  plate.setOpacity(0);
   content.setOpacity(0);
   if (!veiled) Animate(&veil).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
-  Animate(&content).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
+  Animate(&plate).FadeTo(1, PlateFadeTime).SetDelay(LooksDelay).SetEase(Ease::Linear);
+  Animate(&content).FadeTo(1, LooksFadeTime).SetDelay(LooksDelay + PlateFadeTime).SetEase(Ease::Linear);
+}
+
+// Over a veiled screen the veil is there at once, but never over a dialog that dims the screen itself: the dialog
+// stays as bright as it was through its wait, and should it go, the veil takes the screen over in that same moment.
+void TouchBlock::LeaveTheDimmingToDialogs() {
+  if (!_followsDialogs || !_builtLooks) return;
+  Looks().Shown().setOpacity(DialogBlackShade::IsDialogDimming() ? 0 : 1);
 }
 
 void TouchBlock::ManualHide() {

@@ -91,6 +91,7 @@ class TouchBlockLooks : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   ZELMORA_REFERENCE(QQuickItem, shown)
+  ZELMORA_REFERENCE(QQuickItem, plate)
   ZELMORA_REFERENCE(QQuickItem, content)
   ZELMORA_REFERENCE(zelmora::ui::CustomText, label)
   ZELMORA_REFERENCE(zelmora::ui::CustomButton, cancelButton)
@@ -102,6 +103,9 @@ class TouchBlockLooks : public QQuickItem {
 
   using QQuickItem::QQuickItem;
   [[nodiscard]] QQuickItem& Shown() const { return *_shown; }
+  /// The wait's card.
+  [[nodiscard]] QQuickItem& Plate() const { return *_plate; }
+  /// The spinner and the text on the card.
   [[nodiscard]] QQuickItem& Content() const { return *_content; }
   [[nodiscard]] CustomText& Label() const { return *_label; }
   [[nodiscard]] CustomButton& CancelButton() const { return *_cancelButton; }
@@ -141,8 +145,10 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
 
   TouchBlockLooks& Looks();
   [[nodiscard]] qreal LooksVeil() const;
-  /// Its looks come late, so that a quick answer causes no flash; over a veiled screen its veil is there at once.
+  /// Its looks come late, so that a quick answer causes no flash; over a veiled screen its veil is there at once. The
+  /// card comes whole before the spinner and the text come onto it.
   void FadeLooksIn();
+  void LeaveTheDimmingToDialogs();
   Task<> OfferCancel(std::chrono::seconds delay, CancellationToken cancel);
   void OnCancelClicked();
   void CleanupSession(int ticket);
@@ -151,6 +157,8 @@ class TouchBlock : public core::CommonBehaviour, public ITouchBlock {
   std::optional<Session> _session;
   CancellationSource _cancelOffer;
   int _activeTicket = 0;
+  /// It came over a veiled screen, so its veil stands in for the dialogs' shades wherever none dims the screen.
+  bool _followsDialogs = false;
 };
 
 }  // namespace zelmora::ui

@@ -46,13 +46,23 @@ DialogBlackShade::DialogBlackShade(QQuickItem* parent) : CommonUIBehaviour(paren
 }
 
 DialogBlackShade::~DialogBlackShade() {
-  if (IsDimming()) NoteVeilLifted();
+  const bool wasDimming = IsDimming();
+  if (wasDimming) NoteVeilLifted();
   std::erase(LivingShades(), this);
+  if (wasDimming) DimmingChanged().Dispatch();
 }
 
 bool DialogBlackShade::IsScreenVeiled() {
-  if (std::ranges::any_of(LivingShades(), &DialogBlackShade::IsDimming)) return true;
-  return liftedInFrame && liftedInFrame == CurrentFrame();
+  return IsDialogDimming() || (liftedInFrame && liftedInFrame == CurrentFrame());
+}
+
+bool DialogBlackShade::IsDialogDimming() {
+  return std::ranges::any_of(LivingShades(), &DialogBlackShade::IsDimming);
+}
+
+Event<>& DialogBlackShade::DimmingChanged() {
+  static Event<> changed;
+  return changed;
 }
 
 void DialogBlackShade::NoteVeilLifted() {
@@ -69,15 +79,19 @@ void DialogBlackShade::Show(TweenTime duration, EaseCurve curve) {
 }
 
 void DialogBlackShade::Hide() {
-  if (IsDimming()) NoteVeilLifted();
+  const bool wasDimming = IsDimming();
+  if (wasDimming) NoteVeilLifted();
   Animate(this).Kill();
   _takenOver = 0;
   setOpacity(0);
+  if (wasDimming) DimmingChanged().Dispatch();
 }
 
 void DialogBlackShade::ShowAtOnce() {
+  const bool wasDimming = IsDimming();
   Animate(this).Kill();
   setOpacity(Darkness());
+  if (!wasDimming && IsDimming()) DimmingChanged().Dispatch();
 }
 
 void DialogBlackShade::TakeOver(qreal veilOpacity) {
@@ -93,8 +107,10 @@ void DialogBlackShade::componentComplete() {
 
 void DialogBlackShade::itemChange(ItemChange change, const ItemChangeData& data) {
   // Checked before the change reaches the component, while the parents' opacity still tells what was on the screen.
-  if (change == ItemVisibleHasChanged && !data.boolValue && window() && EffectiveOpacity(this) > 0) NoteVeilLifted();
+  const bool lifted = change == ItemVisibleHasChanged && !data.boolValue && window() && EffectiveOpacity(this) > 0;
+  if (lifted) NoteVeilLifted();
   CommonUIBehaviour::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && (lifted || IsDimming())) DimmingChanged().Dispatch();
 }
 
 QSGNode* DialogBlackShade::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {

@@ -25,6 +25,10 @@ class DialogBlackShade : public core::CommonUIBehaviour {
   static bool IsScreenVeiled();
   /// Notes that a veil has just left the screen.
   static void NoteVeilLifted();
+  /// Whether a dialog's shade dims the screen now.
+  static bool IsDialogDimming();
+  /// Heard as soon as a shade begins or stops dimming the screen.
+  static Event<>& DimmingChanged();
 
   /// A tap on the backdrop.
   Event<> OnTapped;

@@ -23,6 +23,8 @@ class IDialogManager {
   [[nodiscard]] virtual bool IsDialogShowing(DialogType type) const = 0;
   /// Whether a dialog of that kind is open, as the current one or beneath it.
   [[nodiscard]] virtual bool IsDialogOpen(DialogType type) const = 0;
+  /// The dialog on the screen, or none.
+  [[nodiscard]] virtual Dialog* CurrentDialog() const = 0;
   /// Until `until` ends, a dialog that closes brings back none from beneath it; the last hold to end brings back the
   /// top one, unless another dialog has taken the screen meanwhile.
   virtual void HoldDialogsBeneath(Task<> until) = 0;
@@ -38,6 +40,7 @@ class DialogManager final : public IDialogManager, public Owner {
   void CloseDialog(DialogType type) override;
   [[nodiscard]] bool IsDialogShowing(DialogType type) const override;
   [[nodiscard]] bool IsDialogOpen(DialogType type) const override;
+  [[nodiscard]] Dialog* CurrentDialog() const override { return _current; }
   void HoldDialogsBeneath(Task<> until) override;
 
  private:

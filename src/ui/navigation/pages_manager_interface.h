@@ -24,6 +24,8 @@ class IPagesManager {
   virtual void Initialize() = 0;
   [[nodiscard]] virtual OverlayPage* GetOverlayPage(OverlayPageType type) = 0;
   [[nodiscard]] virtual Page* GetPage(PageType type) = 0;
+  /// The lobby alone: the home page with no overlay page open over it.
+  [[nodiscard]] virtual bool IsHomeBare() const = 0;
 };
 
 }  // namespace zelmora::ui

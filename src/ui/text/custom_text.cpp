@@ -22,8 +22,42 @@ constexpr qreal LeastShareBeforeCut = 0.8;
 constexpr qreal PaintMarginEms = 0.3;
 constexpr qreal EmsPerSpacingUnit = 0.01;
 
+// The marks of Unicode's isolated runs: a run opened by one of the three first ones and closed by the last leaves
+// the direction of the text around it to the rest.
+constexpr char16_t FirstStrongIsolate = u'\u2068';
+constexpr char16_t PopDirectionalIsolate = u'\u2069';
+
 bool IsRightToLeftLetter(QChar letter) {
   return (letter >= u'\u0590' && letter <= u'\u08FF') || (letter >= u'\uFB1D' && letter <= u'\uFEFC');
+}
+
+bool OpensIsolate(QChar unit) {
+  return unit >= u'\u2066' && unit <= FirstStrongIsolate;
+}
+
+/// Where the isolated run that opens at `start` ends: at its closing mark, or at the end of the text.
+qsizetype EndOfIsolate(QStringView text, qsizetype start) {
+  int depth = 0;
+  for (qsizetype index = start; index < text.size(); ++index) {
+    if (OpensIsolate(text[index])) ++depth;
+    if (text[index] == PopDirectionalIsolate && --depth == 0) return index;
+  }
+  return text.size();
+}
+
+/// The direction of the first letter outside isolated runs, and also outside "<...>" tags when asked to.
+std::optional<bool> FirstLetterIsRightToLeft(QStringView text, bool skipTags) {
+  const qsizetype lastTagEnd = skipTags ? text.lastIndexOf(u'>') : -1;
+  for (qsizetype index = 0; index < text.size(); ++index) {
+    if (text[index] == u'<' && index < lastTagEnd) {
+      index = text.indexOf(u'>', index);
+    } else if (OpensIsolate(text[index])) {
+      index = EndOfIsolate(text, index);
+    } else if (text[index].isLetter()) {
+      return IsRightToLeftLetter(text[index]);
+    }
+  }
+  return std::nullopt;
 }
 
 QStringList FontStack(const QString& style) {
@@ -73,23 +107,21 @@ CustomText::CustomText(QQuickItem* parent) : CommonUIBehaviour(parent) {
 }
 
 bool CustomText::IsRtlText(QStringView text) {
-  const qsizetype lastTagEnd = text.lastIndexOf(u'>');
-  for (qsizetype index = 0; index < text.size(); ++index) {
-    if (text[index] == u'<' && index < lastTagEnd) {
-      index = text.indexOf(u'>', index);
-    } else if (text[index].isLetter()) {
-      return IsRightToLeftLetter(text[index]);
-    }
-  }
-  return GameLocalization::IsRtl();
+  return FirstLetterIsRightToLeft(text, true).value_or(GameLocalization::IsRtl());
+}
+
+QString CustomText::Isolated(const QString& run) {
+  QString inside = run;
+  // Marks of its own would close the run early and hand the rest of the name to the sentence.
+  inside.removeIf([](QChar unit) { return OpensIsolate(unit) || unit == PopDirectionalIsolate; });
+  return FirstStrongIsolate + inside + PopDirectionalIsolate;
 }
 
 // The text is drawn exactly as written, so a "<...>" in it is part of what is read: the reading order is set by the
 // first letter of all of it. Only the alignment looks past such tags.
 bool CustomText::ReadsRightToLeft() const {
   if (_forceRightToLeft) return true;
-  const auto letter = std::ranges::find_if(_text, [](QChar unit) { return unit.isLetter(); });
-  return letter == _text.end() ? GameLocalization::IsRtl() : IsRightToLeftLetter(*letter);
+  return FirstLetterIsRightToLeft(_text, false).value_or(GameLocalization::IsRtl());
 }
 
 QString CustomText::DisplayText() const {

@@ -70,9 +70,13 @@ class CustomText : public core::CommonUIBehaviour {
 
   explicit CustomText(QQuickItem* parent = nullptr);
 
-  /// Whether the first letter outside of <tags> is of a right-to-left script; without a letter, whether the language
-  /// is.
+  /// Whether the first letter outside of <tags> and isolated runs is of a right-to-left script; without a letter,
+  /// whether the language is.
   [[nodiscard]] static bool IsRtlText(QStringView text);
+  /// A player's name or other run of their own set into a sentence of the game: it keeps its own direction, and the
+  /// sentence takes its direction from its own words, so that "Tavoos576" at the start of a Persian sentence does
+  /// not turn the sentence left to right, nor a Persian name an English one.
+  [[nodiscard]] static QString Isolated(const QString& run);
 
   [[nodiscard]] QString Text() const { return _text; }
   /// The text with the digits that it is shown with.
@@ -96,6 +100,8 @@ class CustomText : public core::CommonUIBehaviour {
   [[nodiscard]] bool IsGrayscale() const { return _grayscale; }
   [[nodiscard]] bool IsBold() const { return _bold || (_fontStyleFlags & Bold) != 0; }
 
+  /// Whether the text is laid out from right to left.
+  [[nodiscard]] bool ReadsRightToLeft() const;
   /// The side of the box that the text keeps to.
   [[nodiscard]] Qt::Alignment EffectiveAlignment() const;
   /// The font size after shrinking.
@@ -147,7 +153,6 @@ class CustomText : public core::CommonUIBehaviour {
   void Show(const QString& text);
   void OnLanguageChanged();
   [[nodiscard]] bool IsRightToLeft() const { return _forceRightToLeft || IsRtlText(_text); }
-  [[nodiscard]] bool ReadsRightToLeft() const;
   [[nodiscard]] QFont Font() const;
   [[nodiscard]] TextShape Shape() const;
   [[nodiscard]] TextInk Ink() const;

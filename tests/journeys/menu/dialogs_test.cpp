@@ -6,8 +6,10 @@
 #include "menu_journey.h"
 #include "platform/audio/audio_manager.h"
 #include "support/journey/frames.h"
+#include "support/journey/menu_steps.h"
 #include "ui/currency/splash.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/page.h"
 
 namespace zelmora::test {
 namespace {
@@ -97,6 +99,52 @@ TEST_F(MenuDialogs, AnOfferBeneathTheReminderWaitsUntilThePlayerIsBackFromTheDai
   Tap(u"CloseMark"_s);
   Advance(1s);
   EXPECT_EQ(Find<ui::Dialog>(), nullptr);
+}
+
+// Nor does it come over the page that the player goes on to from the daily cards: only over the bare lobby.
+TEST_F(MenuDialogs, AnOfferHeldForTheLobbyWaitsThroughEveryPageThePlayerGoesOnTo) {
+  StartToMenu();
+  using enum ui::DialogType;
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(DailyRewardNotify); }, 5s));
+  Tap(u"LetsGo"_s);
+  Tap(u"Header/Coins/ShopButton"_s);
+  for (int frame = 0; frame < 90; ++frame) {
+    Advance(33ms);
+    ASSERT_EQ(Find<ui::Dialog>(), nullptr) << "Frame " << frame << " covers the shop.";
+  }
+  ASSERT_TRUE(Get<ui::IPagesManager>().GetPage(ui::PageType::Shop)->IsActive());
+  Tap(u"Footer/HomeTab"_s);
+  EXPECT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(LimitedTimeOfferPromotion); }, 2s));
+}
+
+// A prompt that waited for the lobby looks again at whether it is due: the gift taken on the daily cards meanwhile is
+// not reminded of, and of two asks for the offer (each end of the celebrations asks) only the first offers it.
+TEST_F(MenuDialogs, APromptThatWaitedForTheLobbyShowsOnlyWhatIsStillDue) {
+  StartToMenu();
+  DismissPrompts(*this);
+  core::Prefs::ShownPromotionIDs.Set({});
+  Tap(u"DailyRewardButton"_s);
+  auto& prompts = Get<menu::MenuPrompts>();
+  const std::vector<Task<>> waiting{prompts.RemindOfDailyReward(), prompts.ShowShopPromotion(),
+                                    prompts.ShowShopPromotion()};
+  while (Requests("Meta/ConsumeDayliReward") == 0 && IsShown(u"Card/Back"_s)) {
+    Tap(FindAll(u"Card/Back"_s).front());
+    Advance(500ms);
+  }
+  ASSERT_EQ(Requests("Meta/ConsumeDayliReward"), 1);
+  Advance(3s);
+  ASSERT_EQ(Find<ui::Dialog>(), nullptr);
+  Tap(u"CloseOverlay"_s);
+
+  using enum ui::DialogType;
+  auto& dialogs = Get<ui::IDialogManager>();
+  ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(LimitedTimeOfferPromotion); }, 5s));
+  for (const auto& prompt : waiting) EXPECT_TRUE(prompt.IsDone());
+  EXPECT_FALSE(dialogs.IsDialogOpen(DailyRewardNotify));
+  Tap(u"CloseMark"_s);
+  Advance(1s);
+  EXPECT_EQ(Find<ui::Dialog>(), nullptr) << "A second offer or a reminder was waiting beneath the first.";
 }
 
 TEST_F(MenuDialogs, APoppingDialogKeepsItsCloseMarkOnTheScreen) {

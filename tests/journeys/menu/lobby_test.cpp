@@ -184,6 +184,37 @@ TEST_F(Lobby, TheModesLeadToTheirRoomsAndBack) {
   EXPECT_FALSE(IsShown(u"Carousel/Description"_s));
 }
 
+TEST_F(Lobby, TheModeCardsShareTheHeightWithEvenGapsAndTheirArchesBreakThroughTheirTopEdge) {
+  StartAtHome(*this);
+  std::vector<QSize> sizes{QSize(540, 1030), QSize(540, 1110), QSize(540, 1190)};
+  for (const auto& [size, suffix] : Shapes) sizes.push_back(size);
+  for (const QSize size : sizes) {
+    Resize(size);
+    Advance(100ms);
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const auto boardOf = [this](const QString& card) {
+      QQuickItem* board = Find(card + u"/Board"_s);
+      return QRectF(PointOf(board, {0, 0}), PointOf(board, {1, 1}));
+    };
+    const QRectF online = boardOf(u"OnlinePlay"_s);
+    const QRectF single = boardOf(u"SinglePlay"_s);
+    // Above the first card, between the two and under the second, in window pixels.
+    const std::array gaps{online.top() - DrawnRect(Find(u"Shortcuts"_s)).bottom(), single.top() - online.bottom(),
+                          PointOf(Find(u"Footer"_s), {0.5, 0}).y() - single.bottom()};
+    EXPECT_GT(*std::ranges::min_element(gaps), 20);
+    EXPECT_LT(*std::ranges::max_element(gaps), 80) << "a bare band around the cards";
+    EXPECT_LT(*std::ranges::max_element(gaps) - *std::ranges::min_element(gaps), 20);
+    for (const auto& [card, board] : {std::pair(u"OnlinePlay"_s, online), std::pair(u"SinglePlay"_s, single)}) {
+      // The picture grows with its card: its crown rises over the board's top edge, its foot stands near the board's.
+      const QRectF arch = DrawnRect(Find(card + u"/Arch"_s));
+      EXPECT_GT(board.top() - arch.top(), 8) << card.toStdString();
+      EXPECT_THAT(board.bottom() - arch.bottom(), testing::AllOf(testing::Gt(15), testing::Lt(45)))
+          << card.toStdString();
+    }
+  }
+  Resize(Phone);
+}
+
 TEST_F(Lobby, ALockedRoomNamesItsLevelAndCannotBeEntered) {
   StartAtHome(*this);
   EXPECT_FALSE(IsShown(u"LeaderboardButton"_s));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
 
@@ -7,6 +9,8 @@
 #include "session/wallet/wallet.h"
 #include "standin/matchmaking/matchmaker.h"
 #include "standin/room/rooms.h"
+#include "support/journey/go_fish_steps.h"
+#include "support/journey/hokm_steps.h"
 #include "support/journey/menu_steps.h"
 #include "ui/currency/stat_view_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -16,7 +20,6 @@ namespace zelmora::test {
 /// The rooms of the stand-in's lobby that these journeys use.
 inline constexpr int FirstRoom = 1;
 inline constexpr int SinglePlayerRoom = 8;
-inline constexpr int GoFishRoom = 9;
 inline constexpr int FirstRoomFee = 50;
 
 /// A journey through the menu, in English unless it says otherwise.
@@ -58,6 +61,19 @@ class MenuJourney : public Journey {
                                                                            {"title_english", "Notice"},
                                                                            {"message_english", message},
                                                                            {"buttons", std::move(buttons)}});
+  }
+
+  /// Plays a match of one trick, which the player wins, and leaves its end for the menu. `atTheTable` runs once the
+  /// player has sat down.
+  void WinAMatchOfOneTrick(const std::function<void()>& atTheTable = {}) {
+    Server().Rooms().Script() = {.FirstSeat = 0,
+                                 .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
+                                 .TricksPerRound = 1,
+                                 .HandPerMatch = 1};
+    EnterRoom(*this, FirstRoom);
+    if (atTheTable) atTheTable();
+    PlayMatch(*this);
+    Tap(u"EndGameDialog/Continue"_s);
   }
 
   /// Leaves a level-up prize of so many coins waiting on the server.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "localization/numbers/number_texts.h"
 #include "menu_journey.h"
 #include "session/store/init_data_store.h"
@@ -48,15 +50,27 @@ class Playing : public MenuJourney {
     Server().Content().Room(FirstRoom).at("trophy_weight") = 3;
   }
 
-  /// Plays a match of one trick, which the player wins, and leaves its end for the menu.
-  void WinAMatchOfOneTrick() {
-    Server().Rooms().Script() = {.FirstSeat = 0,
-                                 .Deals = {{.Hands = {standin::WholeSuit(standin::Card::Spades)}}},
-                                 .TricksPerRound = 1,
-                                 .HandPerMatch = 1};
-    EnterRoom(*this, FirstRoom);
-    PlayMatch(*this);
-    Tap(u"EndGameDialog/Continue"_s);
+  /// Whether the gains of the match are still on their way: icons in the air or counters short of the balance.
+  bool GainsFly() {
+    return Find<ui::Splash>() || Counter(u"Header/Coins"_s) != Balance(CurrencyType::Coin) ||
+           Counter(u"XpBar/Trophies"_s) != Balance(CurrencyType::Trophy);
+  }
+
+  /// Back from a won match, the player opens a dialog while the gains fly; for the gains and long after, nothing that
+  /// the menu opens by itself comes over it.
+  void OpenWhileTheGainsFly(const std::function<void()>& open, ui::DialogType opened) {
+    WinAMatchOfOneTrick();
+    WaitForScene(Scenes::MainMenu);
+    auto& dialogs = Get<ui::IDialogManager>();
+    open();
+    ASSERT_TRUE(dialogs.IsDialogShowing(opened));
+    ASSERT_TRUE(GainsFly()) << "The dialog opened after the gains had landed.";
+    for (int frame = 0; frame < 300; ++frame) {
+      Advance(33ms);
+      ASSERT_TRUE(dialogs.IsDialogShowing(opened)) << "Frame " << frame << " covers the player's dialog.";
+    }
+    ASSERT_FALSE(GainsFly());
+    EXPECT_FALSE(dialogs.IsDialogOpen(ui::DialogType::DailyRewardNotify));
   }
 
   const core::MainMenuToGameSceneData& HandOverRecord() {
@@ -148,9 +162,7 @@ TEST_F(Playing, BackFromAWinTheGainsLandBeforeAnyPromptOpens) {
 
   int flying = 0;
   const auto look = [&](const QImage& /*frame*/, int number) {
-    const bool landing = Find<ui::Splash>() || Counter(u"Header/Coins"_s) != Balance(CurrencyType::Coin) ||
-                         Counter(u"XpBar/Trophies"_s) != Balance(CurrencyType::Trophy);
-    if (!landing) return;
+    if (!GainsFly()) return;
     ++flying;
     EXPECT_EQ(Find<ui::Dialog>(), nullptr) << "Frame " << number << " opens a dialog over the gains in flight.";
   };
@@ -167,10 +179,43 @@ TEST_F(Playing, APromptNeverComesOverASearchStartedDuringTheGainsFlight) {
   PressEnter(*this, FirstRoom);
   auto& dialogs = Get<ui::IDialogManager>();
   ASSERT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::MatchMaking); }));
+  ASSERT_TRUE(GainsFly()) << "The search opened after the gains had landed.";
   while (IsIn(Scenes::MainMenu) && dialogs.IsDialogOpen(ui::DialogType::MatchMaking)) {
     ASSERT_TRUE(dialogs.IsDialogShowing(ui::DialogType::MatchMaking)) << "A prompt came over the search.";
     Advance(33ms);
   }
+}
+
+// A dialog that the player opens while the gains fly is theirs until they close it; the first prompt comes after it.
+TEST_F(Playing, ThePlayersSettingsOpenedDuringTheGainsFlightStayUncoveredUntilClosed) {
+  // The menu comes back on the rooms, whose header has the way back where the lobby has its settings.
+  ASSERT_NO_FATAL_FAILURE(OpenWhileTheGainsFly(
+      [&] {
+        Tap(u"HeaderBackButton"_s);
+        OpenFromSettingsMenu(u"Settings"_s);
+      },
+      ui::DialogType::Setting));
+  Tap(u"Setting/CloseMark"_s);
+  EXPECT_TRUE(
+      AdvanceUntil([&] { return Get<ui::IDialogManager>().IsDialogShowing(ui::DialogType::DailyRewardNotify); }, 5s));
+}
+
+// The quit question stays on top too, so one press of the back key takes it away and none brings a second.
+TEST_F(Playing, TheQuitQuestionAskedDuringTheGainsFlightGoesWithOneBackPress) {
+  ASSERT_NO_FATAL_FAILURE(OpenWhileTheGainsFly(
+      [&] {
+        PressBack();
+        Advance(300ms);
+      },
+      ui::DialogType::CloseGame));
+  auto& dialogs = Get<ui::IDialogManager>();
+  PressBack();
+  EXPECT_TRUE(AdvanceUntil([&] { return dialogs.IsDialogShowing(ui::DialogType::DailyRewardNotify); }, 5s));
+  for (int frame = 0; frame < 30; ++frame) {
+    Advance(33ms);
+    ASSERT_FALSE(dialogs.IsDialogOpen(ui::DialogType::CloseGame)) << "Frame " << frame << " still asks to quit.";
+  }
+  EXPECT_FALSE(IsShown(u"CloseGame"_s));
 }
 
 TEST_F(Playing, TheTutorialCountsAsSeenOnceItWasShown) {

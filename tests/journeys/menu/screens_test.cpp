@@ -2,6 +2,7 @@
 #include "menu/play/recover_room_dialog.h"
 #include "menu_journey.h"
 #include "platform/particles/particles.h"
+#include "support/journey/frames.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/custom_text.h"
 #include "ui/widgets/custom_image.h"
@@ -182,6 +183,32 @@ TEST_P(MenuScreens, GoFishIsAwaitedWithoutTeams) {
   Look(u"matchmaking_gofish"_s);
 }
 
+// Once the search closes, the wait's card is whole before its words come onto it: the room's ribbon beneath is never
+// read through the card together with them.
+TEST_P(MenuScreens, TheWaitForTheTableReadsOnAWholeCard) {
+  for (const QSize shape : {Phone, TallPhone}) {
+    const std::string where = shape == Phone ? "On a phone" : "On a tall phone";
+    IsRunning() ? RestartToMenu() : StartToMenu();
+    Resize(shape);
+    DismissPrompts(*this);
+    PressEnter(*this, FirstRoom);
+    WaitFor(u"MatchMaking"_s);
+    int worded = 0;
+    const auto look = [&](const QImage& /*frame*/, int number) {
+      const QQuickItem* card = Find(u"TouchBlockCard"_s);
+      const auto* words = card ? card->parentItem()->findChild<ui::CustomText*>() : nullptr;
+      if (!words || !words->isVisible() || words->DisplayText().isEmpty() || DrawnOpacity(words) == 0) return;
+      ++worded;
+      EXPECT_EQ(DrawnOpacity(card), 1) << where << ", frame " << number
+                                       << " shows the wait's words on a card that lets the room's ribbon through.";
+    };
+    ASSERT_TRUE(WatchFrames(*this, [&] { return IsShown(u"SceneCover"_s); }, look, 40s));
+    EXPECT_GT(worded, 3) << where;
+    WaitForScene(core::Scenes::Game);
+  }
+  Resize(Phone);
+}
+
 TEST_P(MenuScreens, TheNewYearOnEveryShapeOfScreen) {
   Server().Content()["Config"].at("data").at("AppTheme") = 1;
   PlayAsShahrzad();
@@ -212,6 +239,12 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   Tap(u"SettingsMenu/News"_s);
   Look(u"news"_s);
   EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Scene/Menu/News"_s));
+  // The list keeps the server's order, which is newest first, as a news list is read.
+  auto dates = FindAll(u"NewsEntry/Date"_s);
+  std::ranges::sort(dates, {}, [&](QQuickItem* date) { return DrawnRect(date).top(); });
+  ASSERT_GE(dates.size(), 2u);
+  for (std::size_t below = 1; below < dates.size(); ++below)
+    EXPECT_GT(TextOf(dates[below - 1]), TextOf(dates[below])) << "entry " << below;
   Tap(u"InboxTab"_s);
   EXPECT_EQ(TextOf(u"NewsOverlay/Title"_s), Translate(u"Page/News/Inbox"_s));
   Look(u"inbox"_s);
@@ -219,6 +252,20 @@ TEST_P(MenuScreens, TheOverlaysAndDialogs) {
   for (const QString& entry : {u"Settings"_s, u"Support"_s}) {
     OpenFromSettingsMenu(entry);
     Look(entry.toLower());
+    if (entry == u"Settings"_s) {
+      // A state's switch reads from off to on in the page's direction, its lit knob under the chosen position; the
+      // languages' switch names two choices and keeps English to the left in both.
+      const auto xOf = [&](const QString& part) { return DrawnRect(Find(part)).center().x(); };
+      const bool persian = GetParam() == Tongue::Persian;
+      for (const QString& row : {u"Sound"_s, u"Music"_s, u"Language"_s}) {
+        SCOPED_TRACE(row.toStdString());
+        const bool onToTheLeft = row != u"Language"_s && persian;
+        EXPECT_EQ(xOf(row + u"/On"_s) < xOf(row + u"/Off"_s), onToTheLeft);
+        const bool on = Find(row)->property("checked").toBool();
+        EXPECT_TRUE(
+            DrawnRect(Find(row + u"/Knob"_s)).contains(DrawnRect(Find(row + (on ? u"/On"_s : u"/Off"_s))).center()));
+      }
+    }
     // In Persian a full stop among the digits of the version would read as a zero.
     if (entry == u"Support"_s && GetParam() == Tongue::Persian)
       EXPECT_FALSE(Find(u"SupportDialog"_s)->property("identity").toString().contains(u'.'));

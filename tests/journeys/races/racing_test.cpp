@@ -99,6 +99,10 @@ TEST_P(RacingLooks, AWinIsClaimedOnceAndALossIsTold) {
   // The claim has failed, so the next refresh shows the race and claims again.
   CloseDialog();
   Controller().GetLiveOpsData();
+  // The prize's celebration waits until the race that won it is closed.
+  WaitFor(u"RaceView/Won"_s);
+  Advance(2600ms);
+  CloseDialog();
   WaitFor(u"Celebration"_s);
   Advance(2s);
   EXPECT_EQ(Get<session::Wallet>().Balance(session::CurrencyType::Coin), 800);

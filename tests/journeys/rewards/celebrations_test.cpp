@@ -294,6 +294,8 @@ TEST_F(Celebrations, APushWaitsForTheEndOfASearch) {
   EXPECT_FALSE(AdvanceUntil([&] { return IsShown(u"Celebration"_s); }, 5s));
 
   Tap(u"MatchMaking/CloseMark"_s);
+  // The word that the search has stopped is read first.
+  Tap(u"CloseButton"_s);
   WaitFor(u"Celebration"_s);
 }
 
@@ -334,6 +336,7 @@ TEST_F(Celebrations, AFailedClaimPaysNothingAndTheRecordComesBack) {
   WaitUntilGone(u"Celebration"_s);
   ExpectCoins(StartingCoins);
   EXPECT_TRUE(ShowsText(Translate(u"ServerError/Payment/RequestIsNotValid"_s)));
+  Tap(u"CloseButton"_s);
 
   Push(LevelUp(2, 100));
   Tap(u"Celebration/Claim"_s);

@@ -289,12 +289,13 @@ TEST_F(FreeCoins, EveryStopIsWellInsideTheSliceItPaysAndThatSliceIsUnderThePoint
   }
 }
 
-TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithOrWithoutTheFooter) {
+TEST_P(FreeCoinScreens, TheLineTheWheelAndItsButtonStandAsOneBlockInTheMiddleWithOrWithoutTheFooter) {
   StartUndisturbed();
   for (const bool overFooter : {true, false}) {
     Get<ui::IPagesManager>().ShowOverlayPage(ui::OverlayPageType::WheelOfFortune, 0, {}, std::nullopt, !overFooter);
     Advance(500ms);
-    // Above the wheel, between the wheel and the button, and under the button, in canvas units.
+    // Under the title, between the line and the wheel, between the wheel and the button, and under the button, in
+    // canvas units.
     const auto gapsOn = [&](QSize size) {
       Resize(size);
       Advance(300ms);
@@ -307,8 +308,8 @@ TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithO
       const double radius = QLineF(middle, face->mapToScene({face->width() / 2, 0})).length();
       const QRectF spin = DrawnRect(Find(u"Spin"_s));
       const double floor = overFooter ? DrawnRect(Find(u"Footer/HomeTab"_s)).top() : size.height();
-      EXPECT_LT((hint.top() - close.bottom()) * unit, 60);
-      return std::array{(DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top() - hint.bottom()) * unit,
+      return std::array{(hint.top() - close.bottom()) * unit,
+                        (DrawnRect(Find(u"WheelOverlay/Pointer"_s)).top() - hint.bottom()) * unit,
                         (spin.top() - middle.y() - radius) * unit, (floor - spin.bottom()) * unit};
     };
     for (const auto& [size, ending] : Shapes) {
@@ -316,16 +317,20 @@ TEST_P(FreeCoinScreens, TheWheelStandsUnderItsTitleWithTheButtonAtTheBottomWithO
                                       << " the footer");
       const auto gaps = gapsOn(size);
       EXPECT_THAT(gaps, testing::Each(testing::Ge(0)));
-      EXPECT_GT(gaps[0], 0) << "the wheel touches the hint";
-      EXPECT_GT(gaps[1], 0) << "the button touches the wheel";
-      // No band under the button that is much wider than the room above the wheel.
-      EXPECT_LE(gaps[2], gaps[0] + 70);
+      EXPECT_GT(gaps[1], 0) << "the wheel touches the line";
+      EXPECT_GT(gaps[2], 0) << "the button touches the wheel";
     }
-    // Every 100 pixels of height that a tall phone has more go to the three gaps alike, a third of them to each.
+    // A tall phone keeps the block of a phone without the footer whole: the button stays under the stand, and
+    // every 100 pixels of height more go half above the block and half under it.
+    const auto phone = gapsOn(Phone);
     const auto taller = gapsOn(TallPhone);
     const auto tall = gapsOn({TallPhone.width(), TallPhone.height() - 100});
-    const double third = 100 * 1080. / TallPhone.width() / 3;
-    for (int gap = 0; gap < 3; ++gap) EXPECT_NEAR(taller[gap] - tall[gap], third, 3) << "gap " << gap;
+    const double half = 100 * 1080. / TallPhone.width() / 2;
+    for (const int inside : {1, 2}) {
+      if (!overFooter) EXPECT_NEAR(taller[inside], phone[inside], 2) << "gap " << inside;
+      EXPECT_NEAR(taller[inside], tall[inside], 2) << "gap " << inside;
+    }
+    for (const int outside : {0, 3}) EXPECT_NEAR(taller[outside] - tall[outside], half, 3) << "gap " << outside;
     Resize(Phone);
     Advance(300ms);
     if (overFooter) ScreenshotEveryShape(u"wheel_over_footer"_s);

@@ -277,6 +277,18 @@ TEST_F(Purchase, PackagesComeCheapestFirstAndShowOnlyARealBonus) {
   EXPECT_EQ(order(), cheapestFirst);
 }
 
+TEST_F(Purchase, WhileThePacksLoadTheirRoomIsKeptSoNothingBelowThemMoves) {
+  StartAtHome(*this);
+  Server().Inject("GetStorePackages", Fault::Delay(2s));
+  Tap(u"Footer/ShopTab"_s);
+  Advance(500ms);
+  ASSERT_FALSE(IsShown(u"Package206"_s));
+  const double loading = DrawnRect(Find(u"FreeCoins"_s)).top();
+  WaitFor(u"Package206"_s);
+  Advance(300ms);
+  EXPECT_NEAR(DrawnRect(Find(u"FreeCoins"_s)).top(), loading, 1);
+}
+
 TEST_F(Purchase, AShopThatCouldNotLoadFillsAtTheNextVisit) {
   StartAtHome(*this);
   Server().Inject("GetStorePackages", Fault::Error("Down"));

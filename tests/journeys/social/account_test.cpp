@@ -147,10 +147,14 @@ TEST_P(LinkingOnAShape, KeepsTheCardsWhereTheyStandAndTheLinkedBoxTakesNoCaret) 
   EXPECT_FALSE(Find(u"Email/Input"_s)->property("editing").toBool());
 }
 
-using SharingFromTheAccount = SocialJourney;
+class SharingFromTheAccount : public SocialJourney, public testing::WithParamInterface<Tongue> {
+ protected:
+  SharingFromTheAccount() { Speak(GetParam()); }
+};
+ZELMORA_IN_BOTH_LANGUAGES(SharingFromTheAccount);
 
 // The note that tells of the copied invitation stands over the header, clear of the page's fields, on every shape.
-TEST_F(SharingFromTheAccount, TheCopiedNoteCoversNoneOfThePage) {
+TEST_P(SharingFromTheAccount, TheCopiedNoteCoversNoneOfThePage) {
   Player().Email = "homa@example.com";
   OpenAccount();
   for (const auto& [size, ending] : Shapes) {

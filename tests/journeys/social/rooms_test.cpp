@@ -6,6 +6,7 @@
 #include "social/rooms/pwf_start_button.h"
 #include "standin/matchmaking/matchmaker.h"
 #include "support/journey/hokm_steps.h"
+#include "ui/text/custom_text.h"
 
 namespace zelmora::test {
 namespace {
@@ -100,8 +101,9 @@ TEST_F(PrivateRooms, AnEmptyRoomIsSharedAndCancelled) {
   Press(u"Share"_s);
 
   const auto link = QString::fromStdString(Server().BaseUrl()) + u"Pages/joinRoom.html?code=a%26b%23"_s;
-  EXPECT_THAT(Device().Log().Calls(DeviceService::Sharing),
-              ElementsAre(Translate(u"Pwf Invitation Message"_s, {u"Dara"_s, u"a&b#"_s, link})));
+  EXPECT_THAT(
+      Device().Log().Calls(DeviceService::Sharing),
+      ElementsAre(Translate(u"Pwf Invitation Message"_s, {ui::CustomText::Isolated(u"Dara"_s), u"a&b#"_s, link})));
 
   Press(u"PrivateRoom/CloseMark"_s);
   ExpectAlert(u"Alert/StopMatchMaking"_s);
@@ -146,7 +148,8 @@ TEST_F(PrivateRooms, AnInvitationLeadsFromTheToastToTheTable) {
   EXPECT_FALSE(IsShown(u"FriendsTab/Badge"_s));
   const auto code = InvitedBy(Person("Ava"));
   EXPECT_TRUE(IsShown(u"FriendsTab/Badge"_s));
-  EXPECT_TRUE(TextOf(u"InvitationToast"_s).contains(Translate(u"Alert/UserInvitesYou"_s, {u"Ava"_s})));
+  EXPECT_TRUE(TextOf(u"InvitationToast"_s)
+                  .contains(Translate(u"Alert/UserInvitesYou"_s, {ui::CustomText::Isolated(u"Ava"_s)})));
 
   Press(u"InvitationToast/View"_s);
   EXPECT_FALSE(IsShown(u"InvitationToast"_s));
@@ -298,6 +301,28 @@ TEST_F(PrivateRooms, AnExpiringInvitationDisturbsNeitherAJoinNorTheOtherRows) {
   EXPECT_EQ(FindAll(u"Invitation"_s).size(), 1U);
   EXPECT_TRUE(IsShown(u"TouchBlock"_s));
   EXPECT_FALSE(HasAlert());
+}
+
+// A Persian sentence that opens with a Latin name still reads from the right: the name first, the «!» at its end.
+TEST_F(PrivateRooms, AnInvitationFromALatinNameReadsRightToLeftInPersian) {
+  Speak(Tongue::Persian);
+  StartAtHome(*this);
+  const auto textOf = [this](const QString& holder) -> ui::CustomText* {
+    for (auto* text : Find(holder)->findChildren<ui::CustomText*>()) {
+      if (text->Text().contains(u"Tavoos576"_s)) return text;
+    }
+    return nullptr;
+  };
+  InvitedBy(Person("Tavoos576"));
+  const auto* toast = textOf(u"InvitationToast"_s);
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->ReadsRightToLeft());
+  EXPECT_TRUE(toast->DisplayText().contains(u"Tavoos576"_s)) << "the name keeps its own digits";
+  Press(u"InvitationToast/View"_s);
+  const auto* row = textOf(u"Invitation"_s);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->ReadsRightToLeft());
+  EXPECT_EQ(row->EffectiveAlignment(), Qt::AlignRight);
 }
 
 TEST_F(PrivateRooms, ACodeIsTypedFromLeftToRightAlsoInPersianDigits) {

@@ -67,6 +67,27 @@ TEST_F(StandinHttp, ADepartureFromTheProtocolIsRefusedAndRecorded) {
   expectViolation(Send("hello\r\n\r\n"), "request line");
 }
 
+TEST_F(StandinHttp, AFriendshipShowsOnBothListsUntilEitherEndsIt) {
+  const auto tavoos = SignIn("phone of Tavoos");
+  const auto ahoo = SignIn("phone of Ahoo");
+  const auto friendsOf = [this](const SignedIn& user) {
+    std::vector<std::string> ids;
+    const JsonValue list = Get("PWF/friendsList", user).Json();
+    for (const auto& entry : list.as_array()) ids.push_back(AsText(entry.at("UserId")));
+    return ids;
+  };
+  EXPECT_EQ(Post("PWF/addFriend", serialize(JsonObject{{"friendId", ahoo.Id}}), tavoos).Json(), true);
+  EXPECT_THAT(friendsOf(tavoos), ElementsAre(ahoo.Id));
+  EXPECT_THAT(friendsOf(ahoo), ElementsAre(tavoos.Id));
+  EXPECT_EQ(Get("PWF/search/" + tavoos.Id, ahoo).Json().at("IsAlreadyFriend"), true);
+
+  EXPECT_EQ(Post("PWF/DeleteFriends", serialize(JsonObject{{"friendsToRemove", JsonArray{JsonValue(tavoos.Id)}}}), ahoo)
+                .Json(),
+            true);
+  EXPECT_THAT(friendsOf(tavoos), testing::IsEmpty());
+  EXPECT_THAT(friendsOf(ahoo), testing::IsEmpty());
+}
+
 TEST_F(StandinHttp, FaultsStrikeInOrderAndOnlyALostAnswerIsCarriedOut) {
   const auto user = SignIn();
   const auto redeem = [&] { return Get("Meta/ConsumeGiftCode/NOWRUZ", user); };

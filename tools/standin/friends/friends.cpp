@@ -87,15 +87,22 @@ JsonValue Friends::List(const Request& request) {
   return friends;
 }
 
+// A friendship is one between two players: whoever adds or removes the other, both lists follow, as there is no
+// request for the other to accept.
 JsonValue Friends::Add(const Request& request) {
-  const auto* other = _world.Accounts.Find(request.Text("friendId"));
+  auto* other = _world.Accounts.Find(request.Text("friendId"));
   if (!other || other == request.Sender) return false;
   request.User().Friends.insert(other->Id);
+  other->Friends.insert(request.User().Id);
   return true;
 }
 
 JsonValue Friends::Remove(const Request& request) {
-  for (const auto& userId : request.Body.at("friendsToRemove").as_array()) request.User().Friends.erase(AsText(userId));
+  for (const auto& entry : request.Body.at("friendsToRemove").as_array()) {
+    const std::string userId = AsText(entry);
+    request.User().Friends.erase(userId);
+    if (auto* other = _world.Accounts.Find(userId)) other->Friends.erase(request.User().Id);
+  }
   return true;
 }
 
