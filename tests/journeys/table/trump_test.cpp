@@ -103,7 +103,8 @@ TEST_P(Trump, TheChooserKeepsClearOfThePartnerAndOurOwnSeatOnEveryShape) {
   }
 }
 
-// Each option grows in with its star and suit already drawn: no frame of its entrance shows its disc bare.
+// No frame of an option's entrance shows its disc bare, without the star and suit drawn over it, and each star is
+// drawn once.
 TEST_P(Trump, EachOptionComesInWithItsStar) {
   Rooms().Script().FirstSeat = 0;
   SitDown(NoTrumpRoom);
@@ -111,23 +112,23 @@ TEST_P(Trump, EachOptionComesInWithItsStar) {
   std::vector<QQuickItem*> options;
   for (int trump = 1; trump <= 7; ++trump) options.push_back(Find(Format(u"TrumpSelectDialog/Trump{0}", trump)));
   ASSERT_THAT(options, testing::Not(testing::Contains(nullptr)));
-  bool seenGrowing = false;
   for (int frame = 0; frame < 90; ++frame) {
     Advance(16ms);
     for (QQuickItem* option : options) {
       QQuickItem* tile = option->parentItem();
       const auto discs = tile->findChildren<QQuickItem*>(u"Disc"_s);
       ASSERT_EQ(discs.size(), 1U);
-      double star = 0;
-      for (const QQuickItem* picture : tile->findChildren<QQuickItem*>(u"Star"_s))
-        star = std::max(star, DrawnOpacity(picture));
+      const auto stars = tile->findChildren<QQuickItem*>(u"Star"_s);
+      ASSERT_EQ(stars.size(), 1U);
+      const double star = DrawnOpacity(stars.front());
       const double disc = DrawnOpacity(discs.front());
-      seenGrowing = seenGrowing || (disc > 0 && Transform(tile).Scale().X < 0.9);
       EXPECT_GE(star, disc - 0.01) << "frame " << frame << ": trump " << option->objectName().toStdString()
                                    << " shows its disc bare";
     }
   }
-  EXPECT_TRUE(seenGrowing);
+  for (QQuickItem* option : options)
+    EXPECT_EQ(DrawnOpacity(option->parentItem()->findChild<QQuickItem*>(u"Star"_s)), 1)
+        << option->objectName().toStdString();
 }
 
 // The announced suit flies to the score board's star and comes to rest inside it on every shape, also when the

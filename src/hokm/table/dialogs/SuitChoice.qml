@@ -20,13 +20,12 @@ Item {
     width: 236
     height: width
 
-    // The option grows in whole, its star and suit already drawn; the name comes after it.
     Item {
         id: graphic
         anchors.fill: parent
 
-        Plate { objectName: "Disc"; anchors { fill: parent; margins: 14 } radius: width / 2; color: Theme.nightDeep; shadow: 30 }
-        Picture { objectName: "Star"; anchors.fill: parent; source: star.source; color: star.color }
+        // Never bare: it comes in with the star that it lies under.
+        Plate { objectName: "Disc"; anchors { fill: parent; margins: 14 } radius: width / 2; color: Theme.nightDeep; shadow: 30; opacity: button.opacity }
     }
     SelectEsuitButton {
         id: button
