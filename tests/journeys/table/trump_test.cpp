@@ -103,32 +103,33 @@ TEST_P(Trump, TheChooserKeepsClearOfThePartnerAndOurOwnSeatOnEveryShape) {
   }
 }
 
-// No frame of an option's entrance shows its disc bare, without the star and suit drawn over it, and each star is
-// drawn once.
-TEST_P(Trump, EachOptionComesInWithItsStar) {
+// Each option's disc is seen moving out and growing before its star fades in onto it, and each star is drawn once and
+// stands whole at the end.
+TEST_P(Trump, EachOptionsDiscGrowsInBeforeItsStar) {
   Rooms().Script().FirstSeat = 0;
   SitDown(NoTrumpRoom);
   WaitFor(u"TrumpSelectDialog"_s);
   std::vector<QQuickItem*> options;
   for (int trump = 1; trump <= 7; ++trump) options.push_back(Find(Format(u"TrumpSelectDialog/Trump{0}", trump)));
   ASSERT_THAT(options, testing::Not(testing::Contains(nullptr)));
+  std::vector<bool> seenGrowing(options.size(), false);
   for (int frame = 0; frame < 90; ++frame) {
     Advance(16ms);
-    for (QQuickItem* option : options) {
-      QQuickItem* tile = option->parentItem();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      QQuickItem* tile = options[i]->parentItem();
       const auto discs = tile->findChildren<QQuickItem*>(u"Disc"_s);
       ASSERT_EQ(discs.size(), 1U);
       const auto stars = tile->findChildren<QQuickItem*>(u"Star"_s);
       ASSERT_EQ(stars.size(), 1U);
-      const double star = DrawnOpacity(stars.front());
-      const double disc = DrawnOpacity(discs.front());
-      EXPECT_GE(star, disc - 0.01) << "frame " << frame << ": trump " << option->objectName().toStdString()
-                                   << " shows its disc bare";
+      const bool growing = DrawnOpacity(discs.front()) > 0 && Transform(tile).Scale().X < 0.9;
+      if (growing && DrawnOpacity(stars.front()) == 0) seenGrowing[i] = true;
     }
   }
-  for (QQuickItem* option : options)
-    EXPECT_EQ(DrawnOpacity(option->parentItem()->findChild<QQuickItem*>(u"Star"_s)), 1)
-        << option->objectName().toStdString();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    EXPECT_TRUE(seenGrowing[i]) << options[i]->objectName().toStdString() << " never showed its disc growing in";
+    EXPECT_EQ(DrawnOpacity(options[i]->parentItem()->findChild<QQuickItem*>(u"Star"_s)), 1)
+        << options[i]->objectName().toStdString();
+  }
 }
 
 // The announced suit flies to the score board's star and comes to rest inside it on every shape, also when the

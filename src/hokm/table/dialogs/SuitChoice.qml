@@ -24,8 +24,8 @@ Item {
         id: graphic
         anchors.fill: parent
 
-        // Never bare: it comes in with the star that it lies under.
-        Plate { objectName: "Disc"; anchors { fill: parent; margins: 14 } radius: width / 2; color: Theme.nightDeep; shadow: 30; opacity: button.opacity }
+        // The disc moves out of the motif and pops first; the star and its suit fade in onto it a moment later.
+        Plate { objectName: "Disc"; anchors { fill: parent; margins: 14 } radius: width / 2; color: Theme.nightDeep; shadow: 30 }
     }
     SelectEsuitButton {
         id: button
